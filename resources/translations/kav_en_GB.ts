@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>&amp;PDF speichern</source>
-        <translation>Save &amp;PDF</translation>
+        <translation>Sa&amp;ve PDF</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>
@@ -8359,7 +8359,7 @@ WARNING: Never edit an Ostrel on both devices at the same time, or a conflict ar
     </message>
     <message>
         <source>&amp;PDF speichern</source>
-        <translation>Save &amp;PDF</translation>
+        <translation>Sa&amp;ve PDF</translation>
     </message>
     <message>
         <source>&amp;Listen mit Seitenumbruch trennen</source>
@@ -12412,6 +12412,27 @@ was not saved.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPrintSupport</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>The file
+%1
+already exists and cannot be overwritten.
+Please check
+- whether the file is already open
+- your write permissions for the file.</translation>
     </message>
 </context>
 <context>

@@ -11603,7 +11603,7 @@ para guardar los diccionarios!</translation>
     </message>
     <message>
         <source>Speichern &amp;unter...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
@@ -12407,6 +12407,27 @@ no se ha guardado.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPrintSupport</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>El archivo
+%1
+ya existe y no se puede sobrescribir.
+Compruebe
+- si el archivo ya está abierto
+- sus permisos de escritura para el archivo.</translation>
     </message>
 </context>
 <context>

@@ -1808,6 +1808,27 @@ was not saved.</translation>
     </message>
 </context>
 <context>
+    <name>OvxPrintSupport</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>The file
+%1
+already exists and cannot be overwritten.
+Please check
+- whether the file is already open
+- your write permissions for the file.</translation>
+    </message>
+</context>
+<context>
     <name>OvxSecretStore</name>
     <message>
         <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>
@@ -4470,6 +4491,10 @@ Double-click on a defect to edit it.
         <translation>Switch off automatic import of new defects and companies</translation>
     </message>
     <message>
+        <source>Fendrix Projekt (*.fxp)</source>
+        <translation>Fendrix project (*.fxp)</translation>
+    </message>
+    <message>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -5759,7 +5784,7 @@ cannot be written.</translation>
     </message>
     <message>
         <source>Mängelliste &amp;kompakt</source>
-        <translation>Defect list, &amp;compact</translation>
+        <translation>Defect list, c&amp;ompact</translation>
     </message>
     <message>
         <source>Mängelliste &amp;detailliert</source>

@@ -1001,7 +1001,7 @@ para guardar los diccionarios!</translation>
     </message>
     <message>
         <source>Speichern &amp;unter...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
@@ -1805,6 +1805,27 @@ no se ha guardado.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPrintSupport</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>El archivo
+%1
+ya existe y no se puede sobrescribir.
+Compruebe
+- si el archivo ya está abierto
+- sus permisos de escritura para el archivo.</translation>
     </message>
 </context>
 <context>
@@ -4470,6 +4491,10 @@ Con un doble clic en un defecto puede editarlo.
         <translation>Desactivar la importación automática de defectos y empresas nuevos</translation>
     </message>
     <message>
+        <source>Fendrix Projekt (*.fxp)</source>
+        <translation>Proyecto de Fendrix (*.fxp)</translation>
+    </message>
+    <message>
         <source>Projekt speichern</source>
         <translation>Guardar proyecto</translation>
     </message>
@@ -5759,7 +5784,7 @@ no se puede escribir.</translation>
     </message>
     <message>
         <source>Mängelliste &amp;kompakt</source>
-        <translation>Lista de defectos &amp;compacta</translation>
+        <translation>Lista de defectos c&amp;ompacta</translation>
     </message>
     <message>
         <source>Mängelliste &amp;detailliert</source>

@@ -1,6 +1,7 @@
 // The report templates: the shipped project data sheet as a PDF read back through poppler, a
 // broken template stopped before any dialog, the template looked for and picked, the settings,
 // the templates' read-only access to the diary, and the commands of the main window.
+#include "accelerators.h"
 #include "csvfixture.h"
 #include "dialogrunner.h"
 #include "documentresults.h"
@@ -471,6 +472,28 @@ private slots:
         asker.answer(QMessageBox::Discard);
         designer->close();
         QTRY_VERIFY(!designer);
+    }
+
+    // The report designer's menus in every language: no two entries of one menu, nor two menu
+    // titles, share an accelerator.
+    void designerMenusWithoutClash_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "kav_de";
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en";
+        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "kav_usa";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es";
+    }
+    void designerMenusWithoutClash()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        NCRDMainWindow designer;
+        const QStringList clashes = ovxtest::acceleratorClashes(QStringLiteral("report designer"), &designer);
+        ovxtest::removeTranslators();
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
 };
 

@@ -1,5 +1,6 @@
 // The program started in each language: the translators and the locale as the start installs
 // them, then the main window's menus and the calendar in that language.
+#include "accelerators.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -7,15 +8,19 @@
 #include "kavsqltablemodel.h"
 #include "kavstartup.h"
 #include "fixtures.h"
+#include "kavoutputselectdialog.h"
 #include "kavtipswidget.h"
 #include "languagefixture.h"
 #include "ovxdates.h"
 #include "ovxpageframe.h"
+#include "ovxprintsupport.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "realwindow.h"
 #include "scriptedasker.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QSettings>
 #include <QSplashScreen>
 
@@ -186,6 +191,59 @@ private slots:
             }
             dialog->hide();
         }
+    }
+
+    // The main window's menus and the output choice it opens, in each language: no two items
+    // seen together share an accelerator.
+    void noAcceleratorClash_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("German") << 42;
+        QTest::newRow("British English") << 31;
+        QTest::newRow("American English") << 51;
+        QTest::newRow("Spanish") << 111;
+    }
+    void noAcceleratorClash()
+    {
+        QFETCH(int, code);
+        QSettings().setValue(QStringLiteral("language"), code);
+        kavApplyLanguage(kavLanguage(kavReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
+        shelltest::RealWindow window;
+        QStringList clashes = ovxtest::acceleratorClashes(QStringLiteral("main window"), window.window.get());
+        KAVOutputSelectDialog output(QIcon(), true, window.window.get());
+        clashes << ovxtest::acceleratorClashes(output.windowTitle(), &output);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
+    // A PDF that exists and cannot be replaced is told in the language, as the user reads it.
+    void unreplaceablePdfInTheLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("German") << 42 << "Dateifehler" << "Die Datei\n";
+        QTest::newRow("British English") << 31 << "File error" << "The file\n";
+        QTest::newRow("Spanish") << 111 << "Error de archivo" << "El archivo\n";
+    }
+    void unreplaceablePdfInTheLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QFETCH(QString, opening);
+        QSettings().setValue(QStringLiteral("language"), code);
+        kavApplyLanguage(kavLanguage(kavReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
+        // A folder in place of the file: no PDF can replace it.
+        const QString taken = ovxtest::freshDir() + QStringLiteral("/Bericht.pdf");
+        QVERIFY(QDir().mkpath(taken));
+        int asked = 0;
+        ovxtest::RealBoxes boxes({});
+        const QString chosen = ovx::choosePdfPath(
+            [&](const QString &) { return ++asked == 1 ? taken : QString(); }, taken, nullptr);
+        QVERIFY(chosen.isEmpty());
+        QCOMPARE(boxes.titles, QStringList{title});
+        QVERIFY2(boxes.texts.first().startsWith(opening + QDir::toNativeSeparators(taken) + QLatin1Char('\n')),
+                 qPrintable(boxes.texts.first()));
+        QVERIFY2(!boxes.texts.first().contains(QStringLiteral("existiert")) || code == 42, qPrintable(boxes.texts.first()));
     }
 };
 

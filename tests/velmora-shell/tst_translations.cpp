@@ -1,12 +1,16 @@
 // Velmora started in each language: the translators and the locale as its start installs them,
 // then the main window's menus, Qt's own buttons of its questions, and the calendar and the
 // dates in that language.
+#include "accelerators.h"
+#include "filechooser.h"
 #include "languagefixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "windowfixture.h"
 #include "woxsqltablemodel.h"
+#include "woxfilterdialog.h"
+#include "woxprintmodeselectdialog.h"
 #include "woxstartup.h"
 
 #include <QFileInfo>
@@ -92,6 +96,58 @@ private slots:
         QCOMPARE(WOXSqlTableModel::parseShortDate(early), QDate(2024, 5, 2));
         QCOMPARE(WOXSqlTableModel::parseShortDate(QString(early).remove(QLatin1Char('0')).replace("224", "24")),
                  QDate(2024, 5, 2));
+    }
+
+    // The main window's menus and the dialogs it builds in code, in each language: no two items
+    // seen together share an accelerator.
+    void noAcceleratorClash_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("German") << 42;
+        QTest::newRow("British English") << 31;
+        QTest::newRow("American English") << 51;
+        QTest::newRow("Spanish") << 111;
+    }
+    void noAcceleratorClash()
+    {
+        QFETCH(int, code);
+        QSettings().setValue(QStringLiteral("Language"), code);
+        woxApplyLanguage(woxLanguage(woxReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
+        Window w;
+        QStringList clashes = ovxtest::acceleratorClashes(QStringLiteral("main window"), w.window.get());
+        WOXPrintModeSelectDialog printMode(w->project(), w.window.get());
+        clashes << ovxtest::acceleratorClashes(printMode.windowTitle(), &printMode);
+        for (int listMode : {1, 2}) {
+            WOXFilterDialog filter(w->project(), listMode, w.window.get());
+            clashes << ovxtest::acceleratorClashes(filter.windowTitle(), &filter);
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
+    // The project's file dialogs name the file kind in the language.
+    void projectFilterInTheLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("German") << 42 << "Fendrix Projekt (*.fxp)";
+        QTest::newRow("British English") << 31 << "Fendrix project (*.fxp)";
+        QTest::newRow("Spanish") << 111 << "Proyecto de Fendrix (*.fxp)";
+    }
+    void projectFilterInTheLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, filter);
+        QSettings().setValue(QStringLiteral("Language"), code);
+        woxApplyLanguage(woxLanguage(woxReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
+        Window w;
+        QStringList filters;
+        ovx::setFileChooser([&filters](const ovx::FileChoice &choice) {
+            filters << choice.filter;
+            return QString();
+        });
+        w->action("actionOpenFile")->trigger();
+        w->action("actionFileSaveAs")->trigger();
+        QCOMPARE(filters, (QStringList{filter, filter}));
     }
 };
 
