@@ -48,7 +48,7 @@ const KindTexts Texts[10] = {
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Mängel aus aktuellem &Baubericht"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Nur Mängel der &Firma"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Mängel &ohne Firmenzuordnung"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", " Mängelliste.pdf"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Mängelliste drucken")},
     {QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der Behinderungen drucken"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Auswahl der Behinderungen"),
-     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Behinderungen aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Behinderungen aus &aktuellem Baubericht"),
+     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "B&ehinderungen aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Behinderungen aus aktuellem Baubericht"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Nur Behinderungen der &Firma"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Behinderungen &ohne Firmenzuordnung"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", " Behinderungen.pdf"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der Behinderungen drucken")},
     {QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der Verzüge drucken"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Auswahl der Verzüge"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Verzüge aller Bauberichte"),
@@ -63,19 +63,19 @@ const KindTexts Texts[10] = {
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Nur Zusatzleistungen der &Firma"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Zusatzleistungen &ohne Firmenzuordnung"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", " Zusatzleistungen.pdf"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der Zusatzleistungen drucken")},
     {QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der Baustoffe drucken"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Auswahl der Baustoffe"),
-     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Baustoffe aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Baustoffe aus &aktuellem Baubericht"),
+     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Ba&ustoffe aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Baustoffe aus aktuellem Baubericht"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Nur Baustoffe der &Firma"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Baustoffe &ohne Firmenzuordnung"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", " Baustoffe.pdf"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der Baustoffe drucken")},
     {QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der wichtigen Baumaßnahmen drucken"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Auswahl der Baumaßnahmen"),
-     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Baumaßnahmen aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Baumaßnahmen aus &aktuellem Baubericht"),
+     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Ba&umaßnahmen aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Baumaßnahmen aus aktuellem Baubericht"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Nur Baumaßnahmen der &Firma"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Baumaßnahmen &ohne Firmenzuordnung"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", " Baumaßnahmen.pdf"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der wichtigen Baumaßnahmen drucken")},
     {QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der Pläne und Dokumente drucken"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Auswahl der Pläne und Dokumente"),
-     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Pläne und Dokumente aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Pläne und Dokumente aus aktuellem &Baubericht"),
+     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Pläne &und Dokumente aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Pläne und Dokumente aus aktuellem &Baubericht"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Nur Pläne und Dokumente der &Firma"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Pläne und Dokumente &ohne Firmenzuordnung"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", " Pläne_Dokumente.pdf"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Liste der Pläne und Dokumente drucken")},
     {QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Baubesetzung und Stundenlisten"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Auswahl der Baubesetzung"),
-     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "&Baubesetzung aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Baubesetzung aus aktuellem &Baubericht"),
+     QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Ba&ubesetzung aller Bauberichte"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Baubesetzung aus aktuellem &Baubericht"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Nur Baubesetzung der &Firma"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Auch Baubesetzung &ohne Firmenzuordnung"),
      QT_TRANSLATE_NOOP("COvxMangelListeDialog", " Baubesetzung.pdf"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Baubesetzung drucken")},
     {QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Geräteeinsatz"), QT_TRANSLATE_NOOP("COvxMangelListeDialog", "Auswahl der Geräte und Maschinen"),
@@ -115,7 +115,7 @@ COvxMangelListeDialog::COvxMangelListeDialog(QWidget *parent, int entryId, int l
     scope->addButton(currentReportRadio, 1);
     firmFilterBox = new QCheckBox(tr(t.firm));
     noFirmBox = new QCheckBox(tr(t.noFirm));
-    dateFilterBox = new QCheckBox(tr("Nach &Datum"));
+    dateFilterBox = new QCheckBox(tr("Nach Da&tum"));
     fromDateEdit = new KAVDateEdit;
     toDateEdit = new KAVDateEdit;
     fromDateEdit->setMinimumWidth(75);

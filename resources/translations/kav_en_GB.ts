@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>&amp;Mängel aller Bauberichte</source>
-        <translation>&amp;Defects of all site reports</translation>
+        <translation>Defects of &amp;all site reports</translation>
     </message>
     <message>
         <source>Mängel aus aktuellem &amp;Baubericht</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Nur Mängel der &amp;Firma</source>
-        <translation>Only defects of the &amp;company</translation>
+        <translation>&amp;Only defects of the company</translation>
     </message>
     <message>
         <source>Mängel &amp;ohne Firmenzuordnung</source>
@@ -106,16 +106,16 @@
         <translation>Choice of obstructions</translation>
     </message>
     <message>
-        <source>&amp;Behinderungen aller Bauberichte</source>
-        <translation>&amp;Obstructions of all site reports</translation>
+        <source>B&amp;ehinderungen aller Bauberichte</source>
+        <translation>Obstructions of &amp;all site reports</translation>
     </message>
     <message>
-        <source>Behinderungen aus &amp;aktuellem Baubericht</source>
-        <translation>Obstructions of the &amp;current site report</translation>
+        <source>&amp;Behinderungen aus aktuellem Baubericht</source>
+        <translation>&amp;Obstructions of the current site report</translation>
     </message>
     <message>
         <source>Nur Behinderungen der &amp;Firma</source>
-        <translation>Only obstructions of the &amp;company</translation>
+        <translation>Only obstructions of &amp;the company</translation>
     </message>
     <message>
         <source>Behinderungen &amp;ohne Firmenzuordnung</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Verzüge aller Bauberichte</source>
-        <translation>&amp;Delays of all site reports</translation>
+        <translation>Delays of &amp;all site reports</translation>
     </message>
     <message>
         <source>Verzüge aus aktuellem &amp;Baubericht</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Nur Verzüge der &amp;Firma</source>
-        <translation>Only delays of the &amp;company</translation>
+        <translation>&amp;Only delays of the company</translation>
     </message>
     <message>
         <source>Verzüge &amp;ohne Firmenzuordnung</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>&amp;Weisungen aller Bauberichte</source>
-        <translation>&amp;Directives of all site reports</translation>
+        <translation>Directives of &amp;all site reports</translation>
     </message>
     <message>
         <source>Weisungen aus aktuellem &amp;Baubericht</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Nur Weisungen der &amp;Firma</source>
-        <translation>Only directives of the &amp;company</translation>
+        <translation>&amp;Only directives of the company</translation>
     </message>
     <message>
         <source>Weisungen &amp;ohne Firmenzuordnung</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Nur Zusatzleistungen der &amp;Firma</source>
-        <translation>Only additional services of the &amp;company</translation>
+        <translation>&amp;Only additional services of the company</translation>
     </message>
     <message>
         <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
@@ -218,16 +218,16 @@
         <translation>Choice of materials</translation>
     </message>
     <message>
-        <source>&amp;Baustoffe aller Bauberichte</source>
-        <translation>&amp;Materials of all site reports</translation>
+        <source>Ba&amp;ustoffe aller Bauberichte</source>
+        <translation>Materials of &amp;all site reports</translation>
     </message>
     <message>
-        <source>Baustoffe aus &amp;aktuellem Baubericht</source>
-        <translation>Materials of the &amp;current site report</translation>
+        <source>&amp;Baustoffe aus aktuellem Baubericht</source>
+        <translation>&amp;Materials of the current site report</translation>
     </message>
     <message>
         <source>Nur Baustoffe der &amp;Firma</source>
-        <translation>Only materials of the &amp;company</translation>
+        <translation>&amp;Only materials of the company</translation>
     </message>
     <message>
         <source>Baustoffe &amp;ohne Firmenzuordnung</source>
@@ -246,16 +246,16 @@
         <translation>Choice of construction measures</translation>
     </message>
     <message>
-        <source>&amp;Baumaßnahmen aller Bauberichte</source>
-        <translation>&amp;Construction measures of all site reports</translation>
+        <source>Ba&amp;umaßnahmen aller Bauberichte</source>
+        <translation>Construction &amp;measures of all site reports</translation>
     </message>
     <message>
-        <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
+        <source>&amp;Baumaßnahmen aus aktuellem Baubericht</source>
         <translation>Construction measures of the c&amp;urrent site report</translation>
     </message>
     <message>
         <source>Nur Baumaßnahmen der &amp;Firma</source>
-        <translation>Only construction measures of the &amp;company</translation>
+        <translation>&amp;Only construction measures of the company</translation>
     </message>
     <message>
         <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
@@ -274,8 +274,8 @@
         <translation>Choice of plans and documents</translation>
     </message>
     <message>
-        <source>&amp;Pläne und Dokumente aller Bauberichte</source>
-        <translation>&amp;Plans and documents of all site reports</translation>
+        <source>Pläne &amp;und Dokumente aller Bauberichte</source>
+        <translation>Plans &amp;and documents of all site reports</translation>
     </message>
     <message>
         <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Nur Pläne und Dokumente der &amp;Firma</source>
-        <translation>Only plans and documents of the &amp;company</translation>
+        <translation>&amp;Only plans and documents of the company</translation>
     </message>
     <message>
         <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
@@ -302,7 +302,7 @@
         <translation>Choice of site staffing</translation>
     </message>
     <message>
-        <source>&amp;Baubesetzung aller Bauberichte</source>
+        <source>Ba&amp;ubesetzung aller Bauberichte</source>
         <translation>&amp;Site staffing of all site reports</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Nur Baubesetzung der &amp;Firma</source>
-        <translation>Only site staffing of the &amp;company</translation>
+        <translation>&amp;Only site staffing of the company</translation>
     </message>
     <message>
         <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Nur Geräte und Maschinen der &amp;Firma</source>
-        <translation>Only equipment and machines of the &amp;company</translation>
+        <translation>&amp;Only equipment and machines of the company</translation>
     </message>
     <message>
         <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
@@ -358,7 +358,7 @@
         <translation>Print equipment use</translation>
     </message>
     <message>
-        <source>Nach &amp;Datum</source>
+        <source>Nach Da&amp;tum</source>
         <translation>By &amp;date</translation>
     </message>
     <message>

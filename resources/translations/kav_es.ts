@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>&amp;Mängel aller Bauberichte</source>
-        <translation>&amp;Defectos de todos los informes de obra</translation>
+        <translation>Defectos de &amp;todos los informes de obra</translation>
     </message>
     <message>
         <source>Mängel aus aktuellem &amp;Baubericht</source>
-        <translation>Defectos del &amp;informe de obra actual</translation>
+        <translation>&amp;Defectos del informe de obra actual</translation>
     </message>
     <message>
         <source>Nur Mängel der &amp;Firma</source>
@@ -106,11 +106,11 @@
         <translation>Selección de impedimentos</translation>
     </message>
     <message>
-        <source>&amp;Behinderungen aller Bauberichte</source>
-        <translation>&amp;Impedimentos de todos los informes de obra</translation>
+        <source>B&amp;ehinderungen aller Bauberichte</source>
+        <translation>Impedimentos de &amp;todos los informes de obra</translation>
     </message>
     <message>
-        <source>Behinderungen aus &amp;aktuellem Baubericht</source>
+        <source>&amp;Behinderungen aus aktuellem Baubericht</source>
         <translation>Impedimentos del informe de obra &amp;actual</translation>
     </message>
     <message>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>&amp;Verzüge aller Bauberichte</source>
-        <translation>&amp;Retrasos de todos los informes de obra</translation>
+        <translation>Retrasos de &amp;todos los informes de obra</translation>
     </message>
     <message>
         <source>Verzüge aus aktuellem &amp;Baubericht</source>
-        <translation>Retrasos del &amp;informe de obra actual</translation>
+        <translation>&amp;Retrasos del informe de obra actual</translation>
     </message>
     <message>
         <source>Nur Verzüge der &amp;Firma</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>&amp;Weisungen aller Bauberichte</source>
-        <translation>&amp;Instrucciones de todos los informes de obra</translation>
+        <translation>Instrucciones de &amp;todos los informes de obra</translation>
     </message>
     <message>
         <source>Weisungen aus aktuellem &amp;Baubericht</source>
@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>&amp;Zusatzleistungen aller Bauberichte</source>
-        <translation>&amp;Trabajos adicionales de todos los informes de obra</translation>
+        <translation>Trabajos &amp;adicionales de todos los informes de obra</translation>
     </message>
     <message>
         <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
-        <translation>Trabajos adicionales del &amp;informe de obra actual</translation>
+        <translation>&amp;Trabajos adicionales del informe de obra actual</translation>
     </message>
     <message>
         <source>Nur Zusatzleistungen der &amp;Firma</source>
@@ -218,11 +218,11 @@
         <translation>Selección de materiales</translation>
     </message>
     <message>
-        <source>&amp;Baustoffe aller Bauberichte</source>
+        <source>Ba&amp;ustoffe aller Bauberichte</source>
         <translation>&amp;Materiales de todos los informes de obra</translation>
     </message>
     <message>
-        <source>Baustoffe aus &amp;aktuellem Baubericht</source>
+        <source>&amp;Baustoffe aus aktuellem Baubericht</source>
         <translation>Materiales del informe de obra &amp;actual</translation>
     </message>
     <message>
@@ -246,11 +246,11 @@
         <translation>Selección de medidas de obra</translation>
     </message>
     <message>
-        <source>&amp;Baumaßnahmen aller Bauberichte</source>
+        <source>Ba&amp;umaßnahmen aller Bauberichte</source>
         <translation>&amp;Medidas de obra de todos los informes de obra</translation>
     </message>
     <message>
-        <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
+        <source>&amp;Baumaßnahmen aus aktuellem Baubericht</source>
         <translation>Medidas de obra del informe de obra &amp;actual</translation>
     </message>
     <message>
@@ -274,12 +274,12 @@
         <translation>Selección de planos y documentos</translation>
     </message>
     <message>
-        <source>&amp;Pläne und Dokumente aller Bauberichte</source>
-        <translation>&amp;Planos y documentos de todos los informes de obra</translation>
+        <source>Pläne &amp;und Dokumente aller Bauberichte</source>
+        <translation>Planos y documentos de &amp;todos los informes de obra</translation>
     </message>
     <message>
         <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
-        <translation>Planos y documentos del &amp;informe de obra actual</translation>
+        <translation>Planos y &amp;documentos del informe de obra actual</translation>
     </message>
     <message>
         <source>Nur Pläne und Dokumente der &amp;Firma</source>
@@ -302,12 +302,12 @@
         <translation>Selección del personal en obra</translation>
     </message>
     <message>
-        <source>&amp;Baubesetzung aller Bauberichte</source>
-        <translation>&amp;Personal en obra de todos los informes de obra</translation>
+        <source>Ba&amp;ubesetzung aller Bauberichte</source>
+        <translation>Personal en obra de &amp;todos los informes de obra</translation>
     </message>
     <message>
         <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
-        <translation>Personal en obra del &amp;informe de obra actual</translation>
+        <translation>Personal en &amp;obra del informe de obra actual</translation>
     </message>
     <message>
         <source>Nur Baubesetzung der &amp;Firma</source>
@@ -335,19 +335,19 @@
     </message>
     <message>
         <source>&amp;Geräte und Maschinen aller Bauberichte</source>
-        <translation>&amp;Equipos y máquinas de todos los informes de obra</translation>
+        <translation>Equipos y &amp;máquinas de todos los informes de obra</translation>
     </message>
     <message>
         <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
-        <translation>Equipos y máquinas del &amp;informe de obra actual</translation>
+        <translation>&amp;Equipos y máquinas del informe de obra actual</translation>
     </message>
     <message>
         <source>Nur Geräte und Maschinen der &amp;Firma</source>
-        <translation>Solo equipos y máquinas de la &amp;empresa</translation>
+        <translation>&amp;Solo equipos y máquinas de la empresa</translation>
     </message>
     <message>
         <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
-        <translation>También equipos y máquinas &amp;sin empresa asignada</translation>
+        <translation>&amp;También equipos y máquinas sin empresa asignada</translation>
     </message>
     <message>
         <source> Geräteeinsatz.pdf</source>
@@ -358,7 +358,7 @@
         <translation>Imprimir uso de maquinaria</translation>
     </message>
     <message>
-        <source>Nach &amp;Datum</source>
+        <source>Nach Da&amp;tum</source>
         <translation>Por &amp;fecha</translation>
     </message>
     <message>

@@ -17,6 +17,8 @@
 #include "kavmasterdatawiring.h"
 #include "kavprojectdatawidget.h"
 #include "kavsqltablemodel.h"
+#include "accelerators.h"
+#include "languagefixture.h"
 #include "kavoutputselectdialog.h"
 #include "kavprintoutwiring.h"
 #include "listfixture.h"
@@ -127,6 +129,40 @@ class TestListDialog : public printtest::PrintTestCase
 {
     Q_OBJECT
 private slots:
+    // Every kind of the list dialog in every language: no two of its items share an accelerator.
+    void noAcceleratorClash_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("kind");
+        const QList<QPair<QString, QLocale>> languages = {
+            {QStringLiteral("kav_de"), QLocale(QLocale::German, QLocale::Germany)},
+            {QStringLiteral("kav_en"), QLocale(QLocale::English, QLocale::UnitedKingdom)},
+            {QStringLiteral("kav_usa"), QLocale(QLocale::English, QLocale::UnitedStates)},
+            {QStringLiteral("kav_es"), QLocale(QLocale::Spanish, QLocale::Spain)},
+        };
+        for (const auto &language : languages)
+            for (int kind = 0; kind <= 9; ++kind)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language.first).arg(kind)))
+                    << language.first << language.second << kind;
+    }
+    void noAcceleratorClash()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QLocale, locale);
+        QFETCH(int, kind);
+        ovxtest::removeTranslators();
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        QStringList clashes;
+        {
+            ListDiary diary;
+            COvxMangelListeDialog dialog(nullptr, 1, kind, diary.doc);
+            clashes = ovxtest::acceleratorClashes(dialog.windowTitle(), &dialog);
+        }
+        ovxtest::removeTranslators();
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
     void titlesAndDefaults_data()
     {
         QTest::addColumn<int>("kind");
