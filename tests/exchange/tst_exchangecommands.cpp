@@ -6,6 +6,7 @@
 #include "kaveditorwiring.h"
 #include "kaventrywidget.h"
 #include "kavrichtextedit.h"
+#include "kavspellcheckercompletertextedit.h"
 #include "kavtableview.h"
 #include "kavdocumentmodels.h"
 #include "diaryfixture.h"
