@@ -220,7 +220,7 @@ bool KAVDocumentModels::tidyEntryRows()
                 changes << Change{id, QStringLiteral("number"), tidied};
             for (int i = 0; i < richFields.size(); ++i) {
                 const QString text = read.value(2 + i).toString();
-                if (Qt::mightBeRichText(text))
+                if (isRichTextDocument(text))
                     continue;
                 changes << Change{id, richFields.at(i), richTextOf(text, richTexts)};
             }
@@ -314,9 +314,23 @@ QString KAVDocumentModels::richTextOf(const QString &text, QHash<QString, QStrin
     return found.value();
 }
 
+bool KAVDocumentModels::isRichTextDocument(const QString &text)
+{
+    int start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    const QStringRef head = text.midRef(start);
+    if (head.startsWith(QLatin1String("<!doctype"), Qt::CaseInsensitive))
+        return true;
+    if (!head.startsWith(QLatin1String("<html"), Qt::CaseInsensitive))
+        return false;
+    const QChar next = head.size() > 5 ? head.at(5) : QChar();
+    return next == QLatin1Char('>') || next.isSpace();
+}
+
 QString KAVDocumentModels::richTextOf(const QString &text)
 {
-    if (Qt::mightBeRichText(text))
+    if (isRichTextDocument(text))
         return text;
     QTextDocument document;
     // The HTML names the report texts' base size, not the platform's default font size.

@@ -48,7 +48,12 @@ public:
     static const QStringList &richTextFields();
     // The column is one of them; every other text column holds plain text.
     static bool isRichTextField(const QString &table, const QString &field);
-    // The text unchanged when it may be rich text, else its HTML form without paragraph margins.
+    // The text is a rich-text document as the editor stores it or a peer's exchange file carries
+    // it: an HTML document that opens with its document type or <html> (after white space).
+    // Any other text is plain, "<" and ">" in it included.
+    static bool isRichTextDocument(const QString &text);
+    // The text unchanged when it is a rich-text document, else its HTML form (the characters
+    // escaped) without paragraph margins.
     static QString richTextOf(const QString &text);
     // The same for a run over many texts (most of them equal, empty above all): each distinct
     // text is converted once, the results kept in the given table.

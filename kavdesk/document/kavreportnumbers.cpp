@@ -129,14 +129,17 @@ void KAVReportNumbers::widenEntryNumbers(int width)
 {
     if ((width != 4 && width != 5) || !entryAll() || width == entryNumberDigitCount(0))
         return;
-    setWaitCursor();
+    // The notice stays until the user has read and closed it; the numbers change after it.
     ovx::Message notice;
+    notice.icon = ovx::BoxIcon::Information;
     notice.title = tr("Umstellung der Datenbank");
     notice.text = tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
                      "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
                       .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
                       .arg(width);
-    m_document.userPort().showNotice(notice);
+    notice.buttons = ovx::BoxButton::Ok;
+    m_document.userPort().ask(notice);
+    setWaitCursor();
 
     // Only numbers shorter than the width are padded: a report numbered 1200 in a diary of
     // three digits keeps its number.
@@ -148,8 +151,6 @@ void KAVReportNumbers::widenEntryNumbers(int width)
             entryAll()->setValueAt(row, NumberField, wide);
     }
     entryAll()->submitAllFetched();
-
-    m_document.userPort().closeNotice();
     restoreCursor();
 }
 

@@ -46,7 +46,7 @@ QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine,
         return QScriptValue(engine, value.toDouble());
     case QVariant::String: {
         const QString text = value.toString();
-        if (richTextField && Qt::mightBeRichText(text))
+        if (richTextField && KAVDocumentModels::isRichTextDocument(text))
             return QScriptValue(engine, QTextDocumentFragment::fromHtml(text).toPlainText());
         return QScriptValue(engine, text);
     }

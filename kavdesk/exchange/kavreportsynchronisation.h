@@ -168,6 +168,9 @@ public:
     // not among skipped ids; -1 when none.
     int findReportImportedBefore(const QHash<QString, QVariant> &values, const QDateTime &exchangeCreation,
                                  const QSet<int> &skipped);
+    // Whether the diary report holds the file's deficiencies text: in its field, or, the field
+    // empty, as one of its defects, where opening the diary moved it.
+    bool hasDeficienciesText(int entryId, const QString &stored, const QString &imported);
     // Whether a new report with this number, date and start time is offered the next number;
     // also the diary's highest number and its row (-1, -1 without reports).
     bool isNewerThanLastReport(const QString &number, const QDate &inspectionDate, const QTime &inspectionTimeFrom,

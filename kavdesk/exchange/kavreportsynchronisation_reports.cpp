@@ -418,6 +418,10 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
     }
     for (const int width : KavReportNumber::wideningSteps(highest, document->numbers().entryNumberDigitCount(0)))
         document->numbers().widenEntryNumbers(width);
+    // A new report's number takes the width of a widened diary, as every number in it has.
+    const int width = document->numbers().entryNumberDigitCount(0);
+    if (!turn.replacing && width > KavReportNumber::MinWidth)
+        turn.values.insert(NumberField, KavReportNumber::widened(turn.values.value(NumberField).toString(), width));
 
     if (turn.replacing) {
         turn.newId = turn.localId;
@@ -667,16 +671,34 @@ int KAVReportSynchronisation::findReportImportedBefore(const QHash<QString, QVar
         for (const char *field : {"inspection_time_from", "inspection_time_to", "env_time"})
             same = same && timeOf(value(field)) == timeOf(values.value(QString::fromLatin1(field)));
         // The number may have been renumbered on the way in; the author is empty on both sides.
+        // The deficiencies text is compared as the diary keeps it once opened again.
         for (const char *field : TextColumns) {
-            if (qstrcmp(field, "number") != 0 && qstrcmp(field, "user_id") != 0)
+            if (qstrcmp(field, "number") != 0 && qstrcmp(field, "user_id") != 0 && qstrcmp(field, "deficiencies") != 0)
                 same = same && value(field).toString() == values.value(QString::fromLatin1(field)).toString();
         }
         for (const char *field : {"construction_material_sample", "print_notice", "print_telephone_notice"})
             same = same && value(field).toInt() == values.value(QString::fromLatin1(field)).toInt();
-        if (same)
+        if (same && hasDeficienciesText(id, value("deficiencies").toString(),
+                                        values.value(QStringLiteral("deficiencies")).toString()))
             return id;
     }
     return -1;
+}
+
+bool KAVReportSynchronisation::hasDeficienciesText(int entryId, const QString &stored, const QString &imported)
+{
+    if (stored == imported)
+        return true;
+    // Opening a diary moves the text into a defect of its report and empties the field.
+    if (!stored.isEmpty() || imported.isEmpty())
+        return false;
+    QSqlQuery query(document->connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT 1 FROM entry_progress WHERE entry_id = :id AND type = 4 AND description = :text "
+                                 "LIMIT 1"));
+    query.bindValue(QStringLiteral(":id"), entryId);
+    query.bindValue(QStringLiteral(":text"), imported);
+    return query.exec() && query.next();
 }
 
 bool KAVReportSynchronisation::isNewerImportVersion(int localId, const QDateTime &exchangeCreation)

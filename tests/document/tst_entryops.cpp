@@ -34,7 +34,7 @@ void fillDiary(ovxtest::DiaryFixture &diary)
     diary.insert("company", {{"id", 3}, {"category", 2}, {"type", "Elektro"}, {"company", "Strom AG"}, {"pos", 2}});
     diary.insert("company", {{"id", 4}, {"category", -2}, {"type", "Maler"}, {"company", "Farbe KG"}, {"pos", 3}});
     diary.insert("entry", {{"id", 1}, {"number", "042 (Entwurf)"}, {"locked", 0}, {"inspection_date", "2021-04-05"},
-                           {"env_weather1", "sonnig"}, {"progress", "<p>Wände</p>"}, {"user_id", "7"},
+                           {"env_weather1", "sonnig"}, {"progress", "<html><body><p>Wände</p></body></html>"}, {"user_id", "7"},
                            {"progress_audio_id", 5}});
     diary.insert("entry", {{"id", 2}, {"number", "043 (Entwurf)"}, {"locked", 0}, {"progress_audio_id", 0}});
     diary.insert("entry_attendee", {{"id", 1}, {"entry_id", 1}, {"company_id", 1}, {"comment", "da"}, {"pos", 1}});
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(column(diary, "SELECT id || '|' || number || '|' || locked || '|' || inspection_date || '|' || "
                                "env_weather1 || '|' || progress || '|' || quote(progress_audio_id) || '|' || user_id "
                                "FROM entry WHERE id = 3"),
-                 QStringList({"3|044|0|2021-04-05|sonnig|<p>Wände</p>|0|9"}));
+                 QStringList({"3|044|0|2021-04-05|sonnig|<html><body><p>Wände</p></body></html>|0|9"}));
         QCOMPARE(column(diary, "SELECT entrycounter FROM kav"), QStringList({"3"}));
         // Rows of every category with their companies, texts and positions.
         QCOMPARE(column(diary, "SELECT company_id || ':' || comment || ':' || pos FROM entry_attendee WHERE "

@@ -149,7 +149,7 @@ private slots:
     void reportsTidied()
     {
         ovxtest::DiaryFixture diary;
-        const QString html = "<p>schon <b>fett</b></p>";
+        const QString html = "<html><body><p>schon <b>fett</b></p></body></html>";
         diary.insert("entry", {{"number", "042 (Entwurf)"}, {"locked", 1}, {"progress", "Estrich & Putz"},
                                {"deficiencies", "Riss"}, {"tests", html}});
         diary.insert("entry", {{"number", "043"}, {"locked", 0}});
@@ -184,7 +184,14 @@ private slots:
         QTest::newRow("plain") << "Beton C25/30 < geliefert" << false;
         QTest::newRow("lines") << "erste Zeile\nzweite Zeile" << false;
         QTest::newRow("empty") << "" << false;
-        QTest::newRow("rich") << "<b>fett</b>" << true;
+        QTest::newRow("tags of a fragment") << "<b>fett</b>" << false;
+        QTest::newRow("comparisons") << "Abstand a<b und c>d XPROG" << false;
+        QTest::newRow("not the html element") << "<htmlx>a</htmlx>" << false;
+        QTest::newRow("as the editor stores it")
+            << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+               "<html><head></head><body><p>a<b>b</b></p></body></html>"
+            << true;
+        QTest::newRow("peer's document") << "\n <HTML><body>a &lt; b</body></HTML>" << true;
     }
     void richText()
     {
@@ -195,7 +202,7 @@ private slots:
             QCOMPARE(result, text);
             return;
         }
-        QVERIFY(Qt::mightBeRichText(result));
+        QVERIFY(KAVDocumentModels::isRichTextDocument(result));
         QVERIFY(result.contains("margin-top:0px; margin-bottom:0px;"));
         QTextDocument document;
         document.setHtml(result);

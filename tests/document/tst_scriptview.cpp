@@ -27,7 +27,7 @@ struct ScriptedDiary {
         diary.insert("entry", {{"id", 7},
                                {"number", "0001"},
                                {"inspection_date", "2024-03-05"},
-                               {"progress", "<p>Decke <b>betoniert</b></p>"},
+                               {"progress", "<html><body><p>Decke <b>betoniert</b></p></body></html>"},
                                {"user_id", "AB"}});
         diary.insert("entry_progress", {{"id", 20}, {"entry_id", 7}, {"type", 1}, {"description", "Verzug"}, {"pos", 1}});
         doc = diary.open();

@@ -43,7 +43,7 @@ bool tidyThroughModel(QSqlDatabase db)
         for (const char *name : RichTextFields) {
             const QModelIndex index = model.index(row, model.fieldIndex(QString::fromLatin1(name)));
             const QString text = model.data(index, Qt::EditRole).toString();
-            if (!Qt::mightBeRichText(text))
+            if (!KAVDocumentModels::isRichTextDocument(text))
                 model.setData(index, KAVDocumentModels::richTextOf(text), Qt::EditRole);
         }
     }
@@ -69,6 +69,9 @@ private slots:
         const QList<QVariantMap> rows{
             {{"locked", 0}, {"number", "001"}, {"progress", ""}, {"tests", null}, {"interventions", "Zeile 1\nZeile 2"},
              {"special_incidents", "a < b & c"}, {"notice", "<p>schon <b>formatiert</b></p>"}},
+            {{"locked", 0}, {"number", "005"}, {"progress", "Abstand a<b und c>d XPROG"},
+             {"tests", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\"><html><body><p>x</p></body></html>"},
+             {"notice", " <html><body><b>fett</b></body></html>"}},
             {{"locked", 1}, {"number", "002 (Entwurf)"}, {"progress", "<b>fertig</b>"}, {"tests", "<i>x</i>"}},
             {{"locked", 0}, {"number", "003 (borrador)"}, {"progress", "Text"}},
             {{"locked", 0}, {"number", "Anhang"}, {"progress", "  "}},

@@ -2,6 +2,12 @@
 // menu, from the command line, and the import of waiting files when a diary is opened.
 #include "dialogrunner.h"
 #include "kavexchangecommands.h"
+#include "covxprintoutreport.h"
+#include "kaveditorwiring.h"
+#include "kaventrywidget.h"
+#include "kavrichtextedit.h"
+#include "kavspellcheckercompletertextedit.h"
+#include "kavtableview.h"
 #include "kavdocumentmodels.h"
 #include "diaryfixture.h"
 #include "documentresults.h"
@@ -25,6 +31,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,13 +146,15 @@ private slots:
     }
 
     // The same exchange file imported twice through the window's command, with "Später
-    // speichern" or a crash of the program between the two: each kind of report of the
-    // matching rule is in the diary once, replaced by the second import or told "bereits
-    // importiert", never added twice.
+    // speichern", a save, close and reopen of the diary, or a crash of the program and the
+    // recovery of its working copy between the two: each kind of report of the matching rule is
+    // in the diary once, replaced by the second import or told "bereits importiert", never
+    // added twice. The report's deficiencies text, which opening moves into a defect, is no
+    // reason to take it for another.
     void sameFileTwice_data()
     {
         QTest::addColumn<QVariantMap>("report"); // of the file: id, user, creation
-        QTest::addColumn<bool>("crash");
+        QTest::addColumn<QString>("between");    // "later", "reopen" or "crash"
         QTest::addColumn<int>("reportsAfter");   // in the diary, which has one report of id 40 without stamp
         QTest::addColumn<QString>("second");     // the heading the second result lists the report under
         const QString imported = "Folgende Bauberichte wurden erfolgreich importiert:";
@@ -164,18 +174,18 @@ private slots:
             {"unstamped, deleted in the diary", {{"id", 45}, {"user", ""}, {"creation", QDateTime()}}, 1, deleted},
         };
         for (const auto &kind : kinds) {
-            QTest::newRow(qPrintable(QString("%1, Später speichern").arg(kind.name)))
-                << kind.report << false << kind.reportsAfter << kind.second;
-            QTest::newRow(qPrintable(QString("%1, crash").arg(kind.name)))
-                << kind.report << true << kind.reportsAfter << kind.second;
+            for (const char *between : {"later", "reopen", "crash"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(kind.name, between)))
+                    << kind.report << QString(between) << kind.reportsAfter << kind.second;
         }
     }
     void sameFileTwice()
     {
         QFETCH(QVariantMap, report);
-        QFETCH(bool, crash);
+        QFETCH(QString, between);
         QFETCH(int, reportsAfter);
         QFETCH(QString, second);
+        const bool crash = between == "crash";
         ovxtest::DiaryFixture diary;
         prepareDiary(diary);
         diary.insert("id_generator", {{"id_table", "entry"}, {"id_counter", 50}});
@@ -186,7 +196,7 @@ private slots:
             ExchangeFile file(exchange, "diary.qk2", Creation);
             file.addReport(report.value("id").toInt(), "007", QDate(2016, 5, 4), QTime(8, 0),
                            report.value("user").toString(), report.value("creation").toDateTime(),
-                           {{"progress", "Decke betoniert"}});
+                           {{"progress", "Decke betoniert"}, {"deficiencies", "Riss in der Wand"}});
             file.insert("entry_attendee", {{"id", 1}, {"entry_id", report.value("id")}, {"comment", "Polier"}, {"pos", 1}});
         }
         QList<ovxtest::RealBoxes::Step> steps;
@@ -201,6 +211,9 @@ private slots:
             QVERIFY(child.waitForFinished(30000));
             QVERIFY(QFile::exists(diary.path() + ".workingcopy"));
             steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Escape, QString()};
+        } else if (between == "reopen") {
+            // Saved at once, the exchange file kept.
+            steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::ClickUnticked, "Jetzt speichern"};
         } else {
             steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, "Später speichern"};
         }
@@ -211,6 +224,14 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         if (!crash)
             real->form().action("actionExchangeReport")->trigger();
+        if (between == "reopen") {
+            QVERIFY(QFile::exists(exchange));
+            QVERIFY(!userInputModified());
+            QVERIFY(real->closeDocument(false));
+            QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT COUNT(*) FROM entry"),
+                     QStringList{QString::number(reportsAfter)});
+            QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        }
         real->form().action("actionExchangeReport")->trigger();
         QCOMPARE(boxes.texts.size(), 2);
         if (crash)
@@ -228,6 +249,109 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM entry_attendee WHERE comment = 'Polier'"), report.value("id") == 45 ? 0 : 1);
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT COUNT(*) FROM entry"), QStringList{QString::number(reportsAfter)});
+    }
+
+    // Report texts of the mobile app are plain text, "<" and ">" in them included; a peer's
+    // text is a rich-text document. Each shows in the report editor and prints as written.
+    void reportTextsShownAndPrintedAsWritten_data()
+    {
+        QTest::addColumn<QString>("stored"); // in the exchange file
+        QTest::addColumn<QString>("shown");  // in the editor and the printout
+        QTest::addColumn<bool>("bold");      // some of it bold in the editor
+        QTest::newRow("comparisons") << "Abstand a<b und c>d XPROG" << "Abstand a<b und c>d XPROG" << false;
+        QTest::newRow("tag") << "Stahl <b>S235</b> XPROG" << "Stahl <b>S235</b> XPROG" << false;
+        QTest::newRow("paragraph and entity") << "<p>Fuge &amp; Naht</p> XPROG" << "<p>Fuge &amp; Naht</p> XPROG" << false;
+        QTest::newRow("peer's document") << "<html><body><p>Decke <b>fertig</b> XPROG</p></body></html>"
+                                         << "Decke fertig XPROG" << true;
+    }
+    void reportTextsShownAndPrintedAsWritten()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, bold);
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        const QString exchange = folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            file.addReport(7, "007", QDate(2016, 5, 4), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 4), QTime(7, 0)),
+                           {{"progress", stored}});
+        }
+        kavWireReportEditor();
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Später speichern"}});
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        real->form().action("actionExchangeReport")->trigger();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().startsWith("Folgende Bauberichte wurden erfolgreich importiert:"),
+                 qPrintable(boxes.texts.first()));
+
+        auto *form = qobject_cast<KAVEntryWidget *>(real->form().widgetEntry);
+        QVERIFY(form);
+        KAVAllEntryTableModel *reports = real->document()->models().modelEntryAll();
+        QCOMPARE(reports->rowCount(), 1);
+        const int id = reports->valueAt(0, "id", Qt::EditRole).toInt();
+        form->actionGoto(0);
+        QTextEdit *editor = form->findChild<KAVRichTextEdit *>("entrydataProgress")->editor();
+        QCOMPARE(editor->toPlainText(), shown);
+        bool anyBold = false;
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                anyBold = anyBold || it.fragment().charFormat().fontWeight() > QFont::Normal;
+        }
+        QCOMPARE(anyBold, bold);
+
+        const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
+        COvxPrintoutReport printout(nullptr, real->document()->connection(), {id});
+        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        const QString printed = ovxtest::pdfText(pdf);
+        QVERIFY2(printed.contains(shown), qPrintable(printed));
+    }
+
+    // An import that passes number 999 widens every number of the diary to four digits, the
+    // numbers of the reports it brings in too (kept as the file has them: "Nein" to the new
+    // number); the report list shows them so at once, and the notice of the widening stays
+    // until the user closes it.
+    void wideningImportShownInTheList()
+    {
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        diary.insert("entry", {{"id", 1}, {"locked", 1}, {"number", "001"}, {"inspection_date", "2016-04-01"}});
+        diary.insert("entry", {{"id", 2}, {"locked", 1}, {"number", "999"}, {"inspection_date", "2016-04-02"}});
+        const QString exchange = folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            file.addReport(7, "004", QDate(2016, 5, 1), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 1), QTime(7, 0)));
+            file.addReport(8, "005", QDate(2016, 5, 2), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 2), QTime(7, 0)));
+        }
+        kavWireReportEditor();
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Escape, QString()},
+                                  {ovxtest::RealBoxes::Click, "Nein"},
+                                  {ovxtest::RealBoxes::Click, "Nein"},
+                                  {ovxtest::RealBoxes::Click, "Später speichern"}});
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        real->form().action("actionExchangeReport")->trigger();
+        QCOMPARE(boxes.titles, (QStringList{"Umstellung der Datenbank", "Baubericht-Synchronisation",
+                                            "Baubericht-Synchronisation", "Ergebnis der Synchronisation"}));
+        QVERIFY(boxes.texts.first().contains("4-stellige Berichtsnummern"));
+
+        auto *list = real->findChild<KAVTableView *>("tableViewEntriesAll");
+        QVERIFY(list);
+        QAbstractItemModel *model = list->model();
+        const int column = real->document()->models().modelEntryAll()->fieldIndex("number");
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, column).data().toString().section(' ', 0, 0);
+        shown.sort();
+        const QStringList wide{"0001", "0004", "0005", "0999"};
+        QCOMPARE(shown, wide);
+        QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
+        QStringList stored = storedNumbers(diary.path());
+        stored.sort();
+        QCOMPARE(stored, wide);
     }
 
     void savedLaterDeletesAfterTheSave()

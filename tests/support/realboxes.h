@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -19,10 +20,11 @@ namespace ovxtest {
 class RealBoxes
 {
 public:
-    enum Action { Escape, CloseBox, Click };
+    // ClickUnticked: the box's check box unticked first, then the button clicked.
+    enum Action { Escape, CloseBox, Click, ClickUnticked };
     struct Step {
         Action action;
-        QString button; // for Click
+        QString button; // for Click and ClickUnticked
     };
 
     explicit RealBoxes(QList<Step> steps)
@@ -73,6 +75,10 @@ private:
         case CloseBox:
             box->close();
             break;
+        case ClickUnticked:
+            if (QCheckBox *tick = box->checkBox())
+                QTest::mouseClick(tick, Qt::LeftButton);
+            Q_FALLTHROUGH();
         case Click:
             for (QAbstractButton *button : box->buttons())
                 if (button->text() == step.button) {
