@@ -7346,6 +7346,26 @@ Do you want to save the changes in a new file?</translation>
         <translation>The document has been changed. Do you want to save the changes?</translation>
     </message>
     <message>
+        <source>Die Änderungen des angezeigten Berichts konnten nicht gespeichert werden.</source>
+        <translation>The changes to the report shown could not be saved.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
+        <translation>
+
+&quot;Keep&quot; closes the document without discarding anything: the working copy with all other unsaved changes is kept and restored the next time you open the file
+%1
+The entries in the report shown that could not be written are not in it.</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
         <source>Dokument speichern</source>
         <translation>Save document</translation>
     </message>

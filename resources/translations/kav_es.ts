@@ -7343,6 +7343,26 @@ está protegido contra escritura.
         <translation>El documento se ha modificado. ¿Desea guardar los cambios?</translation>
     </message>
     <message>
+        <source>Die Änderungen des angezeigten Berichts konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los cambios del informe mostrado.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
+        <translation>
+
+«Conservar» cierra el documento sin descartar nada: la copia de trabajo con todos los demás cambios no guardados se conserva y se restaurará al abrir de nuevo el archivo
+%1
+Las entradas del informe mostrado que no se pudieron escribir no están incluidas en ella.</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
         <source>Dokument speichern</source>
         <translation>Guardar documento</translation>
     </message>
