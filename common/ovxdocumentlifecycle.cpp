@@ -951,6 +951,20 @@ bool OvxDocumentLifecycle::close()
     return true;
 }
 
+bool OvxDocumentLifecycle::closeForRecovery()
+{
+    if (!m_valid)
+        return false;
+    m_valid = false;
+    m_kind->tearDown(true);
+    closeFlushGate();
+    m_kind->closeConnection();
+    m_workingCopyFlush.finish();
+    m_fileLock.release();
+    m_lockFilePath = QStringLiteral("");
+    return true;
+}
+
 // ---- Leftovers of killed runs ---------------------------------------------------------------
 
 void OvxDocumentLifecycle::removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath)

@@ -155,6 +155,10 @@ public:
     bool isReservedTarget(const QString &path) const;
     // False when no document was open, or when the working copy could not be deleted (told).
     bool close();
+    // Closes the connection but keeps the working copy with its lock file, as a lost run leaves
+    // them: the next open of the file takes them for this user's leftover and reopens the work.
+    // False when no document was open.
+    bool closeForRecovery();
     // The connection on the working copy again (after a failed save); false after the message.
     bool reopen(bool clearNew);
 

@@ -166,6 +166,9 @@ public:
     // Ends the work on the diary without saving. False when none was open, or when the working
     // copy could not be deleted (a message was shown).
     bool close();
+    // Ends the work on a diary that has a file without saving and without dropping the work: its
+    // working copy stays for the next open to recover. False when none was open or it is new.
+    bool closeForRecovery();
 
     // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests
     // that run as a user who may write everything).

@@ -16,6 +16,17 @@ bool KAVDocument::close()
     return closed;
 }
 
+bool KAVDocument::closeForRecovery()
+{
+    if (!m_lifecycle.isValid() || m_lifecycle.isNew() || m_lifecycle.isSample())
+        return false;
+    // What was changed beside the diary (attached documents) stays with the work, as after a
+    // lost run.
+    const bool closed = m_lifecycle.closeForRecovery();
+    images().removeImageFolder();
+    return closed;
+}
+
 void KAVDocument::afterClose()
 {
     tempFiles().removeHanded();

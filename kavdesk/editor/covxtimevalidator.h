@@ -1,6 +1,10 @@
 #pragma once
-// Lets through only text that can become a time of day: an hour 0-23, optionally followed by
-// ":" and a minute 0-59. Every other text is Invalid; Intermediate is never returned.
+// Lets through only text that is or can become a time of day: an hour 0-23, optionally followed
+// by ":" and a minute 0-59, or up to four digits without a separator read as hours and minutes
+// ("7" and "15" are hours, "730" is 07:30, "0730" and "1545" are 07:30 and 15:45). Digits that
+// can still become such a time ("73" on the way to "730") are Intermediate; every other text is
+// Invalid.
+#include <QTime>
 #include <QValidator>
 
 class COvxTimeValidator : public QValidator
@@ -10,4 +14,7 @@ public:
     explicit COvxTimeValidator(QObject *parent = nullptr);
 
     State validate(QString &input, int &pos) const override;
+
+    // The time an Acceptable, non-empty text stands for; an invalid time for any other text.
+    static QTime timeOf(const QString &input);
 };

@@ -73,6 +73,11 @@ void KAVCellEditorDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
+    // Digits that are no time are refused, not read as another time; the cell keeps its value.
+    if (auto *time = qobject_cast<KAVTimeEdit *>(editor); time && time->isUnfinished()) {
+        warnInvalidValue();
+        return;
+    }
     if (isChooser(kind)) {
         writeCompany(editor, model, index, kind);
     } else if (isCompleterLine(kind)) {

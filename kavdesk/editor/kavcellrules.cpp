@@ -153,7 +153,8 @@ QString joinPersonTypes(const QStringList &types)
         if (!type.isEmpty() && !distinct.contains(type))
             distinct << type;
     }
-    return distinct.join(QStringLiteral(", "));
+    // No kind is an empty text, not a null one: the workforce row's kinds are never NULL.
+    return distinct.isEmpty() ? QStringLiteral("") : distinct.join(QStringLiteral(", "));
 }
 
 QRect textEditorGeometry(const QRect &cell, const QSize &viewport)

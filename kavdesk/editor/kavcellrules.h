@@ -51,7 +51,8 @@ bool breaksExceedWorkingTime(const QTime &from, const QTime &to, int breaks);
 bool downtimeExceedsOperatingTime(int operatingMinutes, int downtimeMinutes);
 // Man-hours of a time-recording row: working time less breaks, times the persons.
 double timeRecordingHours(int persons, const QTime &from, const QTime &to, int breaks);
-// Each distinct non-empty kind once, in order, joined by ", ".
+// Each distinct non-empty kind once, in order, joined by ", "; an empty (not null) text when
+// there is none.
 QString joinPersonTypes(const QStringList &types);
 
 // Where a text editor opens over a cell of a viewport: at the cell's top-left corner, as wide as

@@ -4,7 +4,9 @@
 #include "kavfieldbutton.h"
 #include "kavtimepickerwidget.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QPalette>
 #include <QToolButton>
 
 namespace {
@@ -16,6 +18,7 @@ KAVTimeEdit::KAVTimeEdit(QWidget *parent)
     , m_validator(new COvxTimeValidator(this))
 {
     setValidator(m_validator);
+    connect(this, &QLineEdit::textChanged, this, &KAVTimeEdit::markUnfinished);
     m_pickerButton = createFieldButton(this);
     connect(m_pickerButton, &QToolButton::clicked, this, &KAVTimeEdit::on_tb_timePicker_clicked);
 
@@ -37,17 +40,24 @@ QTime KAVTimeEdit::timeOrInvalid()
 
 QTime KAVTimeEdit::readTime(const QTime &fallback)
 {
-    QString input = text();
-    int pos = 0;
-    if (input.isEmpty() || m_validator->validate(input, pos) != QValidator::Acceptable)
+    const QTime result = COvxTimeValidator::timeOf(text());
+    if (!result.isValid())
         return fallback;
-    const int colon = input.indexOf(QLatin1Char(':'));
-    const int hour = (colon < 0 ? input : input.left(colon)).toInt();
-    const QString minutePart = colon < 0 ? QString() : input.mid(colon + 1);
-    const int minute = minutePart.isEmpty() ? 0 : minutePart.toInt();
-    const QTime result(hour, minute, 0, 0);
     setText(result.toString(TimeFormat));
     return result;
+}
+
+bool KAVTimeEdit::isUnfinished() const
+{
+    return !text().isEmpty() && !COvxTimeValidator::timeOf(text()).isValid();
+}
+
+void KAVTimeEdit::markUnfinished()
+{
+    // Digits that are no time yet ("73") are shown in red rather than read as another time.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, isUnfinished() ? QColor(Qt::red) : QApplication::palette(this).color(QPalette::Text));
+    setPalette(colours);
 }
 
 void KAVTimeEdit::setTime(const QTime &time)

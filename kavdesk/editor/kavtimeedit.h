@@ -1,6 +1,7 @@
 #pragma once
-// The one time-of-day field of the diary: "hh:mm" text checked by COvxTimeValidator, with a
-// button inside its right end that opens KAVTimePickerWidget. Midnight stands for an empty time.
+// The one time-of-day field of the diary: "hh:mm" text (or hours and minutes typed as digits,
+// "0730") checked by COvxTimeValidator, with a button inside its right end that opens
+// KAVTimePickerWidget. Midnight stands for an empty time; digits that are no time yet show red.
 #include <QLineEdit>
 #include <QTime>
 
@@ -21,6 +22,8 @@ public:
     QTime timeOrInvalid();
     // Shows "hh:mm"; an invalid time and any time with hour and minute 0 show an empty field.
     void setTime(const QTime &time);
+    // The text is not empty and no time ("73" on the way to "730").
+    bool isUnfinished() const;
 
 public slots:
     void on_tb_timePicker_clicked(bool checked);
@@ -31,6 +34,7 @@ protected:
 
 private:
     QTime readTime(const QTime &fallback);
+    void markUnfinished();
 
     COvxTimeValidator *m_validator;
     QToolButton *m_pickerButton;

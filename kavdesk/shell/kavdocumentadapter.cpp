@@ -51,6 +51,11 @@ bool KAVDocumentAdapter::close()
     return m_document->close();
 }
 
+bool KAVDocumentAdapter::closeKeepingWorkingCopy()
+{
+    return m_document->closeForRecovery();
+}
+
 bool KAVDocumentAdapter::isValid() const
 {
     return m_document->isValid();

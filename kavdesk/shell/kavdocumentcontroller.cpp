@@ -28,7 +28,7 @@ bool KAVDocumentController::newDocument(bool hideSyncButton)
 {
     if (!m_document)
         return false;
-    if (saveDocument(false, false) != ovx::SaveResult::Saved)
+    if (saveBeforeClose() != ovx::SaveResult::Saved)
         return false;
     if (hasOpenDocument() && !closeDocument(false))
         return false;
@@ -49,15 +49,17 @@ ovx::OpenResult KAVDocumentController::openDocument(const QString &requested, bo
     if (!m_document)
         return ovx::OpenResult::Failed;
     if (!skipSaveQuestion) {
-        const ovx::SaveResult answer = saveDocument(false, false);
+        const ovx::SaveResult answer = saveBeforeClose();
         if (answer != ovx::SaveResult::Saved)
             return answer == ovx::SaveResult::Cancelled ? ovx::OpenResult::Cancelled : ovx::OpenResult::Failed;
     }
     QString path = requested;
     if (path.isNull())
         path = m_host->askOpenFileName(tr("Dokument öffnen"), tr("Ostrand (*.qk2)"), ovx::FolderPurpose::DiaryOpen);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        m_keepWorkingCopy = false;
         return ovx::OpenResult::Failed;
+    }
 
     const QString quietCloud = m_sync->cloudFolder(true);
     if (!quietCloud.isEmpty() && QFileInfo(quietCloud).isDir() && KAVCloudFolders::isInsideFolder(path, quietCloud)) {
@@ -145,9 +147,11 @@ bool KAVDocumentController::closeDocument(bool askFirst)
 {
     if (!hasOpenDocument())
         return true;
-    if (askFirst && saveDocument(false, false) != ovx::SaveResult::Saved)
+    if (askFirst && saveBeforeClose() != ovx::SaveResult::Saved)
         return false;
-    if (!m_document->close()) {
+    const bool keep = m_keepWorkingCopy;
+    m_keepWorkingCopy = false;
+    if (keep ? !m_document->closeKeepingWorkingCopy() : !m_document->close()) {
         ovx::critical(m_host->dialogParent(), tr("Fehler"),
                       tr("Beim Schließen des Dokuments ist ein Fehler aufgetreten!"));
         return false;

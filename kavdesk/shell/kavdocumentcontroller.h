@@ -107,11 +107,16 @@ public:
 
 private:
     QString askDiarySaveName(const QString &oldPath);
-    enum Answer { Save, Discard, Cancel };
+    enum Answer { Save, Discard, Cancel, Keep };
     enum CloudChoice { NoConflict, KeepLocal, KeepCloud };
     struct SavePlan;
 
     Answer askSaveQuestion(bool readOnly, const QString &path);
+    // Before the diary is closed (new, open, close): the save question; or, when the report shown
+    // cannot be written (told by the editor), the choice to close keeping the working copy for
+    // recovery, to discard, or to stay. Saved lets the close go on.
+    ovx::SaveResult saveBeforeClose();
+    Answer askKeepQuestion();
     // The explicit save of a write-protected file: false when the user cancels.
     bool askSaveReadOnly(const QString &path);
     // Opening steps after the file is open: exchange files, recent files, size notice.
@@ -128,4 +133,6 @@ private:
     KAVCloudSync *m_sync;
     KAVDocumentLifecycle *m_document = nullptr;
     std::function<bool(const QString &)> m_isWritable;
+    // The next close keeps the working copy for recovery (chosen after a failed write).
+    bool m_keepWorkingCopy = false;
 };

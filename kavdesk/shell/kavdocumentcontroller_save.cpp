@@ -81,6 +81,61 @@ KAVDocumentController::Answer KAVDocumentController::askSaveQuestion(bool readOn
     }
 }
 
+KAVDocumentController::Answer KAVDocumentController::askKeepQuestion()
+{
+    const bool recoverable = !m_document->isNew() && !m_document->isSampleDocument();
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Warning;
+    request.parent = m_host->dialogParent();
+    request.title = tr("Dokument geändert");
+    request.text = tr("Die Änderungen des angezeigten Berichts konnten nicht gespeichert werden.");
+    request.buttons = QMessageBox::NoButton;
+    if (recoverable) {
+        request.text +=
+            tr("\n\n„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen "
+               "ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei\n%1\n"
+               "wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, "
+               "sind darin nicht enthalten.")
+                .arg(QDir::toNativeSeparators(m_document->filepath()));
+        request.customButtons = QStringList{tr("Behalten"), tr("Verwerfen"), tr("Abbrechen")};
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole};
+    } else {
+        request.customButtons = QStringList{tr("Verwerfen"), tr("Abbrechen")};
+        request.customRoles = {QMessageBox::DestructiveRole, QMessageBox::RejectRole};
+    }
+    int chosen = ovx::Asker::instance()->ask(request).customButton;
+    if (!recoverable && chosen >= 0)
+        ++chosen;
+    switch (chosen) {
+    case 0:
+        return Keep;
+    case 1:
+        return Discard;
+    default:
+        return Cancel;
+    }
+}
+
+ovx::SaveResult KAVDocumentController::saveBeforeClose()
+{
+    m_keepWorkingCopy = false;
+    if (!hasOpenDocument() || m_host->askForSubmit())
+        return saveDocument(false, false);
+    switch (askKeepQuestion()) {
+    case Keep:
+        m_keepWorkingCopy = true;
+        return ovx::SaveResult::Saved;
+    case Discard:
+        m_document->setMasterDataChanged(false);
+        setUserInputModified(false);
+        return ovx::SaveResult::Saved;
+    case Save:
+    case Cancel:
+        break;
+    }
+    return ovx::SaveResult::Cancelled;
+}
+
 bool KAVDocumentController::askSaveReadOnly(const QString &path)
 {
     ovx::AskRequest request;
@@ -120,6 +175,7 @@ ovx::SaveResult KAVDocumentController::saveDocument(bool saveAs, bool explicitSa
     m_host->storeReportView();
     if (!explicitSave) {
         switch (askSaveQuestion(readOnly, plan.oldPath)) {
+        case Keep:
         case Cancel:
             return ovx::SaveResult::Cancelled;
         case Discard:

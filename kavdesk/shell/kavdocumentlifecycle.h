@@ -21,6 +21,9 @@ public:
     virtual ovx::SaveResult save(const QString &path) = 0;
     // Drops the working copy and the lock file; false when closing failed.
     virtual bool close() = 0;
+    // Closes a diary that has a file, keeping its working copy and lock file for the next open to
+    // recover the unsaved work; false when that is not possible (a new diary) or failed.
+    virtual bool closeKeepingWorkingCopy() { return false; }
 
     virtual bool isValid() const = 0;
     virtual bool isNew() const = 0;
