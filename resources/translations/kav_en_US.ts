@@ -4,12 +4,12 @@
 <context>
     <name>COvxCompanyComboBox</name>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Der neue Eintrag konnte nicht gespeichert werden.</source>
         <translation>The new entry could not be saved.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Neu...</source>
@@ -456,6 +456,10 @@
     <message>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Die Liste der Firmen konnte nicht gelesen werden.</source>
+        <translation>The list of companies could not be read.</translation>
     </message>
     <message>
         <source>Sie haben keine Firma gewählt!</source>
@@ -1755,8 +1759,7 @@ kopiert werden.</source>
 The file
 %1
 could not be copied to
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Dateifehler</source>
@@ -1943,6 +1946,10 @@ be restored, but the more storage space is needed.
     <message>
         <source>Die Daten werden gelesen... (%1)</source>
         <translation>Reading the data... (%1)</translation>
+    </message>
+    <message>
+        <source>Die Daten für den Export konnten nicht gelesen werden.</source>
+        <translation>The data for the export could not be read.</translation>
     </message>
     <message>
         <source>Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht darstellen kann:
@@ -2597,6 +2604,10 @@ Should the file be saved as UTF-8, which represents every character, or should t
         <translation>By catch-up date</translation>
     </message>
     <message>
+        <source>Die Liste der Firmen konnte nicht gelesen werden.</source>
+        <translation>The list of companies could not be read.</translation>
+    </message>
+    <message>
         <source>Sie haben keine Firma gewählt!</source>
         <translation>You have not chosen a company!</translation>
     </message>
@@ -3103,6 +3114,10 @@ Continue?</translation>
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
         <translation>You have not chosen any records to import</translation>
     </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>The companies have not been imported.</translation>
+    </message>
 </context>
 <context>
     <name>KAVCompanyImportSelectDialog</name>
@@ -3263,6 +3278,10 @@ Continue?</translation>
         <translation>You have not chosen any fields of the company list!</translation>
     </message>
     <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>The companies have not been imported.</translation>
+    </message>
+    <message>
         <source>Import von Adressen</source>
         <translation>Import of addresses</translation>
     </message>
@@ -3372,6 +3391,10 @@ Continue?</translation>
     <message>
         <source>Import-Ziel</source>
         <translation>Import target</translation>
+    </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>The companies have not been imported.</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -4555,6 +4578,10 @@ The report contains a dictation. This dictation is deleted when the report is co
         <translation>Complete report</translation>
     </message>
     <message>
+        <source>Der Bericht konnte nicht abgeschlossen werden.</source>
+        <translation>The report could not be completed.</translation>
+    </message>
+    <message>
         <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
         <translation>The changes could not be written to the file.</translation>
     </message>
@@ -4595,6 +4622,10 @@ The report contains a dictation. This dictation is deleted when the report is co
         <translation>Author:</translation>
     </message>
     <message>
+        <source>Der Autor des Berichts konnte nicht geändert werden.</source>
+        <translation>The author of the report could not be changed.</translation>
+    </message>
+    <message>
         <source>Geben Sie hier die Benutzer-ID (max. 2 Zeichen) des aktuellen Autors ein. Die Benutzer-ID wird automatisch in neue Berichte eingetragen.</source>
         <translation>Enter the user ID (at most 2 characters) of the current author here. The user ID is entered automatically in new reports.</translation>
     </message>
@@ -4629,6 +4660,18 @@ Nummer trotzdem vergeben?</source>
 Use the number anyway?</translation>
     </message>
     <message>
+        <source>Der neue Bericht konnte nicht angelegt werden.</source>
+        <translation>The new report could not be created.</translation>
+    </message>
+    <message>
+        <source>Der neue Bericht konnte nicht eingefügt werden.</source>
+        <translation>The new report could not be inserted.</translation>
+    </message>
+    <message>
+        <source>Die Nummer des Berichts konnte nicht geändert werden.</source>
+        <translation>The number of the report could not be changed.</translation>
+    </message>
+    <message>
         <source>Witterung Bewölkung</source>
         <translation>Weather cloud cover</translation>
     </message>
@@ -4659,6 +4702,10 @@ Use the number anyway?</translation>
     <message>
         <source>Notizen</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>The report could not be saved.</translation>
     </message>
     <message>
         <source>Änderungen verwerfen</source>
@@ -6663,8 +6710,7 @@ Do you really want to delete these pictures?</translation>
 &apos;%1&apos;
  zugeordnet werden?</source>
         <translation>Assign the pictures to the defect 
-&apos;%1&apos;
-?</translation>
+&apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Die Zuordnung konnte nicht gespeichert werden.</source>
@@ -6701,6 +6747,10 @@ Do you really want to delete these pictures?</translation>
     <message>
         <source>Bilder werden exportiert...</source>
         <translation>Exporting pictures...</translation>
+    </message>
+    <message>
+        <source>Die Bilder für den Export konnten nicht gelesen werden.</source>
+        <translation>The pictures for the export could not be read.</translation>
     </message>
     <message>
         <source>Die Auswahl enthielt keine Bilder.</source>
@@ -7405,12 +7455,10 @@ To make sure the synchronization works without errors, you must install the newe
 1. The document you changed becomes the current document version.
   The cloud version is then saved under 
   %1
-  .
 
 2. The cloud version of the document becomes the current document version.
   Your changes are then saved under 
   %2
-  .
 </translation>
     </message>
     <message>
@@ -7432,8 +7480,7 @@ Das Dokument %1 konnte nicht in den Cloud Ordner
 kopiert werden.</source>
         <translation>Automatic synchronization failed.
 The document %1 could not be copied to the cloud folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Fehler beim Schließen des Dokuments.
@@ -7442,8 +7489,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Error closing the document.
 The cloud file %1 could not be copied to the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist fehlgeschlagen.
@@ -7452,8 +7498,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Automatic synchronization failed.
 The cloud file %1 could not be copied to the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Datei Backup</source>
@@ -9164,6 +9209,18 @@ This can take a few minutes.</translation>
 <context>
     <name>KAVReportOperations</name>
     <message>
+        <source>Der Bericht konnte nicht abgeschlossen werden.</source>
+        <translation>The report could not be completed.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht wieder geöffnet werden.</source>
+        <translation>The report could not be reopened.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht kopiert werden.</source>
+        <translation>The report could not be copied.</translation>
+    </message>
+    <message>
         <source>Die Verwendung des Bildes %1 konnte nicht gezählt werden.</source>
         <translation>The uses of the picture %1 could not be counted.</translation>
     </message>
@@ -9174,6 +9231,10 @@ This can take a few minutes.</translation>
     <message>
         <source>Das Diktat %1 konnte nicht gelöscht werden.</source>
         <translation>The dictation %1 could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gelöscht werden.</source>
+        <translation>The report could not be deleted.</translation>
     </message>
 </context>
 <context>
@@ -9253,8 +9314,7 @@ da Sie für die Datei
  keine Schreibrechte besitzen.</source>
         <translation>The master data export cannot be carried out for this document,
 since you have no write permission for the file 
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Neues Ostrand</source>
@@ -10675,8 +10735,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Error closing the document.
 The cloud file %1 could not be copied to the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist fehlgeschlagen.
@@ -10685,8 +10744,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Automatic synchronization failed.
 The cloud file %1 could not be copied to the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen des Dokuments
@@ -11530,12 +11588,12 @@ The site management</translation>
         <translation>Your Qt installation does not support SQLite. Please contact the software maker.</translation>
     </message>
     <message>
-        <source>Ostrand  ·  Bautagebuch</source>
-        <translation>Ostrel  ·  construction diary</translation>
-    </message>
-    <message>
         <source>Ostrand</source>
         <translation>Ostrel</translation>
+    </message>
+    <message>
+        <source>Ostrand  ·  Bautagebuch</source>
+        <translation>Ostrel  ·  construction diary</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>
@@ -12354,12 +12412,20 @@ was not saved.</translation>
         <translation>Right</translation>
     </message>
     <message>
+        <source>Das Logo konnte nicht gelesen werden.</source>
+        <translation>The logo could not be read.</translation>
+    </message>
+    <message>
         <source>Logo auswählen</source>
         <translation>Choose logo</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
+    </message>
+    <message>
+        <source>Die Logos wurden nicht gespeichert.</source>
+        <translation>The logos have not been saved.</translation>
     </message>
 </context>
 <context>
@@ -12430,6 +12496,10 @@ was not saved.</translation>
     <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
+        <translation>The data for the printout could not be read.</translation>
     </message>
 </context>
 <context>
@@ -12508,8 +12578,7 @@ da die Datei &apos;%1&apos; im Ordner
 nicht vorhanden ist.</source>
         <translation>The check for updates cannot be carried out
 because the file &apos;%1&apos; is not in the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.

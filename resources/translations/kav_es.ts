@@ -4,12 +4,12 @@
 <context>
     <name>COvxCompanyComboBox</name>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Der neue Eintrag konnte nicht gespeichert werden.</source>
         <translation>No se ha podido guardar la nueva entrada.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Neu...</source>
@@ -456,6 +456,10 @@
     <message>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Die Liste der Firmen konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer la lista de empresas.</translation>
     </message>
     <message>
         <source>Sie haben keine Firma gewählt!</source>
@@ -1754,8 +1758,7 @@ kopiert werden.</source>
 No se ha podido copiar el archivo
 %1
 en
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Dateifehler</source>
@@ -1942,6 +1945,10 @@ pueden recuperarse, pero mayor será el espacio necesario.
     <message>
         <source>Die Daten werden gelesen... (%1)</source>
         <translation>Leyendo los datos... (%1)</translation>
+    </message>
+    <message>
+        <source>Die Daten für den Export konnten nicht gelesen werden.</source>
+        <translation>No se han podido leer los datos para la exportación.</translation>
     </message>
     <message>
         <source>Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht darstellen kann:
@@ -2596,6 +2603,10 @@ Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, o
         <translation>Por fecha de recuperación</translation>
     </message>
     <message>
+        <source>Die Liste der Firmen konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer la lista de empresas.</translation>
+    </message>
+    <message>
         <source>Sie haben keine Firma gewählt!</source>
         <translation>¡No ha seleccionado ninguna empresa!</translation>
     </message>
@@ -3102,6 +3113,10 @@ Fortsetzen?</source>
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
         <translation>No ha seleccionado ningún registro para importar</translation>
     </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>Las empresas no se han importado.</translation>
+    </message>
 </context>
 <context>
     <name>KAVCompanyImportSelectDialog</name>
@@ -3262,6 +3277,10 @@ Fortsetzen?</source>
         <translation>¡No ha seleccionado ningún campo de la lista de empresas!</translation>
     </message>
     <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>Las empresas no se han importado.</translation>
+    </message>
+    <message>
         <source>Import von Adressen</source>
         <translation>Importación de direcciones</translation>
     </message>
@@ -3371,6 +3390,10 @@ Fortsetzen?</source>
     <message>
         <source>Import-Ziel</source>
         <translation>Destino de la importación</translation>
+    </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>Las empresas no se han importado.</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -3842,8 +3865,7 @@ Este proceso puede reducir el tamaño del archivo, en ocasiones considerablement
 %1
 konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar el archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Adressenliste</source>
@@ -4552,6 +4574,10 @@ El informe contiene un dictado. Este dictado se eliminará al cerrar el informe.
         <translation>Cerrar informe</translation>
     </message>
     <message>
+        <source>Der Bericht konnte nicht abgeschlossen werden.</source>
+        <translation>No se ha podido cerrar el informe.</translation>
+    </message>
+    <message>
         <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
         <translation>No se han podido escribir los cambios en el archivo.</translation>
     </message>
@@ -4592,6 +4618,10 @@ El informe contiene un dictado. Este dictado se eliminará al cerrar el informe.
         <translation>Autor:</translation>
     </message>
     <message>
+        <source>Der Autor des Berichts konnte nicht geändert werden.</source>
+        <translation>No se ha podido cambiar el autor del informe.</translation>
+    </message>
+    <message>
         <source>Geben Sie hier die Benutzer-ID (max. 2 Zeichen) des aktuellen Autors ein. Die Benutzer-ID wird automatisch in neue Berichte eingetragen.</source>
         <translation>Introduzca aquí el ID de usuario (máx. 2 caracteres) del autor actual. El ID de usuario se introduce automáticamente en los informes nuevos.</translation>
     </message>
@@ -4626,6 +4656,18 @@ Nummer trotzdem vergeben?</source>
 ¿Asignar el número de todos modos?</translation>
     </message>
     <message>
+        <source>Der neue Bericht konnte nicht angelegt werden.</source>
+        <translation>No se ha podido crear el informe nuevo.</translation>
+    </message>
+    <message>
+        <source>Der neue Bericht konnte nicht eingefügt werden.</source>
+        <translation>No se ha podido insertar el informe nuevo.</translation>
+    </message>
+    <message>
+        <source>Die Nummer des Berichts konnte nicht geändert werden.</source>
+        <translation>No se ha podido cambiar el número del informe.</translation>
+    </message>
+    <message>
         <source>Witterung Bewölkung</source>
         <translation>Tiempo nubosidad</translation>
     </message>
@@ -4656,6 +4698,10 @@ Nummer trotzdem vergeben?</source>
     <message>
         <source>Notizen</source>
         <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el informe.</translation>
     </message>
     <message>
         <source>Änderungen verwerfen</source>
@@ -6660,8 +6706,7 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
 &apos;%1&apos;
  zugeordnet werden?</source>
         <translation>¿Asignar las imágenes al defecto 
-&apos;%1&apos;
-?</translation>
+&apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Die Zuordnung konnte nicht gespeichert werden.</source>
@@ -6698,6 +6743,10 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
     <message>
         <source>Bilder werden exportiert...</source>
         <translation>Exportando imágenes...</translation>
+    </message>
+    <message>
+        <source>Die Bilder für den Export konnten nicht gelesen werden.</source>
+        <translation>No se han podido leer las imágenes para la exportación.</translation>
     </message>
     <message>
         <source>Die Auswahl enthielt keine Bilder.</source>
@@ -7402,12 +7451,10 @@ Para garantizar una sincronización sin errores, ¡debe instalar la versión má
 1. El documento que ha modificado pasa a ser la versión actual del documento.
   La versión de la nube se guarda entonces en 
   %1
-  .
 
 2. La versión de la nube del documento pasa a ser la versión actual del documento.
   Sus cambios se guardan entonces en 
   %2
-  .
 </translation>
     </message>
     <message>
@@ -7429,8 +7476,7 @@ Das Dokument %1 konnte nicht in den Cloud Ordner
 kopiert werden.</source>
         <translation>La sincronización automática ha fallado.
 No se ha podido copiar el documento %1 en la carpeta de la nube
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Fehler beim Schließen des Dokuments.
@@ -7439,8 +7485,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Error al cerrar el documento.
 No se ha podido copiar el archivo de la nube %1 en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist fehlgeschlagen.
@@ -7449,8 +7494,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>La sincronización automática ha fallado.
 No se ha podido copiar el archivo de la nube %1 en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Datei Backup</source>
@@ -7485,8 +7529,7 @@ No se ha podido copiar el archivo de la nube %1 en la carpeta
 %1
 konnte nicht ersetzt werden.</source>
         <translation>No se ha podido reemplazar el archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
@@ -9160,6 +9203,18 @@ Este proceso puede tardar unos minutos.</translation>
 <context>
     <name>KAVReportOperations</name>
     <message>
+        <source>Der Bericht konnte nicht abgeschlossen werden.</source>
+        <translation>No se ha podido cerrar el informe.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht wieder geöffnet werden.</source>
+        <translation>No se ha podido volver a abrir el informe.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht kopiert werden.</source>
+        <translation>No se ha podido copiar el informe.</translation>
+    </message>
+    <message>
         <source>Die Verwendung des Bildes %1 konnte nicht gezählt werden.</source>
         <translation>No se han podido contar los usos de la imagen %1.</translation>
     </message>
@@ -9170,6 +9225,10 @@ Este proceso puede tardar unos minutos.</translation>
     <message>
         <source>Das Diktat %1 konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar el dictado %1.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar el informe.</translation>
     </message>
 </context>
 <context>
@@ -9249,8 +9308,7 @@ da Sie für die Datei
  keine Schreibrechte besitzen.</source>
         <translation>La exportación de datos maestros no se puede realizar para este documento,
 ya que no tiene permiso de escritura para el archivo 
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Neues Ostrand</source>
@@ -9373,7 +9431,6 @@ Soll die gesamte Firmenliste des Ostrands gelöscht werden?</source>
 %2</source>
         <translation>No se ha podido importar la tabla &apos;kav&apos; del archivo
 %1
-.
 %2</translation>
     </message>
     <message>
@@ -9383,7 +9440,6 @@ Soll die gesamte Firmenliste des Ostrands gelöscht werden?</source>
 %2</source>
         <translation>No se ha podido importar la tabla &apos;company&apos; del archivo
 %1
-.
 %2</translation>
     </message>
     <message>
@@ -9425,7 +9481,6 @@ konnten nicht importiert werden.
 %2</source>
         <translation>No se han podido importar los datos maestros del archivo
 %1
-.
 %2</translation>
     </message>
     <message>
@@ -9605,7 +9660,6 @@ konnte nicht gelöscht werden.
 Bitte löschen Sie diese Datei manuell.</source>
         <translation>No se ha podido eliminar el archivo de intercambio importado
 %1
-.
 Elimine este archivo manualmente.</translation>
     </message>
     <message>
@@ -9743,7 +9797,6 @@ La lista completa está en los detalles.
 %3</source>
         <translation>No se ha podido importar la tabla &apos;%1&apos; del archivo
 %2
-.
 %3</translation>
     </message>
     <message>
@@ -10670,8 +10723,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Error al cerrar el documento.
 No se ha podido copiar el archivo de la nube %1 en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist fehlgeschlagen.
@@ -10680,8 +10732,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>La sincronización automática ha fallado.
 No se ha podido copiar el archivo de la nube %1 en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen des Dokuments
@@ -11525,12 +11576,12 @@ La dirección de obra</translation>
         <translation>Su instalación de Qt no admite SQLite. Póngase en contacto con el fabricante del software.</translation>
     </message>
     <message>
-        <source>Ostrand  ·  Bautagebuch</source>
-        <translation>Ostrano  ·  diario de obra</translation>
-    </message>
-    <message>
         <source>Ostrand</source>
         <translation>Ostrano</translation>
+    </message>
+    <message>
+        <source>Ostrand  ·  Bautagebuch</source>
+        <translation>Ostrano  ·  diario de obra</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>
@@ -12087,16 +12138,14 @@ El archivo se abre en el estado guardado por última vez.</translation>
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido cambiar el nombre del archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Löschen der Datei
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido eliminar el archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
@@ -12203,24 +12252,21 @@ no se ha guardado.</translation>
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido eliminar la copia de seguridad
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Umbenennen der Backup-Datei
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido cambiar el nombre de la copia de seguridad
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Kopieren der Datei
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido copiar el archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
@@ -12349,12 +12395,20 @@ no se ha guardado.</translation>
         <translation>Derecha</translation>
     </message>
     <message>
+        <source>Das Logo konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer el logotipo.</translation>
+    </message>
+    <message>
         <source>Logo auswählen</source>
         <translation>Seleccionar logotipo</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
+    </message>
+    <message>
+        <source>Die Logos wurden nicht gespeichert.</source>
+        <translation>Los logotipos no se han guardado.</translation>
     </message>
 </context>
 <context>
@@ -12425,6 +12479,10 @@ no se ha guardado.</translation>
     <message>
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
+        <translation>No se han podido leer los datos para la impresión.</translation>
     </message>
 </context>
 <context>
@@ -12503,8 +12561,7 @@ da die Datei &apos;%1&apos; im Ordner
 nicht vorhanden ist.</source>
         <translation>No se puede realizar la comprobación de actualizaciones
 porque el archivo &apos;%1&apos; no está en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
