@@ -205,6 +205,8 @@ bool OvxDocumentLifecycle::open(const QString &requestedPath, bool &reportFailur
     setWaitCursor();
     const bool opened = openFile(path, reportFailure);
     if (!opened) {
+        // Every step of opening, the kind's among them, has told why it failed: one box.
+        reportFailure = false;
         m_fileLock.release();
         m_lockFilePath = QStringLiteral("");
     }

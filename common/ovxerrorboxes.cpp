@@ -11,12 +11,13 @@ void showDatabaseError(QWidget *parent, const QString &doing, const QSqlError &e
     ovx::warning(parent, QCoreApplication::translate("OvxSqlError", "Datenbankfehler"), databaseErrorText(doing, error));
 }
 
-void reportSqlError(const QSqlError &error, const QString &className, const QString &functionName, int line)
+void reportSqlError(const QString &doing, const QSqlError &error)
 {
-    const QString text = sqlErrorReportText(error, className, functionName, line);
+    const QString text = sqlErrorReportText(doing, error);
     if (text.isEmpty())
         return;
-    ovx::critical(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::NoButton);
+    logSqlError(doing, error);
+    ovx::critical(nullptr, ovx::programName(), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 namespace ovx {

@@ -92,8 +92,7 @@ void OvxLogoPanel::read_row_image()
                                      : QStringLiteral("SELECT logo2_image_id,logo2_align FROM %1");
     QSqlQuery query(m_store->database());
     if (!query.exec(sql.arg(m_store->logoTable())) || !query.next()) {
-        m_store->reportError(query.lastError(), m_index == 0 ? QStringLiteral("read_1_image") : QStringLiteral("read_2_image"),
-                             __LINE__);
+        m_store->reportError(tr("Das Logo konnte nicht gelesen werden."), query.lastError());
         checkAlignment(Left);
         return;
     }
@@ -105,7 +104,7 @@ void OvxLogoPanel::read_image(int imageId, int align)
     QSqlQuery query(m_store->database());
     QImage picture;
     if (!execPrepared(query, QStringLiteral("SELECT image FROM image WHERE id=:id"), {{QStringLiteral(":id"), imageId}}))
-        m_store->reportError(query.lastError(), QStringLiteral("read_image"), __LINE__);
+        m_store->reportError(tr("Das Logo konnte nicht gelesen werden."), query.lastError());
     else if (query.next())
         picture.loadFromData(query.value(0).toByteArray());
     if (picture.isNull()) {
@@ -208,7 +207,7 @@ bool OvxLogoPanel::save_logo()
             QSqlQuery remove(m_store->database());
             if (!execPrepared(remove, QStringLiteral("DELETE FROM image WHERE id=:image_id"),
                               {{QStringLiteral(":image_id"), m_storedImageId}})) {
-                m_store->reportError(remove.lastError(), QStringLiteral("delete_old_image"), __LINE__);
+                m_store->reportError(tr("Die Logos wurden nicht gespeichert."), remove.lastError());
                 return false;
             }
         }
@@ -217,7 +216,7 @@ bool OvxLogoPanel::save_logo()
             QSqlError error;
             imageId = m_store->insertImage(m_picture, &error);
             if (imageId < 0) {
-                m_store->reportError(error, QStringLiteral("append_new_image"), __LINE__);
+                m_store->reportError(tr("Die Logos wurden nicht gespeichert."), error);
                 return false;
             }
         }
@@ -228,7 +227,7 @@ bool OvxLogoPanel::save_logo()
                                      : QStringLiteral("UPDATE %1 SET logo2_image_id=:image_id,logo2_align=:align");
     if (!execPrepared(update, sql.arg(m_store->logoTable()),
                       {{QStringLiteral(":image_id"), imageId}, {QStringLiteral(":align"), align}})) {
-        m_store->reportError(update.lastError(), QStringLiteral("update_") + m_store->logoTable(), __LINE__);
+        m_store->reportError(tr("Die Logos wurden nicht gespeichert."), update.lastError());
         return false;
     }
     return true;
@@ -306,8 +305,8 @@ void OvxLogoDialog::accept_clicked()
     if (!committed) {
         // A failed statement was reported where it failed; a failed commit is reported here.
         if (stored)
-            m_store->reportError(QSqlError(QString(), tr("Die Logos wurden nicht gespeichert."), QSqlError::TransactionError),
-                                 QStringLiteral("save_logo"), __LINE__);
+            m_store->reportError(tr("Die Logos wurden nicht gespeichert."),
+                                 QSqlError(QString(), QString(), QSqlError::TransactionError));
         return;
     }
     QSettings settings;

@@ -33,8 +33,8 @@ public:
     virtual void rollbackTransaction() = 0;
     // The picture file the user picks for a new logo; empty when cancelled.
     virtual QString chooseLogoFile(QWidget *parent) = 0;
-    // Reports a failed statement of an operation ("read_image", "update_row" ...).
-    virtual void reportError(const QSqlError &error, const QString &operation, int line) = 0;
+    // Reports a failed statement: what was being done (a translated sentence) and its error.
+    virtual void reportError(const QString &doing, const QSqlError &error) = 0;
     // After a successful store: the document is marked changed.
     virtual void markModified() = 0;
 };

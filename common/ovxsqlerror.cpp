@@ -4,6 +4,36 @@
 
 #include <QCoreApplication>
 
+Q_LOGGING_CATEGORY(ovxDiagnostics, "ovx.diagnostics", QtWarningMsg)
+
+namespace ovx {
+
+namespace {
+QString &storedProgramName()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+void setProgramName(const QString &name)
+{
+    storedProgramName() = name;
+}
+
+QString programName()
+{
+    const QString &name = storedProgramName();
+    return name.isEmpty() ? QCoreApplication::applicationName() : name;
+}
+
+QString printDataNotRead()
+{
+    return QCoreApplication::translate("OvxSqlError", "Die Daten für den Ausdruck konnten nicht gelesen werden.");
+}
+
+} // namespace ovx
+
 QString databaseErrorText(const QString &doing, const QSqlError &error)
 {
     const QString detail = error.type() == QSqlError::NoError ? QString() : error.text().trimmed();
@@ -18,38 +48,33 @@ void showDatabaseError(ovx::UserPort &port, const QString &doing, const QSqlErro
                  databaseErrorText(doing, error));
 }
 
-QString sqlErrorReportText(const QSqlError &error, const QString &className, const QString &functionName,
-                           int line)
+QString sqlErrorReason(const QSqlError &error)
+{
+    const QString databaseText = error.databaseText().trimmed();
+    return databaseText.isEmpty() ? error.driverText().trimmed() : databaseText;
+}
+
+void logSqlError(const QString &doing, const QSqlError &error)
+{
+    qCDebug(ovxDiagnostics) << "database failure:" << doing << error.driverText() << error.databaseText();
+}
+
+QString sqlErrorReportText(const QString &doing, const QSqlError &error)
 {
     if (!error.isValid() || error.type() == QSqlError::NoError)
         return QString();
-    QString text;
-    const auto add = [&text](const QString &part) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += part;
-    };
-    const QString driverText = error.driverText();
-    const QString databaseText = error.databaseText();
-    if (!driverText.isEmpty())
-        add(driverText);
-    if (!databaseText.isEmpty() && databaseText != driverText)
-        add(databaseText);
-    if (!className.isEmpty())
-        add(QStringLiteral("Class name: %1").arg(className));
-    if (!functionName.isEmpty())
-        add(QStringLiteral("Function name: %1").arg(functionName));
-    if (line != -1)
-        add(QStringLiteral("Line: %1").arg(line));
-    return text;
+    const QString reason = sqlErrorReason(error);
+    if (reason.isEmpty() || doing.isEmpty())
+        return doing.isEmpty() ? reason : doing;
+    return doing + QStringLiteral("\n\n") + reason;
 }
 
-void reportSqlError(ovx::UserPort &port, const QSqlError &error, const QString &className,
-                    const QString &functionName, int line)
+void reportSqlError(ovx::UserPort &port, const QString &doing, const QSqlError &error)
 {
-    const QString text = sqlErrorReportText(error, className, functionName, line);
+    const QString text = sqlErrorReportText(doing, error);
     if (text.isEmpty())
         return;
+    logSqlError(doing, error);
     ovx::WithoutWindow own(port);
-    ovx::critical(own, QString(), text, ovx::BoxButton::Ok, ovx::BoxButton::None);
+    ovx::critical(own, ovx::programName(), text, ovx::BoxButton::Ok, ovx::BoxButton::None);
 }

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace ovx {
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
@@ -30,6 +32,19 @@ QString lastFailure(const QSqlDatabase &db)
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
         return QString();
     return QString::fromUtf8(sqlite3_errmsg(handle));
+}
+
+QString lastFailureWithReason(const QSqlDatabase &db)
+{
+    const QString failure = lastFailure(db);
+    sqlite3 *handle = sqliteHandle(db);
+    if (failure.isEmpty() || !handle)
+        return failure;
+    const int code = sqlite3_errcode(handle);
+    const int error = sqlite3_system_errno(handle);
+    if ((code != SQLITE_IOERR && code != SQLITE_FULL && code != SQLITE_CANTOPEN) || error == 0)
+        return failure;
+    return failure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
 void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data)

@@ -11,6 +11,9 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db);
 bool inTransaction(const QSqlDatabase &db);
 // SQLite's message for the connection's last call when that call failed; empty after a success.
 QString lastFailure(const QSqlDatabase &db);
+// The same with the system's reason when SQLite failed on the file itself (a write refused by a
+// full disk or a file-size limit): "disk I/O error: File too large". Empty after a success.
+QString lastFailureWithReason(const QSqlDatabase &db);
 // Calls hook(data) before each write transaction of the connection is committed (none: null);
 // SQLite holds data until the hook is replaced or the connection closes.
 void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data);

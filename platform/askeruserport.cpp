@@ -3,7 +3,7 @@
 #include "asker.h"
 
 #include <QIcon>
-#include <QProgressDialog>
+#include "progressdialog.h"
 #include <QWidget>
 
 namespace ovx {
@@ -36,7 +36,7 @@ class DialogProgress : public Progress
 {
 public:
     DialogProgress(const ProgressRequest &request, QWidget *parent)
-        : m_dialog(new QProgressDialog(request.label, request.cancelText, request.minimum, request.maximum, parent))
+        : m_dialog(new ProgressDialog(request.label, request.cancelText, request.minimum, request.maximum, parent))
     {
         if (!request.title.isEmpty())
             m_dialog->setWindowTitle(request.title);

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProgressDialog>
+#include "progressdialog.h"
 #include <QTimer>
 #include <QUuid>
 
@@ -38,7 +38,7 @@ bool waitForEnd(QProcess *process, int milliseconds)
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QProgressDialog notice(QCoreApplication::translate("MailHandOff", "Die Mail wird an das E-Mail-Programm übergeben..."),
+    ovx::ProgressDialog notice(QCoreApplication::translate("MailHandOff", "Die Mail wird an das E-Mail-Programm übergeben..."),
                            QString(), 0, 0);
     notice.setObjectName(QStringLiteral("mailHandOffNotice"));
     notice.setWindowTitle(QCoreApplication::translate("MailHandOff", "E-Mail"));

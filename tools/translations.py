@@ -206,6 +206,12 @@ def compare_marks(source, text):
         found.append('leading or trailing line breaks differ')
     if source.rstrip()[-1:] in (':', '?', '!') and text.rstrip()[-1:] != source.rstrip()[-1:]:
         found.append('trailing punctuation differs')
+
+    # A line of punctuation alone ("." under a file name) ends a sentence in the wrong place.
+    def lone_marks(t):
+        return sorted(l.strip() for l in t.split('\n') if l.strip() and all(c in '.,:;!?' for c in l.strip()))
+    if lone_marks(text) != lone_marks(source):
+        found.append('a line of punctuation alone')
     return found
 
 

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -314,8 +313,6 @@ QDateTime KAVAutoSync::lastSyncTime(const QString &path) const
                 time = QDateTime::fromSecsSinceEpoch(entry.lastSync.toSecsSinceEpoch());
             break;
         }
-    qDebug() << "GetDate Datei: " << wanted;
-    qDebug() << "GetDate Datum: " << time;
     return time;
 }
 
@@ -380,8 +377,6 @@ void KAVAutoSync::saveManualSyncList()
 void KAVAutoSync::addSyncFile(const QString &path, const QDateTime &lastSync)
 {
     const SyncFileEntry entry{absolute(path), lastSync};
-    qDebug() << "AddFile Datei: " << entry.filePath;
-    qDebug() << "AddFile Datum: " << lastSync;
     m_syncFileEntries.removeAll(entry);
     m_syncFileEntries.prepend(entry);
     saveSyncList();

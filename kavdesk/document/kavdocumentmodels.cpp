@@ -2,6 +2,8 @@
 // lists and their items, the two company lists, all reports and the predecessor numbers.
 #include "kavdocumentmodels.h"
 
+#include "ovxsqlerror.h"
+
 #include "kavdocument.h"
 #include "kavdocumentupgrade.h"
 #include "kavdocumenttransactions.h"
@@ -243,7 +245,7 @@ bool KAVDocumentModels::tidyEntryRows()
             update->bindValue(QStringLiteral(":value"), change.value);
             update->bindValue(QStringLiteral(":id"), change.id);
             if (!update->exec()) {
-                qDebug("SQL-Error: %s", qPrintable(update->lastError().text()));
+                qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(update->lastError().text()));
                 written = false;
                 break;
             }

@@ -2,6 +2,8 @@
 // report, filtered to its rows, sorted by pos, and kept until the document releases them.
 #include "kavdocumentmodels.h"
 
+#include "ovxsqlerror.h"
+
 #include "kavdocument.h"
 #include "kavtableids.h"
 #include "kavdocumenttransactions.h"
@@ -349,7 +351,7 @@ int KAVDocumentModels::insertEntryRow(int tableKind, const QHash<QString, QVaria
     }
     const bool ok = insert->exec();
     if (!ok)
-        qDebug("SQL-Error: %s", qPrintable(insert->lastError().text()));
+        qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(insert->lastError().text()));
     // Outside a transaction nothing drops the statement later.
     if (m_document.transactions().depth() == 0)
         m_document.transactions().statements().clear();

@@ -103,7 +103,7 @@ int runOnFile(const QString &documentsPath, ovx::UserPort &port, const QList<Sta
     if (report == ErrorReport::WarningBox)
         showSqlError(port, error);
     else
-        qDebug("SQL Error: %s", qPrintable(error.text()));
+        qCDebug(ovxDiagnostics, "SQL Error: %s", qPrintable(error.text()));
     return -1;
 }
 
@@ -129,7 +129,7 @@ CreateResult buildDatabase(const QString &path, ovx::UserPort &port, const QStri
             return StatementFailed;
         }
         if (!transaction.commit()) {
-            qDebug("%s", qPrintable(transaction.error().text()));
+            qCDebug(ovxDiagnostics, "%s", qPrintable(transaction.error().text()));
             return CommitFailed;
         }
     }

@@ -21,7 +21,7 @@ bool KAVDocumentTransactions::begin()
 bool KAVDocumentTransactions::end()
 {
     if (m_depth <= 0) {
-        qDebug("KAVDocumentTransactions::end without begin");
+        qCDebug(ovxDiagnostics, "KAVDocumentTransactions::end without begin");
         return false;
     }
     --m_depth;
@@ -39,7 +39,7 @@ bool KAVDocumentTransactions::end()
 bool KAVDocumentTransactions::rollback()
 {
     if (m_depth <= 0) {
-        qDebug("KAVDocumentTransactions::rollback without begin");
+        qCDebug(ovxDiagnostics, "KAVDocumentTransactions::rollback without begin");
         return false;
     }
     --m_depth;
@@ -139,10 +139,10 @@ bool KAVDocumentTransactions::submitTogether(const QList<KAVSqlTableModel *> &mo
     return ok;
 }
 
-void KAVDocumentTransactions::reportOperationError(const QString &functionName, int line)
+void KAVDocumentTransactions::reportOperationError(const QString &doing)
 {
     if (m_operationError.type() == QSqlError::NoError)
         m_operationError = QSqlError(QString(), tr("Ein Schritt der Bearbeitung ist fehlgeschlagen."),
                                      QSqlError::StatementError);
-    reportSqlError(m_document.userPort(), m_operationError, QStringLiteral("KAVDocument"), functionName, line);
+    reportSqlError(m_document.userPort(), doing, m_operationError);
 }

@@ -64,8 +64,9 @@ public:
     bool submitModel(KAVSqlTableModel *model);
     // ... commit when ok, else roll back (false when the work did not reach the file), ...
     bool finish(bool ok);
-    // ... and show the kept error of a failed operation (a general text when it kept none).
-    void reportOperationError(const QString &functionName, int line);
+    // ... and show what failed (a translated sentence) with the kept error of the step as the
+    // reason (a general text when it kept none).
+    void reportOperationError(const QString &doing);
 
 private:
     KAVDocument &m_document;

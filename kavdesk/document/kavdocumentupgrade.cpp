@@ -108,7 +108,7 @@ bool KAVDocumentUpgrade::upgradeSchema(const QString &filePath, const QHash<QStr
     m_defectLinkAdded = false;
     m_structureMessageShown = false;
     if (m_document.transactions().depth() != 0) {
-        qDebug("KAVDocumentUpgrade::upgradeSchema inside a transaction");
+        qCDebug(ovxDiagnostics, "KAVDocumentUpgrade::upgradeSchema inside a transaction");
         return false;
     }
     const QSqlDatabase db = m_document.connection();

@@ -36,7 +36,7 @@ bool KAVReportOperations::setEntryLocked(int row, bool locked)
     if (m_document.transactions().finish(ok))
         return true;
     m_document.models().reloadModels({entryId});
-    m_document.transactions().reportOperationError(QStringLiteral("setEntryLocked"), __LINE__);
+    m_document.transactions().reportOperationError(locked ? tr("Der Bericht konnte nicht abgeschlossen werden.") : tr("Der Bericht konnte nicht wieder geöffnet werden."));
     return false;
 }
 

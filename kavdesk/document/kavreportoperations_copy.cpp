@@ -132,6 +132,6 @@ int KAVReportOperations::copyEntry(int row)
         return reports->rowById(newId);
     m_document.models().reloadModels({sourceId, newId});
     if (newRow >= 0)
-        m_document.transactions().reportOperationError(QStringLiteral("copyEntry"), __LINE__);
+        m_document.transactions().reportOperationError(tr("Der Bericht konnte nicht kopiert werden."));
     return -1;
 }

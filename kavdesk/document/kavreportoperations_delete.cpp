@@ -78,7 +78,7 @@ bool KAVReportOperations::deleteEntry(int row)
     if (!m_document.transactions().finish(ok)) {
         m_document.images().restoreDeletionCounts(deletedImages, deletedAudios);
         m_document.models().reloadModels({entryId});
-        m_document.transactions().reportOperationError(QStringLiteral("deleteEntry"), __LINE__);
+        m_document.transactions().reportOperationError(tr("Der Bericht konnte nicht gelöscht werden."));
         return false;
     }
     // The documents database is another file: its rows are marked only once the report is

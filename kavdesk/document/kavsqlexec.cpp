@@ -1,5 +1,7 @@
 #include "kavsqlexec.h"
 
+#include "ovxsqlerror.h"
+
 #include <QSqlError>
 
 namespace KavSql {
@@ -18,7 +20,7 @@ bool execLogged(QSqlDatabase db, const QString &statement)
     QSqlQuery query(db);
     if (query.exec(statement))
         return true;
-    qDebug("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+    qCDebug(ovxDiagnostics, "%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
     return false;
 }
 

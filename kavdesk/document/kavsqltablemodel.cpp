@@ -1,5 +1,7 @@
 #include "kavsqltablemodel.h"
 
+#include "ovxsqlerror.h"
+
 #include "kavdocument.h"
 #include "kavdocumenttransactions.h"
 
@@ -207,7 +209,7 @@ bool KAVSqlTableModel::submitAllFetched()
 {
     fetchAll();
     if (!submitAll()) {
-        qDebug("SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
+        qCDebug(ovxDiagnostics, "SQL-Error: %s", lastError().text().toLocal8Bit().constData());
         return false;
     }
     fetchAll();
@@ -369,7 +371,7 @@ bool KAVSqlTableModel::writePendingRows()
                 setLastError(QSqlError(QString(), tr("Eine Zeile der Tabelle %1 konnte nicht geschrieben werden.")
                                                       .arg(tableName()),
                                        QSqlError::StatementError));
-            qDebug("SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
+            qCDebug(ovxDiagnostics, "SQL-Error: %s", lastError().text().toLocal8Bit().constData());
             m_writtenRows.clear();
             return false;
         }

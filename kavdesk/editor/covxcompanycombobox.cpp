@@ -124,7 +124,7 @@ int COvxCompanyComboBox::storeEntry(int list, const QString &company, const QStr
         return id;
     const QSqlError error = model->lastError();
     if (error.type() != QSqlError::NoError)
-        reportSqlError(error, QStringLiteral("COvxCompanyComboBox"), QStringLiteral("storeEntry"), __LINE__);
+        reportSqlError(tr("Der neue Eintrag konnte nicht gespeichert werden."), error);
     else
         ovx::critical(this, tr("Fehler"), tr("Der neue Eintrag konnte nicht gespeichert werden."));
     return -1;

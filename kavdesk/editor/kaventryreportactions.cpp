@@ -115,9 +115,9 @@ void KAVEntryReportActions::finishReport()
     if (!doc->transactions().begin()) {
         doc->transactions().rollback();
         restoreCursor();
-        reportSqlError(QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
-                                 QSqlError::TransactionError),
-                       QStringLiteral("KAVEntryWidget"), QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
+        reportSqlError(tr("Der Bericht konnte nicht abgeschlossen werden."),
+                       QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
+                                 QSqlError::TransactionError));
         showReport(entryId);
         return;
     }
@@ -127,8 +127,7 @@ void KAVEntryReportActions::finishReport()
         if (ok)
             reports()->setValueAt(row, AudioIdField, 0);
         else
-            reportSqlError(doc->connection().lastError(), QStringLiteral("KAVEntryWidget"),
-                           QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
+            reportSqlError(tr("Der Bericht konnte nicht abgeschlossen werden."), doc->connection().lastError());
     }
     // A failed lock has been reported and has reloaded the models.
     ok = ok && doc->reports().setEntryLocked(row, true);
@@ -137,8 +136,7 @@ void KAVEntryReportActions::finishReport()
             // The diary changed by a click: closing it must ask before this is lost.
             setUserInputModified(true);
         } else {
-            reportSqlError(doc->connection().lastError(), QStringLiteral("KAVEntryWidget"),
-                           QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
+            reportSqlError(tr("Der Bericht konnte nicht abgeschlossen werden."), doc->connection().lastError());
             reports()->revertAll();
             reports()->select();
         }

@@ -57,12 +57,12 @@ private:
     void setEntryCounter(int counter);
     // Writes the project row (the counter) and the reports (a number, an author) together;
     // false after a failure, which is shown and leaves neither pending.
-    bool writeProjectAndReports(const char *functionName, int line);
+    bool writeProjectAndReports(const QString &doing);
     // A new report with the next number, written in one transaction with the counter and, when
     // given, the changes the step makes to the pending row (a chosen number): all or nothing.
     // The new report's id; 0 when none was made (a refusal told the user, a failure is shown),
     // after which the report and project rows are as before.
-    int appendReport(const char *functionName, int line, const std::function<void(int row)> &step = {});
+    int appendReport(const QString &doing, const std::function<void(int row)> &step = {});
     // After a rollback: the report and project rows read again.
     void reloadReportRows();
 

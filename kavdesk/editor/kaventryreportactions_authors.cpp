@@ -70,7 +70,7 @@ void KAVEntryReportActions::actionEntryChangeUID()
         m_form->actionGoto(-1);
         reports()->setValueAt(row, UserIdField, entered);
         // The installation's user id follows only an author that reached the file.
-        if (writeProjectAndReports("actionEntryChangeUID", __LINE__)) {
+        if (writeProjectAndReports(tr("Der Autor des Berichts konnte nicht geändert werden."))) {
             KavEntryRules::applyUidChange(KavEntryRules::afterAuthorChange(setting, initial, entered), entered);
             setUserInputModified(true);
             emit doc->showUserIds(doc);

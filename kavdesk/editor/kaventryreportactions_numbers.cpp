@@ -79,12 +79,12 @@ void KAVEntryReportActions::setEntryCounter(int counter)
     document()->models().modelKav()->setValueById(ProjectRowId, EntryCounterField, counter);
 }
 
-bool KAVEntryReportActions::writeProjectAndReports(const char *functionName, int line)
+bool KAVEntryReportActions::writeProjectAndReports(const QString &doing)
 {
     QSqlError error;
     if (document()->transactions().submitTogether({document()->models().modelKav(), reports()}, &error))
         return true;
-    reportSqlError(error, QStringLiteral("KAVEntryWidget"), QString::fromLatin1(functionName), line);
+    reportSqlError(doing, error);
     // Neither the counter nor the number stays pending once they could not be written.
     document()->models().modelKav()->revertAll();
     reports()->revertAll();
@@ -101,7 +101,7 @@ void KAVEntryReportActions::reloadReportRows()
     }
 }
 
-int KAVEntryReportActions::appendReport(const char *functionName, int line, const std::function<void(int row)> &step)
+int KAVEntryReportActions::appendReport(const QString &doing, const std::function<void(int row)> &step)
 {
     KAVDocument *doc = document();
     int appended = -1;
@@ -123,7 +123,7 @@ int KAVEntryReportActions::appendReport(const char *functionName, int line, cons
         return entryId;
     // A refusal has told the user why.
     if (appended >= 0)
-        reportSqlError(error, QStringLiteral("KAVEntryWidget"), QString::fromLatin1(functionName), line);
+        reportSqlError(doing, error);
     reloadReportRows();
     return 0;
 }
@@ -135,7 +135,7 @@ int KAVEntryReportActions::actionNew()
         return -1;
     const int shown = m_form->currentEntryId();
     m_form->actionGoto(-1);
-    const int entryId = appendReport("actionNew", __LINE__);
+    const int entryId = appendReport(tr("Der neue Bericht konnte nicht angelegt werden."));
     if (entryId == 0) {
         showReport(shown);
         return -1;
@@ -161,7 +161,7 @@ void KAVEntryReportActions::actionInsert()
     const int counter = entryCounter();
     const int shown = m_form->currentEntryId();
     m_form->actionGoto(-1);
-    const int entryId = appendReport("actionInsert", __LINE__, [&](int row) {
+    const int entryId = appendReport(tr("Der neue Bericht konnte nicht eingefügt werden."), [&](int row) {
         chosen = KavEntryRules::afterWidening(chosen, doc->numbers().entryNumberValue(row), doc->numbers().entryNumberDigitCount(row));
         reports()->setValueAt(row, NumberField, chosen);
         doc->numbers().updateEntryDraftMark(row);
@@ -195,7 +195,7 @@ void KAVEntryReportActions::actionAlterNumber()
     reports()->setValueAt(row, NumberField, chosen);
     doc->numbers().updateEntryDraftMark(row);
     setEntryCounter(qMax(entryCounter(), KavEntryRules::counterValue(chosen)));
-    const bool written = writeProjectAndReports("actionAlterNumber", __LINE__);
+    const bool written = writeProjectAndReports(tr("Die Nummer des Berichts konnte nicht geändert werden."));
     showReport(entryId);
     if (written)
         setUserInputModified(true);

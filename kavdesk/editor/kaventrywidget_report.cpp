@@ -255,7 +255,7 @@ bool KAVEntryWidget::actionSubmit()
         m_currentRow != -1 ? reportModels(currentEntryId()) : QList<KAVSqlTableModel *>{reports};
     QSqlError error;
     if (!m_document->transactions().submitTogether(models, &error)) {
-        reportSqlError(error, QStringLiteral("KAVEntryWidget"), QStringLiteral("actionSubmit"), __LINE__);
+        reportSqlError(tr("Der Bericht konnte nicht gespeichert werden."), error);
         // Nothing was written: the edits stay in the form, and the report stays modified.
         m_modified = true;
         updateGui();

@@ -1,5 +1,7 @@
 #include "kavdropboxauthorization.h"
 
+#include "ovxsqlerror.h"
+
 #include "opener.h"
 #include "kavdropboxclient.h"
 
@@ -17,7 +19,7 @@ KAVDropboxAuthorizationResult KAVDropboxAuthorization::authorize(KAVDropboxClien
     case 12:
         return KAVDropboxAuthorizationResult::Refused;
     default:
-        qDebug() << "Error: " << dropbox->error() << " - " << dropbox->errorString();
+        qCDebug(ovxDiagnostics) << "Error: " << dropbox->error() << " - " << dropbox->errorString();
         return KAVDropboxAuthorizationResult::Failed;
     }
 }

@@ -264,19 +264,25 @@ KAVReportSynchronisation::FileImportResult KAVReportSynchronisation::importExcha
         ovx::Message request;
         request.icon = ovx::BoxIcon::Information;
         request.title = tr("Ergebnis der Synchronisation");
-        setResultText(request, lead, list, tr("\nNach dem Import von Berichten sollte das Ostrand gespeichert werden.\n"));
+        // Saving is suggested only when something came in.
+        const bool somethingIn = reportsIn || fileMasterData;
+        setResultText(request, lead, list,
+                      somethingIn ? tr("\nNach dem Import von Berichten sollte das Ostrand gespeichert werden.\n")
+                                  : QString());
         request.windowIcon = ManualIcon;
-        request.buttons = ovx::BoxButton::None;
-        request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
-        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-        request.defaultCustomButton = 0;
+        if (somethingIn) {
+            request.buttons = ovx::BoxButton::None;
+            request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
+            request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+            request.defaultCustomButton = 0;
+        }
         if (deletable) {
             request.checkBoxText = tr("Importierte Austauschdatei %1 löschen").arg(QFileInfo(filePath).fileName());
             request.checkBoxChecked = true;
         }
         const ovx::Reply answer = ask(request);
         const bool deleteWanted = deletable && answer.checkBoxChecked;
-        if (answer.customButton == 0 && m_host) {
+        if (somethingIn && answer.customButton == 0 && m_host) {
             m_host->refreshEntryWidget();
             if (masterDataChanged)
                 document->marks().setMasterDataChanged(true);

@@ -100,7 +100,7 @@ bool COvxCategoryPrintout::runStatement(bool withFirm, const QBitArray &flags, b
                 rows << makeRow(query, withFirm);
         }
     }
-    reportSqlError(query.lastError(), m_className, QStringLiteral("read_data"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     return !failed(query);
 }
 

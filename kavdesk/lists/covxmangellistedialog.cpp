@@ -30,7 +30,6 @@
 #include <memory>
 
 namespace {
-const QString ClassName = QStringLiteral("COvxMangelListeDialog");
 
 struct KindTexts {
     const char *window;
@@ -351,7 +350,7 @@ void COvxMangelListeDialog::read_data()
         while (query.next())
             addFirmListItem(firmList, query.value(0).toInt(), query.value(1).toString(), query.value(2).toString());
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("read_data"), __LINE__);
+    reportSqlError(tr("Die Liste der Firmen konnte nicht gelesen werden."), query.lastError());
 }
 
 bool COvxMangelListeDialog::lookupCompany(QList<int> &ids)

@@ -9,7 +9,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString ClassName = QStringLiteral("COvxMangelPrintout");
 const QString DateFilter = QStringLiteral(" AND entry.inspection_date BETWEEN :fromDate AND :toDate");
 
 bool bit(const QBitArray &bits, int i)
@@ -118,7 +117,7 @@ bool COvxMangelPrintout::read_data(const QBitArray &flags, bool dateFilter, QDat
                     defectRow(query, companyText(query, 1, true));
             }
         }
-        reportSqlError(query.lastError(), ClassName, QStringLiteral("read_data"), __LINE__);
+        reportSqlError(ovx::printDataNotRead(), query.lastError());
         if (failed(query))
             return false;
     }
@@ -146,7 +145,7 @@ bool COvxMangelPrintout::read_data(const QBitArray &flags, bool dateFilter, QDat
                 }
             }
         }
-        reportSqlError(query.lastError(), ClassName, QStringLiteral("read_data"), __LINE__);
+        reportSqlError(ovx::printDataNotRead(), query.lastError());
         if (failed(query))
             return false;
     }
@@ -168,7 +167,7 @@ bool COvxMangelPrintout::read_data(const QBitArray &flags, bool dateFilter, QDat
                     defectRow(query, QString());
             }
         }
-        reportSqlError(query.lastError(), ClassName, QStringLiteral("read_data"), __LINE__);
+        reportSqlError(ovx::printDataNotRead(), query.lastError());
         return !failed(query);
     }
 }
@@ -207,7 +206,7 @@ void COvxMangelPrintout::addRelatedImagesInfo2Album(int relationId, int position
             }
         }
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("addRelatedImagesInfo2Album"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     if (failed(query)) {
         relatedPhotoCount = 0;
         return;
@@ -251,7 +250,7 @@ void COvxMangelPrintout::addUnrelatedImagesInfo2Album(const QBitArray &flags, bo
             }
         }
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("addUnrelatedImagesInfo2Album"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     if (failed(query)) {
         unrelatedPhotoCount = 0;
         return;

@@ -10,7 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString ClassName = QStringLiteral("COvxPrintFirmList");
 constexpr int Gap = 30;
 const char *const Fields[] = {"type", "firstname", "lastname", "company", "street", "plz",
                               "city", "telephone", "telefax", "mobile", "email"};
@@ -42,7 +41,7 @@ bool COvxPrintFirmList::readCategory(int category)
             records << record;
         }
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("read_data"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     return !(query.lastError().isValid() && query.lastError().type() != QSqlError::NoError);
 }
 

@@ -12,7 +12,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString ClassName = QStringLiteral("COvxPrintoutEquipment");
 const QString CompanyColumns = QStringLiteral(
     "company.type, company.firstname, company.lastname, company.company, company.street, company.plz, "
     "company.city, company.telephone, company.telefax, company.mobile, company.email");
@@ -227,7 +226,7 @@ bool COvxPrintoutEquipment::getEquipmentData(COvxSectionColumn &col1, COvxSectio
                     closeGroup();
             }
         }
-        reportSqlError(query.lastError(), ClassName, QStringLiteral("getEquipmentData"), __LINE__);
+        reportSqlError(ovx::printDataNotRead(), query.lastError());
         if (failed(query))
             return false;
     }
@@ -292,7 +291,7 @@ bool COvxPrintoutEquipment::getEquipmentCompanyData(const QBitArray &flags, cons
                 }
             }
         }
-        reportSqlError(query.lastError(), ClassName, QStringLiteral("getEquipmentCompanyData"), __LINE__);
+        reportSqlError(ovx::printDataNotRead(), query.lastError());
         if (failed(query))
             return false;
     }

@@ -13,7 +13,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString ClassName = QStringLiteral("COvxPrintoutTimeRecording");
 constexpr int LeftTop = Qt::AlignLeft | Qt::AlignTop;
 
 bool bit(const QBitArray &bits, int i)
@@ -106,7 +105,7 @@ void COvxPrintoutTimeRecording::getEntries2Print(const QBitArray &selection, con
                                      format_date_with_weekday(query.value(1).toString().trimmed())};
         }
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("getEntries2Print"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     m_failed = m_failed || failed(query);
 }
 
@@ -202,7 +201,7 @@ int COvxPrintoutTimeRecording::getTimeRecordingData(int entryId, QList<COvxSecti
                 columns[k + 1] << open[k];
         }
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("getTimeRecordingData"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     m_failed = m_failed || failed(query);
     return persons;
 }
@@ -216,7 +215,7 @@ QDate COvxPrintoutTimeRecording::getInspectionDate(int entryId)
         if (query.exec() && query.next())
             date = QDate::fromString(query.value(0).toString().trimmed(), Qt::ISODate);
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("getInspectionDate"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     return date;
 }
 
@@ -276,7 +275,7 @@ void COvxPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sel
             }
         }
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     m_failed = m_failed || failed(query);
 }
 

@@ -13,7 +13,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString PhotoReader = QStringLiteral("COvxPrintoutReport");
 } // namespace
 
 QList<RowPhoto> COvxTablePrintout::readRowThumbnails(int relationId, const QSize &box, bool drawn)
@@ -36,7 +35,7 @@ QList<RowPhoto> COvxTablePrintout::readRowThumbnails(int relationId, const QSize
             }
         }
     }
-    reportSqlError(query.lastError(), PhotoReader, QStringLiteral("getDfcyImage"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     return thumbnails;
 }
 
@@ -250,7 +249,7 @@ bool COvxTablePrintout::getDfcyImage(int photoId, ovx::PhotoSlot &slot, COvxText
                 }
             }
         }
-        reportSqlError(query.lastError(), PhotoReader, QStringLiteral("getDfcyImage"), __LINE__);
+        reportSqlError(ovx::printDataNotRead(), query.lastError());
     }
     return !slot.picture.isNull();
 }

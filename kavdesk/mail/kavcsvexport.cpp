@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QProgressDialog>
+#include "progressdialog.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -147,7 +147,7 @@ public:
     }
 
 private:
-    QProgressDialog m_dialog;
+    ovx::ProgressDialog m_dialog;
     QElapsedTimer m_clock;
 };
 
@@ -488,7 +488,7 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
             }
         }
     }
-    reportSqlError(query.lastError(), QLatin1String(m_spec.className), QStringLiteral("writeData2File"), __LINE__);
+    reportSqlError(QCoreApplication::translate("KAVCDataExport", "Die Daten für den Export konnten nicht gelesen werden."), query.lastError());
     return !(query.lastError().isValid() && query.lastError().type() != QSqlError::NoError);
 }
 
@@ -502,7 +502,7 @@ bool KAVCDataExport::readCompanyTexts(CellTexts *made) const
             made->companies.insert(query.value(0).toLongLong(),
                                    COvxListPrintout::companyText(query, m_spec.companyFormat, false));
     }
-    reportSqlError(query.lastError(), QLatin1String(m_spec.className), QStringLiteral("writeData2File"), __LINE__);
+    reportSqlError(QCoreApplication::translate("KAVCDataExport", "Die Daten für den Export konnten nicht gelesen werden."), query.lastError());
     return !COvxListPrintout::failed(query);
 }
 

@@ -301,8 +301,7 @@ void KAVCDataExportDialog::populateCompanyList()
             addFirmListItem(companyList, query.value(0).toInt(), query.value(1).toString(),
                             query.value(2).toString());
     }
-    reportSqlError(query.lastError(), QStringLiteral("KAVCDataExportDialog"), QStringLiteral("populateCompanyList"),
-                   __LINE__);
+    reportSqlError(tr("Die Liste der Firmen konnte nicht gelesen werden."), query.lastError());
     if (!(query.lastError().isValid() && query.lastError().type() != QSqlError::NoError))
         loadCompanySelection();
 }

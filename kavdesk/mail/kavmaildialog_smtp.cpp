@@ -21,7 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProgressDialog>
+#include "progressdialog.h"
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -89,7 +89,7 @@ KAVMailDialog::SmtpOutcome KAVMailDialog::runSmtpSending(SmtpClient *client, con
 {
     // The conversation runs on a thread of its own; the window shows its step and offers Cancel.
     SmtpSending sending(client, message);
-    QProgressDialog progress(tr("Verbindung zum Mailserver wird hergestellt..."), tr("Abbrechen"), 0, 0, this);
+    ovx::ProgressDialog progress(tr("Verbindung zum Mailserver wird hergestellt..."), tr("Abbrechen"), 0, 0, this);
     progress.setObjectName(QStringLiteral("smtpProgress"));
     progress.setWindowTitle(tr("Mailversand"));
     progress.setWindowModality(Qt::WindowModal);

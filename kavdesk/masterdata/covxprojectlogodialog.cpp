@@ -44,9 +44,9 @@ public:
             COvxProjectLogoDialog::setLogoFolder(QFileInfo(file).absolutePath());
         return file;
     }
-    void reportError(const QSqlError &error, const QString &operation, int line) override
+    void reportError(const QString &doing, const QSqlError &error) override
     {
-        reportSqlError(error, QStringLiteral("COvxProjectLogoPanel"), operation, line);
+        reportSqlError(doing, error);
     }
     void markModified() override { setUserInputModified(true); }
 

@@ -309,8 +309,7 @@ void KAVCompanyImportOvxDialog::slot_pbImport_clicked()
     const bool written = writer.write();
     restoreCursor();
     if (!written) {
-        reportSqlError(writer.error(), QStringLiteral("KAVCompanyImportOvxDialog"),
-                       QStringLiteral("slot_pbImport_clicked"), writer.errorLine());
+        reportSqlError(tr("Die Firmen wurden nicht importiert."), writer.error());
         reject();
         return;
     }

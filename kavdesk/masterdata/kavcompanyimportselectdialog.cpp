@@ -264,8 +264,7 @@ void KAVCompanyImportSelectDialog::slot_pbImport_clicked()
     const bool written = import.write();
     restoreCursor();
     if (!written) {
-        reportSqlError(import.error(), QStringLiteral("KAVCompanyImportSelectDialog"),
-                       QStringLiteral("slot_pbImport_clicked"), import.errorLine());
+        reportSqlError(tr("Die Firmen wurden nicht importiert."), import.error());
         reject();
         return;
     }

@@ -219,8 +219,7 @@ void KAVCompanyImportSelectRecordsDialog::slot_pbImport_clicked()
     const bool written = import.write();
     restoreCursor();
     if (!written) {
-        reportSqlError(import.error(), QStringLiteral("KAVCompanyImportSelectRecordsDialog"),
-                       QStringLiteral("slot_pbImport_clicked"), import.errorLine());
+        reportSqlError(tr("Die Firmen wurden nicht importiert."), import.error());
         reject();
         return;
     }

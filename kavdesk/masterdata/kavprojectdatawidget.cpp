@@ -268,13 +268,11 @@ bool KAVProjectDataWidget::actionSubmit()
     m_document->transactions().begin();
     bool ok = archiveReferencedRemovals(m_listModel1, -1) && archiveReferencedRemovals(m_listModel2, -2);
     QSqlError error;
-    int line = __LINE__;
     for (KAVSqlTableModel *list : {m_listModel1, m_listModel2}) {
         list->fetchAll();
         if (ok && !list->submitAll()) {
             ok = false;
             error = list->lastError();
-            line = __LINE__;
         }
     }
     if (ok) {
@@ -299,7 +297,6 @@ bool KAVProjectDataWidget::actionSubmit()
         if (!kav->submitAll()) {
             ok = false;
             error = kav->lastError();
-            line = __LINE__;
         }
     }
     if (!ok) {
@@ -307,13 +304,11 @@ bool KAVProjectDataWidget::actionSubmit()
     } else if (!m_document->transactions().end()) {
         ok = false;
         error = m_document->connection().lastError();
-        line = __LINE__;
     }
     if (!ok) {
         reloadModels();
-        reportSqlError(error.isValid() ? error : QSqlError(tr("Die Projektdaten wurden nicht gespeichert."),
-                                                          QString(), QSqlError::UnknownError),
-                       QStringLiteral("KAVProjectDataWidget"), QStringLiteral("actionSubmit"), line);
+        reportSqlError(tr("Die Projektdaten wurden nicht gespeichert."),
+                       error.isValid() ? error : QSqlError(QString(), QString(), QSqlError::UnknownError));
         return false;
     }
     kav->fetchAll();

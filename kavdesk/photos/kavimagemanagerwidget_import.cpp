@@ -20,7 +20,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProgressDialog>
+#include "ovxsqlite.h"
+#include "progressdialog.h"
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
@@ -101,7 +102,7 @@ void KAVImageManagerWidget::addFolder()
 void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
 {
     setWaitCursor();
-    QProgressDialog progress(tr("Bilder werden importiert..."), tr("Abbrechen"), 0, files.size(), this);
+    ovx::ProgressDialog progress(tr("Bilder werden importiert..."), tr("Abbrechen"), 0, files.size(), this);
     progress.setWindowTitle(tr("Bilder Import"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -143,6 +144,9 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
             return false;
         });
         if (!ok) {
+            // A step that failed said why; a commit the file refused tells it here.
+            if (error.isEmpty())
+                error = ovx::lastFailureWithReason(m_document->connection());
             m_model->select();
             restoreCursor();
             ovx::critical(this, tr("Bilder Import"),

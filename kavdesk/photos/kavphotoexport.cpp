@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProgressDialog>
+#include "progressdialog.h"
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -142,7 +142,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     QSqlQuery count(document->connection());
     const int total = prepare(count, QStringLiteral("SELECT COUNT(*)") + tail) && count.next() ? count.value(0).toInt() : 0;
 
-    QProgressDialog progress(photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bilder werden exportiert...")), photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Abbrechen")), 0, total, window,
+    ovx::ProgressDialog progress(photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bilder werden exportiert...")), photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Abbrechen")), 0, total, window,
                              Qt::Tool | Qt::WindowTitleHint);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
@@ -152,8 +152,8 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     if (!prepare(rows, QStringLiteral("SELECT entry.number, entry.user_id, entry_photo.id, entry_photo.entry_id, "
                                       "entry_photo.type, entry_photo.photo_image_id")
                            + tail + QStringLiteral(" ORDER BY entry_photo.id"))) {
-        reportSqlError(rows.lastError(), QStringLiteral("KAVMainWindow"), QStringLiteral("on_actionImagesExport_triggered"),
-                       __LINE__);
+        reportSqlError(photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Die Bilder für den Export konnten nicht gelesen werden.")),
+                       rows.lastError());
         return;
     }
     bool replaceAll = false;

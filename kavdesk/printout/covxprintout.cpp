@@ -365,11 +365,10 @@ void COvxPrintout::read_page_info()
             read_image(logo2Id, logo2);
         separate_logo_alignments();
     }
-    reportSqlError(query.lastError(), QStringLiteral("COvxPrintout"), QStringLiteral("read_page_info"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
 }
 
 void COvxPrintout::read_image(int imageId, QImage &target)
 {
-    reportSqlError(OvxPageFrame::read_image(database(), imageId, target), QStringLiteral("COvxPrintout"),
-                   QStringLiteral("read_image"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), OvxPageFrame::read_image(database(), imageId, target));
 }

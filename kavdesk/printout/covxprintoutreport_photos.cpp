@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString ClassName = QStringLiteral("COvxPrintoutReport");
 const int TitleTexts[5] = {34, 35, 36, 73, 74};
 } // namespace
 
@@ -44,7 +43,7 @@ void COvxPrintoutReport::get_photo_idents(int entryId, COvxPhotoIdentMap maps[5]
         lists[photo.type - 1].append(photo);
     }
     const bool failed = query.lastError().isValid() && query.lastError().type() != QSqlError::NoError;
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("get_photo_idents"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     for (int i = 0; i < 5; ++i) {
         maps[i].clear();
         if (!failed && !lists[i].isEmpty())
@@ -122,7 +121,7 @@ bool COvxPrintoutReport::read_photo(int photoId, bool defect, ovx::PhotoSlot &sl
                 }
             }
         }
-        reportSqlError(query.lastError(), ClassName, reader, __LINE__);
+        reportSqlError(ovx::printDataNotRead(), query.lastError());
         if (found)
             return true;
     }

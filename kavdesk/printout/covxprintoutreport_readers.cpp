@@ -76,7 +76,9 @@ bool run(QSqlQuery &query, const QString &sql, const QVariantMap &values, const 
             query.bindValue(it.key(), it.value());
         ok = query.exec();
     }
-    reportSqlError(query.lastError(), ClassName, reader, line);
+    if (!ok)
+        qCDebug(ovxDiagnostics) << ClassName << reader << line;
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     return ok;
 }
 
@@ -341,7 +343,7 @@ bool entryValue(const QSqlDatabase &db, int entryId, const QString &sql, const c
             found = true;
         }
     }
-    reportSqlError(query.lastError(), ClassName, reader, __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     return found;
 }
 

@@ -1,5 +1,7 @@
 #include "kavstartup.h"
 
+#include "ovxsqlerror.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,7 @@ void kavInstallTranslators(const KAVLanguage &language, const QString &programDi
 void kavApplyLanguage(const KAVLanguage &language, const QString &programDir)
 {
     ovxApplyLanguage(language, kavTranslatorFiles(language, programDir));
+    ovx::setProgramName(QCoreApplication::translate("Main", "Ostrand"));
 }
 
 KAVStartDocument kavStartDocumentFromArguments(const QStringList &arguments)

@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QProgressDialog>
+#include "progressdialog.h"
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -128,7 +128,7 @@ bool readStoppable(const QString &file, const QString &sql, QueryStop *stop, NCR
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     {
-        QProgressDialog progress(NCReportData::tr("Die Daten der Berichtsvorlage werden gelesen..."),
+        ovx::ProgressDialog progress(NCReportData::tr("Die Daten der Berichtsvorlage werden gelesen..."),
                                  NCReportData::tr("Abbrechen"), 0, 0, QApplication::activeWindow());
         progress.setObjectName(QStringLiteral("reportDataProgress"));
         progress.setWindowTitle(NCReportData::tr("Bericht"));

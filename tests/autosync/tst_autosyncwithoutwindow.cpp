@@ -1,6 +1,7 @@
 // The automatic synchronisation with no window at all: it decides, copies and asks through a
 // fake host and a recording port on real files in temporary folders; no widget is made and
 // nothing reaches the asker.
+#include "alloutput.h"
 #include "kavautosync.h"
 #include "kavautosynchost.h"
 #include "kavcloudfolders.h"
@@ -175,6 +176,29 @@ private slots:
         QVERIFY(host.port.asked.isEmpty());
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+
+    // Synchronising writes nothing to standard output or error: no line is logged while the
+    // list is run, a newer cloud copy taken, the time of the run read and the list written.
+    void synchronisingPrintsNothing()
+    {
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(diary, "local", Start);
+        writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
+        ovxtest::ScriptedAsker asker;
+        FakeHost host;
+        host.folder = m_cloud;
+        const ovxtest::AllOutput output;
+        {
+            KAVAutoSync sync(&host);
+            sync.addSyncFile(diary, Start);
+            sync.syncAllFiles();
+            QCOMPARE(sync.lastSyncTime(diary), Start.addSecs(60));
+            sync.saveSyncList();
+        }
+        KAVAutoSync again(&host);
+        QCOMPARE(again.lastSyncTime(diary), Start.addSecs(60));
+        QCOMPARE(ovxtest::AllOutput::lines(), QStringList());
     }
 
     // Both sides changed since the last synchronisation: the conflict is told, the cloud copy

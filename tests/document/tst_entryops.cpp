@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(everything(diary), before);
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("injected"));
-        QVERIFY(asker.texts().first().contains("Function name: setEntryLocked"));
+        QCOMPARE(asker.texts().first(), QStringLiteral("Der Bericht konnte nicht abgeschlossen werden.\n\ninjected"));
         // The models show the file again, not the rolled-back edits.
         QCOMPARE(doc->models().modelEntryAll()->valueById(1, "locked", Qt::EditRole).toInt(), 0);
         QCOMPARE(doc->models().modelEntryAll()->valueById(1, "number").toString(), QString("042 (Entwurf)"));
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(everything(diary), before);
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("injected"));
-        QVERIFY(asker.texts().first().contains("Function name: copyEntry"));
+        QCOMPARE(asker.texts().first(), QStringLiteral("Der Bericht konnte nicht kopiert werden.\n\ninjected"));
         QCOMPARE(doc->models().modelEntryAll()->rowCount(), 2);
         QCOMPARE(doc->models().modelKav()->valueById(1, "entrycounter", Qt::EditRole).toInt(), 2);
     }

@@ -15,33 +15,26 @@ private slots:
     void report_data()
     {
         QTest::addColumn<QSqlError>("error");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("functionName");
-        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("doing");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("invalid error") << QSqlError() << "KAVDocument" << "open" << 12 << QString();
-        QTest::newRow("no error type") << QSqlError("drv", "db", QSqlError::NoError) << "C" << "f" << 1 << QString();
-        QTest::newRow("full") << QSqlError("driver text", "database text", QSqlError::StatementError)
-                              << "KAVDocument" << "save" << 42
-                              << "driver text\ndatabase text\nClass name: KAVDocument\nFunction name: save\nLine: 42";
-        QTest::newRow("equal texts once") << QSqlError("same", "same", QSqlError::StatementError)
-                                          << QString() << QString() << -1 << "same";
-        QTest::newRow("empty valid error") << QSqlError(QString(), QString(), QSqlError::UnknownError)
-                                           << QString() << QString() << -1 << QString();
-        QTest::newRow("line alone") << QSqlError(QString(), QString(), QSqlError::UnknownError)
-                                    << QString() << QString() << 12 << "Line: 12";
-        QTest::newRow("database text only") << QSqlError(QString(), "locked", QSqlError::ConnectionError)
-                                            << QString() << "open" << -1 << "locked\nFunction name: open";
+        QTest::newRow("invalid error") << QSqlError() << "Etwas ging nicht." << QString();
+        QTest::newRow("no error type") << QSqlError("drv", "db", QSqlError::NoError) << "Etwas ging nicht." << QString();
+        // The database's words are the reason; the driver's stand in only when there are none.
+        QTest::newRow("database text") << QSqlError("Unable to fetch row", "constraint failed", QSqlError::StatementError)
+                                       << "Der neue Bericht konnte nicht angelegt werden."
+                                       << "Der neue Bericht konnte nicht angelegt werden.\n\nconstraint failed";
+        QTest::newRow("driver text only") << QSqlError("driver text", QString(), QSqlError::StatementError)
+                                          << "Etwas ging nicht." << "Etwas ging nicht.\n\ndriver text";
+        QTest::newRow("no text") << QSqlError(QString(), QString(), QSqlError::UnknownError) << "Etwas ging nicht."
+                                 << "Etwas ging nicht.";
     }
     void report()
     {
         QFETCH(QSqlError, error);
-        QFETCH(QString, className);
-        QFETCH(QString, functionName);
-        QFETCH(int, line);
+        QFETCH(QString, doing);
         QFETCH(QString, expected);
         ovxtest::ScriptedAsker asker;
-        reportSqlError(error, className, functionName, line);
+        reportSqlError(doing, error);
         if (expected.isEmpty()) {
             QCOMPARE(asker.asked.size(), 0);
             return;
@@ -49,7 +42,9 @@ private slots:
         QCOMPARE(asker.asked.size(), 1);
         const ovx::AskRequest &r = asker.asked.first();
         QCOMPARE(r.text, expected);
-        QCOMPARE(r.title, QString());
+        // The program's name.
+        QCOMPARE(r.title, ovx::programName());
+        QVERIFY(!r.title.isEmpty());
         QCOMPARE(r.icon, QMessageBox::Critical);
         QCOMPARE(r.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(r.defaultButton, QMessageBox::NoButton);

@@ -840,7 +840,8 @@ private slots:
         WritableScope readOnly([dir](const QString &p) { return !p.startsWith(dir); });
         Document d;
         QVERIFY(!d.open(path));
-        QVERIFY(d.reportFailure);
+        // The message is the only one: nothing is left to report.
+        QVERIFY(!d.reportFailure);
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden.\n\nDer "
                                                            "Ordner\n%1\nist schreibgeschützt. Kopieren Sie die Datei "
                                                            "zum Bearbeiten in einen Ordner, in dem Sie schreiben dürfen.")
@@ -875,7 +876,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("reportFailure");
         QTest::newRow("missing table") << "DROP TABLE entry_photo" << "Datenbankfehler" << "Tabelle entry_photo fehlt"
-                                       << true;
+                                       << false;
         // No diary at all: told as such, not by SQLite's error on the missing table.
         QTest::newRow("no meta table") << "DROP TABLE meta" << "Datei öffnen" << "" << false;
     }
@@ -929,7 +930,7 @@ private slots:
             QVERIFY(asker.asked.isEmpty());
             return;
         }
-        QVERIFY(d.reportFailure);
+        QVERIFY(!d.reportFailure);
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Tabelle entry: Spalte %1 fehlt").arg(column)});
         QCOMPARE(filesIn(dir), QStringList{"C.qk2"});
         QCOMPARE(ovxtest::readFile(path), before);

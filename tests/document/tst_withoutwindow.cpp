@@ -38,7 +38,7 @@ private slots:
     void cleanup() { QVERIFY(QApplication::allWidgets().isEmpty()); }
 
     // A diary without one of its tables is refused with the table named; the message is the
-    // port's, as a box of its own, and the open fails with the general report still due.
+    // port's, as a box of its own, and the only one: no general report is due.
     void openRefusesDiaryWithoutTable()
     {
         const QString dir = ovxtest::freshDir();
@@ -49,7 +49,7 @@ private slots:
         Document d;
         d->setUserPort(&port);
         QVERIFY(!d.open(path));
-        QVERIFY(d.reportFailure);
+        QVERIFY(!d.reportFailure);
         QVERIFY(!d->isValid());
         QCOMPARE(port.asked.size(), 1);
         const ovx::Message &message = port.asked.first();

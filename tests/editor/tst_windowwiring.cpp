@@ -25,17 +25,21 @@
 #include "covxcompanycombobox.h"
 #include "cellfixture.h"
 #include "dialogrunner.h"
+#include "filerights.h"
 #include "kavrichtextedit.h"
 #include "kavrichtexteditdialog.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "kavmainwindow.h"
+#include "kavstartup.h"
 #include "kavreportcommands.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavshellglobals.h"
 #include "kavwiring.h"
 #include "languagefixture.h"
+#include "ovxsqlerror.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "reportactionsfixture.h"
 #include "scriptedasker.h"
 #include "windowdiary.h"
@@ -51,6 +55,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -624,8 +629,94 @@ private slots:
     }
 };
 
+// Failures reach the user as one box each, in the program's language and words: what failed and
+// why, titled with the program's name; nothing of the code's inside (class, function, line).
+class TestFailureBoxes : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        ovxtest::removeTranslators();
+        ovx::setProgramName(QString());
+    }
+
+    // Site report > New on a diary whose trigger refuses new reports: the box names the command
+    // and the trigger's reason; the counter and the report rows stay as they were.
+    void refusedNewReport_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("doing");
+        QTest::newRow("German") << 42 << "Ostrand" << "Der neue Bericht konnte nicht angelegt werden.";
+        QTest::newRow("British English") << 31 << "Ostrel" << "The new report could not be created.";
+        QTest::newRow("Spanish") << 111 << "Ostrano" << "No se ha podido crear el informe nuevo.";
+    }
+    void refusedNewReport()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, doing);
+        QSettings().setValue(QStringLiteral("language"), language);
+        kavApplyLanguage(kavLanguage(kavReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            oneReport(diary);
+            diary.exec("UPDATE kav SET entrycounter = 1 WHERE id = 1");
+            diary.exec("CREATE TRIGGER refuse_reports BEFORE INSERT ON entry BEGIN "
+                       "SELECT RAISE(ABORT, 'Keine neuen Berichte in diesem Tagebuch'); END");
+        });
+        QVERIFY(d.isValid());
+        const auto stored = [&d] {
+            QSqlQuery query(d.doc->connection());
+            return query.exec("SELECT (SELECT COUNT(*) FROM entry) || '/' || (SELECT entrycounter FROM kav)")
+                           && query.next()
+                       ? query.value(0).toString()
+                       : QStringLiteral("unreadable");
+        };
+        QCOMPARE(stored(), QStringLiteral("1/1"));
+
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
+        d.action("actionEntryNew")->trigger();
+
+        QCOMPARE(boxes.titles, QStringList{title});
+        QCOMPARE(boxes.texts, QStringList{doing + "\n\nKeine neuen Berichte in diesem Tagebuch"});
+        QCOMPARE(boxes.detailedTexts, QStringList{QString()});
+        for (const char *inside : {"Class name", "Function name", "Line", "KAVEntryWidget", "actionNew",
+                                   "Unable to fetch row"})
+            QVERIFY2(!boxes.texts.first().contains(QLatin1String(inside)), inside);
+        // Rolled back: no report, no counter step, and the report shown before is shown again.
+        QCOMPARE(stored(), QStringLiteral("1/1"));
+        QCOMPARE(d.doc->models().modelEntryAll()->rowCount(), 1);
+        QCOMPARE(d.form->currentEntryId(), 1);
+    }
+
+    // A diary in a folder the user may not write to: one box saying why, and no second, general
+    // one after it.
+    void readOnlyFolderOneBox()
+    {
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        ovxtest::DiaryFixture other(QStringLiteral("readonly"));
+        other.insert("kav", {{"id", 1}, {"name", "Halle"}});
+        other.close();
+        QVERIFY(QFile::setPermissions(other.dir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const struct Writable {
+            QString dir;
+            ~Writable() { QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+        } writable{other.dir()};
+        const ovxtest::FileRightsApply rights;
+        ovxtest::RealBoxes boxes({});
+        QCOMPARE(d.window->openDocument(other.path(), false, true), ovx::OpenResult::Failed);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().startsWith("Die Working Copy Datei konnte nicht erstellt werden."),
+                 qPrintable(boxes.texts.first()));
+        QVERIFY2(boxes.texts.first().contains("schreibgeschützt"), qPrintable(boxes.texts.first()));
+    }
+};
+
 OVX_TEST_CLASS(TestWindowNotices)
 OVX_TEST_CLASS(TestWindowCommands)
 OVX_TEST_CLASS(TestWindowWiring)
 OVX_TEST_CLASS(TestDraftMark)
+OVX_TEST_CLASS(TestFailureBoxes)
 #include "tst_windowwiring.moc"

@@ -6,6 +6,7 @@
 #include "filechooser.h"
 #include "kaveditmarks.h"
 #include "kavsettingsexchange.h"
+#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
 #include "scriptedasker.h"
@@ -106,6 +107,38 @@ private slots:
         QCOMPARE(asker.asked.size(), 0);
         QVERIFY(QFile::exists(path));
         QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+
+    // A file whose reports are all in the diary already brings nothing in: its result says so
+    // and neither suggests saving nor offers it, and the diary stays unchanged.
+    void nothingImportedOffersNoSave()
+    {
+        OpenDiary diary(1000);
+        const QString path = writeThreeReports(diary);
+        ovxtest::ScriptedAsker asker;
+        RecordingHost host;
+        host.port.answerCustom(1);
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Imported);
+        host.port.asked.clear();
+        setUserInputModified(false);
+        const QString before = diary.dump();
+
+        engine.importExchangeFile(path, masterData);
+
+        QCOMPARE(diary.dump(), before);
+        QCOMPARE(host.port.asked.size(), 1);
+        const ovx::Message result = host.port.asked.first();
+        QCOMPARE(result.title, QString("Ergebnis der Synchronisation"));
+        QVERIFY2(result.text.contains("bereits importiert"), qPrintable(result.text));
+        QVERIFY2(!result.text.contains("gespeichert"), qPrintable(result.text));
+        QVERIFY(result.customButtons.isEmpty());
+        QCOMPARE(result.buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+        QVERIFY(!userInputModified());
+        QCOMPARE(host.calls, QStringList());
+        QCOMPARE(asker.asked.size(), 0);
     }
 
     // Cancel pressed in the progress before the first report was written leaves the diary as it

@@ -693,8 +693,8 @@ private slots:
         QVERIFY(!kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
-        QVERIFY(asker.texts().first().contains("Class name: KAVCDataExport4Concerns"));
-        QVERIFY(asker.texts().first().contains("Function name: writeData2File"));
+        QVERIFY2(asker.texts().first().startsWith("Die Daten für den Export konnten nicht gelesen werden.\n\nno such table"),
+                 qPrintable(asker.texts().first()));
         QVERIFY(save.starts.isEmpty());
     }
 

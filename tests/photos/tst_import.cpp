@@ -1,3 +1,4 @@
+#include "asker.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
 #include "fixtures.h"
@@ -14,14 +15,23 @@
 #include "photofixture.h"
 #include "scriptedasker.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 using namespace phototest;
 
@@ -253,6 +263,94 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2").arg(column, corner.name())));
             QVERIFY(isRed(stored.pixelColor(stored.width() / 2, stored.height() / 2)));
         }
+    }
+};
+
+// The import of a picture the diary cannot take (its working copy may grow no further, as on a
+// full disk or under a file-size limit) stops with a message that says why, in front of
+// everything: the progress box steps aside for it, and Return closes it.
+class TestPhotoImportFailure : public PhotoTestCase
+{
+    Q_OBJECT
+private slots:
+    void storeFailureIsToldInFront()
+    {
+        ManagerFixture f(1);
+        const QString dir = ovxtest::freshDir("big");
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            files << dir + QStringLiteral("/gross%1.jpg").arg(i);
+            QVERIFY(writeBytes(files.last(), markedJpeg(2400, 1800)));
+        }
+        KAVImageManagerWidget *m = f.open();
+        const int before = f.count("SELECT COUNT(*) FROM entry_photo");
+        answerFiles(files);
+
+        ovx::MessageBoxAsker real;
+        ovx::Asker *previous = ovx::Asker::instance();
+        ovx::Asker::setInstance(&real);
+        struct Told {
+            QString title;
+            QString text;
+            bool progressShown = false;
+            bool closedByReturn = false;
+        };
+        QList<Told> told;
+        QPointer<QMessageBox> last;
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box == last)
+                return;
+            last = box;
+            Told one{box->windowTitle(), box->text()};
+            const auto progressVisible = [] {
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (qobject_cast<QProgressDialog *>(window) && window->isVisible())
+                        return true;
+                return false;
+            };
+            // The progress box would show over the message once its minimum time is up.
+            one.progressShown = QTest::qWaitFor(progressVisible, 1500);
+            QTest::keyClick(box, Qt::Key_Return);
+            one.closedByReturn = !box->isVisible();
+            told << one;
+            // As the user had to: Cancel on the progress box frees the message.
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<QProgressDialog *>(window))
+                    if (progress->isVisible())
+                        progress->cancel();
+            if (box && box->isVisible())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        answering.start(20);
+
+        // The working copy may not grow: the first picture's rows do not fit.
+        const QString workingCopy = f.doc->connection().databaseName();
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limitBefore {};
+        ::getrlimit(RLIMIT_FSIZE, &limitBefore);
+        struct rlimit limit = limitBefore;
+        limit.rlim_cur = rlim_t(QFileInfo(workingCopy).size());
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        ::setrlimit(RLIMIT_FSIZE, &limitBefore);
+        std::signal(SIGXFSZ, previousSignal);
+        answering.stop();
+        ovx::Asker::setInstance(previous);
+
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().title, QStringLiteral("Bilder Import"));
+        QVERIFY2(told.first().text.startsWith(QStringLiteral("Das Bild\n%1\nkonnte nicht gespeichert werden. Der Import "
+                                                             "wurde abgebrochen.")
+                                                  .arg(files.first())),
+                 qPrintable(told.first().text));
+        // The system's reason.
+        QVERIFY2(told.first().text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(told.first().text));
+        QVERIFY(!told.first().progressShown);
+        QVERIFY(told.first().closedByReturn);
+        // Nothing of the import stayed.
+        QCOMPARE(f.count("SELECT COUNT(*) FROM entry_photo"), before);
     }
 };
 

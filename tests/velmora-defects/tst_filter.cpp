@@ -575,7 +575,8 @@ private slots:
                                                                        "saveSelectedFilter"}});
         QVERIFY(!stored);
         QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("Function name: saveFilterStates"));
+        QVERIFY2(asker.texts().first().startsWith("Die Filtereinstellungen konnten nicht gespeichert werden.\n\n"),
+                 qPrintable(asker.texts().first()));
         QVERIFY(query.exec("PRAGMA foreign_keys = OFF"));
         QCOMPARE(filterRows(), QStringList("SortAsc=checked"));
     }

@@ -89,12 +89,12 @@ private slots:
 
     void sqlErrorText()
     {
+        // What failed, then the database's own text as the reason.
         const QSqlError same("T", "T", QSqlError::StatementError);
-        QCOMPARE(sqlErrorReportText(same, "C", "F", 120),
-                 QStringLiteral("T\nClass name: C\nFunction name: F\nLine: 120"));
-        const QSqlError differ("T", "D", QSqlError::StatementError);
-        QCOMPARE(sqlErrorReportText(differ, "C", "F", -1), QStringLiteral("T\nD\nClass name: C\nFunction name: F"));
-        QCOMPARE(sqlErrorReportText(QSqlError(), "C", "F", 1), QString());
+        QCOMPARE(sqlErrorReportText("Tun", same), QStringLiteral("Tun\n\nT"));
+        const QSqlError differ("Unable to fetch row", "D", QSqlError::StatementError);
+        QCOMPARE(sqlErrorReportText("Tun", differ), QStringLiteral("Tun\n\nD"));
+        QCOMPARE(sqlErrorReportText("Tun", QSqlError()), QString());
     }
 
     void planText()

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-const QString ClassName = QStringLiteral("WOXFilterDialog");
 
 QString trDialog(const char *text)
 {
@@ -22,7 +21,7 @@ QString trDialog(const char *text)
 
 // Runs one choice-list query; each row gives an entry through make, empty texts are skipped.
 template <typename Make>
-QVector<WOXFilterChoice> loadChoices(QSqlDatabase db, const QString &statement, const char *loader, int line, Make make)
+QVector<WOXFilterChoice> loadChoices(QSqlDatabase db, const QString &statement, Make make)
 {
     QVector<WOXFilterChoice> choices;
     QSqlQuery query(db);
@@ -33,7 +32,8 @@ QVector<WOXFilterChoice> loadChoices(QSqlDatabase db, const QString &statement, 
                 choices << choice;
         }
     }
-    reportSqlError(query.lastError(), ClassName, QString::fromLatin1(loader), line);
+    reportSqlError(trDialog(QT_TRANSLATE_NOOP("WOXFilterDialog", "Die Auswahl des Filters konnte nicht gelesen werden.")),
+                   query.lastError());
     return choices;
 }
 
@@ -103,8 +103,7 @@ QVector<WOXFilterChoice> WOXFilterChoices::companies(QSqlDatabase db)
 {
     return loadChoices(db,
                        QStringLiteral("SELECT DISTINCT company.id, company.type, company.company FROM defect, company "
-                                      "ON company.id=defect.company_id ORDER BY company.company ASC"),
-                       "populateCompanyModel", __LINE__, [](const QSqlQuery &query) {
+                                      "ON company.id=defect.company_id ORDER BY company.company ASC"),  [](const QSqlQuery &query) {
                            const QString type = query.value(1).toString().simplified();
                            const QString company = query.value(2).toString().simplified();
                            return WOXFilterChoice{joinWithParentheses(type, company, false), query.value(0).toInt()};
@@ -115,34 +114,29 @@ QVector<WOXFilterChoice> WOXFilterChoices::statuses(QSqlDatabase db)
 {
     return loadChoices(db,
                        QStringLiteral("SELECT DISTINCT status.id, status.status FROM defect, status "
-                                      "ON status.id=defect.status_id ORDER BY status.id ASC"),
-                       "populateStatusModel", __LINE__, [](const QSqlQuery &query) {
+                                      "ON status.id=defect.status_id ORDER BY status.id ASC"),  [](const QSqlQuery &query) {
                            return WOXFilterChoice{query.value(1).toString().simplified(), query.value(0).toInt()};
                        });
 }
 
 QVector<WOXFilterChoice> WOXFilterChoices::types(QSqlDatabase db)
 {
-    return loadChoices(db, QStringLiteral("SELECT DISTINCT type from defect ORDER BY type ASC"), "populateTypeModel",
-                       __LINE__, textChoice);
+    return loadChoices(db, QStringLiteral("SELECT DISTINCT type from defect ORDER BY type ASC"),  textChoice);
 }
 
 QVector<WOXFilterChoice> WOXFilterChoices::roomNames(QSqlDatabase db)
 {
-    return loadChoices(db, QStringLiteral("SELECT DISTINCT roomname from defect ORDER BY roomname ASC"),
-                       "populateRoomNameModel", __LINE__, textChoice);
+    return loadChoices(db, QStringLiteral("SELECT DISTINCT roomname from defect ORDER BY roomname ASC"),  textChoice);
 }
 
 QVector<WOXFilterChoice> WOXFilterChoices::roombookNumbers(QSqlDatabase db)
 {
-    return loadChoices(db, QStringLiteral("SELECT DISTINCT roombook_number from defect ORDER BY roombook_number ASC"),
-                       "populateRoomBookNoModel", __LINE__, textChoice);
+    return loadChoices(db, QStringLiteral("SELECT DISTINCT roombook_number from defect ORDER BY roombook_number ASC"),  textChoice);
 }
 
 QVector<WOXFilterChoice> WOXFilterChoices::priorities(QSqlDatabase db)
 {
-    return loadChoices(db, QStringLiteral("SELECT DISTINCT priority from defect ORDER BY priority ASC"),
-                       "populatePriorityModel", __LINE__, textChoice);
+    return loadChoices(db, QStringLiteral("SELECT DISTINCT priority from defect ORDER BY priority ASC"),  textChoice);
 }
 
 QString WOXDefectFilter::inClause(const QString &table, const QString &column, const QVariantList &values,

@@ -650,7 +650,7 @@ void WOXFilterDialog::filterDefectRecords(int outputMode)
         return;
     case WOXDefectFilter::Outcome::QueryFailed:
         restoreCursor();
-        reportSqlError(result.error, QStringLiteral("WOXFilterDialog"), QStringLiteral("filterDefectRecords"), __LINE__);
+        reportSqlError(tr("Die Mängel für die Liste konnten nicht ausgewählt werden."), result.error);
         return;
     case WOXDefectFilter::Outcome::NoDefect:
         warn(tr("Datenauswahl zur Mängelliste"), tr("Die Liste der ausgewählten Mängel ist leer, da kein Mangel die "

@@ -4,6 +4,7 @@
 #include "woxhelpers.h"
 #include "ovxerrorboxes.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -12,13 +13,16 @@ namespace WOXFilterState {
 const QString Checked = QStringLiteral("checked");
 
 namespace {
-const QString ClassName = QStringLiteral("WOXFilterDialog");
+QString notStored()
+{
+    return QCoreApplication::translate("WOXFilterDialog", "Die Filtereinstellungen konnten nicht gespeichert werden.");
+}
 
-bool execReported(QSqlQuery &query, const QString &statement, const QString &operation, int line)
+bool execReported(QSqlQuery &query, const QString &statement)
 {
     if (query.exec(statement))
         return true;
-    reportSqlError(query.lastError(), ClassName, operation, line);
+    reportSqlError(notStored(), query.lastError());
     return false;
 }
 } // namespace
@@ -59,11 +63,10 @@ QList<QDate> dates(QSqlDatabase db, const QString &key)
 
 bool store(QSqlDatabase db, const QVector<Row> &rows)
 {
-    const QString save = QStringLiteral("saveFilterStates");
     QSqlQuery query(db);
-    if (!execReported(query, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"), save, __LINE__))
+    if (!execReported(query, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")))
         return false;
-    bool ok = execReported(query, QStringLiteral("DELETE FROM filter_state"), save, __LINE__);
+    bool ok = execReported(query, QStringLiteral("DELETE FROM filter_state"));
     for (const Row &row : rows) {
         if (!ok)
             break;
@@ -79,14 +82,14 @@ bool store(QSqlDatabase db, const QVector<Row> &rows)
             ok = query.exec();
         }
         if (!ok)
-            reportSqlError(query.lastError(), ClassName, row.operation, __LINE__);
+            reportSqlError(notStored(), query.lastError());
     }
     // A COMMIT that fails leaves nothing half written either.
     if (ok)
-        ok = execReported(query, QStringLiteral("COMMIT TRANSACTION"), save, __LINE__);
+        ok = execReported(query, QStringLiteral("COMMIT TRANSACTION"));
     if (!ok) {
         QSqlQuery rollback(db);
-        execReported(rollback, QStringLiteral("ROLLBACK TRANSACTION"), save, __LINE__);
+        execReported(rollback, QStringLiteral("ROLLBACK TRANSACTION"));
     }
     return ok;
 }

@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString ClassName = QStringLiteral("WOXPrintDefects");
 } // namespace
 
 void WOXPrintDefects::initPageInfo()
@@ -34,12 +33,12 @@ void WOXPrintDefects::initPageInfo()
         logo2 = m_logo2Source;
         separate_logo_alignments();
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("initPageInfo"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
 }
 
 void WOXPrintDefects::readImage(int imageId, QImage &image)
 {
-    reportSqlError(read_image(projectDatabase(), imageId, image), ClassName, QStringLiteral("readImage"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), read_image(projectDatabase(), imageId, image));
 }
 
 void WOXPrintDefects::initResolutionSizes(int resolution)

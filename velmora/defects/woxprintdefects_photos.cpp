@@ -19,7 +19,6 @@
 #include <algorithm>
 
 namespace {
-const QString ClassName = QStringLiteral("WOXPrintDefects");
 } // namespace
 
 const QVector<WOXPrintDefects::PhotoRow> &WOXPrintDefects::photoRowsOf(int defectId)
@@ -43,7 +42,7 @@ const QVector<WOXPrintDefects::PhotoRow> &WOXPrintDefects::photoRowsOf(int defec
                 m_photoRows[query.value(0).toInt()].append(row);
             }
         }
-        reportSqlError(query.lastError(), ClassName, QStringLiteral("photoRowsOf"), __LINE__);
+        reportSqlError(ovx::printDataNotRead(), query.lastError());
     }
     static const QVector<PhotoRow> none;
     const auto found = m_photoRows.constFind(defectId);
@@ -93,7 +92,7 @@ QVector<WOXPrintDefects::ListPhoto> WOXPrintDefects::getThumbnailsOfDefect(int d
             continue;
         thumbnails << photo;
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("getThumbnailsOfDefect"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     return thumbnails;
 }
 
@@ -297,7 +296,7 @@ bool WOXPrintDefects::getImage(int photoId, ovx::PhotoSlot &slot, QStringList &p
                   << (companyText.isEmpty() ? QString() : texts->text(15) + companyText);
         }
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("getImage"), __LINE__);
+    reportSqlError(ovx::printDataNotRead(), query.lastError());
     return !slot.picture.isNull();
 }
 

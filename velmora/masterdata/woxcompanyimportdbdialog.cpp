@@ -24,7 +24,6 @@
 
 namespace {
 const QString ConnectionName = QStringLiteral("IMPORTDB");
-const QString ClassName = QStringLiteral("WOXCompanyImportDBDialog");
 // The texts of a row, in the order of the table's columns 1 to 11.
 const QStringList &textColumns()
 {
@@ -313,7 +312,7 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
         const QSqlError error = companies->lastError();
         // Nothing of a failed import stays pending to be written later by someone else.
         companies->revertAll();
-        reportSqlError(error, ClassName, QStringLiteral("slot_pbImport_clicked"), 637);
+        reportSqlError(tr("Die Firmen wurden nicht importiert."), error);
         reject();
         return;
     }

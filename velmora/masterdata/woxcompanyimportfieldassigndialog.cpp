@@ -272,7 +272,6 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
         rows.append(values);
     }
     QSqlError error;
-    const int line = __LINE__;
     bool written = m_project->beginTransaction();
     // Changes the list holds are written first: reading the list again would drop them.
     if (written && companies->isDirty() && !companies->submitChanges(true)) {
@@ -293,9 +292,8 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
     fetchAllRows(companies);
     restoreCursor();
     if (!written) {
-        reportSqlError(error.isValid() ? error
-                                       : QSqlError(QString(), QStringLiteral("COMMIT failed"), QSqlError::TransactionError),
-                       QStringLiteral("WOXCompanyImportFieldAssignDialog"), QStringLiteral("slot_pbImport_clicked"), line);
+        reportSqlError(tr("Die Firmen wurden nicht importiert."),
+                       error.isValid() ? error : QSqlError(QString(), QString(), QSqlError::TransactionError));
         reject();
         return;
     }

@@ -44,9 +44,9 @@ public:
                                                                "Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
                                    ovx::FolderPurpose::LogoAdd);
     }
-    void reportError(const QSqlError &error, const QString &operation, int line) override
+    void reportError(const QString &doing, const QSqlError &error) override
     {
-        reportSqlError(error, QStringLiteral("WOXLogoPanel"), operation, line);
+        reportSqlError(doing, error);
     }
     void markModified() override { setUserInputModified(true); }
 

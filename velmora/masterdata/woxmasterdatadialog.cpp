@@ -36,7 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString ClassName = QStringLiteral("WOXMasterDataDialog");
 const QString GeometryKey = QStringLiteral("MasterDataDialog/Geometry");
 const QString IdField = QStringLiteral("id");
 const QString ProjectDataModifiedField = QStringLiteral("project_data_modified");
@@ -360,7 +359,7 @@ bool WOXMasterDataDialog::actionSubmit()
     bool written = true;
     for (WOXSqlTableModel *model : {m_companyModel, m_project->deletedOstrelCompanyModel()}) {
         if (model && !model->submitChanges(true)) {
-            reportSqlError(model->lastError(), ClassName, QStringLiteral("actionSubmit"), __LINE__);
+            reportSqlError(tr("Die Firmenliste konnte nicht gespeichert werden."), model->lastError());
             written = false;
         }
     }
@@ -391,7 +390,7 @@ bool WOXMasterDataDialog::actionSubmit()
         data->setFieldData(row, projectDataFields().at(entry.first), text);
     }
     if (!data->submitChanges(true)) {
-        reportSqlError(data->lastError(), ClassName, QStringLiteral("actionSubmit"), __LINE__);
+        reportSqlError(tr("Die Projektdaten wurden nicht gespeichert."), data->lastError());
         written = false;
     }
     if (nameChanged) {

@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QProgressDialog>
+#include "progressdialog.h"
 #include <QSettings>
 #include <QTimer>
 
@@ -141,7 +141,7 @@ int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, b
     }
     restoreCursor();
 
-    QProgressDialog progress(tr("Die PDF-Datei wird konvertiert..."), tr("Abbrechen"), 0, 0, window);
+    ovx::ProgressDialog progress(tr("Die PDF-Datei wird konvertiert..."), tr("Abbrechen"), 0, 0, window);
     progress.setObjectName(QStringLiteral("pdfConversionProgress"));
     progress.setWindowTitle(tr("PDF-Import"));
     progress.setWindowModality(Qt::WindowModal);

@@ -13,7 +13,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressDialog>
+#include "progressdialog.h"
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -188,7 +188,7 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
         }
     }
 
-    QProgressDialog progress(plans ? tr("Die Pläne werden bearbeitet.") : tr("Die Fotos werden bearbeitet."),
+    ovx::ProgressDialog progress(plans ? tr("Die Pläne werden bearbeitet.") : tr("Die Fotos werden bearbeitet."),
                              tr("Abbrechen"), 0, ids.size(), this);
     progress.setObjectName(QStringLiteral("shrinkProgress"));
     progress.setWindowTitle(boxTitle);

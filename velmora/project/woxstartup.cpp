@@ -1,6 +1,7 @@
 #include "woxstartup.h"
 
 #include "woxkeys.h"
+#include "ovxsqlerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +31,7 @@ QList<WOXTranslatorFile> woxTranslatorFiles(const WOXLanguage &language, const Q
 void woxApplyLanguage(const WOXLanguage &language, const QString &programDir)
 {
     ovxApplyLanguage(language, woxTranslatorFiles(language, programDir));
+    ovx::setProgramName(mainText(QT_TRANSLATE_NOOP("Main", "Tarvelo Fendrix")));
 }
 
 WOXStartRequest woxStartRequestFromArguments(const QStringList &arguments)

@@ -1,0 +1,101 @@
+#include "progressdialog.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace ovx {
+
+namespace {
+// Not a window that the progress box must leave in front: any but a modal window of its own,
+// other than a progress box (which steps aside in turn) and other than the box or its children.
+bool coversNothing(const QWidget *window, const QWidget *progress)
+{
+    return !window || !window->isWindow() || window == progress || !window->isModal()
+           || qobject_cast<const QProgressDialog *>(window) || progress->isAncestorOf(window);
+}
+} // namespace
+
+ProgressDialog::ProgressDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QProgressDialog(parent, flags)
+{
+    watchModalWindows();
+}
+
+ProgressDialog::ProgressDialog(const QString &labelText, const QString &cancelButtonText, int minimum, int maximum,
+                               QWidget *parent, Qt::WindowFlags flags)
+    : QProgressDialog(labelText, cancelButtonText, minimum, maximum, parent, flags)
+{
+    watchModalWindows();
+}
+
+ProgressDialog::~ProgressDialog()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ProgressDialog::watchModalWindows()
+{
+    qApp->installEventFilter(this);
+}
+
+void ProgressDialog::setVisible(bool visible)
+{
+    if (!visible)
+        m_wanted = false;
+    if (visible && (m_aside || coveringWindowOpen())) {
+        // Shown by its timer or its caller while a question is open: it waits for the question.
+        m_aside = true;
+        m_wanted = true;
+        return;
+    }
+    QProgressDialog::setVisible(visible);
+}
+
+bool ProgressDialog::coveringWindowOpen()
+{
+    m_covering.erase(std::remove_if(m_covering.begin(), m_covering.end(),
+                                    [](const QPointer<QWidget> &window) { return !window || !window->isVisible(); }),
+                     m_covering.end());
+    return !m_covering.isEmpty();
+}
+
+bool ProgressDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        QWidget *window = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+        if (!coversNothing(window, this)) {
+            if (event->type() == QEvent::Show) {
+                if (!m_covering.contains(window))
+                    m_covering.append(window);
+                stepAside();
+            } else if (!coveringWindowOpen()) {
+                comeBack();
+            }
+        }
+    }
+    return QProgressDialog::eventFilter(watched, event);
+}
+
+void ProgressDialog::stepAside()
+{
+    if (m_aside)
+        return;
+    m_aside = true;
+    m_wanted = isVisible();
+    if (m_wanted)
+        QProgressDialog::setVisible(false);
+}
+
+void ProgressDialog::comeBack()
+{
+    if (!m_aside)
+        return;
+    m_aside = false;
+    if (m_wanted)
+        QProgressDialog::setVisible(true);
+}
+
+} // namespace ovx
