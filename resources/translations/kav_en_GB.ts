@@ -6945,10 +6945,14 @@ Attached documents:</translation>
         <translation>Unknown</translation>
     </message>
     <message>
-        <source>Timeout bei der Verbindung zum Mailserver.
-Überprüfen Sie die Serveradresse.</source>
-        <translation>Timeout connecting to the mail server.
-Please check the server address.</translation>
+        <source>Keine Verbindung zum Mailserver.
+Überprüfen Sie die Serveradresse und den Port.</source>
+        <translation>No connection to the mail server.
+Check the server address and the port.</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung zum Mailserver kam nicht zustande.</source>
+        <translation>The encrypted connection to the mail server could not be established.</translation>
     </message>
     <message>
         <source>Der Mailserver antwortet nicht.</source>
@@ -6959,16 +6963,38 @@ Please check the server address.</translation>
         <translation>Timeout while sending the mail</translation>
     </message>
     <message>
-        <source>Login-Fehler.
-Bitte überprüfen sie die Anmeldedaten.</source>
-        <translation>Login error.
-Please check the login data.</translation>
+        <source>Die Verbindung zum Mailserver ist abgebrochen.</source>
+        <translation>The connection to the mail server was lost.</translation>
     </message>
     <message>
-        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
- Bitte überprüfen Sie die Zugangsdaten.</source>
-        <translation>The connection to the mail server could not be made.
- Please check the access data.</translation>
+        <source>Der Mailserver antwortet nicht wie erwartet.</source>
+        <translation>The mail server does not answer as expected.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver lehnt die Verbindung ab.</source>
+        <translation>The mail server refuses the connection.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
+Bitte überprüfen Sie die Anmeldedaten.</source>
+        <translation>Logging in to the mail server failed.
+Please check the login details.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver hat die Mail abgelehnt.</source>
+        <translation>The mail server refused the mail.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver ist nicht verschlüsselt.</source>
+        <translation>The connection to the mail server is not encrypted.</translation>
+    </message>
+    <message>
+        <source>Die Mail kann so nicht gesendet werden.</source>
+        <translation>The mail cannot be sent as it is.</translation>
+    </message>
+    <message>
+        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
+        <translation>An attachment of the mail cannot be read.</translation>
     </message>
     <message>
         <source>Unbekannter Fehler.</source>
@@ -7005,22 +7031,8 @@ Trotzdem senden?</source>
 Send anyway?</translation>
     </message>
     <message>
-        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
-</source>
-        <translation>The connection to the mail server could not be made.
-</translation>
-    </message>
-    <message>
-        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
-</source>
-        <translation>Logging in to the mail server failed.
-</translation>
-    </message>
-    <message>
-        <source>Das Senden der Mail ist fehlgeschlagen.
-</source>
-        <translation>Sending the mail failed.
-</translation>
+        <source>Die Mail wurde nicht gesendet.</source>
+        <translation>The mail was not sent.</translation>
     </message>
     <message>
         <source>Der Versand wurde nach %1 Versuchen beendet.</source>

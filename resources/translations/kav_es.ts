@@ -6942,10 +6942,14 @@ Documentos adjuntos:</translation>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>Timeout bei der Verbindung zum Mailserver.
-Überprüfen Sie die Serveradresse.</source>
-        <translation>Tiempo agotado al conectar con el servidor de correo.
-Compruebe la dirección del servidor.</translation>
+        <source>Keine Verbindung zum Mailserver.
+Überprüfen Sie die Serveradresse und den Port.</source>
+        <translation>No hay conexión con el servidor de correo.
+Compruebe la dirección del servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung zum Mailserver kam nicht zustande.</source>
+        <translation>No se ha podido establecer la conexión cifrada con el servidor de correo.</translation>
     </message>
     <message>
         <source>Der Mailserver antwortet nicht.</source>
@@ -6956,16 +6960,38 @@ Compruebe la dirección del servidor.</translation>
         <translation>Tiempo agotado al transmitir el correo</translation>
     </message>
     <message>
-        <source>Login-Fehler.
-Bitte überprüfen sie die Anmeldedaten.</source>
-        <translation>Error de inicio de sesión.
+        <source>Die Verbindung zum Mailserver ist abgebrochen.</source>
+        <translation>Se ha perdido la conexión con el servidor de correo.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver antwortet nicht wie erwartet.</source>
+        <translation>El servidor de correo no responde como se esperaba.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver lehnt die Verbindung ab.</source>
+        <translation>El servidor de correo rechaza la conexión.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
+Bitte überprüfen Sie die Anmeldedaten.</source>
+        <translation>El inicio de sesión en el servidor de correo ha fallado.
 Compruebe los datos de acceso.</translation>
     </message>
     <message>
-        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
- Bitte überprüfen Sie die Zugangsdaten.</source>
-        <translation>No se ha podido conectar con el servidor de correo.
- Compruebe los datos de acceso.</translation>
+        <source>Der Mailserver hat die Mail abgelehnt.</source>
+        <translation>El servidor de correo ha rechazado el correo.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver ist nicht verschlüsselt.</source>
+        <translation>La conexión con el servidor de correo no está cifrada.</translation>
+    </message>
+    <message>
+        <source>Die Mail kann so nicht gesendet werden.</source>
+        <translation>El correo no se puede enviar así.</translation>
+    </message>
+    <message>
+        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
+        <translation>No se puede leer un archivo adjunto del correo.</translation>
     </message>
     <message>
         <source>Unbekannter Fehler.</source>
@@ -7002,22 +7028,8 @@ Trotzdem senden?</source>
 ¿Enviar de todos modos?</translation>
     </message>
     <message>
-        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
-</source>
-        <translation>No se ha podido conectar con el servidor de correo.
-</translation>
-    </message>
-    <message>
-        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
-</source>
-        <translation>El inicio de sesión en el servidor de correo ha fallado.
-</translation>
-    </message>
-    <message>
-        <source>Das Senden der Mail ist fehlgeschlagen.
-</source>
-        <translation>El envío del correo ha fallado.
-</translation>
+        <source>Die Mail wurde nicht gesendet.</source>
+        <translation>El correo no se ha enviado.</translation>
     </message>
     <message>
         <source>Der Versand wurde nach %1 Versuchen beendet.</source>
