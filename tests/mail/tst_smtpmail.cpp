@@ -411,7 +411,6 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("kav", {{"id", 1}, {"name", "Halle 3"}, {"createdate", "2024-01-01"}});
         diary.insert("entry", {{"number", "12"}, {"inspection_date", "2019-03-05"}});
-        diary.closeOwnConnection();
         ovxtest::ScriptedAsker asker;
         KAVMainWindow window;
         window.show();
