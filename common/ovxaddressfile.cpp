@@ -48,6 +48,26 @@ bool isTextInBothCodePages(const QByteArray &bytes)
     return true;
 }
 
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char byte : bytes) {
+        if (uchar(byte) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+enum class Loaded { Ok, Unreadable };
+
+Loaded loadBytes(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Loaded::Unreadable;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? Loaded::Ok : Loaded::Unreadable;
+}
+
 bool isBlank(const QString &text)
 {
     for (const QChar c : text) {
@@ -68,15 +88,33 @@ bool OvxAddressFile::readText(const QString &path, const QByteArray &codecName, 
     return read(path, codecName, text) == Text;
 }
 
+OvxAddressFile::Origin OvxAddressFile::proposedOrigin(const QByteArray &bytes)
+{
+    return !isAscii(bytes) && isUtf8(bytes) ? AppleOrigin : WindowsOrigin;
+}
+
+OvxAddressFile::ReadResult OvxAddressFile::readProposed(const QString &path, QString &text, Origin &origin)
+{
+    text.clear();
+    origin = WindowsOrigin;
+    QByteArray bytes;
+    if (loadBytes(path, bytes) != Loaded::Ok)
+        return Unreadable;
+    origin = proposedOrigin(bytes);
+    return decode(bytes, codecName(origin), text);
+}
+
 OvxAddressFile::ReadResult OvxAddressFile::read(const QString &path, const QByteArray &codecName, QString &text)
 {
     text.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (loadBytes(path, bytes) != Loaded::Ok)
         return Unreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Unreadable;
+    return decode(bytes, codecName, text);
+}
+
+OvxAddressFile::ReadResult OvxAddressFile::decode(const QByteArray &bytes, const QByteArray &codecName, QString &text)
+{
     QTextCodec *chosen = QTextCodec::codecForName(codecName);
     if (!chosen)
         chosen = QTextCodec::codecForName("windows-1252");

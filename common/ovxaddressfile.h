@@ -21,6 +21,10 @@ public:
     // characters: a spreadsheet archive or another binary file; UnknownEncoding for text bytes
     // that are neither UTF-8 nor defined in Windows-1252.
     static ReadResult read(const QString &path, const QByteArray &codecName, QString &text);
+    // read() with the origin the file's bytes propose: "Apple" (UTF-8) for a file that is valid
+    // UTF-8 and holds characters beyond ASCII, else "Windows"; origin gets it.
+    static ReadResult readProposed(const QString &path, QString &text, Origin &origin);
+    static Origin proposedOrigin(const QByteArray &bytes);
     // read() as a yes or no: false when the file cannot be read or is not text.
     static bool readText(const QString &path, const QByteArray &codecName, QString &text);
     // CR LF becomes LF; a text without any LF has its CRs (old Mac line ends) made LFs; a lone
@@ -52,4 +56,7 @@ public:
     // The text cut to at most maxLength UTF-16 units, keeping its beginning; a surrogate pair
     // is never split (the whole character goes). cut tells whether anything was removed.
     static QString truncated(const QString &text, int maxLength, bool *cut = nullptr);
+
+private:
+    static ReadResult decode(const QByteArray &bytes, const QByteArray &codecName, QString &text);
 };

@@ -1,11 +1,13 @@
 #include "ovxaddressimportdialog.h"
 
 #include "asker.h"
+#include "dialogrunner.h"
 #include "ui_ovxaddressimportdialog.h"
 
 #include <QAbstractTableModel>
 #include <QDir>
 #include <QHeaderView>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int PreviewMeasuredRows = 200;
@@ -83,8 +85,23 @@ OvxAddressImportDialog::OvxAddressImportDialog(const QString &fileName, QWidget 
         updateNextButton();
     });
 
-    readAddressFile(parent);
+    // The file proposes its origin: one that is valid UTF-8 is read as UTF-8 from the start.
+    OvxAddressFile::Origin origin = OvxAddressFile::WindowsOrigin;
+    m_fileRead = report(OvxAddressFile::readProposed(m_fileName, m_fileText, origin), parent);
+    m_codecName = OvxAddressFile::codecName(origin);
+    {
+        const QSignalBlocker quiet(ui->cbxCodec);
+        ui->cbxCodec->setCurrentIndex(origin);
+    }
     refreshPreview();
+}
+
+int OvxAddressImportDialog::exec()
+{
+    // A file that could not be read was told already: no empty dialog follows.
+    if (!m_fileRead)
+        return QDialog::Rejected;
+    return ovx::execDialog(this, [this] { return QDialog::exec(); });
 }
 
 OvxAddressImportDialog::~OvxAddressImportDialog() = default;
@@ -96,7 +113,12 @@ QWidget *OvxAddressImportDialog::formWidget(const char *objectName) const
 
 bool OvxAddressImportDialog::readAddressFile(QWidget *messageParent)
 {
-    switch (OvxAddressFile::read(m_fileName, m_codecName, m_fileText)) {
+    return report(OvxAddressFile::read(m_fileName, m_codecName, m_fileText), messageParent);
+}
+
+bool OvxAddressImportDialog::report(OvxAddressFile::ReadResult result, QWidget *messageParent)
+{
+    switch (result) {
     case OvxAddressFile::Text:
         return true;
     case OvxAddressFile::NotText:

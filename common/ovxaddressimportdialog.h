@@ -20,10 +20,16 @@ class OvxAddressImportDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Reads and splits the file; a file that cannot be read or is no text is reported (the
-    // box's parent is the caller's window) and leaves the preview empty.
+    // Reads and splits the file in the origin its bytes propose (UTF-8 when they are valid
+    // UTF-8); a file that cannot be read or is no text is reported (the box's parent is the
+    // caller's window) and leaves the preview empty.
     OvxAddressImportDialog(const QString &fileName, QWidget *parent = nullptr);
     ~OvxAddressImportDialog() override;
+
+    // Runs the dialog (through ovx::execDialog); Rejected at once, without showing it, when
+    // the file could not be read.
+    int exec() override;
+    bool fileRead() const { return m_fileRead; }
 
     const QList<QStringList> &records() const { return m_split.records; }
     int columnCount() const { return m_split.columnCount; }
@@ -49,6 +55,8 @@ private slots:
 private:
     // Reads the file anew; false (reported) when it cannot be read or is no text.
     bool readAddressFile(QWidget *messageParent);
+    // Tells a failed read (NotText, UnknownEncoding, Unreadable); true for Text.
+    bool report(OvxAddressFile::ReadResult result, QWidget *messageParent);
     void refreshPreview();
     void updateNextButton();
     void setSeparator(QChar separator);
@@ -56,6 +64,7 @@ private:
     std::unique_ptr<Ui::OvxAddressImportDialog> ui;
     OvxAddressPreviewModel *m_preview;
     QString m_fileName;
+    bool m_fileRead = false;
     QChar m_separator = QLatin1Char(',');
     QByteArray m_codecName;
     QString m_fileText;

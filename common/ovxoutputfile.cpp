@@ -210,4 +210,21 @@ int removeLeftoverOutputFiles(const QString &folder)
     return removed;
 }
 
+QString safeFileName(const QString &name)
+{
+    static const QString illegal = QStringLiteral("<>:\"/\\|?*");
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name)
+        safe.append(c.unicode() < 0x20 || illegal.contains(c) ? QLatin1Char('_') : c);
+    while (safe.contains(QLatin1String("..")))
+        safe.replace(QLatin1String(".."), QLatin1String("_"));
+    return safe;
+}
+
+QString projectOutputName(const QString &projectName, const QString &outputName)
+{
+    return safeFileName(projectName + QStringLiteral(" - ") + outputName.trimmed());
+}
+
 } // namespace ovx

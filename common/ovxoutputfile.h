@@ -56,6 +56,14 @@ private:
     std::unique_ptr<QFileDevice> m_device;
 };
 
+// A name (or a part of one) for a file written for the user: every character that a file name
+// cannot hold on any system, and "..", replaced by "_", so that the name stays in the folder it
+// is put in ("Haus 3/4" gives "Haus 3_4").
+QString safeFileName(const QString &name);
+// The name proposed for an output of a project: the safe project name, " - " and the output's
+// own name without blanks around it ("Haus am See - Mängelliste.pdf").
+QString projectOutputName(const QString &projectName, const QString &outputName);
+
 // The bytes as the whole new content of the target, through an OutputFile; false and the
 // reason when it cannot be written (the target then stays as it was).
 bool writeOutputFile(const QString &target, const QByteArray &bytes, QString *error = nullptr);

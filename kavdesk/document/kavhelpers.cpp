@@ -1,6 +1,7 @@
 #include "kavhelpers.h"
 
 #include "kavconstants.h"
+#include "ovxoutputfile.h"
 
 bool COvxSettings::readSetting(const QString &key, QVariant &value)
 {
@@ -57,12 +58,5 @@ bool kavFileSizeTextShrank(qint64 bytesBefore, qint64 bytesAfter)
 
 QString kavSafeFileName(const QString &name)
 {
-    static const QString illegal = QStringLiteral("<>:\"/\\|?*");
-    QString safe;
-    safe.reserve(name.size());
-    for (const QChar c : name)
-        safe.append(c.unicode() < 0x20 || illegal.contains(c) ? QLatin1Char('_') : c);
-    while (safe.contains(QLatin1String("..")))
-        safe.replace(QLatin1String(".."), QLatin1String("_"));
-    return safe;
+    return ovx::safeFileName(name);
 }

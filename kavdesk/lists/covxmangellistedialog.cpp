@@ -10,6 +10,7 @@
 #include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxerrorboxes.h"
+#include "ovxoutputfile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -269,7 +270,7 @@ QString COvxMangelListeDialog::printTitle() const
 
 QString COvxMangelListeDialog::defaultPdfName() const
 {
-    return projectName + QStringLiteral(" - ") + tr(Texts[m_kind].pdf);
+    return ovx::projectOutputName(projectName, tr(Texts[m_kind].pdf));
 }
 
 void COvxMangelListeDialog::showEvent(QShowEvent *event)

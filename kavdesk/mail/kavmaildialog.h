@@ -92,7 +92,10 @@ public slots:
     void slot_SmtpError(SmtpClient::SmtpError error);
 
 private:
-    enum class SmtpOutcome { Sent, Cancelled, ConnectFailed, LoginFailed, SendFailed };
+    enum class SmtpOutcome { Sent, Cancelled, MessageRefused, ConnectFailed, LoginFailed, SendFailed };
+    // This dialog while it is shown, else the window it was opened over: the sending runs after
+    // the dialog closed.
+    QWidget *visibleWindow();
     // One conversation with the server behind the progress dialog.
     SmtpOutcome runSmtpSending(SmtpClient *client, const MimeMessage &message, bool *loginAccepted);
     void setupForm();

@@ -55,33 +55,64 @@ struct Receiver {
 
 void KAVMailDialog::slot_SmtpError(SmtpClient::SmtpError error)
 {
-    // The kit's reason follows the sentence of its code: the server's reply, the certificate
-    // problem, the file that could not be read.
+    // The sentence names the class of failure the kit's reason shows (the server's reply, the
+    // certificate problem, the file that could not be read); the reason follows it.
     const auto *client = qobject_cast<const SmtpClient *>(sender());
     const QString reason = client ? client->errorString() : QString();
-    switch (error) {
-    case SmtpClient::ConnectionTimeoutError:
-        m_smtpError = tr("Timeout bei der Verbindung zum Mailserver.\nÜberprüfen Sie die Serveradresse.");
+    switch (client ? client->failure() : SmtpClient::Failure::None) {
+    case SmtpClient::Failure::NoConnection:
+        m_smtpError = tr("Keine Verbindung zum Mailserver.\nÜberprüfen Sie die Serveradresse und den Port.");
         break;
-    case SmtpClient::ResponseTimeoutError:
+    case SmtpClient::Failure::Encryption:
+        m_smtpError = tr("Die verschlüsselte Verbindung zum Mailserver kam nicht zustande.");
+        break;
+    case SmtpClient::Failure::NoAnswer:
         m_smtpError = tr("Der Mailserver antwortet nicht.");
         break;
-    case SmtpClient::SendDataTimeoutError:
+    case SmtpClient::Failure::WriteTimeout:
         m_smtpError = tr("Timeout beim Übermitteln der Mail");
         break;
-    case SmtpClient::AuthenticationFailedError:
-        m_smtpError = tr("Login-Fehler.\nBitte überprüfen sie die Anmeldedaten.");
+    case SmtpClient::Failure::ConnectionLost:
+        m_smtpError = tr("Die Verbindung zum Mailserver ist abgebrochen.");
         break;
-    case SmtpClient::ServerError:
-        m_smtpError = tr("Die Verbindung zum Mailserver konnte nicht hergestellt werden.\n Bitte überprüfen Sie die "
-                         "Zugangsdaten.");
+    case SmtpClient::Failure::UnexpectedReply:
+        m_smtpError = tr("Der Mailserver antwortet nicht wie erwartet.");
         break;
-    default:
-        m_smtpError = tr("Unbekannter Fehler.");
+    case SmtpClient::Failure::Refused:
+        m_smtpError = tr("Der Mailserver lehnt die Verbindung ab.");
+        break;
+    case SmtpClient::Failure::LoginRefused:
+        m_smtpError = tr("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\nBitte überprüfen Sie die Anmeldedaten.");
+        break;
+    case SmtpClient::Failure::MailRefused:
+        m_smtpError = tr("Der Mailserver hat die Mail abgelehnt.");
+        break;
+    case SmtpClient::Failure::UnencryptedLogin:
+        m_smtpError = tr("Die Verbindung zum Mailserver ist nicht verschlüsselt.");
+        break;
+    case SmtpClient::Failure::InvalidMessage:
+        m_smtpError = tr("Die Mail kann so nicht gesendet werden.");
+        break;
+    case SmtpClient::Failure::UnreadableAttachment:
+        m_smtpError = tr("Ein Anhang der Mail kann nicht gelesen werden.");
+        break;
+    case SmtpClient::Failure::None:
+    case SmtpClient::Failure::Cancelled:
+        m_smtpError = error == SmtpClient::AuthenticationFailedError
+                          ? tr("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\nBitte überprüfen Sie die Anmeldedaten.")
+                          : tr("Unbekannter Fehler.");
         break;
     }
     if (!reason.isEmpty())
         m_smtpError += QStringLiteral("\n\n") + reason;
+}
+
+QWidget *KAVMailDialog::visibleWindow()
+{
+    // Sending runs after the dialog closed: what it shows stays over the window the user sees.
+    if (isVisible() || !parentWidget())
+        return this;
+    return parentWidget()->window();
 }
 
 KAVMailDialog::SmtpOutcome KAVMailDialog::runSmtpSending(SmtpClient *client, const MimeMessage &message,
@@ -89,7 +120,7 @@ KAVMailDialog::SmtpOutcome KAVMailDialog::runSmtpSending(SmtpClient *client, con
 {
     // The conversation runs on a thread of its own; the window shows its step and offers Cancel.
     SmtpSending sending(client, message);
-    ovx::ProgressDialog progress(tr("Verbindung zum Mailserver wird hergestellt..."), tr("Abbrechen"), 0, 0, this);
+    ovx::ProgressDialog progress(tr("Verbindung zum Mailserver wird hergestellt..."), tr("Abbrechen"), 0, 0, visibleWindow());
     progress.setObjectName(QStringLiteral("smtpProgress"));
     progress.setWindowTitle(tr("Mailversand"));
     progress.setWindowModality(Qt::WindowModal);
@@ -122,6 +153,8 @@ KAVMailDialog::SmtpOutcome KAVMailDialog::runSmtpSending(SmtpClient *client, con
     if (sending.wasCancelled())
         return SmtpOutcome::Cancelled;
     switch (sending.failedStep()) {
+    case SmtpSending::Checking:
+        return SmtpOutcome::MessageRefused;
     case SmtpSending::Connecting:
         return SmtpOutcome::ConnectFailed;
     case SmtpSending::LoggingIn:
@@ -157,7 +190,7 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
     int failures = 0;
     for (;;) {
         m_smtpError.clear();
-        KAVMailServerDialog server(this);
+        KAVMailServerDialog server(visibleWindow());
         if (ovx::execDialog(&server) != QDialog::Accepted)
             return false;
         if (!m_document)
@@ -169,7 +202,7 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         connect(&client, &SmtpClient::smtpError, this, &KAVMailDialog::slot_SmtpError);
         if (server.smtpConnectionType() == SmtpClient::TcpConnection) {
             // The password would cross the network in the clear: only on the user's explicit word.
-            if (ovx::question(this, tr("Unverschlüsselte Verbindung"),
+            if (ovx::question(visibleWindow(), tr("Unverschlüsselte Verbindung"),
                               tr("Die Verbindung zum Mailserver ist nicht verschlüsselt: Benutzername und Passwort "
                                  "werden lesbar übertragen.\nTrotzdem senden?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
@@ -202,7 +235,8 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         message.addPart(MimeText(prepared.body));
         QFile pdf(prepared.attachments.first().path);
         if (!pdf.open(QIODevice::ReadOnly)) {
-            ovx::critical(this, tr("Fehler"), tr("Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden."));
+            ovx::critical(visibleWindow(), tr("Fehler"),
+                          tr("Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden."));
             return false;
         }
         message.addPart(MimeAttachment(pdf.readAll(), prepared.attachments.first().name));
@@ -220,16 +254,19 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
             server.keepPassword();
         if (result == SmtpOutcome::Cancelled)
             return false;
+        if (result == SmtpOutcome::MessageRefused) {
+            // Found before any connection: other settings would not help.
+            ovx::critical(visibleWindow(), tr("Fehler"),
+                          m_smtpError + QStringLiteral("\n\n") + tr("Die Mail wurde nicht gesendet."));
+            return false;
+        }
         if (result != SmtpOutcome::Sent) {
-            QString text = result == SmtpOutcome::ConnectFailed
-                               ? tr("Die Verbindung zum Mailserver konnte nicht hergestellt werden.\n")
-                           : result == SmtpOutcome::LoginFailed ? tr("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n")
-                                                                 : tr("Das Senden der Mail ist fehlgeschlagen.\n");
-            text += m_smtpError;
+            // The box opens with the class of failure, its reason following.
+            QString text = m_smtpError;
             const bool last = ++failures == MaxSmtpAttempts;
             if (last)
                 text += QStringLiteral("\n\n") + tr("Der Versand wurde nach %1 Versuchen beendet.").arg(failures);
-            ovx::critical(this, tr("Fehler"), text);
+            ovx::critical(visibleWindow(), tr("Fehler"), text);
             if (last)
                 return false;
             continue;
@@ -259,7 +296,7 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         const QString basePath = receiptBasePath(m_document->filepath());
         const QString folder = receiptFolder(basePath);
         if (!QDir().mkpath(folder)) {
-            ovx::warning(this, tr("Fehler"),
+            ovx::warning(visibleWindow(), tr("Fehler"),
                          tr("Der Ordner für das Speichern der Versandprotokolle konnte nicht erstellt werden."));
             return false;
         }
@@ -280,7 +317,7 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         }
 
         ovx::AskRequest request;
-        request.parent = this;
+        request.parent = visibleWindow();
         request.icon = QMessageBox::Information;
         request.title = tr("Mailversand");
         request.text = tr("Die Nachricht wurde erfolgreich versandt.\n\n") + outcome;

@@ -54,7 +54,7 @@ bool kavImportAddressFile(QWidget *parent, KAVDocument *document)
     if (file.isEmpty())
         return false;
     KAVCompanyImportDialog dialog(document, file, parent);
-    return ovx::execDialog(&dialog) == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted;
 }
 
 KAVImportSelectDialog::KAVImportSelectDialog(KAVDocument *document, QWidget *parent)

@@ -12,6 +12,7 @@
 #include "kavsqltablemodel.h"
 #include "opener.h"
 #include "ovxoutputfile.h"
+#include "ovxoutputfile.h"
 #include "ovxerrorboxes.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
@@ -49,11 +50,12 @@ QString proposedPdfName(int kind, KAVDocument *document, const QList<int> &entry
     if ((kind == 0 || kind == 1) && !entryIds.isEmpty() && reports) {
         const int row = reports->rowById(entryIds.first());
         if (row >= 0)
-            return KAVScriptEnv::tr("%1 - Bericht %2.pdf").arg(projectName, document->numbers().entryNumberShown(row));
+            return ovx::safeFileName(
+                KAVScriptEnv::tr("%1 - Bericht %2.pdf").arg(projectName, document->numbers().entryNumberShown(row)));
     }
     if (kind == 2)
-        return KAVScriptEnv::tr("%1 - Formular.pdf").arg(projectName);
-    return KAVScriptEnv::tr("%1.pdf").arg(projectName);
+        return ovx::safeFileName(KAVScriptEnv::tr("%1 - Formular.pdf").arg(projectName));
+    return ovx::safeFileName(KAVScriptEnv::tr("%1.pdf").arg(projectName));
 }
 
 // Saves a finished page picture as a temporary file of the document and lists it.

@@ -9,6 +9,7 @@
 #include "kavreporteditorport.h"
 #include "kavservices.h"
 #include "keypresseater.h"
+#include "ovxoutputfile.h"
 
 #include <QIcon>
 
@@ -95,7 +96,7 @@ void KAVListCommands::printCompanyList()
         lists->printCompanyList(window(), document(), separate, false, QString(), QString());
         return;
     }
-    const QString name = projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf");
+    const QString name = ovx::projectOutputName(projectName(), tr(" Firmenliste.pdf"));
     lists->printCompanyList(window(), document(), separate, true, name, diaryFolder());
 }
 

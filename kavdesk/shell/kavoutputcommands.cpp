@@ -14,6 +14,7 @@
 #include "kavservices.h"
 #include "kavsqltablemodel.h"
 #include "keypresseater.h"
+#include "ovxoutputfile.h"
 
 #include <QFileInfo>
 #include <QMultiMap>
@@ -85,7 +86,8 @@ void KAVOutputCommands::printReportRow(int row, KAVReportOutput output)
     QString fileName;
     QString folder;
     if (output == KAVReportOutput::PdfFile) {
-        fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), document()->numbers().entryNumberWithUserId(row));
+        fileName = ovx::safeFileName(
+            tr("%1 - Bericht %2.pdf").arg(projectName(), document()->numbers().entryNumberWithUserId(row)));
         folder = diaryFolder();
     }
     printing->printReports(window(), document(), {id}, output, fileName, folder);
@@ -219,6 +221,8 @@ KAVOutputCommands::ReportSelection KAVOutputCommands::selectReportsForOutput(KAV
         case KAVReportChoice::None:
             break;
         }
+        // The project name and the authors are the user's texts: a "/" in them is no folder.
+        pdfFileName = ovx::safeFileName(pdfFileName);
     }
     if (chosen.isEmpty()) {
         selection.result = ReportSelection::Result::NoneMatched;

@@ -42,13 +42,15 @@ SmtpClient::SmtpClient(const QString &host, int port, ConnectionType connectionT
 
 SmtpClient::~SmtpClient() = default;
 
-bool SmtpClient::fail(SmtpError error, const QString &text)
+bool SmtpClient::fail(SmtpError error, Failure failure, const QString &text)
 {
     if (m_cancelled.load()) {
         m_errorString = tr("Abgebrochen.");
+        m_failure.store(Failure::Cancelled);
         return false;
     }
     m_errorString = text;
+    m_failure.store(failure);
     emit smtpError(error);
     return false;
 }
@@ -101,7 +103,8 @@ bool SmtpClient::encrypted() const
 bool SmtpClient::connectToHost()
 {
     if (m_cancelled.load())
-        return fail(ConnectionTimeoutError, QString());
+        return fail(ConnectionTimeoutError, Failure::Cancelled, QString());
+    m_failure.store(Failure::None);
     abortSocket();
     m_socket.reset(new QSslSocket);
     m_buffer.clear();
@@ -114,7 +117,7 @@ bool SmtpClient::connectToHost()
     m_socket->setPeerVerifyName(m_host);
 
     if (m_port <= 0 || m_port > 65535)
-        return fail(ConnectionTimeoutError, tr("Die Portnummer %1 ist ungültig.").arg(m_port));
+        return fail(ConnectionTimeoutError, Failure::NoConnection, tr("Die Portnummer %1 ist ungültig.").arg(m_port));
 
     // A server given by its address has its socket at once; one given by name, once found.
     if (m_connectionType == SslConnection) {
@@ -125,7 +128,7 @@ bool SmtpClient::connectToHost()
                              || m_socket->error() == QAbstractSocket::SslHandshakeFailedError;
             const QString text = tls ? sslFailure() : tr("Keine Verbindung zu %1: %2").arg(m_host, m_socket->errorString());
             abortSocket();
-            return fail(ConnectionTimeoutError, text);
+            return fail(ConnectionTimeoutError, tls ? Failure::Encryption : Failure::NoConnection, text);
         }
     } else {
         m_socket->connectToHost(m_host, static_cast<quint16>(m_port));
@@ -133,7 +136,7 @@ bool SmtpClient::connectToHost()
         if (!m_socket->waitForConnected(m_connectionTimeout)) {
             const QString text = tr("Keine Verbindung zu %1: %2").arg(m_host, m_socket->errorString());
             abortSocket();
-            return fail(ConnectionTimeoutError, text);
+            return fail(ConnectionTimeoutError, Failure::NoConnection, text);
         }
     }
     publishDescriptor(m_socket->socketDescriptor());
@@ -141,20 +144,22 @@ bool SmtpClient::connectToHost()
     if (!readResponse())
         return false;
     if (m_responseCode != 220)
-        return fail(ServerError, tr("Unerwartete Begrüßung des Servers: %1 %2").arg(m_responseCode).arg(m_responseText));
+        return fail(ServerError, m_responseCode >= 400 ? Failure::Refused : Failure::UnexpectedReply,
+                    tr("Unerwartete Begrüßung des Servers: %1 %2").arg(m_responseCode).arg(m_responseText));
     if (!ehlo())
         return false;
 
     if (m_connectionType == TlsConnection) {
         if (!m_capabilities.contains(QStringLiteral("STARTTLS"))) {
             abortSocket();
-            return fail(ConnectionTimeoutError, tr("Der Mailserver bietet keine Verschlüsselung mit STARTTLS an."));
+            return fail(ConnectionTimeoutError, Failure::Encryption,
+                        tr("Der Mailserver bietet keine Verschlüsselung mit STARTTLS an."));
         }
         if (!sendCommand("STARTTLS") || !readResponse())
             return false;
         if (m_responseCode != 220) {
             abortSocket();
-            return fail(ConnectionTimeoutError,
+            return fail(ConnectionTimeoutError, Failure::Encryption,
                         tr("Der Mailserver lehnt STARTTLS ab: %1 %2").arg(m_responseCode).arg(m_responseText));
         }
         // Nothing the server sent in the clear after its go-ahead may count as an answer later.
@@ -164,7 +169,7 @@ bool SmtpClient::connectToHost()
         if (!m_socket->waitForEncrypted(m_connectionTimeout)) {
             const QString text = sslFailure();
             abortSocket();
-            return fail(ConnectionTimeoutError, text);
+            return fail(ConnectionTimeoutError, Failure::Encryption, text);
         }
         // What was offered before the upgrade counts no more.
         if (!ehlo())
@@ -178,7 +183,8 @@ bool SmtpClient::ehlo()
     if (!sendCommand("EHLO " + m_name.toLatin1()) || !readResponse())
         return false;
     if (m_responseCode != 250)
-        return fail(ServerError, tr("Der Mailserver lehnt EHLO ab: %1 %2").arg(m_responseCode).arg(m_responseText));
+        return fail(ServerError, m_responseCode >= 400 ? Failure::Refused : Failure::UnexpectedReply,
+                    tr("Der Mailserver lehnt EHLO ab: %1 %2").arg(m_responseCode).arg(m_responseText));
     m_capabilities.clear();
     const QStringList lines = m_responseText.split(QLatin1Char('\n'));
     for (int i = 1; i < lines.size(); ++i) // the first line is the server's name
@@ -194,11 +200,12 @@ bool SmtpClient::login()
 bool SmtpClient::login(const QString &user, const QString &password, AuthMethod method)
 {
     if (m_cancelled.load())
-        return fail(ClientError, QString());
+        return fail(ClientError, Failure::Cancelled, QString());
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
-        return fail(ClientError, tr("Keine Verbindung zum Mailserver."));
+        return fail(ClientError, Failure::ConnectionLost, tr("Keine Verbindung zum Mailserver."));
     if (!encrypted() && !m_allowUnencryptedLogin)
-        return fail(ClientError, tr("Die Anmeldung über eine unverschlüsselte Verbindung wird nicht vorgenommen."));
+        return fail(ClientError, Failure::UnencryptedLogin,
+                    tr("Die Anmeldung über eine unverschlüsselte Verbindung wird nicht vorgenommen."));
 
     // The first AUTH line of the capabilities lists the mechanisms.
     QStringList mechanisms;
@@ -225,7 +232,7 @@ bool SmtpClient::login(const QString &user, const QString &password, AuthMethod 
         }
     }
     if (m_responseCode != 235)
-        return fail(AuthenticationFailedError, serverReply());
+        return fail(AuthenticationFailedError, Failure::LoginRefused, serverReply());
     return true;
 }
 
@@ -235,35 +242,46 @@ bool SmtpClient::expect(int code, SmtpError otherwise)
         return false;
     if (m_responseCode == code)
         return true;
+    // expect() waits for the replies to the mail: a 4xx or 5xx is the mail refused.
     const QString text = serverReply();
     if (m_responseCode >= 400 && m_responseCode < 500)
-        return fail(ServerError, text);
+        return fail(ServerError, Failure::MailRefused, text);
     if (m_responseCode >= 500)
-        return fail(ClientError, text);
-    return fail(otherwise, text);
+        return fail(ClientError, Failure::MailRefused, text);
+    return fail(otherwise, Failure::UnexpectedReply, text);
 }
 
-bool SmtpClient::sendMail(const MimeMessage &message)
+bool SmtpClient::checkMessage(const MimeMessage &message)
 {
-    if (m_cancelled.load())
-        return fail(ClientError, QString());
-    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
-        return fail(ClientError, tr("Keine Verbindung zum Mailserver."));
     for (const MimePart &part : message.parts()) {
         if (!part.isValid())
-            return fail(ClientError, part.errorString());
+            return fail(ClientError, Failure::UnreadableAttachment, part.errorString());
     }
     QList<EmailAddress> recipients = message.recipients(MimeMessage::To);
     recipients += message.recipients(MimeMessage::Cc);
     recipients += message.recipients(MimeMessage::Bcc);
     if (recipients.isEmpty())
-        return fail(ClientError, tr("Die Mail hat keinen Empfänger."));
+        return fail(ClientError, Failure::InvalidMessage, tr("Die Mail hat keinen Empfänger."));
     if (!isSafeAddress(message.sender().address()))
-        return fail(ClientError, tr("Die Absenderadresse ist ungültig."));
+        return fail(ClientError, Failure::InvalidMessage, tr("Die Absenderadresse ist ungültig."));
     for (const EmailAddress &r : qAsConst(recipients)) {
         if (!isSafeAddress(r.address()))
-            return fail(ClientError, tr("Eine Empfängeradresse ist ungültig."));
+            return fail(ClientError, Failure::InvalidMessage, tr("Eine Empfängeradresse ist ungültig."));
     }
+    return true;
+}
+
+bool SmtpClient::sendMail(const MimeMessage &message)
+{
+    if (m_cancelled.load())
+        return fail(ClientError, Failure::Cancelled, QString());
+    if (!checkMessage(message))
+        return false;
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return fail(ClientError, Failure::ConnectionLost, tr("Keine Verbindung zum Mailserver."));
+    QList<EmailAddress> recipients = message.recipients(MimeMessage::To);
+    recipients += message.recipients(MimeMessage::Cc);
+    recipients += message.recipients(MimeMessage::Bcc);
 
     if (!sendCommand("MAIL FROM:<" + message.sender().address().toUtf8() + '>') || !expect(250, ServerError))
         return false;
@@ -273,7 +291,8 @@ bool SmtpClient::sendMail(const MimeMessage &message)
         if (!readResponse())
             return false;
         if (m_responseCode != 250 && m_responseCode != 251)
-            return fail(m_responseCode >= 500 ? ClientError : ServerError, serverReply());
+            return fail(m_responseCode >= 500 ? ClientError : ServerError,
+                        m_responseCode >= 400 ? Failure::MailRefused : Failure::UnexpectedReply, serverReply());
     }
     if (!sendCommand("DATA") || !expect(354, ServerError))
         return false;
@@ -307,8 +326,10 @@ void SmtpClient::quit()
 }
 
 // Why a wait on the socket ended without what was waited for.
-QString SmtpClient::lostConnection() const
+QString SmtpClient::lostConnection(bool expired) const
 {
+    if (expired)
+        return tr("Der Mailserver hat nicht rechtzeitig geantwortet.");
     switch (m_socket->error()) {
     case QAbstractSocket::SocketTimeoutError:
         return tr("Der Mailserver hat nicht rechtzeitig geantwortet.");
@@ -319,6 +340,11 @@ QString SmtpClient::lostConnection() const
                    ? tr("Die Verbindung zum Mailserver ist abgebrochen: %1").arg(m_socket->errorString())
                    : tr("Der Mailserver hat die Verbindung beendet.");
     }
+}
+
+SmtpClient::Failure SmtpClient::lostConnectionKind(bool expired, Failure timeout) const
+{
+    return expired || m_socket->error() == QAbstractSocket::SocketTimeoutError ? timeout : Failure::ConnectionLost;
 }
 
 QString SmtpClient::serverReply() const
@@ -334,14 +360,15 @@ bool SmtpClient::sendCommand(const QByteArray &command)
 bool SmtpClient::writeAll(const QByteArray &bytes, int timeout)
 {
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
-        return fail(SendDataTimeoutError, tr("Der Mailserver hat die Verbindung beendet."));
+        return fail(SendDataTimeoutError, Failure::ConnectionLost, tr("Der Mailserver hat die Verbindung beendet."));
     m_socket->write(bytes);
     QDeadlineTimer deadline(timeout);
     while (m_socket->bytesToWrite() > 0) {
         if (deadline.hasExpired() || !m_socket->waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) {
-            const QString text = lostConnection();
+            const QString text = lostConnection(deadline.hasExpired());
+            const Failure kind = lostConnectionKind(deadline.hasExpired(), Failure::WriteTimeout);
             abortSocket();
-            return fail(SendDataTimeoutError, text);
+            return fail(SendDataTimeoutError, kind, text);
         }
     }
     return true;
@@ -359,9 +386,10 @@ bool SmtpClient::readResponse()
                 continue;
             }
             if (deadline.hasExpired() || !m_socket->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-                const QString text = lostConnection();
+                const QString text = lostConnection(deadline.hasExpired());
+                const Failure kind = lostConnectionKind(deadline.hasExpired(), Failure::NoAnswer);
                 abortSocket();
-                return fail(ResponseTimeoutError, text);
+                return fail(ResponseTimeoutError, kind, text);
             }
             m_buffer += m_socket->readAll();
         }
@@ -371,7 +399,7 @@ bool SmtpClient::readResponse()
         const int code = line.left(3).toInt(&ok);
         if (!ok || line.size() < 3) {
             abortSocket();
-            return fail(ServerError, tr("Der Mailserver hat eine unverständliche Antwort gesendet."));
+            return fail(ServerError, Failure::UnexpectedReply, tr("Der Mailserver hat eine unverständliche Antwort gesendet."));
         }
         lines << QString::fromUtf8(line.mid(4));
         if (line.size() == 3 || line.at(3) != '-') {

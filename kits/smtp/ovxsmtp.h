@@ -134,6 +134,25 @@ public:
         ClientError = 5  // a 5xx reply, or a request the client refuses to make
     };
     Q_ENUM(SmtpError)
+    // What failed, finer than the signal's code: the class of failure the user is told first,
+    // the reason (errorString) following it.
+    enum class Failure {
+        None,
+        NoConnection,         // the server could not be reached
+        Encryption,           // TLS did not come about: certificate, handshake, no STARTTLS
+        NoAnswer,             // the server did not answer in time
+        WriteTimeout,         // a command or the message could not be written in time
+        ConnectionLost,       // the server closed the connection, or it broke off
+        UnexpectedReply,      // a reply that is no refusal and not the one expected
+        Refused,              // a 4xx/5xx reply to the greeting or EHLO
+        LoginRefused,         // the server refused user name or password
+        MailRefused,          // a 4xx/5xx reply to the sender, a recipient or the message
+        UnencryptedLogin,     // login over a plain connection that was not allowed
+        InvalidMessage,       // no recipient, or an address the client will not send
+        UnreadableAttachment, // a file attached could not be read
+        Cancelled
+    };
+    Q_ENUM(Failure)
 
     explicit SmtpClient(const QString &host = QStringLiteral("localhost"), int port = 25,
                         ConnectionType connectionType = TcpConnection, QObject *parent = nullptr);
@@ -163,6 +182,13 @@ public:
     // Why the last call failed, in the user's language: the server's reply line, the
     // certificate problem, the file that could not be read... (never holds the password).
     QString errorString() const { return m_errorString; }
+    // The class of the last failure (None before any); thread-safe.
+    Failure failure() const { return m_failure.load(); }
+
+    // Whether the message can be sent at all, without a word to the server: every part read
+    // (an attachment's file), at least one recipient, every address usable. Fails like the
+    // other calls (smtpError, errorString, failure). sendMail checks the same first.
+    bool checkMessage(const MimeMessage &message);
 
     // Greeting, EHLO and, for TlsConnection, STARTTLS and EHLO again.
     bool connectToHost();
@@ -184,7 +210,7 @@ signals:
     void smtpError(SmtpClient::SmtpError error);
 
 private:
-    bool fail(SmtpError error, const QString &text);
+    bool fail(SmtpError error, Failure failure, const QString &text);
     bool sendCommand(const QByteArray &command);
     bool writeAll(const QByteArray &bytes, int timeout);
     bool readResponse();
@@ -197,7 +223,10 @@ private:
     QString sslFailure() const;
     // The last reply as the user reads it: "Antwort des Mailservers: " and its code and text.
     QString serverReply() const;
-    QString lostConnection() const;
+    // Why a wait ended without what it waited for (expired: its time ran out), and its class:
+    // the time-out given or a connection that ended.
+    QString lostConnection(bool expired) const;
+    Failure lostConnectionKind(bool expired, Failure timeout) const;
 
     QString m_host;
     int m_port;
@@ -218,6 +247,7 @@ private:
     int m_responseCode = 0;
     QString m_responseText;
     QString m_errorString;
+    std::atomic<Failure> m_failure{Failure::None};
     std::atomic<bool> m_cancelled{false};
     std::mutex m_descriptorMutex;
     qintptr m_descriptor = -1;

@@ -43,8 +43,12 @@ void SmtpSending::run()
         m_step.store(step);
         emit stepStarted(step);
     };
-    begin(Connecting);
-    bool ok = m_client->connectToHost();
+    begin(Checking);
+    bool ok = m_client->checkMessage(m_message);
+    if (ok) {
+        begin(Connecting);
+        ok = m_client->connectToHost();
+    }
     if (ok) {
         begin(LoggingIn);
         ok = m_client->login();

@@ -1,7 +1,8 @@
 #pragma once
 // One message sent on a thread of its own, so that the window stays responsive while the server
-// is slow or silent: the client's connectToHost, login, sendMail and quit run there one after
-// the other. cancel() stops the step under way at once and leaves the mail unsent. The client's
+// is slow or silent: the client's checkMessage, connectToHost, login, sendMail and quit run there
+// one after the other; a message that cannot be sent (an unreadable attachment) fails before any
+// connection is made. cancel() stops the step under way at once and leaves the mail unsent. The client's
 // smtpError reaches receivers of the starting thread queued, before finished().
 // Use: SmtpSending sending(&client, message);
 //      connect(&sending, &SmtpSending::finished, &loop, &QEventLoop::quit);
@@ -18,7 +19,7 @@ class SmtpSending : public QObject
 {
     Q_OBJECT
 public:
-    enum Step { Connecting, LoggingIn, Sending, Done };
+    enum Step { Checking, Connecting, LoggingIn, Sending, Done };
     Q_ENUM(Step)
 
     // The client, set up with server and login, is used by the thread until finished(); it must
@@ -51,6 +52,6 @@ private:
     QThread *m_thread = nullptr;
     std::atomic<bool> m_sent{false};
     std::atomic<bool> m_loginAccepted{false};
-    std::atomic<Step> m_step{Connecting};
+    std::atomic<Step> m_step{Checking};
     bool m_finished = false;
 };

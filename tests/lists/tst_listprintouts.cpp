@@ -168,11 +168,11 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("pdf");
-        QTest::newRow("defects") << 0 << "Mängelliste drucken" << "Haus -  Mängelliste.pdf";
-        QTest::newRow("delays") << 2 << "Liste der Verzüge drucken" << "Haus -  Verzüge.pdf";
-        QTest::newRow("deliveries") << 7 << "Liste der Pläne und Dokumente drucken" << "Haus -  Pläne_Dokumente.pdf";
-        QTest::newRow("time recording") << 8 << "Baubesetzung und Stundenlisten" << "Haus -  Baubesetzung.pdf";
-        QTest::newRow("equipment") << 9 << "Geräteeinsatz" << "Haus -  Geräteeinsatz.pdf";
+        QTest::newRow("defects") << 0 << "Mängelliste drucken" << "Haus - Mängelliste.pdf";
+        QTest::newRow("delays") << 2 << "Liste der Verzüge drucken" << "Haus - Verzüge.pdf";
+        QTest::newRow("deliveries") << 7 << "Liste der Pläne und Dokumente drucken" << "Haus - Pläne_Dokumente.pdf";
+        QTest::newRow("time recording") << 8 << "Baubesetzung und Stundenlisten" << "Haus - Baubesetzung.pdf";
+        QTest::newRow("equipment") << 9 << "Geräteeinsatz" << "Haus - Geräteeinsatz.pdf";
     }
     void titlesAndDefaults()
     {
@@ -520,14 +520,14 @@ private slots:
         });
         window.form().action("actionMangelListe")->trigger();
         QCOMPARE(shown, QStringList{"COvxMangelListeDialog"});
-        QVERIFY2(answer.startPaths.value(0).endsWith(" -  Mängelliste.pdf"), qPrintable(answer.startPaths.value(0)));
+        QVERIFY2(answer.startPaths.value(0).endsWith(" - Mängelliste.pdf"), qPrintable(answer.startPaths.value(0)));
         QCOMPARE(printtest::pdfPages(dir + "/maengel.pdf"), 1);
         QVERIFY(printtest::pdfText(dir + "/maengel.pdf").contains("Mängelliste"));
 
         answer.answer = dir + "/firmen.pdf";
         window.form().action("actionFilePrintCompanyList")->trigger();
         QCOMPARE(shown.last(), QString("KAVOutputSelectDialog"));
-        QVERIFY(answer.startPaths.last().endsWith(" -  Firmenliste.pdf"));
+        QVERIFY(answer.startPaths.last().endsWith(" - Firmenliste.pdf"));
         const QString firms = printtest::pdfText(dir + "/firmen.pdf");
         QVERIFY2(firms.contains("Am Bau beteiligte Personen"), qPrintable(firms));
         QVERIFY(firms.contains("Bauherr"));

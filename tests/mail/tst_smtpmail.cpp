@@ -8,10 +8,15 @@
 #include "filerights.h"
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
+#include "kavdataexportwiring.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
+#include "kaveditorwiring.h"
 #include "kavmaildialog.h"
 #include "kavmailserverdialog.h"
+#include "kavmainwindow.h"
+#include "kavprintoutwiring.h"
+#include "kavreportcommands.h"
 #include "kavsqltablemodel.h"
 #include "languagefixture.h"
 #include "ovxdates.h"
@@ -23,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -169,7 +175,7 @@ private slots:
         QCOMPARE(serverDialogs, 2);
         QCOMPARE(asker.titles(), QStringList({"Fehler", "Mailversand"}));
         QVERIFY2(asker.texts().first().startsWith("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n"
-                                                  "Login-Fehler.\nBitte überprüfen sie die Anmeldedaten.\n\n"
+                                                  "Bitte überprüfen Sie die Anmeldedaten.\n\n"
                                                   "Antwort des Mailservers: 535 "),
                  qPrintable(asker.texts().first()));
         // The attempt that went through left no error of the one before.
@@ -391,36 +397,128 @@ private slots:
         QVERIFY(!send.dialog.findChild<QProgressDialog *>("smtpProgress"));
     }
 
-    // Every failure shows the sentence of its kind and the reason the kit found.
+    // The sending runs after the mail dialog closed: its progress box stays over the main
+    // window the user sees, modal to it, with Cancel at hand.
+    void progressStaysOverTheMainWindow()
+    {
+        kavWireReportEditor();
+        kavWirePrintout();
+        kavWireDataExport();
+        ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls, "bauleiter", "geheim",
+                                       ovxtest::TestSmtpServer::HoldData);
+        QVERIFY(server.isRunning());
+        storeServer(server.port(), 1);
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Halle 3"}, {"createdate", "2024-01-01"}});
+        diary.insert("entry", {{"number", "12"}, {"inspection_date", "2019-03-05"}});
+        ovxtest::ScriptedAsker asker;
+        KAVMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+
+        QDialog *mailDialog = nullptr;
+        QWidget *parent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool mailDialogHidden = false;
+        bool cancelShown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog *progress = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == "smtpProgress" && top->isVisible())
+                    progress = qobject_cast<QProgressDialog *>(top);
+            if (parent || !progress || !server.commands().contains("HOLD"))
+                return;
+            parent = progress->parentWidget();
+            modality = progress->windowModality();
+            mailDialogHidden = mailDialog && mailDialog->isHidden();
+            QPushButton *cancel = progress->findChild<QPushButton *>();
+            cancelShown = cancel && cancel->isVisible();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        watch.start(20);
+        ovx::setDialogRunner([&](QDialog *run) {
+            if (auto *settings = qobject_cast<KAVMailServerDialog *>(run)) {
+                settings->passwordEdit->setText("geheim");
+                settings->slotSendButton();
+                return settings->result();
+            }
+            auto *mail = qobject_cast<KAVMailDialog *>(run);
+            if (!mail)
+                return int(QDialog::Rejected);
+            mailDialog = mail;
+            mail->show();
+            makeAddressList(*mail, window.document(), {{"1", "0", "Maier", "", "", "maier@bau.example"}});
+            QTest::mouseClick(mail->findChild<QPushButton *>("pushButtonSend"), Qt::LeftButton);
+            return mail->result();
+        });
+        window.reportCommands()->mailListReport(0);
+        ovx::setDialogRunner({});
+        watch.stop();
+        QVERIFY(mailDialog);
+        QVERIFY(mailDialogHidden);
+        QCOMPARE(parent, static_cast<QWidget *>(&window));
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY(cancelShown);
+        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join("\n")));
+        QVERIFY(server.mails().isEmpty());
+        window.closeDocument(false);
+    }
+
+    // Every failure opens with the sentence of its class, the class the kit's reason shows,
+    // and the reason follows it, in German and in English as the box shows them; an attachment
+    // that cannot be read is found before any connection is made and ends the sending.
     void failuresSayWhy_data()
     {
         QTest::addColumn<int>("trouble");
         QTest::addColumn<QString>("situation");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("reason");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        const int none = int(ovxtest::TestSmtpServer::NoTrouble);
         QTest::newRow("untrusted certificate")
-            << int(ovxtest::TestSmtpServer::NoTrouble) << "untrusted"
-            << "Die Verbindung zum Mailserver konnte nicht hergestellt werden.\nTimeout bei der Verbindung zum "
-               "Mailserver."
+            << none << "untrusted" << german << QString()
+            << "Die verschlüsselte Verbindung zum Mailserver kam nicht zustande."
             << "Das Zertifikat des Mailservers wird nicht anerkannt: ";
-        QTest::newRow("wrong password") << int(ovxtest::TestSmtpServer::NoTrouble) << "wrong password"
-                                        << "Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\nLogin-Fehler."
-                                        << "Antwort des Mailservers: 535 ";
-        QTest::newRow("552 refusal") << int(ovxtest::TestSmtpServer::RefuseData) << ""
-                                     << "Das Senden der Mail ist fehlgeschlagen.\nUnbekannter Fehler."
+        QTest::newRow("wrong password")
+            << none << "wrong password" << german << QString()
+            << "Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\nBitte überprüfen Sie die Anmeldedaten."
+            << "Antwort des Mailservers: 535 ";
+        QTest::newRow("552 refusal") << int(ovxtest::TestSmtpServer::RefuseData) << "" << german << QString()
+                                     << "Der Mailserver hat die Mail abgelehnt."
                                      << "Antwort des Mailservers: 552 5.3.4 Message size exceeds fixed maximum "
                                         "message size";
-        QTest::newRow("dropped at DATA") << int(ovxtest::TestSmtpServer::DropData) << ""
-                                         << "Das Senden der Mail ist fehlgeschlagen.\nDer Mailserver antwortet nicht."
-                                         << "Der Mailserver hat die Verbindung beendet.";
-        QTest::newRow("unreadable document") << int(ovxtest::TestSmtpServer::NoTrouble) << "unreadable"
-                                             << "Das Senden der Mail ist fehlgeschlagen.\nUnbekannter Fehler."
+        QTest::newRow("closed at DATA") << int(ovxtest::TestSmtpServer::DropData) << "" << german << QString()
+                                        << "Die Verbindung zum Mailserver ist abgebrochen."
+                                        << "Der Mailserver hat die Verbindung beendet.";
+        QTest::newRow("unreadable document") << none << "unreadable" << german << QString()
+                                             << "Ein Anhang der Mail kann nicht gelesen werden."
                                              << "Die Datei ";
+        QTest::newRow("English: untrusted certificate")
+            << none << "untrusted" << british << "kav_en"
+            << "The encrypted connection to the mail server could not be established."
+            << "The mail server's certificate is not trusted: ";
+        QTest::newRow("English: 552 refusal") << int(ovxtest::TestSmtpServer::RefuseData) << "" << british << "kav_en"
+                                              << "The mail server refused the mail."
+                                              << "Reply of the mail server: 552 5.3.4 Message size exceeds fixed "
+                                                 "maximum message size";
+        QTest::newRow("English: closed at DATA") << int(ovxtest::TestSmtpServer::DropData) << "" << british << "kav_en"
+                                                 << "The connection to the mail server was lost."
+                                                 << "The mail server closed the connection.";
+        QTest::newRow("English: unreadable document") << none << "unreadable" << british << "kav_en"
+                                                      << "An attachment of the mail cannot be read."
+                                                      << "The file ";
     }
     void failuresSayWhy()
     {
         QFETCH(int, trouble);
         QFETCH(QString, situation);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
         QFETCH(QString, sentence);
         QFETCH(QString, reason);
         ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls, "bauleiter", "geheim",
@@ -443,22 +541,31 @@ private slots:
             send.diary.row("entry_constructionmaterial", {{"entry_id", send.report}, {"document", "Plan_12.pdf"}});
             QSettings().setValue("MailDialog/AttachDocuments", true);
         }
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
         int shown = 0;
         {
             const ovxtest::FileRightsApply rights;
             send.send(SmtpSend::once(situation == "wrong password" ? "falsch" : "geheim", &shown));
         }
+        ovxtest::removeTranslators();
         QSslConfiguration::setDefaultConfiguration(trusted);
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        QCOMPARE(asker.titles().size(), 1);
         const QString told = asker.texts().first();
-        QVERIFY2(told.startsWith(sentence), qPrintable(told));
-        QVERIFY2(told.contains("\n\n" + reason), qPrintable(told));
-        if (situation == "unreadable")
-            QVERIFY2(told.contains("/diary_files/Plan_12.pdf konnte nicht gelesen werden: "), qPrintable(told));
+        // The box opens with the sentence, the reason right after it.
+        QVERIFY2(told.startsWith(sentence + "\n\n" + reason), qPrintable(told));
         QVERIFY(!told.contains("geheim") && !told.contains("falsch"));
-        QCOMPARE(shown, 2);
         QVERIFY(server.mails().isEmpty());
         QVERIFY(!QFileInfo::exists(send.receiptFolder()));
+        if (situation == "unreadable") {
+            QVERIFY2(told.contains("/diary_files/Plan_12.pdf"), qPrintable(told));
+            // Found before connecting: the server saw no connection, and the settings do not
+            // come back, since other ones would not help.
+            QCOMPARE(server.connections(), 0);
+            QCOMPARE(shown, 1);
+        } else {
+            QVERIFY(server.connections() > 0);
+            QCOMPARE(shown, 2);
+        }
     }
 
     // A password the server keeps refusing ends the attempts after the third, each told with
@@ -478,7 +585,7 @@ private slots:
         QCOMPARE(send.serverDialogs, KAVMailDialog::MaxSmtpAttempts);
         QCOMPARE(asker.titles(), QStringList({"Fehler", "Fehler", "Fehler"}));
         const QString once = asker.texts().first();
-        QCOMPARE(once.count("Login-Fehler"), 1);
+        QCOMPARE(once.count("Die Anmeldung auf dem Mailserver ist fehlgeschlagen."), 1);
         QCOMPARE(asker.texts().at(1), once);
         QCOMPARE(asker.texts().last(), once + "\n\nDer Versand wurde nach 3 Versuchen beendet.");
         QCOMPARE(server.commands().filter("AUTH").size(), KAVMailDialog::MaxSmtpAttempts);

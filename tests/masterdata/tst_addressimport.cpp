@@ -170,7 +170,11 @@ private slots:
         child<QRadioButton>(&dialog, "rbTabStop")->click();
         QCOMPARE(preview(&dialog)->rowCount(), 1);
         QCOMPARE(preview(&dialog)->columnCount(), 2);
-        // Windows-1252 shows the UTF-8 bytes as two characters each; Apple reads them as UTF-8.
+        // A UTF-8 file is proposed as Apple (UTF-8); Windows-1252 shows its bytes as two
+        // characters each.
+        QCOMPARE(child<QComboBox>(&dialog, "cbxCodec")->currentText(), QString("Apple"));
+        QCOMPARE(cell(&dialog, 0, 0), QString::fromUtf8("Müller"));
+        child<QComboBox>(&dialog, "cbxCodec")->setCurrentIndex(0);
         QCOMPARE(cell(&dialog, 0, 0), QString::fromUtf8("MÃ¼ller"));
         child<QComboBox>(&dialog, "cbxCodec")->setCurrentIndex(1);
         QCOMPARE(cell(&dialog, 0, 0), QString::fromUtf8("Müller"));
@@ -185,6 +189,40 @@ private slots:
         QCOMPARE(preview(&dialog)->columnCount(), 4);
         QCOMPARE(child<QSpinBox>(&dialog, "spinBoxFirstRow")->maximum(), 1);
         QVERIFY(asker.asked.isEmpty());
+    }
+
+    // The file proposes its origin: valid UTF-8 (with LF or old Mac line ends, with or without
+    // byte-order mark) is read as UTF-8, Windows-1252 as Windows; the preview reads right at
+    // once, through the command of the main window.
+    void proposedOrigin_data() { ovxtest::addressFileEncodings(); }
+    void proposedOrigin()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, origin);
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        const QString path = ovxtest::freshDir("import") + "/adressen.csv";
+        QVERIFY(ovxtest::writeFile(path, bytes));
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
+        QStringList shown;
+        QString shownOrigin;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            if (auto *file = qobject_cast<KAVCompanyImportDialog *>(dialog)) {
+                child<QRadioButton>(file, "rbSemicolon")->click();
+                shownOrigin = child<QComboBox>(file, "cbxCodec")->currentText();
+                for (int row = 0; row < preview(file)->rowCount(); ++row)
+                    shown << cell(file, row, 0) + "|" + cell(file, row, 1) + "|" + cell(file, row, 2);
+                child<QPushButton>(file, "pbCancel")->click();
+                return file->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        f.trigger("actionImportExternalCompanies");
+        ovx::setDialogRunner({});
+        QCOMPARE(shownOrigin, origin);
+        QCOMPARE(shown, ovxtest::addressFileEncodingRows());
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(!f.doc->marks().masterDataChanged());
     }
 
     void unreadableFile()
@@ -242,8 +280,10 @@ private slots:
         int shownFirstRow = -1;
         bool canGoOn = !next;
         QString shownWarning;
+        int opened = 0;
         ovx::setDialogRunner([&](QDialog *dialog) {
             if (auto *file = qobject_cast<KAVCompanyImportDialog *>(dialog)) {
+                ++opened;
                 child<QRadioButton>(file, "rbSemicolon")->click();
                 shownRows = preview(file)->rowCount();
                 shownFirstRow = child<QSpinBox>(file, "spinBoxFirstRow")->value();
@@ -260,9 +300,13 @@ private slots:
         });
         f.trigger("actionImportExternalCompanies");
         ovx::setDialogRunner({});
-        QCOMPARE(shownRows, rows);
-        QCOMPARE(shownFirstRow, firstRow);
-        QCOMPARE(canGoOn, next);
+        // After a message about the file no empty import dialog follows.
+        QCOMPARE(opened, message.isEmpty() ? 1 : 0);
+        if (opened) {
+            QCOMPARE(shownRows, rows);
+            QCOMPARE(shownFirstRow, firstRow);
+            QCOMPARE(canGoOn, next);
+        }
         if (message.isEmpty()) {
             QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
         } else {

@@ -4,6 +4,7 @@
 #include "covxprintoutreport.h"
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
+#include "filechooser.h"
 #include "fixtures.h"
 #include "kaveditorwiring.h"
 #include "kaventryselectorwidget.h"
@@ -20,9 +21,12 @@
 #include "scriptedasker.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 
 using namespace printtest;
 
@@ -266,6 +270,63 @@ private slots:
         const QString text = pdfText(dir + "/alle.pdf");
         QVERIFY(text.indexOf(QStringLiteral("Baubericht-Nr.: 001")) >= 0);
         QVERIFY(text.indexOf(QStringLiteral("Baubericht-Nr.: 002")) > text.indexOf(QStringLiteral("Baubericht-Nr.: 001")));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // The toolbar's PDF button and the report printout dialog's PDF button propose the project's
+    // name made safe for a file name (as the CSV export does), and the PDF is written there.
+    void proposedPdfNameIsSafe_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("toolbar, current report") << "actionFilePDFCurEntry" << "Haus 3/4"
+                                                 << "Haus 3_4 - Bericht 001 (Entwurf).pdf";
+        QTest::newRow("printout dialog, all reports") << "actionFilePrintEntries" << "Bau: Nord/Süd"
+                                                      << "Bau_ Nord_Süd - Berichte 001-002.pdf";
+    }
+    void proposedPdfNameIsSafe()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, project);
+        QFETCH(QString, proposed);
+        ovxtest::ScriptedAsker asker;
+        RecordingOpener opener;
+        kavWireReportEditor();
+        kavWirePrintout();
+        KAVMainWindow window;
+        KAVDocument *doc = window.document();
+        QVERIFY(doc->create(false));
+        QVERIFY(doc->models().appendEntry() >= 0 && doc->models().modelEntryAll()->submitAllFetched());
+        QSqlQuery update(doc->connection());
+        update.prepare(QStringLiteral("UPDATE kav SET name = ? WHERE id = 1"));
+        update.addBindValue(project);
+        QVERIFY(update.exec());
+        QVERIFY(doc->models().modelKav()->select());
+        const QString folder = ovxtest::freshDir();
+        QSettings().setValue(QStringLiteral("PDFExport/stdEntryPDFDir"), folder);
+        QStringList starts;
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            starts << choice.start;
+            return choice.start;
+        });
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *chooser = qobject_cast<KAVEntrySelectorWidget *>(dialog);
+            if (!chooser)
+                return int(QDialog::Rejected);
+            chooser->setSelectionMode(KAVReportChoice::All);
+            QTest::mouseClick(chooser->findChild<QPushButton *>("pushButtonPDF"), Qt::LeftButton);
+            return chooser->result();
+        });
+        QAction *action = window.form().action(command);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        ovx::setDialogRunner({});
+        ovx::setFileChooser({});
+        QCOMPARE(starts, QStringList{folder + "/" + proposed});
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{proposed});
+        QCOMPARE(opener.opened, QStringList{folder + "/" + proposed});
+        QVERIFY(pdfText(folder + "/" + proposed).contains(QStringLiteral("Baubericht-Nr.: 001")));
         QVERIFY(asker.asked.isEmpty());
     }
 

@@ -358,7 +358,7 @@ private slots:
     }
 
     // "Firmenliste" in the print menu and on the tool bar: the output choice first; a PDF is
-    // proposed as "<project> -  Firmenliste.pdf" in the diary's folder; closing prints nothing.
+    // proposed as "<project> - Firmenliste.pdf" in the diary's folder; closing prints nothing.
     void companyListThroughTheWindow()
     {
         ovxtest::ScriptedAsker asker;
@@ -383,7 +383,7 @@ private slots:
             choice->pdfButton->click();
             return choice->result();
         });
-        const QString expected = QStringLiteral("1|1|Neubau -  Firmenliste.pdf|") + diary.dir();
+        const QString expected = QStringLiteral("1|1|Neubau - Firmenliste.pdf|") + diary.dir();
         for (const char *name : {"actionFilePrintCompanyList", "actionToolbarPrintCompanyList"}) {
             QAction *action = real->form().action(QString::fromLatin1(name));
             QVERIFY2(action->isEnabled(), name);

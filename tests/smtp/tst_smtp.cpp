@@ -180,26 +180,37 @@ private slots:
         QCOMPARE(header(TestSmtpServer::parse(mails.at(1).content), QStringLiteral("Subject")), QStringLiteral("Zwei"));
     }
 
-    // Every failure gives false and exactly one smtpError with its code; no credentials or mail
-    // reach a server that failed a safety check.
+    // Every failure gives false and exactly one smtpError with its code, and the class of
+    // failure its reason shows; no credentials or mail reach a server that failed a safety
+    // check.
     void failuresGiveTheirCode_data()
     {
+        using F = SmtpClient::Failure;
         QTest::addColumn<QString>("situation");
         QTest::addColumn<int>("code");
-        QTest::newRow("no server") << QStringLiteral("no server") << int(SmtpClient::ConnectionTimeoutError);
-        QTest::newRow("no greeting") << QStringLiteral("no greeting") << int(SmtpClient::ResponseTimeoutError);
-        QTest::newRow("starttls not offered") << QStringLiteral("starttls not offered") << int(SmtpClient::ConnectionTimeoutError);
-        QTest::newRow("untrusted starttls") << QStringLiteral("untrusted starttls") << int(SmtpClient::ConnectionTimeoutError);
-        QTest::newRow("untrusted ssl") << QStringLiteral("untrusted ssl") << int(SmtpClient::ConnectionTimeoutError);
-        QTest::newRow("wrong password") << QStringLiteral("wrong password") << int(SmtpClient::AuthenticationFailedError);
-        QTest::newRow("login in the clear") << QStringLiteral("login in the clear") << int(SmtpClient::ClientError);
-        QTest::newRow("unreadable attachment") << QStringLiteral("unreadable attachment") << int(SmtpClient::ClientError);
-        QTest::newRow("line break in address") << QStringLiteral("line break in address") << int(SmtpClient::ClientError);
+        QTest::addColumn<SmtpClient::Failure>("failure");
+        QTest::newRow("no server") << QStringLiteral("no server") << int(SmtpClient::ConnectionTimeoutError) << F::NoConnection;
+        QTest::newRow("no greeting") << QStringLiteral("no greeting") << int(SmtpClient::ResponseTimeoutError) << F::NoAnswer;
+        QTest::newRow("starttls not offered") << QStringLiteral("starttls not offered") << int(SmtpClient::ConnectionTimeoutError)
+                                              << F::Encryption;
+        QTest::newRow("untrusted starttls") << QStringLiteral("untrusted starttls") << int(SmtpClient::ConnectionTimeoutError)
+                                            << F::Encryption;
+        QTest::newRow("untrusted ssl") << QStringLiteral("untrusted ssl") << int(SmtpClient::ConnectionTimeoutError)
+                                       << F::Encryption;
+        QTest::newRow("wrong password") << QStringLiteral("wrong password") << int(SmtpClient::AuthenticationFailedError)
+                                        << F::LoginRefused;
+        QTest::newRow("login in the clear") << QStringLiteral("login in the clear") << int(SmtpClient::ClientError)
+                                            << F::UnencryptedLogin;
+        QTest::newRow("unreadable attachment") << QStringLiteral("unreadable attachment") << int(SmtpClient::ClientError)
+                                               << F::UnreadableAttachment;
+        QTest::newRow("line break in address") << QStringLiteral("line break in address") << int(SmtpClient::ClientError)
+                                               << F::InvalidMessage;
     }
     void failuresGiveTheirCode()
     {
         QFETCH(QString, situation);
         QFETCH(int, code);
+        QFETCH(SmtpClient::Failure, failure);
         TestSmtpServer::Mode mode = TestSmtpServer::StartTls;
         SmtpClient::ConnectionType type = SmtpClient::TlsConnection;
         if (situation == QLatin1String("starttls not offered"))
@@ -245,6 +256,7 @@ private slots:
         QVERIFY(!sent);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<SmtpClient::SmtpError>(), SmtpClient::SmtpError(code));
+        QCOMPARE(client.failure(), failure);
         QVERIFY(!client.errorString().isEmpty());
         QVERIFY(!client.errorString().contains(password));
 
@@ -278,9 +290,30 @@ private slots:
         QVERIFY(finished.wait(30000));
         QVERIFY2(sending.sent(), qPrintable(client.errorString()));
         QVERIFY(sending.loginAccepted());
-        QCOMPARE(steps.size(), 3);
+        QCOMPARE(steps.size(), 4);
+        QCOMPARE(steps.first().first().value<SmtpSending::Step>(), SmtpSending::Checking);
         QCOMPARE(server.mails().size(), 1);
         QVERIFY(server.commands().endsWith(QStringLiteral("QUIT")));
+    }
+    // A message that cannot be sent fails before any connection is made.
+    void unsendableMessageMakesNoConnection()
+    {
+        TestSmtpServer server(TestSmtpServer::StartTls);
+        QVERIFY(server.isRunning());
+        SmtpClient client(server.host(), server.port(), SmtpClient::TlsConnection);
+        client.addCaCertificates(TestSmtpServer::caCertificate());
+        const QString planPath = writeFile(QStringLiteral("Plan.pdf"), "%PDF");
+        QVERIFY(QFile::remove(planPath));
+        QSignalSpy errors(&client, &SmtpClient::smtpError);
+        SmtpSending sending(&client, sampleMessage(planPath));
+        QSignalSpy finished(&sending, &SmtpSending::finished);
+        sending.start();
+        QVERIFY(finished.wait(30000));
+        QVERIFY(!sending.sent());
+        QCOMPARE(sending.failedStep(), SmtpSending::Checking);
+        QCOMPARE(client.failure(), SmtpClient::Failure::UnreadableAttachment);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(server.connections(), 0);
     }
     void cancelEndsTheWait()
     {
@@ -289,7 +322,7 @@ private slots:
         SmtpClient client(QStringLiteral("127.0.0.1"), silent.serverPort(), SmtpClient::TcpConnection);
         client.setResponseTimeout(600000);
         QSignalSpy errors(&client, &SmtpClient::smtpError);
-        SmtpSending sending(&client, MimeMessage());
+        SmtpSending sending(&client, sampleMessage(writeFile(QStringLiteral("Plan.pdf"), "%PDF")));
         QSignalSpy finished(&sending, &SmtpSending::finished);
         sending.start();
         QTRY_VERIFY(silent.hasPendingConnections());

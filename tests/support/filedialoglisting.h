@@ -113,4 +113,37 @@ inline void addressFileLanguages(const QString &program)
                              << QStringLiteral("Archivos de direcciones");
 }
 
+// The same addresses as the address-file tests of both programs write them: UTF-8 with LF,
+// with old Mac line ends (CR) and with a byte-order mark, Windows-1252 with CR LF and with CR;
+// the origin the import should propose for each ("Apple" is UTF-8).
+inline QString addressFileEncodingText()
+{
+    return QString::fromUtf8("Firma;Straße;Ort\nBau Müller GmbH;Hauptstraße 5;Köln\n"
+                             "Özdemir & Söhne;Kärntner Weg 1;Düsseldorf\n");
+}
+inline void addressFileEncodings()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("origin");
+    const QString text = addressFileEncodingText();
+    QString mac = text;
+    mac.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    QString windows = text;
+    windows.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    QTest::newRow("UTF-8") << text.toUtf8() << QStringLiteral("Apple");
+    QTest::newRow("UTF-8, Mac line ends") << mac.toUtf8() << QStringLiteral("Apple");
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xef\xbb\xbf") + windows.toUtf8()
+                                                << QStringLiteral("Apple");
+    QTest::newRow("Windows-1252") << windows.toLatin1() << QStringLiteral("Windows");
+    QTest::newRow("Windows-1252, Mac line ends") << mac.toLatin1() << QStringLiteral("Windows");
+}
+// The preview's rows of that file, the first three cells of each joined by "|".
+inline QStringList addressFileEncodingRows()
+{
+    QStringList rows;
+    for (const QString &line : addressFileEncodingText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        rows << QString(line).replace(QLatin1Char(';'), QLatin1Char('|'));
+    return rows;
+}
+
 } // namespace ovxtest

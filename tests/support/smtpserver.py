@@ -8,6 +8,7 @@ tell that its connections are encrypted, so AUTH is offered there as well). Ever
 is appended to --dir/commands.log, one line each, AUTH without its data and with "ok" or
 "failed", EHLO with "tls" once the connection is encrypted. Each mail received is written to
 --dir as mail-<n>.eml with its envelope in mail-<n>.env (sender, then one recipient a line).
+Every connection taken appends a line "CONNECT" to --dir/connections.log.
 Troubles on request: --refuse-data answers the message with "552 5.3.4 Message size exceeds
 fixed maximum message size" and keeps nothing; --drop-data closes the connection at DATA;
 --hold-data takes the message but never answers it (and keeps nothing).
@@ -63,6 +64,7 @@ def main():
     args = parser.parse_args()
 
     log = open(os.path.join(args.dir, "commands.log"), "a", buffering=1)
+    connections = open(os.path.join(args.dir, "connections.log"), "a", buffering=1)
     count = [0]
 
     def context(pair):
@@ -94,6 +96,10 @@ def main():
         return AuthResult(success=ok, handled=False)
 
     class Server(SMTP):
+        def connection_made(self, transport):
+            connections.write("CONNECT\n")
+            return super().connection_made(transport)
+
         def _encrypted(self):
             return self.transport is not None and self.transport.get_extra_info("sslcontext") is not None \
                 or self._tls_protocol is not None

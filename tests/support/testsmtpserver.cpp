@@ -56,6 +56,14 @@ QStringList TestSmtpServer::commands() const
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+int TestSmtpServer::connections() const
+{
+    QFile f(m_dir + QStringLiteral("/connections.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().count('\n');
+}
+
 QList<TestSmtpServer::Mail> TestSmtpServer::mails() const
 {
     QList<Mail> out;

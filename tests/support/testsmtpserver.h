@@ -37,6 +37,9 @@ public:
 
     // The commands received so far, one a line (see smtpserver.py), no credentials.
     QStringList commands() const;
+    // The number of connections the server took so far (a TLS one from the start once its
+    // handshake is done).
+    int connections() const;
     struct Mail {
         QString sender;
         QStringList recipients; // the envelope, in RCPT TO order

@@ -298,6 +298,59 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
     }
 
+    // The file proposes its origin through the main window's command: valid UTF-8 (with LF or
+    // old Mac line ends, with or without byte-order mark) is read as UTF-8, Windows-1252 as
+    // Windows; the preview reads right at once.
+    void theAddressFileProposesItsOrigin_data() { ovxtest::addressFileEncodings(); }
+    void theAddressFileProposesItsOrigin()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, origin);
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        const QString path = writeAddresses(bytes);
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
+        QStringList shown;
+        QString shownOrigin;
+        woxtest::DialogScript script([&](QDialog *d) {
+            if (auto *file = qobject_cast<WOXCompanyImportDialog *>(d)) {
+                file->findChild<QRadioButton *>("rbSemicolon")->click();
+                shownOrigin = file->findChild<QComboBox *>("cbxCodec")->currentText();
+                const QAbstractItemModel *preview = file->findChild<QTableView *>("tableWidgetPreview")->model();
+                for (int row = 0; row < preview->rowCount(); ++row)
+                    shown << preview->index(row, 0).data().toString() + "|" + preview->index(row, 1).data().toString()
+                                 + "|" + preview->index(row, 2).data().toString();
+                file->findChild<QPushButton *>("pbCancel")->click();
+            }
+            return d->result();
+        });
+        w.trigger("actionImportCSVCompanies");
+        QCOMPARE(script.seen, QStringList{"WOXCompanyImportDialog"});
+        QCOMPARE(shownOrigin, origin);
+        QCOMPARE(shown, ovxtest::addressFileEncodingRows());
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(w.project()->companyModel()->rowCount(), 0);
+    }
+
+    // A file in an encoding the import does not know is told, and no empty import dialog follows.
+    void anUnknownEncodingOpensNoDialog()
+    {
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        const QString path = writeAddresses(QByteArray("Name;Firma\n\x81\x8d\xc3\x28;\x9d\x90\n"));
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
+        woxtest::DialogScript script([](QDialog *d) {
+            if (auto *file = qobject_cast<WOXCompanyImportDialog *>(d))
+                file->findChild<QPushButton *>("pbCancel")->click();
+            return d->result();
+        });
+        w.trigger("actionImportCSVCompanies");
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QVERIFY2(asker.texts().first().contains("Zeichenkodierung der Datei"), qPrintable(asker.texts().first()));
+        QCOMPARE(script.seen, QStringList());
+        QCOMPARE(w.project()->companyModel()->rowCount(), 0);
+    }
+
     void choosersKeepAFieldToOneColumn()
     {
         const QList<QStringList> records{{"Firma A", "Maler", "Firma B"}};

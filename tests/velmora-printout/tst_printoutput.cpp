@@ -3,6 +3,8 @@
 #include "defectprintfixture.h"
 #include "dialogrunner.h"
 #include "fixtures.h"
+#include "languagefixture.h"
+#include "ovxfolderpurpose.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
 #include "scriptedasker.h"
@@ -260,7 +262,7 @@ private slots:
             pageCount = printout.pageCount();
         }
         QCOMPARE(save.starts.size(), 1);
-        QVERIFY2(save.starts.first().endsWith(QStringLiteral("/Neubau Halle 3 -  Mängelliste.pdf")),
+        QVERIFY2(save.starts.first().endsWith(QStringLiteral("/Neubau Halle 3 - Mängelliste.pdf")),
                  qPrintable(save.starts.first()));
         QCOMPARE(opener.opened, QStringList(path));
         QVERIFY(pageCount > 1);
@@ -603,6 +605,63 @@ private slots:
     void init() { startGerman(); }
     void cleanup() { resetServices(); }
 
+    // The toolbar's list buttons open the printout dialog; its PDF button proposes the project's
+    // name made safe for a file name, " - " and the list's name with one blank between them,
+    // and the PDF is written where proposed.
+    void proposedPdfNameFromTheToolbar_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("proposed");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("compact, slash") << "actionPrintDefectListShort" << german << QString() << "Haus 3/4"
+                                        << "Haus 3_4 - Mängelliste.pdf";
+        QTest::newRow("detailed, slash and colon") << "actionPrintDefectListLong" << german << QString()
+                                                   << "Bau: Nord/Süd" << "Bau_ Nord_Süd - Mängelliste.pdf";
+        QTest::newRow("English") << "actionPrintDefectListShort" << british << "wox_en" << "Haus am See"
+                                 << "Haus am See - Defect list.pdf";
+    }
+    void proposedPdfNameFromTheToolbar()
+    {
+        QFETCH(QString, action);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, project);
+        QFETCH(QString, proposed);
+        Window w;
+        setProjectRow(w.project(), {{"projectname", project}});
+        addDefects(w.project(), 3);
+        const QString folder = ovxtest::freshDir();
+        QSettings().setValue(ovx::folderPurposeKey(ovx::FolderPurpose::ProjectPdf), folder);
+        QStringList starts;
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            starts << choice.start;
+            return choice.start;
+        });
+        ovxtest::RecordingOpener opener;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            auto *filter = qobject_cast<WOXFilterDialog *>(dialog);
+            if (!filter)
+                return int(QDialog::Rejected);
+            QTest::mouseClick(filter->findChild<QPushButton *>(QStringLiteral("pbPDF")), Qt::LeftButton);
+            return filter->result();
+        });
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        auto *toolBar = w.window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+        QVERIFY(toolBar);
+        auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(w.window.action(action)));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ovxtest::removeTranslators();
+        QCOMPARE(starts, QStringList{folder + "/" + proposed});
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{proposed});
+        QCOMPARE(opener.opened, QStringList{folder + "/" + proposed});
+        QVERIFY(ovxtest::pdfText(folder + "/" + proposed).contains(QStringLiteral("Riss im Putz 3")));
+    }
+
     void listAsPdfFromTheMenu_data()
     {
         QTest::addColumn<QString>("action");
@@ -635,7 +694,7 @@ private slots:
         QVERIFY(w.window.action(action)->isEnabled());
         w.window.action(action)->trigger();
         QCOMPARE(filterResult, int(QDialog::Accepted));
-        QVERIFY(save.starts.value(0).endsWith(QStringLiteral("/Schule Nord -  Mängelliste.pdf")));
+        QVERIFY(save.starts.value(0).endsWith(QStringLiteral("/Schule Nord - Mängelliste.pdf")));
         QCOMPARE(opener.opened, QStringList(path));
         const QString text = ovxtest::pdfText(path);
         QVERIFY(text.contains(QStringLiteral("Riss im Putz 5")));

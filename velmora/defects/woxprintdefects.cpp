@@ -35,14 +35,6 @@ QFont installedFont(QFont font)
     font.setFamily(ovx::installedFontFamily(font.family()));
     return font;
 }
-
-// A project name as part of a file name: no folder separators.
-QString fileNamePart(QString name)
-{
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return name;
-}
 } // namespace
 
 WOXPrintDefects::WOXPrintDefects(WOXProject *project, QObject *parent)
@@ -145,8 +137,7 @@ bool WOXPrintDefects::savePdf(bool ask)
         projectModel && projectModel->rowCount() > 0
             ? projectModel->fieldData(0, QStringLiteral("projectname")).toString()
             : QString();
-    // " - " and a translated text that begins with a blank.
-    const QString defaultName = fileNamePart(projectName) + QStringLiteral(" - ") + tr(" Mängelliste.pdf");
+    const QString defaultName = ovx::projectOutputName(projectName, tr(" Mängelliste.pdf"));
     const QString projectFile = m_project ? m_project->filepath() : QString();
     const QString startFolder = ovx::pdfDefaultFolder(projectFile.isEmpty() ? QString()
                                                                              : QFileInfo(projectFile).absolutePath());

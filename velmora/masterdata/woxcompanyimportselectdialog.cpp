@@ -97,7 +97,7 @@ void WOXCompanyImportSelectDialog::pbImportExternalData_clicked()
         return;
     }
     WOXCompanyImportDialog import(m_project, path, this);
-    if (ovx::execDialog(&import) == QDialog::Accepted)
+    if (import.exec() == QDialog::Accepted)
         accept();
     else
         reject();

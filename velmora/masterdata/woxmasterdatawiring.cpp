@@ -63,6 +63,6 @@ void woxWireMasterData()
         if (path.isEmpty())
             return;
         WOXCompanyImportDialog dialog(project, path, parent);
-        ovx::execDialog(&dialog);
+        dialog.exec();
     };
 }
