@@ -12,6 +12,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxerrorboxes.h"
+#include "ovxwindowstate.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -76,13 +77,14 @@ void COvxCompanyComboBox::slot_selectedEntryChanged(int index)
 void COvxCompanyComboBox::createEntry(int mode)
 {
     KAVCompanyDialog dialog(mode, this);
+    // What is typed there reaches the diary only when stored below.
+    setNoDocumentInput(&dialog);
     if (ovx::execDialog(&dialog) != QDialog::Accepted) {
-        // "Neu..." stays current, so the cell keeps its value.
+        // "Neu..." stays current, so the cell keeps its value: nothing changed.
         setEditable(true);
         clearEditText();
         emit clear();
         setEditable(false);
-        setUserInputModified(true);
         return;
     }
     const QString company = dialog.enteredCompanyText();

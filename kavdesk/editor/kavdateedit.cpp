@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavfieldbutton.h"
 #include "kavuserinput.h"
+#include "ovxwindowstate.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ KAVDateEdit::KAVDateEdit(QWidget *parent)
     m_calendar->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     m_calendar->setWindowTitle(toolTip().isEmpty() ? tr("Datum auswählen") : toolTip());
     m_calendar->installEventFilter(this);
+    // Keys there only move through the calendar; a date clicked marks itself.
+    setNoDocumentInput(m_calendar);
     connect(m_calendar, &QCalendarWidget::clicked, this, &KAVDateEdit::on_calendarWidget_clicked);
 }
 
@@ -78,7 +81,6 @@ void KAVDateEdit::setDate(const QDate &date)
 {
     m_accepted = date.isValid() ? date : QDate::currentDate();
     setText(m_accepted.toString(displayFormat()));
-    setUserInputModified(true);
 }
 
 void KAVDateEdit::queueFormatWarning()
@@ -129,7 +131,10 @@ void KAVDateEdit::on_toolButtonPopup_clicked(bool checked)
 
 void KAVDateEdit::on_calendarWidget_clicked(const QDate &date)
 {
+    const QString before = text();
     setDate(date);
+    if (text() != before)
+        setUserInputModified(true);
     m_calendar->hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "kavtimeedit.h"
 #include "kavuserinput.h"
+#include "ovxwindowstate.h"
 #include "ui_kavtimepickerwidget.h"
 
 #include <QMetaMethod>
@@ -11,6 +12,8 @@ KAVTimePickerWidget::KAVTimePickerWidget(KAVTimeEdit *parent)
     , ui(new Ui::KAVTimePickerWidgetClass)
 {
     ui->setupUi(this);
+    // Keys here only press its buttons; OK marks the time it hands back.
+    setNoDocumentInput(this);
     for (int hour = 0; hour < 24; ++hour)
         m_hourButtons << findChild<QPushButton *>(QStringLiteral("pb_hour%1").arg(hour));
     for (int minute = 0; minute < 60; minute += 5)

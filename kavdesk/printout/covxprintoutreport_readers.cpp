@@ -410,11 +410,16 @@ void COvxPrintoutReport::get_weather(int entryId, COvxSectionColumn &column)
 {
     QSqlQuery query(database());
     if (run(query,
-            QStringLiteral("SELECT env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity "
-                           "FROM entry WHERE id=:id"),
+            QStringLiteral("SELECT env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, "
+                           "inspection_time_from, inspection_time_to FROM entry WHERE id=:id"),
             {{QStringLiteral(":id"), entryId}}, QStringLiteral("get_weather"), __LINE__)
         && query.next()) {
-        const QString time = format_time(text(query, "env_time"));
+        QString time = format_time(text(query, "env_time"));
+        // A new report holds its creation time in the measurement time and in the inspection
+        // times alike: while all three are still that one time, none was set, and none prints.
+        if (time == format_time(text(query, "inspection_time_from"))
+            && time == format_time(text(query, "inspection_time_to")))
+            time.clear();
         QString line = text(query, "env_weather1");
         auto add = [&line](const QString &part) {
             if (part.isEmpty())

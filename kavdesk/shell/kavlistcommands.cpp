@@ -117,6 +117,7 @@ void KAVListCommands::exportData()
     if (!dataExport)
         return;
     const int id = submittedCurrentReportId();
+    const KAVKeyInputIgnored keys;
     if (id != -1)
         dataExport->runDataExport(window(), document(), id, projectName());
 }

@@ -249,6 +249,9 @@ void KAVMainWindow::restoreWindowSettings()
     const QByteArray state = settings.value(QStringLiteral("MainWindow/windowState")).toByteArray();
     if (!state.isEmpty())
         restoreState(state, 0);
+    // The search panel starts hidden, as its command stores nothing: the state above may hold
+    // it shown from the last session, where it came up behind the window with its entry on.
+    m_dockSearch->hide();
 }
 
 void KAVMainWindow::slotDocumentOpened(KAVDocument *document)

@@ -6,6 +6,7 @@
 #include "kavmasterdataservice.h"
 #include "kavprintingservice.h"
 #include "kavservices.h"
+#include "keypresseater.h"
 
 #include <QDialog>
 
@@ -82,6 +83,8 @@ void KAVMasterDataCommands::exportCompanyList()
     if (!masterData || !document() || !document()->isValid())
         return;
     askForSubmit();
+    // The export only reads the diary.
+    const KAVKeyInputIgnored keys;
     masterData->exportCompanyList(document());
 }
 

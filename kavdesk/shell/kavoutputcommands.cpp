@@ -295,12 +295,15 @@ void KAVOutputCommands::printListReport(int row)
 
 void KAVOutputCommands::runFontsDialog()
 {
+    // Printout settings of the program; nothing of the diary.
+    const KAVKeyInputIgnored keys;
     if (KAVPrintingService *printing = kavServices().printing)
         printing->runFontsDialog(window());
 }
 
 void KAVOutputCommands::runMarginsDialog()
 {
+    const KAVKeyInputIgnored keys;
     if (KAVPrintingService *printing = kavServices().printing)
         printing->runMarginsDialog(window());
 }

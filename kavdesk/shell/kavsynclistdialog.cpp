@@ -55,6 +55,9 @@ void KAVSyncListDialog::fillFileList()
     if (!m_mainWindow)
         return;
     m_fileList->addItems(m_mainWindow->cloudSync()->syncFiles());
+    // A single file is the one to open: chosen already, so that "Datei öffnen" opens it.
+    if (m_fileList->count() == 1)
+        m_fileList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
 }
 
 void KAVSyncListDialog::openItem(const QString &path)

@@ -5,7 +5,10 @@
 #include "ovxwindowstate.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QEvent>
+#include <QFontDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,8 +22,10 @@ bool canEditDiary(const QWidget *widget)
     if (qobject_cast<const QMenu *>(widget) || qobject_cast<const QMenuBar *>(widget))
         return false;
     const QWidget *window = widget->window();
+    // The colour and font pickers only choose; whoever applies their choice marks it.
     if (qobject_cast<const QMessageBox *>(window) || ovx::isFileDialog(window)
-        || qobject_cast<const QProgressDialog *>(window))
+        || qobject_cast<const QProgressDialog *>(window) || qobject_cast<const QColorDialog *>(window)
+        || qobject_cast<const QFontDialog *>(window))
         return false;
     return !isNoDocumentInput(widget);
 }
@@ -46,6 +51,9 @@ const QWidget *typedInto(const QWidget *receiver)
 bool KeyPressEater::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
+        // Escape closes or cancels; it writes nothing anywhere.
+        if (static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            return false;
         // Judged at the widgets it is delivered to, not at their window on the way there.
         const auto *widget = qobject_cast<const QWidget *>(watched);
         if (widget && !KAVKeyInputIgnored::active() && canEditDiary(typedInto(widget)))

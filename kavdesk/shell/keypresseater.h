@@ -1,9 +1,10 @@
 #pragma once
 // Watches every key press of the application and marks the diary as changed by the user; the
-// key still reaches its widget. Installed on the application object at start. Keys typed where
-// nothing of the diary can be edited do not count: in menus and the menu bar, message boxes,
-// file dialogs and progress boxes, and in the areas marked with setNoDocumentInput (the
-// full-text search, the report list, the list of synchronised files, the exchange mail).
+// key still reaches its widget. Installed on the application object at start. Escape never
+// counts, nor keys typed where nothing of the diary can be edited: in menus and the menu bar,
+// message boxes, file dialogs, progress boxes, the colour and font pickers, and in the areas
+// marked with setNoDocumentInput (the full-text search, the report list, the list of
+// synchronised files, the exchange mail, the date, time and company pickers of the editor).
 #include <QObject>
 
 class KeyPressEater : public QObject

@@ -114,13 +114,24 @@ private slots:
         QCOMPARE(edit.optionalDate(), QDate(2015, 2, 1));
         QTRY_COMPARE(asker.titles(), QStringList({FormatTitle}));
     }
-    void setDateShowsTodayForNullAndMarksInput()
+    // Filled by the program the field marks nothing; a date clicked in its calendar marks the
+    // diary changed when it is another date than the field shows.
+    void setDateShowsTodayForNullAndClickedDatesMark()
     {
         KAVDateEdit edit;
         setUserInputModified(false);
         edit.setDate(QDate());
         QCOMPARE(edit.text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(!userInputModified());
+        auto *calendar = edit.findChild<QCalendarWidget *>();
+        edit.findChild<QToolButton *>()->click();
+        emit calendar->clicked(QDate::currentDate());
+        QVERIFY(!userInputModified());
+        edit.findChild<QToolButton *>()->click();
+        emit calendar->clicked(QDate(2016, 3, 9));
+        QCOMPARE(edit.text(), QStringLiteral("09.03.2016"));
         QVERIFY(userInputModified());
+        setUserInputModified(false);
     }
     void calendarOnEmptyFieldWritesNothing()
     {

@@ -1055,6 +1055,42 @@ private slots:
         setUserInputModified(false);
     }
 
+    // The only synchronised file is chosen when the list comes up: "Datei öffnen" opens it
+    // straight away, where it asked to choose a file first.
+    void onlySyncFileIsPreselected()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture first("first");
+        ovxtest::DiaryFixture second("only");
+        const QString chosen = second.dir() + "/Halle.qk2";
+        QVERIFY(QFile::rename(second.path(), chosen));
+        QVERIFY(QFile::copy(chosen, cloud + "/Halle.qk2"));
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(modified(chosen).toSecsSinceEpoch());
+        for (const QString &file : {chosen, cloud + "/Halle.qk2"}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Escape, QString()}});
+        RealWindow real;
+        dynamic_cast<KAVAutoSync *>(real->cloudSync())->addSyncFile(chosen, time);
+        QCOMPARE(real->openDocument(first.path(), false, true), ovx::OpenResult::Opened);
+        QStringList selected;
+        ovxtest::ModalDialog<KAVSyncListDialog> list([&selected](KAVSyncListDialog *dialog) {
+            for (QListWidgetItem *item : dialog->fileList()->selectedItems())
+                selected << item->text();
+            dialog->findChild<QPushButton *>("openButton")->click();
+            // A list left open by a warning closes.
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        real->form().action("actionShowCloudSyncFiles")->trigger();
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(selected, QStringList{chosen});
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+        QCOMPARE(real->documentPath(), chosen);
+        setUserInputModified(false);
+    }
+
     void syncListShowsTheSynchronisedPaths()
     {
         activeDropbox();

@@ -174,6 +174,40 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("22:38")));
     }
 
+    // The weather's measurement time: printed when set; nothing when the report never had one
+    // or still holds its creation time there, as in its inspection times.
+    void measurementTimeAfterTheWeather_data()
+    {
+        QTest::addColumn<QString>("measured");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("printed"); // after the weather; empty: nothing
+        QTest::newRow("set") << "10:15" << "07:30" << "16:00" << " um 10:15 Uhr";
+        QTest::newRow("set at the start of the inspection") << "07:30" << "07:30" << "16:00" << " um 07:30 Uhr";
+        QTest::newRow("creation time of a new report") << "04:39:12.345" << "04:39:12.345" << "04:39:12.345" << "";
+        QTest::newRow("none") << "" << "07:30" << "16:00" << "";
+    }
+    void measurementTimeAfterTheWeather()
+    {
+        QFETCH(QString, measured);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, printed);
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "001", {{"env_time", measured}, {"env_weather1", "sonnig"},
+                                                   {"env_temperature", "12"}, {"inspection_time_from", from},
+                                                   {"inspection_time_to", to}});
+        const QString path = ovxtest::freshDir() + QStringLiteral("/wetter.pdf");
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        const QString text = pdfText(path);
+        const int weather = text.indexOf(QStringLiteral("sonnig, Temperatur: 12°C"));
+        QVERIFY2(weather >= 0, qPrintable(text));
+        const QString line = text.mid(weather).section(QLatin1Char('\n'), 0, 0).trimmed();
+        QCOMPARE(line, QStringLiteral("sonnig, Temperatur: 12°C") + printed);
+        QVERIFY(!text.contains(QStringLiteral("04:39")));
+    }
+
     void longWordsStayInsideTwoColumns_data()
     {
         QTest::addColumn<int>("letters");

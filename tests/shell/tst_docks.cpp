@@ -116,6 +116,30 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
     }
 
+    // The search panel left open comes up hidden after a restart, its entry in the docks' menu
+    // off, and the search button's first press shows it.
+    void searchPanelStartsHiddenAfterRestart()
+    {
+        ovxtest::ScriptedAsker asker;
+        {
+            Window w;
+            w.action("actionSettingsSearch")->trigger();
+            QVERIFY(w.dock("dockWidgetSearch")->isVisible());
+            QVERIFY(w.window->close());
+        }
+        QVERIFY(!QSettings().value("MainWindow/windowState").toByteArray().isEmpty());
+        Window again;
+        again.window->hide();
+        again.window->restoreWindowSettings();
+        again.window->show();
+        QDockWidget *search = again.dock("dockWidgetSearch");
+        QVERIFY(!search->isVisible());
+        QVERIFY(!search->toggleViewAction()->isChecked());
+        again.action("actionSettingsSearch")->trigger();
+        QVERIFY(search->isVisible());
+        QVERIFY(search->toggleViewAction()->isChecked());
+    }
+
     // The first dock closed by its button brings the hint; the second one does not.
     void closingHintOnce()
     {
