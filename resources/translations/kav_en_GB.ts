@@ -5584,12 +5584,56 @@ Open the Ostrel file and switch on automatic synchronisation to import the excha
 <context>
     <name>KAVExchangeSettingsDialog</name>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
+        <source>Die Einstellungen wurden nicht geladen: die Datei ist leer.</source>
+        <translation>The settings were not loaded: the file is empty.</translation>
     </message>
     <message>
-        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
-        <translation>unknown data type in the completer texts section (line %1).</translation>
+        <source>Die Einstellungen wurden nicht geladen: der Abschnitt „%1“ fehlt, die Datei endet nach Zeile %2.</source>
+        <translation>The settings were not loaded: the section “%1” is missing, the file ends after line %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.</source>
+        <translation>The settings were not loaded: line %1 contains “%2”, expected is %3.</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1 bis %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>„true“, „false“ oder eine leere Zeile</source>
+        <translation>“true”, “false” or an empty line</translation>
+    </message>
+    <message>
+        <source>„true“ oder „false“</source>
+        <translation>“true” or “false”</translation>
+    </message>
+    <message>
+        <source>ein Datum in der Form JJJJ-MM-TT oder eine leere Zeile</source>
+        <translation>a date in the form YYYY-MM-DD or an empty line</translation>
+    </message>
+    <message>
+        <source>einer der Sprachcodes %1</source>
+        <translation>one of the language codes %1</translation>
+    </message>
+    <message>
+        <source>einer der Feldnamen %1</source>
+        <translation>one of the field names %1</translation>
+    </message>
+    <message>
+        <source>Spaltenbreiten (ganze Zahlen ab 0, je von einem Leerzeichen gefolgt)</source>
+        <translation>column widths (whole numbers from 0, each followed by a space)</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>einer der Datentypen int, qlonglong, QString, bool</source>
+        <translation>one of the data types int, qlonglong, QString, bool</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>unerwartetes Dateiende in Zeile %1!</source>

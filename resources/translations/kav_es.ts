@@ -5581,12 +5581,56 @@ La sincronización manual está activada para este archivo Ostrano.
 <context>
     <name>KAVExchangeSettingsDialog</name>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
+        <source>Die Einstellungen wurden nicht geladen: die Datei ist leer.</source>
+        <translation>No se han cargado los ajustes: el archivo está vacío.</translation>
     </message>
     <message>
-        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
-        <translation>tipo de datos desconocido en la sección de textos de autocompletado (línea %1).</translation>
+        <source>Die Einstellungen wurden nicht geladen: der Abschnitt „%1“ fehlt, die Datei endet nach Zeile %2.</source>
+        <translation>No se han cargado los ajustes: falta la sección «%1», el archivo termina después de la línea %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.</source>
+        <translation>No se han cargado los ajustes: la línea %1 contiene «%2», se espera %3.</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1 bis %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>„true“, „false“ oder eine leere Zeile</source>
+        <translation>«true», «false» o una línea vacía</translation>
+    </message>
+    <message>
+        <source>„true“ oder „false“</source>
+        <translation>«true» o «false»</translation>
+    </message>
+    <message>
+        <source>ein Datum in der Form JJJJ-MM-TT oder eine leere Zeile</source>
+        <translation>una fecha con el formato AAAA-MM-DD o una línea vacía</translation>
+    </message>
+    <message>
+        <source>einer der Sprachcodes %1</source>
+        <translation>uno de los códigos de idioma %1</translation>
+    </message>
+    <message>
+        <source>einer der Feldnamen %1</source>
+        <translation>uno de los nombres de campo %1</translation>
+    </message>
+    <message>
+        <source>Spaltenbreiten (ganze Zahlen ab 0, je von einem Leerzeichen gefolgt)</source>
+        <translation>anchos de columna (números enteros desde 0, cada uno seguido de un espacio)</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>einer der Datentypen int, qlonglong, QString, bool</source>
+        <translation>uno de los tipos de datos int, qlonglong, QString, bool</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>unerwartetes Dateiende in Zeile %1!</source>
