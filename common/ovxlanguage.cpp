@@ -33,10 +33,7 @@ const QList<OvxLanguage> &languageTable()
 
 bool ovxIsLanguageCode(int code)
 {
-    for (const OvxLanguage &row : languageTable())
-        if (row.code == code)
-            return true;
-    return false;
+    return ovx::isProgramLanguage(code);
 }
 
 OvxLanguage ovxLanguage(int code)

@@ -3,6 +3,7 @@
 // checker): Qt's language number where one language fits, numbers of our own for American
 // English and the user-made translations. Header-only, so that the update checker needs no more
 // of common/.
+#include <QList>
 #include <QLocale>
 #include <QSettings>
 #include <QString>
@@ -20,6 +21,21 @@ enum : int {
     Spanish = QLocale::Spanish, // 111
 };
 } // namespace LanguageCode
+
+// The codes the programs run in, in the order of their numbers.
+inline const QList<int> &programLanguages()
+{
+    static const QList<int> codes{LanguageCode::BritishEnglish, LanguageCode::German,
+                                  LanguageCode::AmericanEnglish, LanguageCode::GermanUser,
+                                  LanguageCode::SpanishUser,    LanguageCode::BritishEnglishUser,
+                                  LanguageCode::Spanish};
+    return codes;
+}
+
+inline bool isProgramLanguage(int code)
+{
+    return programLanguages().contains(code);
+}
 
 // German and the user-made German translation: what either program shows German users only
 // (the personal-data notice) asks this.

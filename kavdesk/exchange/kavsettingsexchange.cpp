@@ -5,6 +5,7 @@
 #include "kavcompanyformat.h"
 #include "kavconstants.h"
 #include "kavhelpers.h"
+#include "ovxcompanyfields.h"
 #include "ovxlanguagecode.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 #include <QSet>
 #include <QSettings>
 #include <QTextStream>
+
+#include <limits>
 
 namespace {
 // A setting and the value written while it is not set.
@@ -169,7 +172,10 @@ bool writeSettingsExchangeFile(const QString &fileName)
                   {KavKeys::PhotoAlbumHost, QString()},
                   {KavKeys::PhotoAlbumUserId, QString()},
                   {KavKeys::PhotoAlbumFilename, QString()}});
-    writeEntries(out, settings, KavTokens::Language, {{QStringLiteral("language"), int(QLocale::system().language())}});
+    // The language the program runs in: it starts in British English with a code it does not know.
+    writeLine(out, KavTokens::Language);
+    const int language = ovx::storedLanguageCode(settings, QStringLiteral("language"));
+    writeLine(out, QString::number(ovx::isProgramLanguage(language) ? language : int(ovx::LanguageCode::BritishEnglish)));
     const QString printout = QStringLiteral("Printout/");
     writeEntries(out, settings, KavTokens::PrintSettings,
                  {{printout + QStringLiteral("Kopfzeile"), QStringLiteral("Arial, 10,-1,5,75,0,0,0,0,0")},
@@ -296,6 +302,29 @@ struct SettingsFileContent {
     bool companyFormats = false;
 };
 
+QString text(const char *source)
+{
+    return QCoreApplication::translate("KAVExchangeSettingsDialog", source);
+}
+
+// The sections the writer always writes, in its order; a file without one of them is cut short
+// or no settings file.
+QStringList requiredSections()
+{
+    return {KavTokens::ExportCompanylistSettings, KavTokens::PrintoutTableSettings, KavTokens::SelectedCompanies,
+            KavTokens::NumberOfBackups, KavTokens::FileSize4Warning, KavTokens::ImageSize, KavTokens::SketchSize,
+            KavTokens::TipSetting, KavTokens::PhotoalbumUploadSettings, KavTokens::Language,
+            KavTokens::PrintSettings, KavTokens::UserTexts, KavTokens::CompleterTexts,
+            KavTokens::CompanyFormatSettings};
+}
+
+// A whole number within its range; the range's ends are part of it.
+struct NumberKey {
+    QString key;
+    int minimum;
+    int maximum;
+};
+
 class SettingsReader
 {
 public:
@@ -305,21 +334,57 @@ public:
     {
     }
 
+    // False when the file ends too early (told at once) or holds what no written file holds
+    // (fault() says what and where).
     bool read()
     {
+        QStringList seen;
         while (!m_in.atEnd()) {
             QString line;
             if (!readSettingsLine(m_in, m_line, line))
                 return false;
-            if (!readSection(line.trimmed()))
+            const QString token = line.trimmed();
+            if (!readSection(token))
                 return false;
+            seen << token;
+        }
+        for (const QString &section : requiredSections()) {
+            if (seen.contains(section))
+                continue;
+            m_fault = m_line == 0 ? text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Die Einstellungen wurden nicht geladen: die Datei ist leer."))
+                                  : text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Die Einstellungen wurden nicht geladen: der Abschnitt „%1“ fehlt, die "
+                                         "Datei endet nach Zeile %2."))
+                                        .arg(section)
+                                        .arg(m_line);
+            return false;
         }
         return true;
     }
 
+    QString fault() const { return m_fault; }
+
 private:
     bool next(QString &line) { return readSettingsLine(m_in, m_line, line); }
     void set(const QString &key, const QVariant &value) { m_content.values.append({key, value}); }
+
+    // The line just read is not what its place takes.
+    bool refuse(const QString &found, const QString &expected)
+    {
+        const QString shown = found.size() > 60 ? found.left(57) + QStringLiteral("...") : found;
+        m_fault = text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3."))
+                      .arg(m_line)
+                      .arg(shown, expected);
+        return false;
+    }
+
+    bool wholeNumber(const QString &line, int minimum, int maximum, int *value)
+    {
+        bool ok = false;
+        *value = line.toInt(&ok);
+        if (ok && *value >= minimum && *value <= maximum)
+            return true;
+        return refuse(line, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "eine ganze Zahl von %1 bis %2")).arg(minimum).arg(maximum));
+    }
 
     bool texts(const QStringList &keys)
     {
@@ -332,14 +397,108 @@ private:
         return true;
     }
 
-    bool numbers(const QStringList &keys)
+    bool numbers(const QList<NumberKey> &keys)
+    {
+        QString line;
+        for (const NumberKey &key : keys) {
+            int value = 0;
+            if (!next(line) || !wholeNumber(line, key.minimum, key.maximum, &value))
+                return false;
+            set(key.key, value);
+        }
+        return true;
+    }
+
+    // Truth values as the settings store writes them; optional ones may be empty (never set).
+    bool truthValues(const QStringList &keys, bool optional)
     {
         QString line;
         for (const QString &key : keys) {
             if (!next(line))
                 return false;
-            set(key, line.toInt());
+            if (line != QLatin1String("true") && line != QLatin1String("false") && !(optional && line.isEmpty()))
+                return refuse(line, optional ? text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "„true“, „false“ oder eine leere Zeile")) : text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "„true“ oder „false“")));
+            set(key, line);
         }
+        return true;
+    }
+
+    bool dates(const QStringList &keys)
+    {
+        QString line;
+        for (const QString &key : keys) {
+            if (!next(line))
+                return false;
+            const QDate date = QDate::fromString(line, Qt::ISODate);
+            if (!line.isEmpty() && !date.isValid())
+                return refuse(line, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "ein Datum in der Form JJJJ-MM-TT oder eine leere Zeile")));
+            set(key, date);
+        }
+        return true;
+    }
+
+    bool language()
+    {
+        QString line;
+        if (!next(line))
+            return false;
+        bool ok = false;
+        const int code = line.toInt(&ok);
+        if (!ok || !ovx::isProgramLanguage(code)) {
+            QStringList codes;
+            for (const int known : ovx::programLanguages())
+                codes << QString::number(known);
+            return refuse(line, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "einer der Sprachcodes %1")).arg(codes.join(QStringLiteral(", "))));
+        }
+        set(QStringLiteral("language"), code);
+        return true;
+    }
+
+    bool companyFormat()
+    {
+        const QString formats = KavKeys::CompanyOutputFormats + QLatin1Char('/');
+        const QStringList fields{KavKeys::Format1Field1, KavKeys::Format1Field2, KavKeys::Format1Field3,
+                                 KavKeys::Format2Field1, KavKeys::Format2Field2, KavKeys::Format2Field3,
+                                 KavKeys::Format2Field4};
+        const QStringList order{KavKeys::Format1Field1,          KavKeys::Format1Field2,
+                                KavKeys::Format1Field3,          KavKeys::Format1Field2InBrackets,
+                                KavKeys::Format1Field3InBrackets, KavKeys::Format2Field1,
+                                KavKeys::Format2Field2,          KavKeys::Format2Field3,
+                                KavKeys::Format2Field4,          KavKeys::Format2Field3InBrackets,
+                                KavKeys::Format2Field4InBrackets};
+        m_content.companyFormats = true;
+        QString line;
+        for (const QString &key : order) {
+            if (!fields.contains(key)) {
+                if (!truthValues({formats + key}, false))
+                    return false;
+                continue;
+            }
+            if (!next(line))
+                return false;
+            if (companyFieldIndex(line) == 0 && line != companyFieldName(0)) {
+                QStringList names;
+                for (int index = 0; index == 0 || companyFieldName(index) != companyFieldName(0); ++index)
+                    names << companyFieldName(index);
+                return refuse(line, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "einer der Feldnamen %1")).arg(names.join(QStringLiteral(", "))));
+            }
+            set(formats + key, line);
+        }
+        return true;
+    }
+
+    bool columnWidths(const QString &key)
+    {
+        QString line;
+        if (!next(line))
+            return false;
+        const QStringList widths = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &width : widths) {
+            bool ok = false;
+            if (width.toInt(&ok) < 0 || !ok)
+                return refuse(line, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Spaltenbreiten (ganze Zahlen ab 0, je von einem Leerzeichen gefolgt)")));
+        }
+        set(key, widths);
         return true;
     }
 
@@ -350,18 +509,12 @@ private:
         QString line;
         if (token == KavTokens::ExportCompanylistSettings)
             return texts({QStringLiteral("exportoptions_companylist")});
-        if (token == KavTokens::PrintoutTableSettings) {
-            if (!texts({list + QStringLiteral("Current Report"), list + QStringLiteral("Selected Firma"),
-                        list + QStringLiteral("Anonymous"), list + QStringLiteral("Sort By Date"),
-                        list + QStringLiteral("Sort Ascending"), list + QStringLiteral("dateFilter")}))
-                return false;
-            for (const QString &key : {list + QStringLiteral("fromDate"), list + QStringLiteral("toDate")}) {
-                if (!next(line))
-                    return false;
-                set(key, QDate::fromString(line, Qt::ISODate));
-            }
-            return true;
-        }
+        if (token == KavTokens::PrintoutTableSettings)
+            return truthValues({list + QStringLiteral("Current Report"), list + QStringLiteral("Selected Firma"),
+                                list + QStringLiteral("Anonymous"), list + QStringLiteral("Sort By Date"),
+                                list + QStringLiteral("Sort Ascending"), list + QStringLiteral("dateFilter")},
+                               true)
+                   && dates({list + QStringLiteral("fromDate"), list + QStringLiteral("toDate")});
         if (token == KavTokens::SelectedCompanies) {
             if (!next(line))
                 return false;
@@ -372,46 +525,40 @@ private:
             return true;
         }
         if (token == KavTokens::NumberOfBackups)
-            return numbers({KavKeys::NumberOfBackups});
+            return numbers({{KavKeys::NumberOfBackups, 0, 25}});
         if (token == KavTokens::FileSize4Warning)
-            return numbers({KavKeys::FileSize});
+            return numbers({{KavKeys::FileSize, 0, 2000}});
         if (token == KavTokens::ImageSize)
-            return numbers({KavKeys::ImageSize});
+            return numbers({{KavKeys::ImageSize, 300, 5000}});
         if (token == KavTokens::SketchSize)
-            return numbers({KavKeys::SketchWidth, KavKeys::SketchHeight});
+            return numbers({{KavKeys::SketchWidth, KavConst::MinSketchEdge, KavConst::MaxSketchEdge},
+                            {KavKeys::SketchHeight, KavConst::MinSketchEdge, KavConst::MaxSketchEdge}});
         if (token == KavTokens::TipSetting)
-            return texts({QStringLiteral("tips/showTipsOnStart")}) && numbers({QStringLiteral("tips/lastShownTip")});
+            return truthValues({QStringLiteral("tips/showTipsOnStart")}, false)
+                   && numbers({{QStringLiteral("tips/lastShownTip"), -1, std::numeric_limits<int>::max()}});
         if (token == KavTokens::PhotoalbumUploadSettings)
-            return texts({KavKeys::PhotoAlbumLayoutIndex, KavKeys::PhotoAlbumLayout, KavKeys::PhotoAlbumHost,
-                          KavKeys::PhotoAlbumUserId, KavKeys::PhotoAlbumFilename});
+            return numbers({{KavKeys::PhotoAlbumLayoutIndex, 0, std::numeric_limits<int>::max()}})
+                   && texts({KavKeys::PhotoAlbumLayout, KavKeys::PhotoAlbumHost, KavKeys::PhotoAlbumUserId,
+                             KavKeys::PhotoAlbumFilename});
         if (token == KavTokens::Language)
-            return numbers({QStringLiteral("language")});
+            return language();
         if (token == KavTokens::PrintSettings)
             return texts({printout + QStringLiteral("Kopfzeile"), printout + QStringLiteral("Überschriften"),
                           printout + QStringLiteral("Normaltext"), printout + QStringLiteral("Fußzeile")})
-                   && numbers({printout + QStringLiteral("Left Margin"), printout + QStringLiteral("Right Margin"),
-                               printout + QStringLiteral("Top Margin"), printout + QStringLiteral("Bottom Margin")});
+                   && numbers({{printout + QStringLiteral("Left Margin"), 0, 70},
+                               {printout + QStringLiteral("Right Margin"), 0, 70},
+                               {printout + QStringLiteral("Top Margin"), 0, 70},
+                               {printout + QStringLiteral("Bottom Margin"), 0, 70}});
         if (token == KavTokens::UserTexts)
             return printTexts();
         if (token == KavTokens::CompleterTexts)
             return completerTexts();
-        if (token == KavTokens::CompanyFormatSettings) {
-            const QString formats = KavKeys::CompanyOutputFormats + QLatin1Char('/');
-            m_content.companyFormats = true;
-            return texts({formats + KavKeys::Format1Field1, formats + KavKeys::Format1Field2,
-                          formats + KavKeys::Format1Field3, formats + KavKeys::Format1Field2InBrackets,
-                          formats + KavKeys::Format1Field3InBrackets, formats + KavKeys::Format2Field1,
-                          formats + KavKeys::Format2Field2, formats + KavKeys::Format2Field3,
-                          formats + KavKeys::Format2Field4, formats + KavKeys::Format2Field3InBrackets,
-                          formats + KavKeys::Format2Field4InBrackets});
-        }
-        if (token == KavTokens::Company1Columnwidths || token == KavTokens::Company2Columnwidths) {
-            if (!next(line))
-                return false;
-            set(token == KavTokens::Company1Columnwidths ? KavKeys::Company1ColumnWidths : KavKeys::Company2ColumnWidths,
-                line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-            return true;
-        }
+        if (token == KavTokens::CompanyFormatSettings)
+            return companyFormat();
+        if (token == KavTokens::Company1Columnwidths)
+            return columnWidths(KavKeys::Company1ColumnWidths);
+        if (token == KavTokens::Company2Columnwidths)
+            return columnWidths(KavKeys::Company2ColumnWidths);
         return true;
     }
 
@@ -426,10 +573,17 @@ private:
                 // Only the print texts of the known languages; any other group is read over.
                 const bool known = languageOfGroup(line, QStringLiteral("printTexts_")) >= 0;
                 QString version, arrayName, countLine;
-                if (!next(version) || !next(arrayName) || !next(countLine))
+                int versionNumber = 0;
+                int count = 0;
+                if (!next(version) || !wholeNumber(version, -1, std::numeric_limits<int>::max(), &versionNumber))
                     return false;
-                const int count = countLine.toInt();
-                PrintTextGroup group{line, version.toInt(), {}};
+                if (!next(arrayName))
+                    return false;
+                if (arrayName != QLatin1String("values"))
+                    return refuse(arrayName, QStringLiteral("„values“"));
+                if (!next(countLine) || !wholeNumber(countLine, 0, std::numeric_limits<int>::max(), &count))
+                    return false;
+                PrintTextGroup group{line, versionNumber, {}};
                 for (int i = 0; i < count; ++i) {
                     QString centry, transEntry;
                     if (!readText(m_in, m_line, centry) || !readText(m_in, m_line, transEntry))
@@ -467,9 +621,13 @@ private:
             if (type == QLatin1String("int") || type == QLatin1String("qlonglong")) {
                 if (!next(value))
                     return false;
+                bool ok = false;
+                const qlonglong number = value.toLongLong(&ok);
+                if (!ok || (type == QLatin1String("int") && number != qlonglong(int(number))))
+                    return refuse(value, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "eine ganze Zahl")));
                 if (wordList)
                     m_content.wordListKeys.append(
-                        {key, type == QLatin1String("int") ? QVariant(value.toInt()) : QVariant(value.toLongLong()), true});
+                        {key, type == QLatin1String("int") ? QVariant(int(number)) : QVariant(number), true});
             } else if (type == QLatin1String("QString")) {
                 if (!readText(m_in, m_line, value))
                     return false;
@@ -478,13 +636,13 @@ private:
             } else if (type == QLatin1String("bool")) {
                 if (!next(value))
                     return false;
+                value = value.trimmed();
+                if (value != QLatin1String("true") && value != QLatin1String("false"))
+                    return refuse(value, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "„true“ oder „false“")));
                 if (wordList)
-                    m_content.wordListKeys.append({key, value.trimmed(), false});
+                    m_content.wordListKeys.append({key, value, false});
             } else {
-                ovx::critical(*ovx::UserPort::instance(), QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"),
-                              QCoreApplication::translate("KAVExchangeSettingsDialog", "unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).").arg(m_line));
-                if (!next(value))
-                    return false;
+                return refuse(type, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "einer der Datentypen int, qlonglong, QString, bool")));
             }
         }
     }
@@ -492,6 +650,7 @@ private:
     QTextStream &m_in;
     SettingsFileContent &m_content;
     int m_line = 0;
+    QString m_fault;
 };
 
 // A load merges the file's word lists into the stored ones: each list becomes the union of
@@ -616,10 +775,14 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
     in.setCodec("UTF-8");
     // The whole file is read and checked first: a damaged or cut file changes nothing.
     SettingsFileContent content;
-    const bool read = SettingsReader(in, content).read();
+    SettingsReader reader(in, content);
+    const bool read = reader.read();
     file.close();
-    if (!read)
+    if (!read) {
+        if (!reader.fault().isEmpty())
+            ovx::critical(*ovx::UserPort::instance(), text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Fehler")), reader.fault());
         return false;
+    }
     storeSettingsFileContent(content, restoreBackup);
     runCompleterFieldsSetup();
     kavSetCompanyColumnWidthsChanged(true);

@@ -46,9 +46,12 @@ using SettingsFileChooser = std::function<QString(const QString &caption, const 
 // to its end and stored; a file that fails anywhere changes no setting.
 bool readSettingsExchangeFile(ovx::UserPort *port, bool restoreBackup, const SettingsFileChooser &chooseFile = {});
 // The reading itself, from a file already chosen; a file that cannot be opened is reported.
-// The whole file is read and checked before anything is stored. A load merges each word list
-// of the file into the stored one (their union, without doubles); in restore mode the word
-// lists of every language are rebuilt from the file alone.
+// The whole file is read and checked before anything is stored: every section the writer always
+// writes must be there and every value of the kind and range its setting takes (numbers, a
+// language the program runs in, known type words and field names); otherwise one message says
+// what is wrong in which line and nothing is stored. A load merges each word list of the file
+// into the stored one (their union, without doubles); in restore mode the word lists of every
+// language are rebuilt from the file alone.
 bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup);
 
 // Runs after every successful load: the parts of the program that keep settings in memory

@@ -30,6 +30,7 @@
 #include "scriptedasker.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDialog>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -42,6 +43,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <limits>
 
 using namespace exchangetest;
 using shelltest::RealWindow;
@@ -925,6 +928,191 @@ private slots:
             QCOMPARE(list(unit), unitsOfA);
             QVERIFY(!settings.contains("completer_111/Obras/Lugar/values/size"));
         }
+    }
+
+    // A settings file cut short after any of its lines, or with one damaged value, loaded or
+    // restored through the window's command: one message says what is wrong in which line, the
+    // dialog stays open, and not one setting of this computer changes.
+    void cutOrDamagedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("line");    // the line of the written file to damage; empty: cut it short
+        QTest::addColumn<QString>("damaged"); // what the line becomes
+        QTest::addColumn<QString>("expected");
+        for (const char *option : {"radioButtonLoad", "radioButtonRestore"}) {
+            const QString kind = option == QByteArray("radioButtonLoad") ? "load, " : "restore, ";
+            QTest::newRow(qPrintable(kind + "cut at every line")) << option << QString() << QString() << QString();
+            QTest::newRow(qPrintable(kind + "language cut inside its value"))
+                << option << "$KAV$Language" << "4!" << "einer der Sprachcodes 31, 42, 51, 53, 54, 55, 111";
+            QTest::newRow(qPrintable(kind + "language unknown"))
+                << option << "$KAV$Language" << "37" << "einer der Sprachcodes 31, 42, 51, 53, 54, 55, 111";
+            QTest::newRow(qPrintable(kind + "backups no number"))
+                << option << "$KAV$NumberOfBackups" << "neun" << "eine ganze Zahl von 0 bis 25";
+            QTest::newRow(qPrintable(kind + "image size out of range"))
+                << option << "$KAV$ImageSize" << "16000" << "eine ganze Zahl von 300 bis 5000";
+            QTest::newRow(qPrintable(kind + "margin below zero"))
+                << option << "$KAV$PrintSettings+5" << "-1" << "eine ganze Zahl von 0 bis 70";
+            QTest::newRow(qPrintable(kind + "tips no truth value"))
+                << option << "$KAV$TipSetting" << "ja" << "„true“ oder „false“";
+            QTest::newRow(qPrintable(kind + "bad date"))
+                << option << "$KAV$TOK_PrintoutTableSettings+7" << "2021-13-01"
+                << "ein Datum in der Form JJJJ-MM-TT oder eine leere Zeile";
+            QTest::newRow(qPrintable(kind + "type word corrupt"))
+                << option << "completer_42/Baumaßnahmen/Ort/values/2/centry+1" << "QStrnig"
+                << "einer der Datentypen int, qlonglong, QString, bool";
+            QTest::newRow(qPrintable(kind + "word-list number corrupt"))
+                << option << "completer_42/Baumaßnahmen/Ort/values/size+2" << "3x" << "eine ganze Zahl";
+            QTest::newRow(qPrintable(kind + "print-text count corrupt"))
+                << option << "printTexts_42+3" << "zwei"
+                << "eine ganze Zahl von 0 bis " + QString::number(std::numeric_limits<int>::max());
+            QTest::newRow(qPrintable(kind + "company field unknown"))
+                << option << "$KAV$TOK_CompanyFormatSettings+1" << "firma"
+                << "einer der Feldnamen empty, type, firstname, lastname, company, street, plz, city, telephone, "
+                   "telefax, mobile, email";
+        }
+    }
+    void cutOrDamagedFileChangesNothing()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, line);
+        QFETCH(QString, damaged);
+        QFETCH(QString, expected);
+        const QString site = QStringLiteral("completer_42/Baumaßnahmen/Ort");
+        // Computer A: German, nine backups, a list of places, its own print texts.
+        {
+            QSettings settings;
+            settings.setValue("language", 42);
+            settings.setValue(KavKeys::NumberOfBackups, 9);
+            settings.setValue(KavKeys::ImageSize, 1600);
+            settings.setValue("tips/showTipsOnStart", true);
+            settings.setValue("MangelPrintDialog/toDate", QDate(2021, 12, 31));
+            settings.beginGroup(site);
+            writeCompleterValues(settings, {"Beton", "Stahl", "Schalung"});
+            settings.endGroup();
+            settings.beginGroup("printTexts_42");
+            settings.setValue("version", 3);
+            settings.beginWriteArray("values");
+            settings.setArrayIndex(0);
+            settings.setValue("centry", "Bauherr");
+            settings.setValue("transEntry", "Auftraggeber");
+            settings.setArrayIndex(1);
+            settings.setValue("centry", "Wetter");
+            settings.setValue("transEntry", "Witterung\nam Morgen");
+            settings.endArray();
+            settings.endGroup();
+        }
+        const QString dir = ovxtest::freshDir();
+        const QString fileA = dir + "/A.sxf";
+        QVERIFY(writeSettingsExchangeFile(fileA));
+        QStringList lines = QString::fromUtf8(ovxtest::readFile(fileA)).split('\n');
+        QCOMPARE(lines.takeLast(), QString());
+
+        // Computer B: English, four backups, its own lists and print texts.
+        ovxtest::clearSettings();
+        {
+            QSettings settings;
+            settings.setValue("language", 31);
+            settings.setValue(KavKeys::NumberOfBackups, 4);
+            settings.beginGroup(site);
+            writeCompleterValues(settings, {"Holz", "Ziegel"});
+            settings.endGroup();
+            settings.setValue("printTexts_42/version", 1);
+            settings.setValue("printTexts_42/values/1/centry", "Bauherr");
+            settings.setValue("printTexts_42/values/size", 1);
+        }
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        const auto snapshot = [] {
+            QSettings settings;
+            settings.sync();
+            QMap<QString, QString> all;
+            for (const QString &key : settings.allKeys())
+                all.insert(key, settings.value(key).toString());
+            return all;
+        };
+        RealWindow real;
+        const QMap<QString, QString> before = snapshot();
+        QVERIFY(before.contains(site + "/values/size"));
+        QList<int> results;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            dialog->findChild<QRadioButton *>(option)->setChecked(true);
+            QTest::mouseClick(dialog->findChild<QPushButton *>("pushButtonOk"), Qt::LeftButton);
+            results << dialog->result();
+            return dialog->result();
+        });
+        QString chosen = dir + "/B.sxf";
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return chosen; });
+        const auto loadAndSee = [&](const QByteArray &content, const QString &message) {
+            if (!ovxtest::writeFile(chosen, content))
+                return QStringLiteral("not written");
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}, {ovxtest::RealBoxes::Click, "OK"}});
+            real->form().action("actionExportImportSettings")->trigger();
+            if (boxes.texts.size() != 2 || boxes.texts.last() != message || boxes.titles.last() != "Fehler")
+                return QStringLiteral("boxes: %1").arg(boxes.texts.join(" | "));
+            if (results.last() != QDialog::Rejected)
+                return QStringLiteral("the dialog closed");
+            if (snapshot() != before)
+                return QStringLiteral("settings changed");
+            return QString();
+        };
+
+        if (line.isEmpty()) {
+            const QStringList sections{"$KAV$TOK_ExportCompanylistSettings", "$KAV$TOK_PrintoutTableSettings",
+                                       "$KAV$TOK_SelectedCompanies",         "$KAV$NumberOfBackups",
+                                       "$KAV$FileSize4Warning",              "$KAV$ImageSize",
+                                       "$KAV$SketchSize",                    "$KAV$TipSetting",
+                                       "$KAV$TOK_PhotoalbumUploadSettings",  "$KAV$Language",
+                                       "$KAV$PrintSettings",                 "$KAV$UserTexts",
+                                       "$KAV$CompleterTexts",                "$KAV$TOK_CompanyFormatSettings"};
+            QCOMPARE(lines.last(), QString("false"));
+            // As "head -n" leaves it: the first lines, each with its line end.
+            for (int kept = 0; kept < lines.size(); ++kept) {
+                const QString nextLine = lines.at(kept);
+                const QString message =
+                    kept == 0 ? QString("Die Einstellungen wurden nicht geladen: die Datei ist leer.")
+                    : sections.contains(nextLine)
+                        ? QString("Die Einstellungen wurden nicht geladen: der Abschnitt „%1“ fehlt, die Datei "
+                                  "endet nach Zeile %2.")
+                              .arg(nextLine)
+                              .arg(kept)
+                        : QString("unerwartetes Dateiende in Zeile %1!").arg(kept + 1);
+                const QByteArray content = kept == 0 ? QByteArray() : lines.mid(0, kept).join('\n').toUtf8() + '\n';
+                const QString seen = loadAndSee(content, message);
+                QVERIFY2(seen.isEmpty(), qPrintable(QString("cut after line %1: %2").arg(kept).arg(seen)));
+            }
+            // The whole file loads.
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+            QVERIFY(ovxtest::writeFile(chosen, ovxtest::readFile(fileA)));
+            real->form().action("actionExportImportSettings")->trigger();
+            QCOMPARE(boxes.texts.size(), 1);
+            QCOMPARE(results.last(), int(QDialog::Accepted));
+            QSettings settings;
+            QCOMPARE(settings.value("language").toInt(), 42);
+            QCOMPARE(settings.value(KavKeys::NumberOfBackups).toInt(), 9);
+            return;
+        }
+
+        // The line named (a token or key, "+n" the n-th line after it) and the value after it.
+        const QString name = line.section('+', 0, 0);
+        const int at = lines.indexOf(name);
+        QVERIFY2(at >= 0, qPrintable(name));
+        const int target = at + (line.contains('+') ? line.section('+', 1).toInt() : 1);
+        QStringList damagedLines = lines;
+        QByteArray content;
+        if (damaged.endsWith('!')) {
+            // Cut inside the value: the file ends there, without a line end.
+            damagedLines = lines.mid(0, target + 1);
+            damagedLines.last() = damaged.chopped(1);
+            content = damagedLines.join('\n').toUtf8();
+            damaged.chop(1);
+        } else {
+            damagedLines[target] = damaged;
+            content = damagedLines.join('\n').toUtf8() + '\n';
+        }
+        const QString message = QString("Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.")
+                                    .arg(target + 1)
+                                    .arg(damaged, expected);
+        const QString seen = loadAndSee(content, message);
+        QVERIFY2(seen.isEmpty(), qPrintable(seen));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "kavdocumentbackups.h"
 #include "kavsettingsexchange.h"
 #include "languagefixture.h"
+#include "ovxlanguagecode.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "completerlists.h"
@@ -53,6 +54,29 @@ const QStringList DefaultFile{
     "$KAV$TOK_CompanyFormatSettings", "empty", "company", "type", "false", "false", "empty", "lastname", "company",
     "type", "false", "false",
 };
+
+// The language code a file carries when none was chosen: the system's where the program runs
+// in it, else British English.
+int defaultLanguage()
+{
+    const int system = int(QLocale::system().language());
+    return ovx::isProgramLanguage(system) ? system : int(QLocale::English);
+}
+
+// A whole file as the writer makes it with nothing set (German), its print texts and word lists
+// replaced by the lines given.
+QByteArray completeFile(const QByteArray &printTexts, const QByteArray &wordLists)
+{
+    QByteArray file;
+    for (const QString &line : DefaultFile) {
+        if (line == "$KAV$UserTextsEnd")
+            file += printTexts;
+        if (line == "$KAV$CompleterTextsEnd")
+            file += wordLists;
+        file += (line == "%LANGUAGE%" ? QStringLiteral("42") : line).toUtf8() + '\n';
+    }
+    return file;
+}
 } // namespace
 
 class TestSettingsExchangeWriter : public QObject
@@ -66,7 +90,7 @@ private slots:
         const QString path = ovxtest::freshDir() + QStringLiteral("/a.sxf");
         QVERIFY(writeSettingsExchangeFile(path));
         QStringList expected = DefaultFile;
-        expected.replaceInStrings(QStringLiteral("%LANGUAGE%"), QString::number(int(QLocale::system().language())));
+        expected.replaceInStrings(QStringLiteral("%LANGUAGE%"), QString::number(defaultLanguage()));
         QCOMPARE(linesOf(path), expected);
     }
 
@@ -315,7 +339,10 @@ private slots:
     void emptyFirmListAndCrLf()
     {
         const QString path = ovxtest::freshDir() + "/crlf.sxf";
-        QVERIFY(ovxtest::writeFile(path, "$KAV$TOK_SelectedCompanies\r\n\r\n  $KAV$ImageSize  \r\n1500\r\n"));
+        QByteArray file = completeFile({}, {});
+        file.replace("$KAV$ImageSize\n1000\n", "  $KAV$ImageSize  \n1500\n");
+        file.replace("\n", "\r\n");
+        QVERIFY(ovxtest::writeFile(path, file));
         QSettings().setValue("MangelPrintDialog/Firms", QStringList{"alt"});
         QVERIFY(loadSettingsExchangeFile(path, false));
         QSettings settings;
@@ -350,15 +377,21 @@ private slots:
         QCOMPARE(loaded, 0);
     }
 
+    // A file without the sections every written file has is no settings file to load.
     void emptyFileAndNoTokens()
     {
         const QString dir = ovxtest::freshDir();
         QVERIFY(ovxtest::writeFile(dir + "/empty.sxf", ""));
         QVERIFY(ovxtest::writeFile(dir + "/none.sxf", "irgendwas\n42\n"));
-        QVERIFY(loadSettingsExchangeFile(dir + "/empty.sxf", false));
-        QVERIFY(loadSettingsExchangeFile(dir + "/none.sxf", false));
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false));
+        QVERIFY(!loadSettingsExchangeFile(dir + "/none.sxf", false));
+        QCOMPARE(asker.texts(), QStringList({"Die Einstellungen wurden nicht geladen: die Datei ist leer.",
+                                             "Die Einstellungen wurden nicht geladen: der Abschnitt "
+                                             "„$KAV$TOK_ExportCompanylistSettings“ fehlt, die Datei endet nach "
+                                             "Zeile 2."}));
         QCOMPARE(QSettings().allKeys(), QStringList());
-        QCOMPARE(loaded, 2);
+        QCOMPARE(loaded, 0);
     }
 
     // Load merges: each list becomes the stored words followed by the file's words it lacks
@@ -388,14 +421,14 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(QStringList, words);
         QFETCH(int, tableID);
-        QByteArray file = "$KAV$CompleterTexts\n";
+        QByteArray records;
         for (const char *word : {"neu1", "neu2", "neu3", "neu2", "", "neu5"})
-            file += "completer_42/T/values/" + QByteArray::number(file.count("centry") + 1) + "/centry\nQString\n" + word
-                    + "\n$KAV$StringEnd\n";
-        file += "completer_42/T/values/size\nint\n6\ncompleter_42/T/tableID\nint\n9\ncompleter_42/T/columnID\nint\n3\n"
-                "completer_42/T/enabled\nbool\nfalse\ncompleter_111/N/regIdx\nint\n4\n$KAV$CompleterTextsEnd\n";
+            records += "completer_42/T/values/" + QByteArray::number(records.count("centry") + 1) + "/centry\nQString\n"
+                       + word + "\n$KAV$StringEnd\n";
+        records += "completer_42/T/values/size\nint\n6\ncompleter_42/T/tableID\nint\n9\ncompleter_42/T/columnID\nint\n3\n"
+                   "completer_42/T/enabled\nbool\nfalse\ncompleter_111/N/regIdx\nint\n4\n";
         const QString path = ovxtest::freshDir() + "/words.sxf";
-        QVERIFY(ovxtest::writeFile(path, file));
+        QVERIFY(ovxtest::writeFile(path, completeFile({}, records)));
         {
             QSettings settings;
             if (!stored.isEmpty()) {
@@ -434,12 +467,12 @@ private slots:
             }
             settings.endArray();
         }
-        QByteArray file = "$KAV$UserTexts\nprintTexts_42\n4\nvalues\n3\n";
+        QByteArray group = "printTexts_42\n4\nvalues\n3\n";
         for (int i = 0; i < 3; ++i)
-            file += "neu" + QByteArray::number(i) + "\n$KAV$StringEnd\n\n$KAV$StringEnd\n";
-        file += "$KAV$GroupEnd\n$KAV$UserTextsEnd\n";
+            group += "neu" + QByteArray::number(i) + "\n$KAV$StringEnd\n\n$KAV$StringEnd\n";
+        group += "$KAV$GroupEnd\n";
         const QString path = ovxtest::freshDir() + "/texts.sxf";
-        QVERIFY(ovxtest::writeFile(path, file));
+        QVERIFY(ovxtest::writeFile(path, completeFile(group, {})));
         QVERIFY(loadSettingsExchangeFile(path, false));
         QSettings settings;
         settings.beginGroup("printTexts_42");
@@ -454,14 +487,17 @@ private slots:
     void sectionsSetNothingElse()
     {
         const QString path = ovxtest::freshDir() + "/foreign.sxf";
-        QVERIFY(ovxtest::writeFile(path, "$KAV$CompleterTexts\nMailServer/Password\nQString\nboese\n$KAV$StringEnd\n"
-                                         "completer_7/T/enabled\nbool\ntrue\ncompleter_42/T/x\nQList\n1\n"
-                                         "$KAV$CompleterTextsEnd\n$KAV$UserTexts\nprintTexts_42/../MailServer\n1\n"
-                                         "values\n0\n$KAV$GroupEnd\n$KAV$UserTextsEnd\n"));
+        QVERIFY(ovxtest::writeFile(path, completeFile("printTexts_42/../MailServer\n1\nvalues\n0\n$KAV$GroupEnd\n",
+                                                      "MailServer/Password\nQString\nboese\n$KAV$StringEnd\n"
+                                                      "completer_7/T/enabled\nbool\ntrue\n")));
         ovxtest::ScriptedAsker asker;
         QVERIFY(loadSettingsExchangeFile(path, false));
-        QCOMPARE(asker.texts(), QStringList{"unbekannter Datentyp im Abschnitt Completertexte (Zeile 10)."});
-        QCOMPARE(QSettings().allKeys(), QStringList());
+        QCOMPARE(asker.texts(), QStringList());
+        const QStringList keys = QSettings().allKeys();
+        QVERIFY(!keys.isEmpty());
+        for (const QString &key : keys)
+            QVERIFY2(!key.startsWith("MailServer") && !key.startsWith("completer_") && !key.startsWith("printTexts_"),
+                     qPrintable(key));
     }
 
     void restoreWithoutBackupFolder()
