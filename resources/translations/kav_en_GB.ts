@@ -4,12 +4,12 @@
 <context>
     <name>COvxCompanyComboBox</name>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Der neue Eintrag konnte nicht gespeichert werden.</source>
         <translation>The new entry could not be saved.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Neu...</source>
@@ -456,6 +456,10 @@
     <message>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Die Liste der Firmen konnte nicht gelesen werden.</source>
+        <translation>The list of companies could not be read.</translation>
     </message>
     <message>
         <source>Sie haben keine Firma gewählt!</source>
@@ -1755,8 +1759,7 @@ kopiert werden.</source>
 The file
 %1
 could not be copied to
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Dateifehler</source>
@@ -1943,6 +1946,10 @@ be restored, but the more storage space is needed.
     <message>
         <source>Die Daten werden gelesen... (%1)</source>
         <translation>Reading the data... (%1)</translation>
+    </message>
+    <message>
+        <source>Die Daten für den Export konnten nicht gelesen werden.</source>
+        <translation>The data for the export could not be read.</translation>
     </message>
     <message>
         <source>Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht darstellen kann:
@@ -2597,6 +2604,10 @@ Should the file be saved as UTF-8, which represents every character, or should t
         <translation>By catch-up date</translation>
     </message>
     <message>
+        <source>Die Liste der Firmen konnte nicht gelesen werden.</source>
+        <translation>The list of companies could not be read.</translation>
+    </message>
+    <message>
         <source>Sie haben keine Firma gewählt!</source>
         <translation>You have not chosen a company!</translation>
     </message>
@@ -3103,6 +3114,10 @@ Continue?</translation>
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
         <translation>You have not chosen any records to import</translation>
     </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>The companies have not been imported.</translation>
+    </message>
 </context>
 <context>
     <name>KAVCompanyImportSelectDialog</name>
@@ -3263,6 +3278,10 @@ Continue?</translation>
         <translation>You have not chosen any fields of the company list!</translation>
     </message>
     <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>The companies have not been imported.</translation>
+    </message>
+    <message>
         <source>Import von Adressen</source>
         <translation>Import of addresses</translation>
     </message>
@@ -3372,6 +3391,10 @@ Continue?</translation>
     <message>
         <source>Import-Ziel</source>
         <translation>Import target</translation>
+    </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>The companies have not been imported.</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -4555,6 +4578,10 @@ The report contains a dictation. This dictation is deleted when the report is co
         <translation>Complete report</translation>
     </message>
     <message>
+        <source>Der Bericht konnte nicht abgeschlossen werden.</source>
+        <translation>The report could not be completed.</translation>
+    </message>
+    <message>
         <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
         <translation>The changes could not be written to the file.</translation>
     </message>
@@ -4595,6 +4622,10 @@ The report contains a dictation. This dictation is deleted when the report is co
         <translation>Author:</translation>
     </message>
     <message>
+        <source>Der Autor des Berichts konnte nicht geändert werden.</source>
+        <translation>The author of the report could not be changed.</translation>
+    </message>
+    <message>
         <source>Geben Sie hier die Benutzer-ID (max. 2 Zeichen) des aktuellen Autors ein. Die Benutzer-ID wird automatisch in neue Berichte eingetragen.</source>
         <translation>Enter the user ID (at most 2 characters) of the current author here. The user ID is entered automatically in new reports.</translation>
     </message>
@@ -4629,6 +4660,18 @@ Nummer trotzdem vergeben?</source>
 Use the number anyway?</translation>
     </message>
     <message>
+        <source>Der neue Bericht konnte nicht angelegt werden.</source>
+        <translation>The new report could not be created.</translation>
+    </message>
+    <message>
+        <source>Der neue Bericht konnte nicht eingefügt werden.</source>
+        <translation>The new report could not be inserted.</translation>
+    </message>
+    <message>
+        <source>Die Nummer des Berichts konnte nicht geändert werden.</source>
+        <translation>The number of the report could not be changed.</translation>
+    </message>
+    <message>
         <source>Witterung Bewölkung</source>
         <translation>Weather cloud cover</translation>
     </message>
@@ -4659,6 +4702,10 @@ Use the number anyway?</translation>
     <message>
         <source>Notizen</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>The report could not be saved.</translation>
     </message>
     <message>
         <source>Änderungen verwerfen</source>
@@ -5584,12 +5631,56 @@ Open the Ostrel file and switch on automatic synchronisation to import the excha
 <context>
     <name>KAVExchangeSettingsDialog</name>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
+        <source>Die Einstellungen wurden nicht geladen: die Datei ist leer.</source>
+        <translation>The settings were not loaded: the file is empty.</translation>
     </message>
     <message>
-        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
-        <translation>unknown data type in the completer texts section (line %1).</translation>
+        <source>Die Einstellungen wurden nicht geladen: der Abschnitt „%1“ fehlt, die Datei endet nach Zeile %2.</source>
+        <translation>The settings were not loaded: the section “%1” is missing, the file ends after line %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.</source>
+        <translation>The settings were not loaded: line %1 contains “%2”, expected is %3.</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1 bis %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>„true“, „false“ oder eine leere Zeile</source>
+        <translation>“true”, “false” or an empty line</translation>
+    </message>
+    <message>
+        <source>„true“ oder „false“</source>
+        <translation>“true” or “false”</translation>
+    </message>
+    <message>
+        <source>ein Datum in der Form JJJJ-MM-TT oder eine leere Zeile</source>
+        <translation>a date in the form YYYY-MM-DD or an empty line</translation>
+    </message>
+    <message>
+        <source>einer der Sprachcodes %1</source>
+        <translation>one of the language codes %1</translation>
+    </message>
+    <message>
+        <source>einer der Feldnamen %1</source>
+        <translation>one of the field names %1</translation>
+    </message>
+    <message>
+        <source>Spaltenbreiten (ganze Zahlen ab 0, je von einem Leerzeichen gefolgt)</source>
+        <translation>column widths (whole numbers from 0, each followed by a space)</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>einer der Datentypen int, qlonglong, QString, bool</source>
+        <translation>one of the data types int, qlonglong, QString, bool</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>unerwartetes Dateiende in Zeile %1!</source>
@@ -6663,8 +6754,7 @@ Do you really want to delete these pictures?</translation>
 &apos;%1&apos;
  zugeordnet werden?</source>
         <translation>Assign the pictures to the defect 
-&apos;%1&apos;
-?</translation>
+&apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Die Zuordnung konnte nicht gespeichert werden.</source>
@@ -6701,6 +6791,10 @@ Do you really want to delete these pictures?</translation>
     <message>
         <source>Bilder werden exportiert...</source>
         <translation>Exporting pictures...</translation>
+    </message>
+    <message>
+        <source>Die Bilder für den Export konnten nicht gelesen werden.</source>
+        <translation>The pictures for the export could not be read.</translation>
     </message>
     <message>
         <source>Die Auswahl enthielt keine Bilder.</source>
@@ -6945,10 +7039,14 @@ Attached documents:</translation>
         <translation>Unknown</translation>
     </message>
     <message>
-        <source>Timeout bei der Verbindung zum Mailserver.
-Überprüfen Sie die Serveradresse.</source>
-        <translation>Timeout connecting to the mail server.
-Please check the server address.</translation>
+        <source>Keine Verbindung zum Mailserver.
+Überprüfen Sie die Serveradresse und den Port.</source>
+        <translation>No connection to the mail server.
+Check the server address and the port.</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung zum Mailserver kam nicht zustande.</source>
+        <translation>The encrypted connection to the mail server could not be established.</translation>
     </message>
     <message>
         <source>Der Mailserver antwortet nicht.</source>
@@ -6959,16 +7057,38 @@ Please check the server address.</translation>
         <translation>Timeout while sending the mail</translation>
     </message>
     <message>
-        <source>Login-Fehler.
-Bitte überprüfen sie die Anmeldedaten.</source>
-        <translation>Login error.
-Please check the login data.</translation>
+        <source>Die Verbindung zum Mailserver ist abgebrochen.</source>
+        <translation>The connection to the mail server was lost.</translation>
     </message>
     <message>
-        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
- Bitte überprüfen Sie die Zugangsdaten.</source>
-        <translation>The connection to the mail server could not be made.
- Please check the access data.</translation>
+        <source>Der Mailserver antwortet nicht wie erwartet.</source>
+        <translation>The mail server does not answer as expected.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver lehnt die Verbindung ab.</source>
+        <translation>The mail server refuses the connection.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
+Bitte überprüfen Sie die Anmeldedaten.</source>
+        <translation>Logging in to the mail server failed.
+Please check the login details.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver hat die Mail abgelehnt.</source>
+        <translation>The mail server refused the mail.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver ist nicht verschlüsselt.</source>
+        <translation>The connection to the mail server is not encrypted.</translation>
+    </message>
+    <message>
+        <source>Die Mail kann so nicht gesendet werden.</source>
+        <translation>The mail cannot be sent as it is.</translation>
+    </message>
+    <message>
+        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
+        <translation>An attachment of the mail cannot be read.</translation>
     </message>
     <message>
         <source>Unbekannter Fehler.</source>
@@ -7005,22 +7125,8 @@ Trotzdem senden?</source>
 Send anyway?</translation>
     </message>
     <message>
-        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
-</source>
-        <translation>The connection to the mail server could not be made.
-</translation>
-    </message>
-    <message>
-        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
-</source>
-        <translation>Logging in to the mail server failed.
-</translation>
-    </message>
-    <message>
-        <source>Das Senden der Mail ist fehlgeschlagen.
-</source>
-        <translation>Sending the mail failed.
-</translation>
+        <source>Die Mail wurde nicht gesendet.</source>
+        <translation>The mail was not sent.</translation>
     </message>
     <message>
         <source>Der Versand wurde nach %1 Versuchen beendet.</source>
@@ -7346,6 +7452,26 @@ Do you want to save the changes in a new file?</translation>
         <translation>The document has been changed. Do you want to save the changes?</translation>
     </message>
     <message>
+        <source>Die Änderungen des angezeigten Berichts konnten nicht gespeichert werden.</source>
+        <translation>The changes to the report shown could not be saved.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
+        <translation>
+
+&quot;Keep&quot; closes the document without discarding anything: the working copy with all other unsaved changes is kept and restored the next time you open the file
+%1
+The entries in the report shown that could not be written are not in it.</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
         <source>Dokument speichern</source>
         <translation>Save document</translation>
     </message>
@@ -7405,12 +7531,10 @@ To make sure the synchronisation works without errors, you must install the newe
 1. The document you changed becomes the current document version.
   The cloud version is then saved under 
   %1
-  .
 
 2. The cloud version of the document becomes the current document version.
   Your changes are then saved under 
   %2
-  .
 </translation>
     </message>
     <message>
@@ -7432,8 +7556,7 @@ Das Dokument %1 konnte nicht in den Cloud Ordner
 kopiert werden.</source>
         <translation>Automatic synchronisation failed.
 The document %1 could not be copied to the cloud folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Fehler beim Schließen des Dokuments.
@@ -7442,8 +7565,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Error closing the document.
 The cloud file %1 could not be copied to the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist fehlgeschlagen.
@@ -7452,8 +7574,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Automatic synchronisation failed.
 The cloud file %1 could not be copied to the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Datei Backup</source>
@@ -9164,6 +9285,18 @@ This can take a few minutes.</translation>
 <context>
     <name>KAVReportOperations</name>
     <message>
+        <source>Der Bericht konnte nicht abgeschlossen werden.</source>
+        <translation>The report could not be completed.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht wieder geöffnet werden.</source>
+        <translation>The report could not be reopened.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht kopiert werden.</source>
+        <translation>The report could not be copied.</translation>
+    </message>
+    <message>
         <source>Die Verwendung des Bildes %1 konnte nicht gezählt werden.</source>
         <translation>The uses of the picture %1 could not be counted.</translation>
     </message>
@@ -9174,6 +9307,10 @@ This can take a few minutes.</translation>
     <message>
         <source>Das Diktat %1 konnte nicht gelöscht werden.</source>
         <translation>The dictation %1 could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gelöscht werden.</source>
+        <translation>The report could not be deleted.</translation>
     </message>
 </context>
 <context>
@@ -9253,8 +9390,7 @@ da Sie für die Datei
  keine Schreibrechte besitzen.</source>
         <translation>The master data export cannot be carried out for this document,
 since you have no write permission for the file 
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Neues Ostrand</source>
@@ -10675,8 +10811,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Error closing the document.
 The cloud file %1 could not be copied to the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist fehlgeschlagen.
@@ -10685,8 +10820,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Automatic synchronisation failed.
 The cloud file %1 could not be copied to the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen des Dokuments
@@ -11530,12 +11664,12 @@ The site management</translation>
         <translation>Your Qt installation does not support SQLite. Please contact the software maker.</translation>
     </message>
     <message>
-        <source>Ostrand  ·  Bautagebuch</source>
-        <translation>Ostrel  ·  construction diary</translation>
-    </message>
-    <message>
         <source>Ostrand</source>
         <translation>Ostrel</translation>
+    </message>
+    <message>
+        <source>Ostrand  ·  Bautagebuch</source>
+        <translation>Ostrel  ·  construction diary</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>
@@ -12354,12 +12488,20 @@ was not saved.</translation>
         <translation>Right</translation>
     </message>
     <message>
+        <source>Das Logo konnte nicht gelesen werden.</source>
+        <translation>The logo could not be read.</translation>
+    </message>
+    <message>
         <source>Logo auswählen</source>
         <translation>Choose logo</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
+    </message>
+    <message>
+        <source>Die Logos wurden nicht gespeichert.</source>
+        <translation>The logos have not been saved.</translation>
     </message>
 </context>
 <context>
@@ -12452,6 +12594,10 @@ Please check
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>
+    <message>
+        <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
+        <translation>The data for the printout could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>OvxTextEditor</name>
@@ -12529,8 +12675,7 @@ da die Datei &apos;%1&apos; im Ordner
 nicht vorhanden ist.</source>
         <translation>The check for updates cannot be carried out
 because the file &apos;%1&apos; is not in the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.

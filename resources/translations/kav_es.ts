@@ -4,12 +4,12 @@
 <context>
     <name>COvxCompanyComboBox</name>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Der neue Eintrag konnte nicht gespeichert werden.</source>
         <translation>No se ha podido guardar la nueva entrada.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Neu...</source>
@@ -456,6 +456,10 @@
     <message>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Die Liste der Firmen konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer la lista de empresas.</translation>
     </message>
     <message>
         <source>Sie haben keine Firma gewählt!</source>
@@ -1754,8 +1758,7 @@ kopiert werden.</source>
 No se ha podido copiar el archivo
 %1
 en
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Dateifehler</source>
@@ -1942,6 +1945,10 @@ pueden recuperarse, pero mayor será el espacio necesario.
     <message>
         <source>Die Daten werden gelesen... (%1)</source>
         <translation>Leyendo los datos... (%1)</translation>
+    </message>
+    <message>
+        <source>Die Daten für den Export konnten nicht gelesen werden.</source>
+        <translation>No se han podido leer los datos para la exportación.</translation>
     </message>
     <message>
         <source>Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht darstellen kann:
@@ -2596,6 +2603,10 @@ Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, o
         <translation>Por fecha de recuperación</translation>
     </message>
     <message>
+        <source>Die Liste der Firmen konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer la lista de empresas.</translation>
+    </message>
+    <message>
         <source>Sie haben keine Firma gewählt!</source>
         <translation>¡No ha seleccionado ninguna empresa!</translation>
     </message>
@@ -3102,6 +3113,10 @@ Fortsetzen?</source>
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
         <translation>No ha seleccionado ningún registro para importar</translation>
     </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>Las empresas no se han importado.</translation>
+    </message>
 </context>
 <context>
     <name>KAVCompanyImportSelectDialog</name>
@@ -3262,6 +3277,10 @@ Fortsetzen?</source>
         <translation>¡No ha seleccionado ningún campo de la lista de empresas!</translation>
     </message>
     <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>Las empresas no se han importado.</translation>
+    </message>
+    <message>
         <source>Import von Adressen</source>
         <translation>Importación de direcciones</translation>
     </message>
@@ -3371,6 +3390,10 @@ Fortsetzen?</source>
     <message>
         <source>Import-Ziel</source>
         <translation>Destino de la importación</translation>
+    </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>Las empresas no se han importado.</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -3842,8 +3865,7 @@ Este proceso puede reducir el tamaño del archivo, en ocasiones considerablement
 %1
 konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar el archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Adressenliste</source>
@@ -4552,6 +4574,10 @@ El informe contiene un dictado. Este dictado se eliminará al cerrar el informe.
         <translation>Cerrar informe</translation>
     </message>
     <message>
+        <source>Der Bericht konnte nicht abgeschlossen werden.</source>
+        <translation>No se ha podido cerrar el informe.</translation>
+    </message>
+    <message>
         <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
         <translation>No se han podido escribir los cambios en el archivo.</translation>
     </message>
@@ -4592,6 +4618,10 @@ El informe contiene un dictado. Este dictado se eliminará al cerrar el informe.
         <translation>Autor:</translation>
     </message>
     <message>
+        <source>Der Autor des Berichts konnte nicht geändert werden.</source>
+        <translation>No se ha podido cambiar el autor del informe.</translation>
+    </message>
+    <message>
         <source>Geben Sie hier die Benutzer-ID (max. 2 Zeichen) des aktuellen Autors ein. Die Benutzer-ID wird automatisch in neue Berichte eingetragen.</source>
         <translation>Introduzca aquí el ID de usuario (máx. 2 caracteres) del autor actual. El ID de usuario se introduce automáticamente en los informes nuevos.</translation>
     </message>
@@ -4626,6 +4656,18 @@ Nummer trotzdem vergeben?</source>
 ¿Asignar el número de todos modos?</translation>
     </message>
     <message>
+        <source>Der neue Bericht konnte nicht angelegt werden.</source>
+        <translation>No se ha podido crear el informe nuevo.</translation>
+    </message>
+    <message>
+        <source>Der neue Bericht konnte nicht eingefügt werden.</source>
+        <translation>No se ha podido insertar el informe nuevo.</translation>
+    </message>
+    <message>
+        <source>Die Nummer des Berichts konnte nicht geändert werden.</source>
+        <translation>No se ha podido cambiar el número del informe.</translation>
+    </message>
+    <message>
         <source>Witterung Bewölkung</source>
         <translation>Tiempo nubosidad</translation>
     </message>
@@ -4656,6 +4698,10 @@ Nummer trotzdem vergeben?</source>
     <message>
         <source>Notizen</source>
         <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el informe.</translation>
     </message>
     <message>
         <source>Änderungen verwerfen</source>
@@ -5581,12 +5627,56 @@ La sincronización manual está activada para este archivo Ostrano.
 <context>
     <name>KAVExchangeSettingsDialog</name>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
+        <source>Die Einstellungen wurden nicht geladen: die Datei ist leer.</source>
+        <translation>No se han cargado los ajustes: el archivo está vacío.</translation>
     </message>
     <message>
-        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
-        <translation>tipo de datos desconocido en la sección de textos de autocompletado (línea %1).</translation>
+        <source>Die Einstellungen wurden nicht geladen: der Abschnitt „%1“ fehlt, die Datei endet nach Zeile %2.</source>
+        <translation>No se han cargado los ajustes: falta la sección «%1», el archivo termina después de la línea %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.</source>
+        <translation>No se han cargado los ajustes: la línea %1 contiene «%2», se espera %3.</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1 bis %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>„true“, „false“ oder eine leere Zeile</source>
+        <translation>«true», «false» o una línea vacía</translation>
+    </message>
+    <message>
+        <source>„true“ oder „false“</source>
+        <translation>«true» o «false»</translation>
+    </message>
+    <message>
+        <source>ein Datum in der Form JJJJ-MM-TT oder eine leere Zeile</source>
+        <translation>una fecha con el formato AAAA-MM-DD o una línea vacía</translation>
+    </message>
+    <message>
+        <source>einer der Sprachcodes %1</source>
+        <translation>uno de los códigos de idioma %1</translation>
+    </message>
+    <message>
+        <source>einer der Feldnamen %1</source>
+        <translation>uno de los nombres de campo %1</translation>
+    </message>
+    <message>
+        <source>Spaltenbreiten (ganze Zahlen ab 0, je von einem Leerzeichen gefolgt)</source>
+        <translation>anchos de columna (números enteros desde 0, cada uno seguido de un espacio)</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>einer der Datentypen int, qlonglong, QString, bool</source>
+        <translation>uno de los tipos de datos int, qlonglong, QString, bool</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>unerwartetes Dateiende in Zeile %1!</source>
@@ -6660,8 +6750,7 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
 &apos;%1&apos;
  zugeordnet werden?</source>
         <translation>¿Asignar las imágenes al defecto 
-&apos;%1&apos;
-?</translation>
+&apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Die Zuordnung konnte nicht gespeichert werden.</source>
@@ -6698,6 +6787,10 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
     <message>
         <source>Bilder werden exportiert...</source>
         <translation>Exportando imágenes...</translation>
+    </message>
+    <message>
+        <source>Die Bilder für den Export konnten nicht gelesen werden.</source>
+        <translation>No se han podido leer las imágenes para la exportación.</translation>
     </message>
     <message>
         <source>Die Auswahl enthielt keine Bilder.</source>
@@ -6942,10 +7035,14 @@ Documentos adjuntos:</translation>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>Timeout bei der Verbindung zum Mailserver.
-Überprüfen Sie die Serveradresse.</source>
-        <translation>Tiempo agotado al conectar con el servidor de correo.
-Compruebe la dirección del servidor.</translation>
+        <source>Keine Verbindung zum Mailserver.
+Überprüfen Sie die Serveradresse und den Port.</source>
+        <translation>No hay conexión con el servidor de correo.
+Compruebe la dirección del servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung zum Mailserver kam nicht zustande.</source>
+        <translation>No se ha podido establecer la conexión cifrada con el servidor de correo.</translation>
     </message>
     <message>
         <source>Der Mailserver antwortet nicht.</source>
@@ -6956,16 +7053,38 @@ Compruebe la dirección del servidor.</translation>
         <translation>Tiempo agotado al transmitir el correo</translation>
     </message>
     <message>
-        <source>Login-Fehler.
-Bitte überprüfen sie die Anmeldedaten.</source>
-        <translation>Error de inicio de sesión.
+        <source>Die Verbindung zum Mailserver ist abgebrochen.</source>
+        <translation>Se ha perdido la conexión con el servidor de correo.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver antwortet nicht wie erwartet.</source>
+        <translation>El servidor de correo no responde como se esperaba.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver lehnt die Verbindung ab.</source>
+        <translation>El servidor de correo rechaza la conexión.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
+Bitte überprüfen Sie die Anmeldedaten.</source>
+        <translation>El inicio de sesión en el servidor de correo ha fallado.
 Compruebe los datos de acceso.</translation>
     </message>
     <message>
-        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
- Bitte überprüfen Sie die Zugangsdaten.</source>
-        <translation>No se ha podido conectar con el servidor de correo.
- Compruebe los datos de acceso.</translation>
+        <source>Der Mailserver hat die Mail abgelehnt.</source>
+        <translation>El servidor de correo ha rechazado el correo.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver ist nicht verschlüsselt.</source>
+        <translation>La conexión con el servidor de correo no está cifrada.</translation>
+    </message>
+    <message>
+        <source>Die Mail kann so nicht gesendet werden.</source>
+        <translation>El correo no se puede enviar así.</translation>
+    </message>
+    <message>
+        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
+        <translation>No se puede leer un archivo adjunto del correo.</translation>
     </message>
     <message>
         <source>Unbekannter Fehler.</source>
@@ -7002,22 +7121,8 @@ Trotzdem senden?</source>
 ¿Enviar de todos modos?</translation>
     </message>
     <message>
-        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
-</source>
-        <translation>No se ha podido conectar con el servidor de correo.
-</translation>
-    </message>
-    <message>
-        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
-</source>
-        <translation>El inicio de sesión en el servidor de correo ha fallado.
-</translation>
-    </message>
-    <message>
-        <source>Das Senden der Mail ist fehlgeschlagen.
-</source>
-        <translation>El envío del correo ha fallado.
-</translation>
+        <source>Die Mail wurde nicht gesendet.</source>
+        <translation>El correo no se ha enviado.</translation>
     </message>
     <message>
         <source>Der Versand wurde nach %1 Versuchen beendet.</source>
@@ -7343,6 +7448,26 @@ está protegido contra escritura.
         <translation>El documento se ha modificado. ¿Desea guardar los cambios?</translation>
     </message>
     <message>
+        <source>Die Änderungen des angezeigten Berichts konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los cambios del informe mostrado.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
+        <translation>
+
+«Conservar» cierra el documento sin descartar nada: la copia de trabajo con todos los demás cambios no guardados se conserva y se restaurará al abrir de nuevo el archivo
+%1
+Las entradas del informe mostrado que no se pudieron escribir no están incluidas en ella.</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
         <source>Dokument speichern</source>
         <translation>Guardar documento</translation>
     </message>
@@ -7402,12 +7527,10 @@ Para garantizar una sincronización sin errores, ¡debe instalar la versión má
 1. El documento que ha modificado pasa a ser la versión actual del documento.
   La versión de la nube se guarda entonces en 
   %1
-  .
 
 2. La versión de la nube del documento pasa a ser la versión actual del documento.
   Sus cambios se guardan entonces en 
   %2
-  .
 </translation>
     </message>
     <message>
@@ -7429,8 +7552,7 @@ Das Dokument %1 konnte nicht in den Cloud Ordner
 kopiert werden.</source>
         <translation>La sincronización automática ha fallado.
 No se ha podido copiar el documento %1 en la carpeta de la nube
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Fehler beim Schließen des Dokuments.
@@ -7439,8 +7561,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Error al cerrar el documento.
 No se ha podido copiar el archivo de la nube %1 en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist fehlgeschlagen.
@@ -7449,8 +7570,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>La sincronización automática ha fallado.
 No se ha podido copiar el archivo de la nube %1 en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Datei Backup</source>
@@ -7485,8 +7605,7 @@ No se ha podido copiar el archivo de la nube %1 en la carpeta
 %1
 konnte nicht ersetzt werden.</source>
         <translation>No se ha podido reemplazar el archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
@@ -9160,6 +9279,18 @@ Este proceso puede tardar unos minutos.</translation>
 <context>
     <name>KAVReportOperations</name>
     <message>
+        <source>Der Bericht konnte nicht abgeschlossen werden.</source>
+        <translation>No se ha podido cerrar el informe.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht wieder geöffnet werden.</source>
+        <translation>No se ha podido volver a abrir el informe.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht kopiert werden.</source>
+        <translation>No se ha podido copiar el informe.</translation>
+    </message>
+    <message>
         <source>Die Verwendung des Bildes %1 konnte nicht gezählt werden.</source>
         <translation>No se han podido contar los usos de la imagen %1.</translation>
     </message>
@@ -9170,6 +9301,10 @@ Este proceso puede tardar unos minutos.</translation>
     <message>
         <source>Das Diktat %1 konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar el dictado %1.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar el informe.</translation>
     </message>
 </context>
 <context>
@@ -9249,8 +9384,7 @@ da Sie für die Datei
  keine Schreibrechte besitzen.</source>
         <translation>La exportación de datos maestros no se puede realizar para este documento,
 ya que no tiene permiso de escritura para el archivo 
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Neues Ostrand</source>
@@ -9373,7 +9507,6 @@ Soll die gesamte Firmenliste des Ostrands gelöscht werden?</source>
 %2</source>
         <translation>No se ha podido importar la tabla &apos;kav&apos; del archivo
 %1
-.
 %2</translation>
     </message>
     <message>
@@ -9383,7 +9516,6 @@ Soll die gesamte Firmenliste des Ostrands gelöscht werden?</source>
 %2</source>
         <translation>No se ha podido importar la tabla &apos;company&apos; del archivo
 %1
-.
 %2</translation>
     </message>
     <message>
@@ -9425,7 +9557,6 @@ konnten nicht importiert werden.
 %2</source>
         <translation>No se han podido importar los datos maestros del archivo
 %1
-.
 %2</translation>
     </message>
     <message>
@@ -9605,7 +9736,6 @@ konnte nicht gelöscht werden.
 Bitte löschen Sie diese Datei manuell.</source>
         <translation>No se ha podido eliminar el archivo de intercambio importado
 %1
-.
 Elimine este archivo manualmente.</translation>
     </message>
     <message>
@@ -9743,7 +9873,6 @@ La lista completa está en los detalles.
 %3</source>
         <translation>No se ha podido importar la tabla &apos;%1&apos; del archivo
 %2
-.
 %3</translation>
     </message>
     <message>
@@ -10670,8 +10799,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>Error al cerrar el documento.
 No se ha podido copiar el archivo de la nube %1 en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist fehlgeschlagen.
@@ -10680,8 +10808,7 @@ Die Cloud-Datei %1 konnte nicht in den Ordner
 kopiert werden.</source>
         <translation>La sincronización automática ha fallado.
 No se ha podido copiar el archivo de la nube %1 en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen des Dokuments
@@ -11525,12 +11652,12 @@ La dirección de obra</translation>
         <translation>Su instalación de Qt no admite SQLite. Póngase en contacto con el fabricante del software.</translation>
     </message>
     <message>
-        <source>Ostrand  ·  Bautagebuch</source>
-        <translation>Ostrano  ·  diario de obra</translation>
-    </message>
-    <message>
         <source>Ostrand</source>
         <translation>Ostrano</translation>
+    </message>
+    <message>
+        <source>Ostrand  ·  Bautagebuch</source>
+        <translation>Ostrano  ·  diario de obra</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>
@@ -12087,16 +12214,14 @@ El archivo se abre en el estado guardado por última vez.</translation>
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido cambiar el nombre del archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Löschen der Datei
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido eliminar el archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
@@ -12203,24 +12328,21 @@ no se ha guardado.</translation>
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido eliminar la copia de seguridad
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Umbenennen der Backup-Datei
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido cambiar el nombre de la copia de seguridad
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Kopieren der Datei
 %1
  fehlgeschlagen.</source>
         <translation>No se ha podido copiar el archivo
-%1
-.</translation>
+%1</translation>
     </message>
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
@@ -12349,12 +12471,20 @@ no se ha guardado.</translation>
         <translation>Derecha</translation>
     </message>
     <message>
+        <source>Das Logo konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer el logotipo.</translation>
+    </message>
+    <message>
         <source>Logo auswählen</source>
         <translation>Seleccionar logotipo</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
+    </message>
+    <message>
+        <source>Die Logos wurden nicht gespeichert.</source>
+        <translation>Los logotipos no se han guardado.</translation>
     </message>
 </context>
 <context>
@@ -12447,6 +12577,10 @@ Compruebe
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
     </message>
+    <message>
+        <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
+        <translation>No se han podido leer los datos para la impresión.</translation>
+    </message>
 </context>
 <context>
     <name>OvxTextEditor</name>
@@ -12524,8 +12658,7 @@ da die Datei &apos;%1&apos; im Ordner
 nicht vorhanden ist.</source>
         <translation>No se puede realizar la comprobación de actualizaciones
 porque el archivo &apos;%1&apos; no está en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.

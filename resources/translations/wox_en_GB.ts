@@ -893,6 +893,10 @@ The word cannot be added!</translation>
         <translation>Your Qt installation does not support SQLite. Please contact the software manufacturer.</translation>
     </message>
     <message>
+        <source>Tarvelo Fendrix</source>
+        <translation>Tarvelo Fendrix</translation>
+    </message>
+    <message>
         <source>
 ungültiger connect Mode: %1</source>
         <translation>
@@ -1747,12 +1751,20 @@ was not saved.</translation>
         <translation>Right</translation>
     </message>
     <message>
+        <source>Das Logo konnte nicht gelesen werden.</source>
+        <translation>The logo could not be read.</translation>
+    </message>
+    <message>
         <source>Logo auswählen</source>
         <translation>Choose logo</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
+    </message>
+    <message>
+        <source>Die Logos wurden nicht gespeichert.</source>
+        <translation>The logos have not been saved.</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1857,10 @@ Please check
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>
+    <message>
+        <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
+        <translation>The data for the printout could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>OvxTextEditor</name>
@@ -1922,8 +1938,7 @@ da die Datei &apos;%1&apos; im Ordner
 nicht vorhanden ist.</source>
         <translation>The check for updates cannot be carried out
 because the file &apos;%1&apos; is not in the folder
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
@@ -3259,6 +3274,10 @@ Fields not assigned are not imported.</translation>
         <translation>You have not selected any records to import</translation>
     </message>
     <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>The companies have not been imported.</translation>
+    </message>
+    <message>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>%1 addresses were added to the company list.</translation>
     </message>
@@ -3348,6 +3367,10 @@ Fields not assigned are not imported.</translation>
     <message>
         <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
         <translation>You have not selected any fields of the company list!</translation>
+    </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>The companies have not been imported.</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -3897,6 +3920,10 @@ Do you really want to replace the plan?</translation>
 <context>
     <name>WOXFilterDialog</name>
     <message>
+        <source>Die Auswahl des Filters konnte nicht gelesen werden.</source>
+        <translation>The choices of the filter could not be read.</translation>
+    </message>
+    <message>
         <source>Nach Firma
 </source>
         <translation>By company
@@ -4137,8 +4164,16 @@ Then please click again. The first click loads the filter&apos;s selection list;
 </translation>
     </message>
     <message>
+        <source>Die Mängel für die Liste konnten nicht ausgewählt werden.</source>
+        <translation>The defects for the list could not be selected.</translation>
+    </message>
+    <message>
         <source>Die Liste der ausgewählten Mängel ist leer, da kein Mangel die eingestellten Auswahlkriterien erfüllt.</source>
         <translation>The list of selected defects is empty because no defect meets the selection criteria set.</translation>
+    </message>
+    <message>
+        <source>Die Filtereinstellungen konnten nicht gespeichert werden.</source>
+        <translation>The filter settings could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -4674,6 +4709,14 @@ The database could not be compacted.
     <message>
         <source>Sollen die Änderungen verworfen werden?</source>
         <translation>Do you want to discard the changes?</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste konnte nicht gespeichert werden.</source>
+        <translation>The company list could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Projektdaten wurden nicht gespeichert.</source>
+        <translation>The project data have not been saved.</translation>
     </message>
     <message>
         <source>Projektname</source>

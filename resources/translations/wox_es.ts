@@ -893,6 +893,10 @@ Hinzufügen des Wortes nicht möglich!</source>
         <translation>Su instalación de Qt no admite SQLite. Póngase en contacto con el fabricante del software.</translation>
     </message>
     <message>
+        <source>Tarvelo Fendrix</source>
+        <translation>Tarvelo Fendrix</translation>
+    </message>
+    <message>
         <source>
 ungültiger connect Mode: %1</source>
         <translation>
@@ -1747,12 +1751,20 @@ no se ha guardado.</translation>
         <translation>Derecha</translation>
     </message>
     <message>
+        <source>Das Logo konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer el logotipo.</translation>
+    </message>
+    <message>
         <source>Logo auswählen</source>
         <translation>Elegir logotipo</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
+    </message>
+    <message>
+        <source>Die Logos wurden nicht gespeichert.</source>
+        <translation>Los logotipos no se han guardado.</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1857,10 @@ Compruebe
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
     </message>
+    <message>
+        <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
+        <translation>No se han podido leer los datos para la impresión.</translation>
+    </message>
 </context>
 <context>
     <name>OvxTextEditor</name>
@@ -1922,8 +1938,7 @@ da die Datei &apos;%1&apos; im Ordner
 nicht vorhanden ist.</source>
         <translation>No se puede realizar la comprobación de actualizaciones
 porque el archivo &apos;%1&apos; no está en la carpeta
-%2
-.</translation>
+%2</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
@@ -3259,6 +3274,10 @@ Los campos no asignados no se importan.</translation>
         <translation>No ha seleccionado ningún registro para importar</translation>
     </message>
     <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>Las empresas no se han importado.</translation>
+    </message>
+    <message>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>Se han añadido %1 direcciones a la lista de empresas.</translation>
     </message>
@@ -3348,6 +3367,10 @@ Los campos no asignados no se importan.</translation>
     <message>
         <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
         <translation>¡No ha seleccionado ningún campo de la lista de empresas!</translation>
+    </message>
+    <message>
+        <source>Die Firmen wurden nicht importiert.</source>
+        <translation>Las empresas no se han importado.</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -3897,6 +3920,10 @@ Soll der Plan tatsächlich ausgetauscht werden?</source>
 <context>
     <name>WOXFilterDialog</name>
     <message>
+        <source>Die Auswahl des Filters konnte nicht gelesen werden.</source>
+        <translation>No se han podido leer las opciones del filtro.</translation>
+    </message>
+    <message>
         <source>Nach Firma
 </source>
         <translation>Por empresa
@@ -4137,8 +4164,16 @@ Entonces haga clic otra vez. El primer clic carga la lista de selección del fil
 </translation>
     </message>
     <message>
+        <source>Die Mängel für die Liste konnten nicht ausgewählt werden.</source>
+        <translation>No se han podido seleccionar los defectos para la lista.</translation>
+    </message>
+    <message>
         <source>Die Liste der ausgewählten Mängel ist leer, da kein Mangel die eingestellten Auswahlkriterien erfüllt.</source>
         <translation>La lista de defectos seleccionados está vacía porque ningún defecto cumple los criterios de selección establecidos.</translation>
+    </message>
+    <message>
+        <source>Die Filtereinstellungen konnten nicht gespeichert werden.</source>
+        <translation>No se han podido guardar los ajustes del filtro.</translation>
     </message>
 </context>
 <context>
@@ -4674,6 +4709,14 @@ No se ha podido compactar la base de datos.
     <message>
         <source>Sollen die Änderungen verworfen werden?</source>
         <translation>¿Desea descartar los cambios?</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Die Projektdaten wurden nicht gespeichert.</source>
+        <translation>Los datos del proyecto no se han guardado.</translation>
     </message>
     <message>
         <source>Projektname</source>
