@@ -408,14 +408,12 @@ private slots:
                                        ovxtest::TestSmtpServer::HoldData);
         QVERIFY(server.isRunning());
         storeServer(server.port(), 1);
-        ovxtest::DiaryFixture diary;
-        diary.insert("kav", {{"id", 1}, {"name", "Halle 3"}, {"createdate", "2024-01-01"}});
-        diary.insert("entry", {{"number", "12"}, {"inspection_date", "2019-03-05"}});
         ovxtest::ScriptedAsker asker;
         KAVMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        // A new diary holds its first report.
+        QVERIFY(window.document()->create(false));
 
         QDialog *mailDialog = nullptr;
         QWidget *parent = nullptr;
