@@ -135,16 +135,10 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("kind");
-        const QList<QPair<QString, QLocale>> languages = {
-            {QStringLiteral("kav_de"), QLocale(QLocale::German, QLocale::Germany)},
-            {QStringLiteral("kav_en"), QLocale(QLocale::English, QLocale::UnitedKingdom)},
-            {QStringLiteral("kav_usa"), QLocale(QLocale::English, QLocale::UnitedStates)},
-            {QStringLiteral("kav_es"), QLocale(QLocale::Spanish, QLocale::Spain)},
-        };
-        for (const auto &language : languages)
+        for (const ovxtest::CatalogueLanguage &language : ovxtest::catalogueLanguages())
             for (int kind = 0; kind <= 9; ++kind)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language.first).arg(kind)))
-                    << language.first << language.second << kind;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language.name).arg(kind)))
+                    << QStringLiteral("kav_") + language.suffix << language.locale << kind;
     }
     void noAcceleratorClash()
     {

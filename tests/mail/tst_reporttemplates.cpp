@@ -480,10 +480,8 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "kav_de";
-        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en";
-        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "kav_usa";
-        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es";
+        for (const ovxtest::CatalogueLanguage &language : ovxtest::catalogueLanguages())
+            QTest::newRow(language.name) << language.locale << QStringLiteral("kav_") + language.suffix;
     }
     void designerMenusWithoutClash()
     {

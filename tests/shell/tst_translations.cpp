@@ -198,10 +198,8 @@ private slots:
     void noAcceleratorClash_data()
     {
         QTest::addColumn<int>("code");
-        QTest::newRow("German") << 42;
-        QTest::newRow("British English") << 31;
-        QTest::newRow("American English") << 51;
-        QTest::newRow("Spanish") << 111;
+        for (const ovxtest::CatalogueLanguage &language : ovxtest::catalogueLanguages())
+            QTest::newRow(language.name) << language.code;
     }
     void noAcceleratorClash()
     {

@@ -12,6 +12,22 @@
 
 namespace ovxtest {
 
+// The languages the programs ship a catalogue for: the row name, the code of the language setting,
+// the locale and the catalogue's suffix ("kav_" or "wox_" before it).
+struct CatalogueLanguage {
+    const char *name;
+    int code;
+    QLocale locale;
+    QString suffix;
+};
+inline QList<CatalogueLanguage> catalogueLanguages()
+{
+    return {{"German", 42, QLocale(QLocale::German, QLocale::Germany), QStringLiteral("de")},
+            {"British English", 31, QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("en")},
+            {"American English", 51, QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("usa")},
+            {"Spanish", 111, QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("es")}};
+}
+
 inline QStringList menuTitles(QMainWindow *window)
 {
     QStringList titles;

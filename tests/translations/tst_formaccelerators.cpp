@@ -48,16 +48,10 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QLocale>("locale");
         // German is the forms' own text (its catalogue holds only the few that differ).
-        const QList<QPair<QString, QLocale>> languages = {
-            {QStringLiteral("de"), QLocale(QLocale::German, QLocale::Germany)},
-            {QStringLiteral("en"), QLocale(QLocale::English, QLocale::UnitedKingdom)},
-            {QStringLiteral("usa"), QLocale(QLocale::English, QLocale::UnitedStates)},
-            {QStringLiteral("es"), QLocale(QLocale::Spanish, QLocale::Spain)},
-        };
         for (const QString &program : {QStringLiteral("kav"), QStringLiteral("wox")})
-            for (const auto &language : languages)
-                QTest::newRow(qPrintable(program + QLatin1Char('_') + language.first))
-                    << program + QLatin1Char('_') + language.first << language.second;
+            for (const ovxtest::CatalogueLanguage &language : ovxtest::catalogueLanguages())
+                QTest::newRow(qPrintable(program + QLatin1Char('_') + language.suffix))
+                    << program + QLatin1Char('_') + language.suffix << language.locale;
     }
     void noClashInAnyForm()
     {
