@@ -1,5 +1,7 @@
 #include "ovxidgenerator.h"
 
+#include "ovxsqlerror.h"
+
 #include "ovxstatementcache.h"
 
 #include <QSqlDriver>
@@ -29,7 +31,7 @@ QSqlQuery *execLogged(QSqlDatabase db, OvxStatementCache &statements, const QStr
             return query;
         error = query->lastError().text();
     }
-    qDebug("id_generator: %s", qPrintable(error));
+    qCDebug(ovxDiagnostics, "id_generator: %s", qPrintable(error));
     return nullptr;
 }
 } // namespace

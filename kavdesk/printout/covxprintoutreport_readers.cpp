@@ -343,6 +343,8 @@ bool entryValue(const QSqlDatabase &db, int entryId, const QString &sql, const c
             found = true;
         }
     }
+    if (query.lastError().isValid())
+        qCDebug(ovxDiagnostics) << reader;
     reportSqlError(ovx::printDataNotRead(), query.lastError());
     return found;
 }

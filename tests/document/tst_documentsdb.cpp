@@ -376,8 +376,6 @@ private slots:
         const QString path = ovxtest::freshDir() + "/Projekt.qkb";
         QVERIFY(createOldDocumentsFile(path));
         const QByteArray before = ovxtest::readFile(path);
-        if (operation == "close")
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL Error: no such column"));
         QCOMPARE(runOperation(operation, path), -1);
         QCOMPARE(asker.titles(), titles);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT id || ':' || status FROM documents ORDER BY id"),

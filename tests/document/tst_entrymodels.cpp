@@ -233,7 +233,6 @@ private slots:
         };
         QVERIFY(doc->transactions().begin());
         QCOMPARE(doc->models().insertEntryRow(kind, row("Kran", QTime(7, 30))), 1);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: NOT NULL"));
         QCOMPARE(doc->models().insertEntryRow(kind, row(QVariant(QVariant::String), QTime(8, 0))), 0);
         QCOMPARE(doc->models().insertEntryRow(kind, {{"entry_id", 7}, {"no_such_column", 1}}), 0);
         QCOMPARE(doc->models().insertEntryRow(kind, row("Bagger", QTime(9, 0)), 40), 40);

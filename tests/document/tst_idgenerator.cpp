@@ -123,7 +123,6 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QVERIFY(concerns->appendRow({{"entry_id", 1}, {"description", "Bedenken"}, {"pos", 1}}) == 0);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: "));
         QVERIFY(!concerns->submitAllFetched());
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_concern").toInt(), 0);
         QCOMPARE(asker.asked.size(), 0);
@@ -144,7 +143,6 @@ private slots:
         QVERIFY(doc->transactions().end());
         QVERIFY(!inTransaction(db));
         // An end without a begin leaves the depth at 0; the next begin opens a transaction.
-        QTest::ignoreMessage(QtDebugMsg, "KAVDocumentTransactions::end without begin");
         QVERIFY(!doc->transactions().end());
         QCOMPARE(doc->transactions().depth(), 0);
         QVERIFY(doc->transactions().begin());

@@ -264,7 +264,6 @@ private slots:
         const std::unique_ptr<QMimeData> data = drag(concerns, {3});
         QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 0, "description"));
         QSqlError error;
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: refused"));
         QVERIFY(!doc->transactions().submitTogether({concerns}, &error));
         QCOMPARE(positions(diary, "entry_concern"), (QStringList{"201:1", "202:2", "203:3", "204:4"}));
         QCOMPARE(concerns->displayOrder(), (QVector<int>{3, 0, 1, 2}));

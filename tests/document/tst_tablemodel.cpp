@@ -296,7 +296,6 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QCOMPARE(concerns->appendRow({{"entry_id", 1}, {"pos", 1}}), 0);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: .*NOT NULL"));
         QVERIFY(!concerns->submitAllFetched());
         QCOMPARE(asker.asked.size(), 0);
         QCOMPARE(concerns->rowCount(), 1);
@@ -333,7 +332,6 @@ private slots:
                         "description FROM entry_concern");
 
         QSqlError error;
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: refused"));
         QVERIFY(!doc->transactions().submitTogether({times, workforce, concerns}, &error));
         QVERIFY(error.text().contains("refused"));
         QCOMPARE(doc->transactions().depth(), 0);

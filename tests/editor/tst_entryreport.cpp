@@ -246,8 +246,8 @@ private slots:
         f.doc->models().appendEntryConcern(Report1);
         QVERIFY(!f.form->actionAskForSubmit());
         QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.asked.first().text.contains("Bedenken gesperrt"));
-        QVERIFY(asker.asked.first().text.contains("actionSubmit"));
+        QCOMPARE(asker.asked.first().text,
+                 QStringLiteral("Der Bericht konnte nicht gespeichert werden.\n\nBedenken gesperrt"));
         QCOMPARE(f.stored(Report1, "env_weather1").toString(), QString());
         QCOMPARE(f.diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 101").toInt(), 3);
         QCOMPARE(f.doc->transactions().depth(), 0);

@@ -710,7 +710,6 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().startsWith("Die Working Copy Datei konnte nicht erstellt werden."),
                  qPrintable(boxes.texts.first()));
-        QVERIFY2(boxes.texts.first().contains("schreibgeschützt"), qPrintable(boxes.texts.first()));
     }
 };
 

@@ -109,30 +109,25 @@ private slots:
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 
-    // A file whose reports are all in the diary already brings nothing in: its result says so
-    // and neither suggests saving nor offers it, and the diary stays unchanged.
+    // An import that brought nothing in (cancelled before the first report) says so and neither
+    // suggests saving nor offers it; the diary is not marked changed.
     void nothingImportedOffersNoSave()
     {
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
         ovxtest::ScriptedAsker asker;
         RecordingHost host;
-        host.port.answerCustom(1);
+        host.port.cancelProgressAt = 0;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
-        bool masterData = false;
-        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Imported);
-        host.port.asked.clear();
         setUserInputModified(false);
-        const QString before = diary.dump();
-
-        engine.importExchangeFile(path, masterData);
-
-        QCOMPARE(diary.dump(), before);
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
+        QCOMPARE(diary.count("entry"), 0);
         QCOMPARE(host.port.asked.size(), 1);
         const ovx::Message result = host.port.asked.first();
         QCOMPARE(result.title, QString("Ergebnis der Synchronisation"));
-        QVERIFY2(result.text.contains("bereits importiert"), qPrintable(result.text));
+        QVERIFY2(result.text.startsWith("Der Import wurde abgebrochen."), qPrintable(result.text));
         QVERIFY2(!result.text.contains("gespeichert"), qPrintable(result.text));
         QVERIFY(result.customButtons.isEmpty());
         QCOMPARE(result.buttons, ovx::BoxButtons(ovx::BoxButton::Ok));

@@ -356,11 +356,13 @@ private slots:
         QVERIFY(!equipment.print(1, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
                                  "fehler.pdf", diary.diary.dir()));
         QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("getEquipmentData"));
+        QVERIFY2(asker.texts().first().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),
+                 qPrintable(asker.texts().first()));
         COvxPrintoutTimeRecording times(nullptr, diary.doc->connection(), int(entry), {});
         QVERIFY(!times.print(true, flags(false, true, false), ascending(), false, {}, {}, {}, 1, "fehler.pdf",
                              diary.diary.dir()));
-        QVERIFY(asker.texts().last().contains("getTimeRecordingData"));
+        QVERIFY2(asker.texts().last().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),
+                 qPrintable(asker.texts().last()));
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(opener.opened.isEmpty());
         COvxPrintoutMaterials materials(nullptr, diary.doc->connection(), int(entry));

@@ -191,8 +191,7 @@ private slots:
         });
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("logo refused"));
-        QVERIFY(asker.texts().first().contains("update_kav"));
+        QCOMPARE(asker.texts().first(), QStringLiteral("Die Logos wurden nicht gespeichert.\n\nlogo refused"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM image").toInt(), 0);
         QVERIFY(f.kav("logo_image_id").isNull());
         QVERIFY(!QSettings().contains("Logo/LogoPrintHeight"));

@@ -464,5 +464,6 @@ private slots:
 };
 
 OVX_TEST_CLASS(TestPhotoImport)
+OVX_TEST_CLASS(TestPhotoImportFailure)
 OVX_TEST_CLASS(TestDefectAssignment)
 #include "tst_import.moc"
