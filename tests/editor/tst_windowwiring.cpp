@@ -32,6 +32,7 @@
 #include "kavmainwindow.h"
 #include "kavstartup.h"
 #include "kavreportcommands.h"
+#include "realboxes.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavshellglobals.h"
@@ -101,9 +102,9 @@ class TestWindowNotices : public EntryTestCase
 {
     Q_OBJECT
 private slots:
-    // Report 1000 widens the diary under a notice without buttons; the real box goes away
-    // when the work is done.
-    void wideningNoticeCloses()
+    // Report 1000 widens the diary under a notice that stays until the user closes it; no box
+    // is left after it.
+    void wideningNoticeStaysUntilClosed()
     {
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             diary.exec("UPDATE kav SET entrycounter = 999 WHERE id = 1");
@@ -111,11 +112,12 @@ private slots:
                                    {"inspection_date", "2024-03-04"}});
         });
         QVERIFY(d.isValid());
-        ovx::Asker *before = ovx::Asker::instance();
-        ovx::MessageBoxAsker real;
-        ovx::Asker::setInstance(&real);
-        d.action("actionEntryNew")->trigger();
-        ovx::Asker::setInstance(before);
+        {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Escape, QString()}});
+            d.action("actionEntryNew")->trigger();
+            QCOMPARE(boxes.titles, QStringList{"Umstellung der Datenbank"});
+            QVERIFY(boxes.texts.first().contains("4-stellige Berichtsnummern"));
+        }
         QCOMPARE(d.doc->numbers().entryNumberText(d.form->currentRow()), QStringLiteral("1000"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(visibleMessageBoxes().isEmpty());
