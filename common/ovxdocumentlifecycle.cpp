@@ -951,6 +951,21 @@ bool OvxDocumentLifecycle::close()
     return true;
 }
 
+void OvxDocumentLifecycle::leaveForRecovery()
+{
+    if (!m_valid)
+        return;
+    m_valid = false;
+    m_kind->tearDown(true);
+    closeFlushGate();
+    m_kind->closeConnection();
+    // The copy an open made is on the disk before its lock file loses the pending mark, so the
+    // next open takes it for this user's work.
+    m_workingCopyFlush.finish();
+    m_fileLock.release();
+    m_lockFilePath = QStringLiteral("");
+}
+
 // ---- Leftovers of killed runs ---------------------------------------------------------------
 
 void OvxDocumentLifecycle::removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath)

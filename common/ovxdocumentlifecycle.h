@@ -155,6 +155,10 @@ public:
     bool isReservedTarget(const QString &path) const;
     // False when no document was open, or when the working copy could not be deleted (told).
     bool close();
+    // Ends the work on the document without closing it, as a lost run would, but cleanly: the
+    // connection goes, the working copy and its lock file stay, and the next open of the file
+    // offers the work again. Nothing is asked or told.
+    void leaveForRecovery();
     // The connection on the working copy again (after a failed save); false after the message.
     bool reopen(bool clearNew);
 

@@ -166,6 +166,9 @@ public:
     // Ends the work on the diary without saving. False when none was open, or when the working
     // copy could not be deleted (a message was shown).
     bool close();
+    // Ends the work on the diary without closing it: its working copy and lock file stay for the
+    // next open to recover, as after a lost run (a request from outside to end the program).
+    void leaveForRecovery();
 
     // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests
     // that run as a user who may write everything).

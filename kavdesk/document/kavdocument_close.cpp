@@ -16,6 +16,14 @@ bool KAVDocument::close()
     return closed;
 }
 
+void KAVDocument::leaveForRecovery()
+{
+    if (!m_lifecycle.isValid())
+        return;
+    m_lifecycle.leaveForRecovery();
+    images().removeImageFolder();
+}
+
 void KAVDocument::afterClose()
 {
     tempFiles().removeHanded();

@@ -51,6 +51,11 @@ bool KAVDocumentAdapter::close()
     return m_document->close();
 }
 
+void KAVDocumentAdapter::leaveForRecovery()
+{
+    m_document->leaveForRecovery();
+}
+
 bool KAVDocumentAdapter::isValid() const
 {
     return m_document->isValid();

@@ -23,6 +23,7 @@ public:
     bool open(const QString &path, bool *errorToReport) override;
     ovx::SaveResult save(const QString &path) override;
     bool close() override;
+    void leaveForRecovery() override;
     bool isValid() const override;
     bool isNew() const override;
     bool isSampleDocument() const override;

@@ -4,6 +4,7 @@
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
+#include "kavuserinput.h"
 #include "ovxfolderpurpose.h"
 
 #include <QDir>
@@ -156,6 +157,18 @@ bool KAVDocumentController::closeDocument(bool askFirst)
     m_sync->diaryClosed();
     m_host->documentStateChanged();
     return true;
+}
+
+void KAVDocumentController::leaveUnsavedWorkForRecovery()
+{
+    if (!hasOpenDocument())
+        return;
+    const bool submitted = m_host->askForSubmit();
+    if (submitted && !userInputModified())
+        return;
+    m_document->leaveForRecovery();
+    m_sync->diaryClosed();
+    m_host->documentStateChanged();
 }
 
 void KAVDocumentController::fileNew()

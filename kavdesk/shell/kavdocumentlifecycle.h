@@ -21,6 +21,9 @@ public:
     virtual ovx::SaveResult save(const QString &path) = 0;
     // Drops the working copy and the lock file; false when closing failed.
     virtual bool close() = 0;
+    // Lets go of the diary without closing it: the working copy and the lock file stay for the
+    // next open to recover the work, as after a lost run.
+    virtual void leaveForRecovery() {}
 
     virtual bool isValid() const = 0;
     virtual bool isNew() const = 0;

@@ -111,6 +111,13 @@ bool WOXMainWindow::closeProject(bool askToSave)
     return false;
 }
 
+void WOXMainWindow::endOnRequest()
+{
+    if (m_project->isValid() && userInputModified())
+        m_project->leaveForRecovery();
+    close();
+}
+
 bool WOXMainWindow::newProject()
 {
     if (maybeSaveProject(false, false) != ovx::SaveResult::Saved)
