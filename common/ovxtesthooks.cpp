@@ -3,17 +3,40 @@
 #include "asker.h"
 #include "dialogrunner.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 const char *const ExitCodesVariable = "OVX_TEST_EXIT_CODES";
 const char *const StartLogVariable = "OVX_TEST_START_LOG";
 const char *const AnswerAllVariable = "OVX_TEST_ANSWER_ALL";
+const char *const ActionsVariable = "OVX_TEST_ACTIONS";
+
+void triggerActions(const QStringList &names)
+{
+    QMainWindow *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (!window)
+            window = qobject_cast<QMainWindow *>(widget);
+    for (const QString &name : names) {
+        QAction *action = window ? window->findChild<QAction *>(name) : nullptr;
+        if (action)
+            action->trigger();
+        else
+            std::fprintf(stderr, "no action %s\n", qPrintable(name));
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+}
 } // namespace
 
 void ovxApplyTestAnswers()
@@ -36,6 +59,10 @@ void ovxApplyTestStartHook(const QStringList &arguments)
         if (file.open(QIODevice::Append))
             file.write(QJsonDocument(QJsonArray::fromStringList(arguments.mid(1))).toJson(QJsonDocument::Compact) +
                        '\n');
+    }
+    if (qEnvironmentVariableIsSet(ActionsVariable)) {
+        const QStringList names = qEnvironmentVariable(ActionsVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QTimer::singleShot(0, qApp, [names] { triggerActions(names); });
     }
     QStringList codes = qEnvironmentVariable(ExitCodesVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (codes.isEmpty())

@@ -5,7 +5,9 @@
 
 // OVX_TEST_START_LOG names a file to which every start appends its arguments (a JSON array, one
 // line); OVX_TEST_EXIT_CODES ("1000,0") ends the event loop at once with its first code and
-// leaves the rest for the restarted program. Nothing happens without them.
+// leaves the rest for the restarted program. OVX_TEST_ACTIONS ("actionA,actionB", may be empty):
+// once the event loop runs, the main window's actions of those names are triggered in order,
+// then "ready" is printed as a line on standard output. Nothing happens without them.
 void ovxApplyTestStartHook(const QStringList &arguments);
 // With OVX_TEST_ANSWER_ALL set, every message box is answered with its first button and written
 // to standard error (ovx::FirstButtonAsker), and every dialog of our own is accepted, so that a

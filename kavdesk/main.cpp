@@ -20,6 +20,7 @@
 #include "kavwiring.h"
 #include "keypresseater.h"
 #include "myproxystyle.h"
+#include "ovxendrequests.h"
 #include "ovxstartup.h"
 
 #include "privatetemp.h"
@@ -86,6 +87,9 @@ int main(int argc, char *argv[])
     kavSetMainWindow(&window);
     window.restoreWindowSettings();
     window.show();
+    // Logout and kill end the program as the window decides, not in the middle of its work.
+    OvxEndRequests endRequests;
+    QObject::connect(&endRequests, &OvxEndRequests::requested, &window, &KAVMainWindow::endOnRequest);
     // The splash keeps its four seconds over the main window.
     splash.raise();
     // Started once the window is there, so that what it shows comes in front of it.

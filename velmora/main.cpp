@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavspellcheckerstartup.h"
 #include "myproxystyle.h"
+#include "ovxendrequests.h"
 #include "ovxinstall.h"
 #include "ovxraiseserver.h"
 #include "ovxstartup.h"
@@ -99,6 +100,9 @@ int main(int argc, char *argv[])
     window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
     window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);
     window.show();
+    // Logout and kill end the program as the window decides, not in the middle of its work.
+    OvxEndRequests endRequests;
+    QObject::connect(&endRequests, &OvxEndRequests::requested, &window, &WOXMainWindow::endOnRequest);
     // The diary program brings this window to the front instead of starting a second Velmora.
     const OvxRaiseServer raiseServer(&window, OvxInstall::velmoraRaisePrefix());
 

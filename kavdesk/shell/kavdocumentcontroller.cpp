@@ -4,6 +4,7 @@
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
+#include "kavuserinput.h"
 #include "ovxfolderpurpose.h"
 
 #include <QDir>
@@ -160,6 +161,20 @@ bool KAVDocumentController::closeDocument(bool askFirst)
     m_sync->diaryClosed();
     m_host->documentStateChanged();
     return true;
+}
+
+void KAVDocumentController::leaveUnsavedWorkForRecovery()
+{
+    if (!hasOpenDocument())
+        return;
+    const bool submitted = m_host->askForSubmit();
+    if (submitted && !userInputModified())
+        return;
+    // A new diary has no file to recover into: its work ends as on a discard.
+    if (!m_document->closeKeepingWorkingCopy())
+        m_document->close();
+    m_sync->diaryClosed();
+    m_host->documentStateChanged();
 }
 
 void KAVDocumentController::fileNew()

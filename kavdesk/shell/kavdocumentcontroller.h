@@ -77,6 +77,11 @@ public:
     ovx::SaveResult saveDocument(bool saveAs, bool explicitSave);
     // True when no document is open afterwards.
     bool closeDocument(bool askFirst);
+    // A request from outside to end the program: pending edits of the report editor go into the
+    // working copy; unsaved work then stays there for the next open to recover, and the diary is
+    // let go without a question. A diary without unsaved work stays open, to be closed as on
+    // File > Exit.
+    void leaveUnsavedWorkForRecovery();
 
     // File menu commands.
     void fileNew();

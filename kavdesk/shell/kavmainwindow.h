@@ -87,6 +87,10 @@ public:
     bool closeDocument(bool askFirst);
     // The diary or exchange file named by a restart or the command line.
     void openStartDocument(const KAVStartDocument &start);
+    // A request from outside to end the program (logout, kill): closes as File > Exit does when
+    // nothing is unsaved; unsaved work stays in the working copy for the next open to recover,
+    // without a question.
+    void endOnRequest();
 
     // The exchange commands and the window's side of the exchange engine.
     KAVExchangeCommands *exchangeCommands() const { return m_exchangeCommands; }

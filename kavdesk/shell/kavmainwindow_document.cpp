@@ -80,6 +80,12 @@ void KAVMainWindow::saveFileAs()
     m_controller.fileSaveAs();
 }
 
+void KAVMainWindow::endOnRequest()
+{
+    m_controller.leaveUnsavedWorkForRecovery();
+    close();
+}
+
 void KAVMainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_controller.closeDocument(true)) {

@@ -58,6 +58,9 @@ public:
     // Cancelled: not saved (write-protected file or target in use, told).
     ovx::SaveResult saveProject(const QString &newPath = QString());
     bool closeProject();
+    // Ends the work on the project without closing it: its working copy and lock file stay for
+    // the next open to recover, as after a lost run (a request from outside to end the program).
+    bool closeForRecovery() { return m_lifecycle.closeForRecovery(); }
     void reopenWorkingCopy();
 
     // Nested exclusive transaction: only the outermost pair runs BEGIN and COMMIT. A failed

@@ -50,6 +50,10 @@ public:
     // does without the save question; when that fails the window shows a new untitled project.
     ovx::OpenResult openStartProject(const QString &path);
     bool closeProject(bool askToSave);
+    // A request from outside to end the program (logout, kill): closes as File > Exit does when
+    // nothing is unsaved; unsaved work stays in the working copy for the next open to recover,
+    // without a question.
+    void endOnRequest();
     ovx::SaveResult maybeSaveProject(bool saveAs, bool explicitSave) override;
     void addRecentFile(const QString &path) override;
 

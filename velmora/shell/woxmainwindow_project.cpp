@@ -114,6 +114,13 @@ bool WOXMainWindow::closeProject(bool askToSave)
     return false;
 }
 
+void WOXMainWindow::endOnRequest()
+{
+    if (m_project->isValid() && userInputModified())
+        m_project->closeForRecovery();
+    close();
+}
+
 bool WOXMainWindow::newProject()
 {
     if (maybeSaveProject(false, false) != ovx::SaveResult::Saved)

@@ -1,0 +1,138 @@
+#pragma once
+// One run of a real program (build/testbin/<name>) as a user starts it, in a process group of
+// its own: every box answered with its first button and written to its standard error, every
+// dialog of our own accepted, the main window's actions of the names given triggered once the
+// event loop runs. The run is then ended from outside, as at logout.
+#include "fixtures.h"
+#include "ovxtest.h"
+#include "processgroup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+
+namespace ovxtest {
+
+class ProgramRun
+{
+public:
+    ProgramRun(const QString &name, const QStringList &arguments, const QStringList &actions = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OVX_TEST_ANSWER_ALL"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("OVX_TEST_ACTIONS"), actions.join(QLatin1Char(',')));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(buildDir() + QStringLiteral("/testbin/") + name, arguments);
+        if (m_process.waitForStarted())
+            m_process.noteGroup();
+    }
+    ~ProgramRun() { m_process.endGroup(); }
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    // The program runs its event loop, the actions triggered.
+    bool waitUntilReady() { return waitForLine(m_process, "ready"); }
+
+    // Sends the signal and waits for the end: true when the program ended by itself with 0.
+    bool endBy(int signalNumber)
+    {
+        if (m_process.state() != QProcess::Running || ::kill(pid_t(m_process.processId()), signalNumber) != 0)
+            return false;
+        if (!m_process.waitForFinished(60000))
+            return false;
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+    // The boxes the program showed, as it wrote them.
+    QString boxes()
+    {
+        m_boxes += QString::fromUtf8(m_process.readAllStandardError());
+        return m_boxes;
+    }
+
+private:
+    GroupProcess m_process;
+    QString m_boxes;
+};
+
+// The rows of a table of an SQLite file as Python's sqlite3 counts them; -1 when it cannot.
+inline int sqliteRowCount(const QString &path, const QString &table)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sqlite3, sys\n"
+                                 "c = sqlite3.connect('file:' + sys.argv[1] + '?mode=ro', uri=True)\n"
+                                 "print(c.execute('SELECT count(*) FROM ' + sys.argv[2]).fetchone()[0])"),
+                  path, table});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const int count = python.readAllStandardOutput().trimmed().toInt(&ok);
+    return ok ? count : -1;
+}
+
+// A program ended from outside (SIGTERM, SIGHUP) with a document open, then started again on it.
+struct EndRequest {
+    QString program;        // "kavdesk", "velmora"
+    QString document;       // a saved document
+    QString unsavedCommand; // the main window's action that makes unsaved work
+    QString saveCommand;    // its action File > Save
+    QString table;          // where the unsaved command adds a row
+    QString saveQuestion;   // the start of the question about unsaved changes
+    QString recoveredText;  // the start of the notice that the last run did not end properly
+};
+
+// What the working copy and lock file of the document left beside it.
+inline QStringList leftBeside(const QString &document)
+{
+    const QFileInfo file(document);
+    return QDir(file.absolutePath())
+        .entryList({file.fileName() + QStringLiteral(".workingcopy*"), QStringLiteral("*.udf")}, QDir::Files);
+}
+
+// Runs the program on the document (with unsaved work made by its own command or without),
+// ends it by the signal, then opens the document again. Empty when the first run ended by itself
+// without a question, leaving nothing beside the document when nothing was unsaved, and the
+// second run recovered the unsaved work (saved through File > Save) or opened the document
+// without the notice of a lost run; else what went wrong.
+inline QString checkEndRequest(const EndRequest &test, int signalNumber, bool unsaved)
+{
+    const int rows = sqliteRowCount(test.document, test.table);
+    QString boxes;
+    {
+        ProgramRun run(test.program, {test.document}, unsaved ? QStringList{test.unsavedCommand} : QStringList());
+        if (!run.waitUntilReady())
+            return QStringLiteral("the first run did not start: ") + run.boxes();
+        if (!run.endBy(signalNumber))
+            return QStringLiteral("the first run did not end by itself: ") + run.boxes();
+        boxes = run.boxes();
+    }
+    if (boxes.contains(test.saveQuestion))
+        return QStringLiteral("the first run asked: ") + boxes;
+    const QStringList left = leftBeside(test.document);
+    if (unsaved != !left.isEmpty())
+        return QStringLiteral("left beside the document: ") + left.join(QLatin1Char(' '));
+
+    ProgramRun again(test.program, {test.document}, unsaved ? QStringList{test.saveCommand} : QStringList());
+    if (!again.waitUntilReady())
+        return QStringLiteral("the second run did not start: ") + again.boxes();
+    if (again.boxes().contains(test.recoveredText) != unsaved)
+        return QStringLiteral("the second run showed: ") + again.boxes();
+    if (!again.endBy(signalNumber))
+        return QStringLiteral("the second run did not end by itself: ") + again.boxes();
+    if (!leftBeside(test.document).isEmpty())
+        return QStringLiteral("left beside the document after the second run: ") +
+               leftBeside(test.document).join(QLatin1Char(' '));
+    const int saved = sqliteRowCount(test.document, test.table);
+    if (saved != rows + (unsaved ? 1 : 0))
+        return QStringLiteral("rows in %1: %2 before, %3 after").arg(test.table).arg(rows).arg(saved);
+    return QString();
+}
+
+} // namespace ovxtest
