@@ -7,14 +7,20 @@
 #include "kavdocumentmodels.h"
 #include "kavsearchindex.h"
 #include "kavsearchwidget.h"
+#include "languagefixture.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 // Three reports: 1 (number 0001) with texts in several categories, 2 (0002) with a material
@@ -194,6 +200,52 @@ private slots:
         widget.slotDocumentClosed(doc);
         QCOMPARE(tree->topLevelItemCount(), 0);
         QVERIFY(!widget.isEnabled());
+    }
+
+    // The result column shows every report and every category opened below it whole, in each
+    // language ("Informe 0001-XQ (borrador)"), in the panel at its first size.
+    void resultsShowWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es";
+    }
+    void resultsShowWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = openSearchDiary(diary);
+        QVERIFY(doc);
+        KAVSearchWidget widget;
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.slotDocumentOpened(doc);
+        widget.searchField()->setText("Beton");
+        QTest::mouseClick(widget.searchButton(), Qt::LeftButton);
+        QTreeWidget *tree = widget.resultTree();
+        QVERIFY(tree->topLevelItemCount() > 0);
+        QVERIFY(tree->topLevelItem(0)->text(0).contains(KAVReportNumbers::draftMark().trimmed()));
+        // Opened one by one, as the user opens them.
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->expandItem(tree->topLevelItem(i));
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+        option.decorationSize = QSize(icon, icon);
+        QStringList cut;
+        QTreeWidgetItemIterator it(tree);
+        for (; *it; ++it) {
+            const QModelIndex index = tree->indexFromItem(*it, 0);
+            const int needed = tree->itemDelegate()->sizeHint(option, index).width();
+            if (tree->visualRect(index).width() < needed)
+                cut << QStringLiteral("%1 (%2 of %3)").arg((*it)->text(0)).arg(tree->visualRect(index).width()).arg(needed);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
     // A date is found as the program shows it (four-digit year, day and month of two digits)
