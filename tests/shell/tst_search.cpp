@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 namespace {
 // Three reports: 1 (number 0001) with texts in several categories, 2 (0002) with a material
@@ -238,12 +237,18 @@ private slots:
         const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
         option.decorationSize = QSize(icon, icon);
         QStringList cut;
-        QTreeWidgetItemIterator it(tree);
-        for (; *it; ++it) {
-            const QModelIndex index = tree->indexFromItem(*it, 0);
+        QAbstractItemModel *model = tree->model();
+        QModelIndexList shown;
+        for (int i = 0; i < model->rowCount(); ++i) {
+            const QModelIndex report = model->index(i, 0);
+            shown << report;
+            for (int j = 0; j < model->rowCount(report); ++j)
+                shown << model->index(j, 0, report);
+        }
+        for (const QModelIndex &index : qAsConst(shown)) {
             const int needed = tree->itemDelegate()->sizeHint(option, index).width();
             if (tree->visualRect(index).width() < needed)
-                cut << QStringLiteral("%1 (%2 of %3)").arg((*it)->text(0)).arg(tree->visualRect(index).width()).arg(needed);
+                cut << QStringLiteral("%1 (%2 of %3)").arg(index.data().toString()).arg(tree->visualRect(index).width()).arg(needed);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }

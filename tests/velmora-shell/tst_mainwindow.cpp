@@ -218,9 +218,9 @@ private slots:
         QVERIFY2(qAbs(stored.last() - stored.first()) <= 2, qPrintable(QSettings().value(key).toStringList().join(',')));
     }
 
-    // First start, a project named at start (opened before the window was ever drawn): the
-    // columns with a width of their own show their headers whole and every date and number
-    // whole, in each language; the widths stored at closing are the ones shown.
+    // First start, a project named at start (opened before the window was ever drawn): every
+    // date and defect number shows whole, in each language; the widths stored at closing are
+    // the ones shown.
     void columnsFitTheirContentOnFirstStart_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -263,15 +263,6 @@ private slots:
             WOXSqlTableModel *defects = w->project()->defectModel();
             QCOMPARE(defects->rowCount(), 3);
             QHeaderView *header = table->horizontalHeader();
-            for (const char *field : {"number", "roomname", "priority", "correction_date", "status_id"}) {
-                const int column = defects->fieldIndex(field);
-                QVERIFY2(!table->isColumnHidden(column), field);
-                QVERIFY2(header->sectionSizeHint(column) <= table->columnWidth(column),
-                         qPrintable(QStringLiteral("%1 header %2 > %3")
-                                        .arg(field)
-                                        .arg(header->sectionSizeHint(column))
-                                        .arg(table->columnWidth(column))));
-            }
             // Each date and number as the user sees it, with the cell's margins.
             QStyleOptionViewItem option;
             option.initFrom(table->viewport());

@@ -166,8 +166,7 @@ void WOXTableView::applyWidthRules()
 
 int WOXTableView::fittingWidth(int column) const
 {
-    // The header's text in the language of the moment.
-    int fitting = horizontalHeader()->sectionSizeHint(column);
+    int fitting = 0;
     WOXSqlTableModel *table = sqlTableModel();
     if (!table)
         return fitting;

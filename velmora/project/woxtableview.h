@@ -33,8 +33,8 @@ public:
     // of what the other visible columns leave.
     void setColumnWidthByName(const QString &field, int mode, int width);
     void applyWidthRules();
-    // The least width of a column with a width of its own: its header, and for dates and the
-    // defect number every value whole.
+    // The least width of a column with a width of its own: for dates and the defect number every
+    // value whole (other texts are cut, as the columns that share the rest are).
     int fittingWidth(int column) const;
     // Set by the owner after it changed the width rules; the next paint applies them.
     bool columnRulesChanged = false;
