@@ -178,7 +178,7 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         const bool pdf = file.suffix().toUpper() == QLatin1String("PDF");
         WOXPlanData data;
         if (!services.planDataDialog(this, file.fileName(),
-                                     services.captureDate(path), &data)) {
+                                     pdf ? file.lastModified().date() : services.captureDate(path), &data)) {
             selectCurrentPlan();
             return;
         }

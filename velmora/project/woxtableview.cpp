@@ -224,10 +224,6 @@ QString WOXTableView::columnWidthsKey() const
 
 void WOXTableView::saveColumnWidths()
 {
-    // Widths never laid out (no paint yet, or rules not yet applied) are no choice to keep: a
-    // project opened before the first paint would otherwise store the default width everywhere.
-    if (!m_firstPaintDone || columnRulesChanged)
-        return;
     setupColumns();
     const QString key = columnWidthsKey();
     if (!key.isEmpty())
