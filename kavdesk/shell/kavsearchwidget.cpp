@@ -78,6 +78,8 @@ KAVSearchWidget::KAVSearchWidget(QWidget *parent)
     connect(m_wholeWord, &QCheckBox::toggled, m_case, &QWidget::setDisabled);
     connect(m_search, &QPushButton::clicked, this, &KAVSearchWidget::search);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &KAVSearchWidget::openResult);
+    // A category opened below a report may be wider than the reports.
+    connect(m_tree, &QTreeWidget::itemExpanded, this, &KAVSearchWidget::fitResultColumns);
     setEnabled(false);
 }
 
@@ -137,6 +139,15 @@ void KAVSearchWidget::search()
         items.append(report);
     }
     m_tree->addTopLevelItems(items);
+    fitResultColumns();
+}
+
+void KAVSearchWidget::fitResultColumns()
+{
+    // Every result whole, in the words of the language of the moment; the tree scrolls sideways
+    // when the panel is narrower.
+    for (int column = 0; column < m_tree->columnCount(); ++column)
+        m_tree->resizeColumnToContents(column);
 }
 
 void KAVSearchWidget::openResult(QTreeWidgetItem *item, int column)

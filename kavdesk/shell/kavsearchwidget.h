@@ -45,6 +45,9 @@ private slots:
     void openResult(QTreeWidgetItem *item, int column);
 
 private:
+    // The result columns as wide as their shown texts.
+    void fitResultColumns();
+
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVSearchIndex> m_index;
     std::function<void()> m_beforeSearch;

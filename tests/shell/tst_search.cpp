@@ -7,10 +7,15 @@
 #include "kavdocumentmodels.h"
 #include "kavsearchindex.h"
 #include "kavsearchwidget.h"
+#include "languagefixture.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -194,6 +199,58 @@ private slots:
         widget.slotDocumentClosed(doc);
         QCOMPARE(tree->topLevelItemCount(), 0);
         QVERIFY(!widget.isEnabled());
+    }
+
+    // The result column shows every report and every category opened below it whole, in each
+    // language ("Informe 0001-XQ (borrador)"), in the panel at its first size.
+    void resultsShowWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es";
+    }
+    void resultsShowWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = openSearchDiary(diary);
+        QVERIFY(doc);
+        KAVSearchWidget widget;
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.slotDocumentOpened(doc);
+        widget.searchField()->setText("Beton");
+        QTest::mouseClick(widget.searchButton(), Qt::LeftButton);
+        QTreeWidget *tree = widget.resultTree();
+        QVERIFY(tree->topLevelItemCount() > 0);
+        QVERIFY(tree->topLevelItem(0)->text(0).contains(KAVReportNumbers::draftMark().trimmed()));
+        // Opened one by one, as the user opens them.
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->expandItem(tree->topLevelItem(i));
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+        option.decorationSize = QSize(icon, icon);
+        QStringList cut;
+        QAbstractItemModel *model = tree->model();
+        QModelIndexList shown;
+        for (int i = 0; i < model->rowCount(); ++i) {
+            const QModelIndex report = model->index(i, 0);
+            shown << report;
+            for (int j = 0; j < model->rowCount(report); ++j)
+                shown << model->index(j, 0, report);
+        }
+        for (const QModelIndex &index : qAsConst(shown)) {
+            const int needed = tree->itemDelegate()->sizeHint(option, index).width();
+            if (tree->visualRect(index).width() < needed)
+                cut << QStringLiteral("%1 (%2 of %3)").arg(index.data().toString()).arg(tree->visualRect(index).width()).arg(needed);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
     // A date is found as the program shows it (four-digit year, day and month of two digits)

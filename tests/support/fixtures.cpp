@@ -310,6 +310,17 @@ sys.stdout.buffer.write(''.join(reader.out).encode('utf-8'))
     return runPython(script, {path});
 }
 
+QStringList sqliteRows(const QString &path, const QString &sql)
+{
+    static const char *const script = R"(
+import pathlib, sqlite3, sys
+db = sqlite3.connect(pathlib.Path(sys.argv[1]).resolve().as_uri() + '?mode=ro', uri=True)
+for row in db.execute(sys.argv[2]):
+    sys.stdout.buffer.write(('|'.join('NULL' if v is None else str(v) for v in row) + '\n').encode('utf-8'))
+)";
+    return runPython(script, {path, sql}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QList<QStringList> csvRecords(const QString &path, const QString &separator, const QString &encoding)
 {
     // One record a line, its fields as JSON strings, so that no character of a field is lost.

@@ -112,6 +112,10 @@ QString htmlText(const QString &path);
 QList<QStringList> csvRecords(const QString &path, const QString &separator = QStringLiteral(";"),
                               const QString &encoding = QStringLiteral("cp1252"));
 
+// The rows of a query on a database file as Python's sqlite3 reads them, opened read-only: each
+// row its values joined by "|", NULL as "NULL"; empty and a warning when python3 fails.
+QStringList sqliteRows(const QString &path, const QString &sql);
+
 // Reads the process's output until a line equal to line (trimmed) comes; false when the
 // process ends or 30 s pass first.
 bool waitForLine(QProcess &process, const QByteArray &line);

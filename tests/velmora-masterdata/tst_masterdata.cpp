@@ -2,6 +2,10 @@
 // Escape) taking back edits and the modified flag, the company grid, and the company output
 // format with its example, its stored form and its loading; the main window's three commands.
 #include "masterdatafixture.h"
+#include "filechooser.h"
+#include "fixtures.h"
+#include "realboxes.h"
+#include "woxdefecteditor.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -14,6 +18,7 @@
 #include "woxtooltips.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,6 +303,103 @@ private slots:
         QCOMPARE(w.project()->companyModel()->rowCount(), 0);
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
         QVERIFY(!userInputModified());
+    }
+
+    // "−" on a company that defects are assigned to asks in a real box that names the company
+    // and its defects; Yes removes it from the grid. Cancel then leaves the company and every
+    // defect's link as they were, in the defect list at once and in the project file after a
+    // defect editor's OK and File › Save; OK drops the company and the links of its defects only.
+    void deletingACompanyWithDefects_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("OK") << true;
+    }
+    void deletingACompanyWithDefects()
+    {
+        QFETCH(bool, accept);
+        woxtest::Window w;
+        WOXProject *project = w.project();
+        WOXSqlTableModel *companies = project->companyModel();
+        const auto addCompany = [&](const QString &name, const QString &trade) {
+            const int row = project->appendCompany(trade);
+            companies->setFieldData(row, "company", name);
+            return companies->fieldData(row, "id").toInt();
+        };
+        const int roth = addCompany("Maler Roth", "Maler");
+        const int kern = addCompany("Fliesen Kern", "Fliesenleger");
+        QVERIFY(companies->submitChanges(false));
+        WOXSqlTableModel *defects = project->defectModel();
+        const QList<int> ids = woxtest::addDefects(project, {1, 1, 1, 1, 1});
+        const QList<QVariant> links{roth, kern, roth, QVariant(), roth};
+        for (int i = 0; i < ids.size(); ++i)
+            defects->setFieldData(defects->rowOfId(ids.at(i)), "company_id", links.at(i));
+        QVERIFY(defects->submitChanges(false));
+        const int companyColumn = defects->fieldIndex("company_id");
+        const auto shownCompanies = [&] {
+            QStringList shown;
+            for (int id : ids)
+                shown << defects->index(defects->rowOfId(id), companyColumn).data().toString();
+            return shown;
+        };
+        const QStringList shownBefore = shownCompanies();
+        QCOMPARE(shownBefore.at(0), QStringLiteral("Maler Roth  (Maler)"));
+        setUserInputModified(false);
+
+        QStringList gridAfterDeletion;
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "&Yes"}});
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            if (auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog)) {
+                dialog->show();
+                WOXTableView *grid = masterData->companyGrid();
+                const QModelIndex cell = grid->model()->index(grid->viewRowOfId(roth), companies->fieldIndex("company"));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                grid->findChild<QToolButton *>("deleteButton")->click();
+                // The grid marks the row it will remove on OK.
+                for (int row = 0; row < grid->model()->rowCount(); ++row)
+                    gridAfterDeletion << grid->model()->headerData(row, Qt::Vertical).toString() + " "
+                                             + grid->model()->index(row, companies->fieldIndex("company")).data().toString();
+                click(*dialog, accept ? "pbOk" : "pbCancel");
+            } else if (qobject_cast<WOXDefectEditor *>(dialog)) {
+                dialog->show();
+                dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+            }
+            return dialog->result();
+        });
+        w.trigger("actionEditCompanyTable");
+        QCOMPARE(boxes.titles, QStringList{"Firma entfernen"});
+        QCOMPARE(boxes.texts,
+                 QStringList{"Der Firma \u201EMaler Roth (Maler)\u201C sind 3 Mängel zugeordnet. Wenn Sie die Firma "
+                             "entfernen und die Firmenliste mit OK schließen, haben diese Mängel keine Firma "
+                             "mehr.\n\nSoll die Firma tatsächlich entfernt werden?"});
+        QCOMPARE(gridAfterDeletion, QStringList({"! Maler Roth", "2 Fliesen Kern"}));
+
+        // The defect list at once: the links as before, or empty for the deleted company only.
+        QStringList expectedShown = shownBefore;
+        if (accept)
+            for (int i : {0, 2, 4})
+                expectedShown[i].clear();
+        QCOMPARE(shownCompanies(), expectedShown);
+
+        // OK in the editor of one of the company's defects, then File › Save.
+        WOXTableView *table = w.window.defectTable();
+        emit table->doubleClicked(table->model()->index(defects->rowOfId(ids.at(2)), 2));
+        QCOMPARE(script.seen, (QStringList{"WOXMasterDataDialog", "WOXDefectEditor"}));
+        const QString path = ovxtest::freshDir() + "/Firmen.fxp";
+        ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
+            return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
+        });
+        w.trigger("actionSaveFile");
+        QCOMPARE(project->filepath(), path);
+
+        const QString r = QString::number(roth), k = QString::number(kern);
+        const QString gone = accept ? QStringLiteral("NULL") : r;
+        QStringList expectedLinks;
+        for (int i = 0; i < ids.size(); ++i)
+            expectedLinks << QString::number(ids.at(i)) + "|" + (i == 1 ? k : i == 3 ? QStringLiteral("NULL") : gone);
+        QCOMPARE(ovxtest::sqliteRows(path, "SELECT id, company_id FROM defect ORDER BY id"), expectedLinks);
+        QCOMPARE(ovxtest::sqliteRows(path, "SELECT company FROM company ORDER BY id"),
+                 accept ? QStringList{"Fliesen Kern"} : QStringList({"Maler Roth", "Fliesen Kern"}));
     }
 
     // "Firmen importieren" writes what is pending first; a later Cancel cannot take it back, so it

@@ -63,6 +63,16 @@ void selectOnly(WOXPlanInfoDialog &dialog, const QList<int> &rows)
     for (int row : rows)
         selection->select(dialog.table()->model()->index(row, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
+
+// The file last changed on that day (noon); the path.
+QString changedOn(const QString &path, const QDate &day)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)
+        || !file.setFileTime(QDateTime(day, QTime(12, 0)), QFileDevice::FileModificationTime))
+        return QString();
+    return path;
+}
 } // namespace
 
 class TestPlanManagement : public QObject
@@ -89,7 +99,8 @@ private slots:
         const QString jpeg = plantest::jpegFile(800, 600, "Erdgeschoss.jpg", "2014:05:03 17:22:10");
         const QString png = plantest::pngFile(600, 400, "Keller.png", QDate(2019, 8, 7));
         const QString missing = ovxtest::freshDir() + "/fehlt.jpg";
-        choose({jpeg, plantest::pdfFile("Dach.PDF"), missing, png, plantest::pdfFile("Garage.pdf")});
+        choose({jpeg, changedOn(plantest::pdfFile("Dach.PDF"), QDate(2018, 1, 2)), missing, png,
+                changedOn(plantest::pdfFile("Garage.pdf"), QDate(2017, 6, 5))});
         WOXPlanInfoDialog dialog(&p.project, -1);
         dialog.initTableView();
         dialog.show();
@@ -107,9 +118,10 @@ private slots:
         }
         QCOMPARE(dates.value("Erdgeschoss.jpg").toDate(), QDate(2014, 5, 3));
         QCOMPARE(dates.value("Keller.png").toDate(), QDate(2019, 8, 7));
-        // Both spellings of the suffix go through the converter; a PDF plan has no date.
-        QVERIFY(dates.contains("Dach.PDF") && !dates.value("Dach.PDF").toDate().isValid());
-        QVERIFY(dates.contains("Garage.pdf") && !dates.value("Garage.pdf").toDate().isValid());
+        // Both spellings of the suffix go through the converter; a PDF plan is dated by its file
+        // as a picture without a capture date is.
+        QCOMPARE(dates.value("Dach.PDF").toDate(), QDate(2018, 1, 2));
+        QCOMPARE(dates.value("Garage.pdf").toDate(), QDate(2017, 6, 5));
         // The last plan added is current.
         QCOMPARE(plans->fieldData(dialog.table()->currentIndex().row(), "plan_name").toString(),
                  QStringLiteral("Garage.pdf"));
@@ -140,8 +152,8 @@ private slots:
         asker.answer(QMessageBox::Ok);    // A carries one defect: removed
         click(&dialog, "pbRemovePlans");
         QCOMPARE(asker.titles(), QStringList({"Pläne löschen", "Plan löschen", "Plan löschen"}));
-        QCOMPARE(asker.texts().at(0),
-                 QStringLiteral("Sie haben 3 Pläne zum Löschen ausgewählt.\nSollen diese Pläne tatsächlich gelöscht werden?"));
+        QCOMPARE(asker.texts().at(0), QStringLiteral("Sie haben 3 Pläne zum Löschen ausgewählt:\nA\nB\nC\n\nSollen "
+                                                     "diese Pläne tatsächlich gelöscht werden?"));
         QVERIFY(asker.texts().at(1).startsWith("Der Plan B ist 2 Mängeln zugeordnet."));
         QVERIFY(asker.texts().at(2).startsWith("Der Plan A ist einem Mangel zugeordnet."));
         QCOMPARE(p.storedCount("plan_info"), 1);
@@ -243,19 +255,94 @@ private slots:
         QCOMPARE(p.stored("plan_info", plan, "date").toString(), QStringLiteral("2021-02-03"));
     }
 
-    void deleteKeyAsksToRemove()
+    // The first question names the plans it would delete, as the real box shows it; Escape
+    // keeps them.
+    void deleteQuestionNamesThePlans_data()
     {
-        ovxtest::ScriptedAsker asker;
+        QTest::addColumn<QStringList>("plans");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one")
+            << QStringList{"Keller West"} << QList<int>{0} << "Plan löschen"
+            << "Sie haben den Plan Keller West zum Löschen ausgewählt.\nSoll dieser Plan tatsächlich gelöscht werden?";
+        QTest::newRow("the second of three")
+            << QStringList{"Dach", "EG", "OG 1"} << QList<int>{1} << "Plan löschen"
+            << "Sie haben den Plan EG zum Löschen ausgewählt.\nSoll dieser Plan tatsächlich gelöscht werden?";
+        QTest::newRow("two")
+            << QStringList{"Dach", "EG", "OG 1"} << QList<int>{0, 2} << "Pläne löschen"
+            << "Sie haben 2 Pläne zum Löschen ausgewählt:\nDach\nOG 1\n\nSollen diese Pläne tatsächlich gelöscht "
+               "werden?";
+        QStringList twelve;
+        QList<int> all;
+        for (int i = 1; i <= 12; ++i) {
+            twelve << QString("Plan %1").arg(i, 2, 10, QLatin1Char('0'));
+            all << i - 1;
+        }
+        QTest::newRow("twelve") << twelve << all << "Pläne löschen"
+                                << "Sie haben 12 Pläne zum Löschen ausgewählt:\n" + twelve.mid(0, 10).join('\n')
+                                       + "\nund 2 weitere\n\nSollen diese Pläne tatsächlich gelöscht werden?";
+    }
+    void deleteQuestionNamesThePlans()
+    {
+        QFETCH(QStringList, plans);
+        QFETCH(QList<int>, chosen);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
         PlanProject p;
-        p.addPlan(300, 300, "A");
+        for (const QString &name : plans)
+            p.addPlan(300, 300, name);
         WOXPlanInfoDialog dialog(&p.project, -1);
         dialog.initTableView();
         dialog.show();
-        asker.answer(QMessageBox::Abort);
+        selectOnly(dialog, chosen);
+        ovxtest::RealBoxes boxes({});
         QTest::keyClick(dialog.table(), Qt::Key_Delete);
-        QCOMPARE(asker.texts(), QStringList{"Sie haben 1 Plan zum Löschen ausgewählt.\nSoll dieser Plan tatsächlich "
-                                            "gelöscht werden?"});
-        QCOMPARE(p.storedCount("plan_info"), 1);
+        QCOMPARE(boxes.titles, QStringList{title});
+        QCOMPARE(boxes.texts, QStringList{text});
+        QCOMPARE(p.storedCount("plan_info"), plans.size());
+    }
+
+    // A plan takes its file's date by one rule, whatever the kind of the file: a PDF and a PNG
+    // (no capture date in either) take the day the file last changed, as added and as a new
+    // version of a plan.
+    void planDatesFollowOneRule_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("newVersion");
+        for (const char *kind : {"png", "pdf"}) {
+            QTest::addRow("%s added", kind) << kind << false;
+            QTest::addRow("%s as a new version", kind) << kind << true;
+        }
+    }
+    void planDatesFollowOneRule()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, newVersion);
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const QDate day(2016, 9, 14);
+        const QString file = kind == "pdf" ? changedOn(plantest::pdfFile("Plan.pdf"), day)
+                                           : plantest::pngFile(600, 400, "Plan.png", day);
+        QVERIFY(!file.isEmpty());
+        const int existing = newVersion ? p.addPlan(300, 300, "EG") : -1;
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        choose({file});
+        if (newVersion) {
+            selectOnly(dialog, {0});
+            asker.answer(QMessageBox::Abort); // no plan editor now
+            click(&dialog, "pbNewPlanVersion");
+        } else {
+            click(&dialog, "pbAddPlans");
+        }
+        WOXSqlTableModel *plans = p->planInfoModel();
+        QCOMPARE(plans->rowCount(), 1);
+        const int id = plans->fieldData(0, "id").toInt();
+        if (newVersion)
+            QCOMPARE(id, existing);
+        QCOMPARE(p.stored("plan_info", id, "date").toString(), day.toString(Qt::ISODate));
     }
 
     void newVersion_data()

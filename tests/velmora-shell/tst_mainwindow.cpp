@@ -2,6 +2,7 @@
 // menu, driven through the window's own actions.
 #include "documentresults.h"
 #include "fixtures.h"
+#include "languagefixture.h"
 #include "windowfixture.h"
 #include "ovxdocfiles.h"
 #include "ovxrecentfileswriter.h"
@@ -23,7 +24,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -212,6 +216,77 @@ private slots:
                 stored << entry.toInt();
         QVERIFY(!stored.isEmpty());
         QVERIFY2(qAbs(stored.last() - stored.first()) <= 2, qPrintable(QSettings().value(key).toStringList().join(',')));
+    }
+
+    // First start, a project named at start (opened before the window was ever drawn): every
+    // date and defect number shows whole, in each language; the widths stored at closing are
+    // the ones shown.
+    void columnsFitTheirContentOnFirstStart_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "wox_usa";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void columnsFitTheirContentOnFirstStart()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        const QString path = ovxtest::freshDir() + "/Termine.fxp";
+        {
+            WOXProject project;
+            QVERIFY(project.createProject());
+            for (int day = 14; day <= 28; day += 7) {
+                WOXDefectRecord record;
+                record.description = QStringLiteral("Riss im Putz");
+                record.roomname = QStringLiteral("Flur");
+                record.correction_date = QDate(2026, 12, day);
+                QVERIFY(project.appendDefect(record) >= 0);
+            }
+            QVERIFY(project.defectModel()->submitChanges(false));
+            QVERIFY(project.saveProject(path) == ovx::SaveResult::Saved);
+            QVERIFY(project.closeProject());
+        }
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        QStringList stored;
+        {
+            Window w;
+            w->resize(1013, 570);
+            w->show();
+            QCOMPARE(w->openProjectFile(path, true, true), ovx::OpenResult::Opened);
+            QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+            WOXTableView *table = w->defectTable();
+            QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
+            WOXSqlTableModel *defects = w->project()->defectModel();
+            QCOMPARE(defects->rowCount(), 3);
+            QHeaderView *header = table->horizontalHeader();
+            // Each date and number as the user sees it, with the cell's margins.
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+            for (const char *field : {"number", "correction_date"}) {
+                const int column = defects->fieldIndex(field);
+                for (int row = 0; row < defects->rowCount(); ++row) {
+                    const QString shown = table->model()->index(row, column).data().toString();
+                    QVERIFY(!shown.isEmpty());
+                    const int needed = option.fontMetrics.horizontalAdvance(shown) + 2 * margin;
+                    QVERIFY2(needed <= table->columnWidth(column),
+                             qPrintable(QStringLiteral("%1 \"%2\" needs %3 of %4")
+                                            .arg(field, shown)
+                                            .arg(needed)
+                                            .arg(table->columnWidth(column))));
+                }
+            }
+            stored.clear();
+            for (int column = 0; column < header->count(); ++column)
+                stored << QString::number(table->isColumnHidden(column) ? 0 : table->columnWidth(column));
+            setUserInputModified(false);
+            w->closeProject(false);
+        }
+        QCOMPARE(QSettings().value(QStringLiteral("TableView/Defect/ShortColumnWidths")).toStringList(), stored);
     }
 
     void defectTableFormatSwitch()

@@ -479,7 +479,7 @@ private slots:
         QVERIFY(project.defectModel()->submitChanges(false));
         QVERIFY(project.deleteStatus(project.statusModel()->rowOfId(3)));
         QVERIFY(project.deleteCompany(project.companyModel()->rowOfId(companyId)));
-        QVERIFY(project.defectModel()->submitChanges(false) && project.companyModel()->submitChanges(false));
+        QVERIFY(project.submitCompanyList());
         QSqlQuery query(projectDatabase());
         QVERIFY(query.exec("SELECT COUNT(*) FROM defect WHERE status_id = 0 AND company_id IS NULL") && query.next());
         QCOMPARE(query.value(0).toInt(), 3);

@@ -66,7 +66,7 @@ struct WOXDefectServices {
     // Runs plan management in assign mode for the defect; it may write plan_info_id and
     // plan_id into the defect row (unsubmitted).
     std::function<void(WOXProject *project, int defectId, QWidget *parent)> planList;
-    // The capture date of a picture file: its EXIF date of origin, else its modification date.
+    // The date a picture file gives its plan (planFileDate: its capture date, else its file's).
     std::function<QDate(const QString &path)> captureDate;
     // Runs the plan data dialog with a proposed name and date; true when accepted.
     std::function<bool(QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data)> planDataDialog;

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlError>
 #include <QSortFilterProxyModel>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -357,11 +358,12 @@ bool WOXMasterDataDialog::actionSubmit()
     if (m_project->companyListChanged())
         setUserInputModified(true);
     bool written = true;
-    for (WOXSqlTableModel *model : {m_companyModel, m_project->deletedOstrelCompanyModel()}) {
-        if (model && !model->submitChanges(true)) {
-            reportSqlError(tr("Die Firmenliste konnte nicht gespeichert werden."), model->lastError());
-            written = false;
-        }
+    QSqlError error;
+    if (!m_project->submitCompanyList(&error)) {
+        // A failed commit has been told already.
+        if (error.isValid())
+            reportSqlError(tr("Die Firmenliste konnte nicht gespeichert werden."), error);
+        written = false;
     }
     WOXSqlTableModel *data = m_project->projectModel();
     if (!data)
@@ -404,9 +406,9 @@ void WOXMasterDataDialog::actionRevert()
 {
     if (!m_project)
         return;
-    for (WOXSqlTableModel *model : {m_companyModel, m_project->projectModel(), m_project->deletedOstrelCompanyModel()})
-        if (model)
-            model->revertAll();
+    m_project->revertCompanyList();
+    if (WOXSqlTableModel *data = m_project->projectModel())
+        data->revertAll();
 }
 
 void WOXMasterDataDialog::on_leHeaderLeft_editingFinished()

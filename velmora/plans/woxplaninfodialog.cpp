@@ -4,7 +4,7 @@
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
-#include "ovxexif.h"
+#include "woxhelpers.h"
 #include "ovxfiledialogs.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxplaneditor.h"
@@ -250,7 +250,7 @@ void WOXPlanInfoDialog::on_pbAddPlans_clicked()
             continue;
         }
         const int row =
-            m_project->appendPlanInfo(planId, QFileInfo(path).fileName(), QString(), pdf ? QDate() : OvxExif::captureDateOfFile(path));
+            m_project->appendPlanInfo(planId, QFileInfo(path).fileName(), QString(), planFileDate(path));
         if (row < 0)
             continue;
         lastId = m_model->fieldData(row, IdField).toInt();
@@ -307,7 +307,7 @@ void WOXPlanInfoDialog::on_pbNewPlanVersion_clicked()
         ovx::critical(this, tr("Fehler Plan Import"), tr("Der Plan %1 konnte nicht importiert werden.").arg(path));
         return;
     }
-    m_model->setFieldData(m_model->rowOfId(planInfoId), QStringLiteral("date"), pdf ? QDate() : OvxExif::captureDateOfFile(path));
+    m_model->setFieldData(m_model->rowOfId(planInfoId), QStringLiteral("date"), planFileDate(path));
     m_model->submitChanges(true);
     int row = m_model->rowOfId(planInfoId);
     m_lastPlanId = planId;
@@ -408,11 +408,23 @@ void WOXPlanInfoDialog::on_pbRemovePlans_clicked()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    if (!confirmRemoval(rows.size(), tr("Plan löschen"),
-                        tr("Sie haben 1 Plan zum Löschen ausgewählt.\nSoll dieser Plan tatsächlich gelöscht werden?"),
-                        tr("Pläne löschen"),
-                        tr("Sie haben %1 Pläne zum Löschen ausgewählt.\nSollen diese Pläne tatsächlich gelöscht "
-                           "werden?")))
+    // The question names the plans, the first ten of a longer choice.
+    constexpr int NamedPlans = 10;
+    QStringList names;
+    for (int i = 0; i < rows.size() && i < NamedPlans; ++i)
+        names << m_model->fieldData(rows.at(i), QStringLiteral("plan_name")).toString();
+    if (rows.size() > NamedPlans)
+        names << tr("und %1 weitere").arg(rows.size() - NamedPlans);
+    const bool one = rows.size() == 1;
+    const QString question =
+        one ? tr("Sie haben den Plan %1 zum Löschen ausgewählt.\nSoll dieser Plan tatsächlich gelöscht werden?")
+                  .arg(names.value(0))
+            : tr("Sie haben %1 Pläne zum Löschen ausgewählt:\n%2\n\nSollen diese Pläne tatsächlich gelöscht "
+                 "werden?")
+                  .arg(QString::number(rows.size()), names.join(QLatin1Char('\n')));
+    if (ovx::question(this, one ? tr("Plan löschen") : tr("Pläne löschen"), question,
+                      QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
+        != QMessageBox::Ok)
         return;
     setWaitCursor();
     const QList<int> ids = idsFromLastRow(rows);

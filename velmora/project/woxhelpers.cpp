@@ -4,7 +4,9 @@
 #include "ovxexif.h"
 #include "woxsqltablemodel.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <functional>
 
@@ -215,5 +217,14 @@ QDateTime readExifDateTime(const QString &path)
 
 QDate captureDate(const QString &path)
 {
+    return OvxExif::captureDateOfFile(path);
+}
+
+QDate planFileDate(const QString &path)
+{
+    // A PDF carries no EXIF block: it is not read whole for one.
+    const QFileInfo file(path);
+    if (file.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return file.lastModified().date();
     return OvxExif::captureDateOfFile(path);
 }

@@ -54,6 +54,9 @@ QDateTime readExifDateTime(const QString &path);
 // The capture date of an image file entering the project: its EXIF date of origin when valid,
 // else the day of its last modification.
 QDate captureDate(const QString &path);
+// The date of a plan entering the project, one rule for every kind of file: the capture date
+// a picture carries, otherwise (a PDF, a picture without one) the day of the file's last change.
+QDate planFileDate(const QString &path);
 
 // Plan name, followed by the separator and the plan index when there is one.
 QString planDisplayText(WOXSqlTableModel *planInfoModel, int planInfoId, const QString &separator);

@@ -212,13 +212,22 @@ public:
     // rows and images along and, when it came from the diary, leaves a deleted_ostrel_defect row,
     // all in one transaction; defects of a deleted status get status 0. Both are written at once;
     // false (everything as before) on a failure. A deleted company is removed from the company
-    // model only (its dialog writes it); its defects lose their company.
+    // model only: its defects keep it until submitCompanyList writes the list, and
+    // revertCompanyList takes the deletion back with the list's other edits.
     bool deleteDefect(int row);
     bool deleteStatus(int row);
     // Removes every user status (type 2) and gives their defects status 0, in one transaction;
     // the number of statuses removed, or -1 (everything as before) on a failure.
     int deleteUserStatuses();
     bool deleteCompany(int row);
+    // Writes the company list in one transaction: the defects of every company deleted since the
+    // last write or revert lose their company, then the companies and the kept ids of deleted
+    // diary companies are written. False on a failure (its error in error): nothing written, the
+    // defects as before, the list's edits still pending.
+    bool submitCompanyList(QSqlError *error = nullptr);
+    void revertCompanyList();
+    // The defects that name the company, as the working copy holds them.
+    int defectCountOfCompany(int companyId);
 
     // Compaction.
     struct SizeText {
@@ -296,6 +305,8 @@ private:
     WOXSqlTableModel *m_deletedOstrelCompanyModel = nullptr;
     WOXSqlTableModel *m_importedClosedReportCompanyModel = nullptr;
     bool m_companyListChanged = false;
+    // Companies removed from the company model and not yet written.
+    QList<int> m_deletedCompanyIds;
     QList<QPair<int, QString>> m_completerFields;
     int m_standardMarkerType = 1;
     QString m_standardMarkerColor;

@@ -6,7 +6,9 @@
 #include "ovxstate.h"
 #include "woxsqltablemodel.h"
 
+#include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 const QString IdField = QStringLiteral("id");
@@ -118,15 +120,80 @@ bool WOXProject::deleteCompany(int row)
     if (!m_companyModel || row < 0 || row >= m_companyModel->rowCount())
         return false;
     m_companyListChanged = true;
-    const int companyId = m_companyModel->fieldData(row, IdField).toInt();
+    const QVariant companyId = m_companyModel->fieldData(row, IdField);
     const int ostrelId = m_companyModel->fieldData(row, QStringLiteral("ostrel_id")).toInt();
     if (ostrelId > 0 && m_deletedOstrelCompanyModel)
         appendDeletedOstrelCompany(ostrelId);
-    // Defects of the company keep no id of a row that is gone: they have no company then. The
-    // company list itself is written by its dialog.
-    if (m_defectModel)
-        replaceReferences(m_defectModel, QStringLiteral("company_id"), companyId, QVariant(QVariant::Int));
-    return m_companyModel->removeRow(row);
+    if (!m_companyModel->removeRow(row))
+        return false;
+    if (!companyId.isNull())
+        m_deletedCompanyIds << companyId.toInt();
+    return true;
+}
+
+bool WOXProject::submitCompanyList(QSqlError *error)
+{
+    if (!m_companyModel)
+        return true;
+    beginTransaction();
+    bool ok = true;
+    bool defectsChanged = false;
+    if (m_defectModel && !m_deletedCompanyIds.isEmpty()) {
+        // Defects of a deleted company keep no id of a row that is gone: they have no company.
+        const QSet<int> deleted(m_deletedCompanyIds.cbegin(), m_deletedCompanyIds.cend());
+        const QString field = QStringLiteral("company_id");
+        fetchAllRows(m_defectModel);
+        for (int row = 0; row < m_defectModel->rowCount(); ++row) {
+            const QVariant current = m_defectModel->fieldData(row, field);
+            if (!current.isNull() && deleted.contains(current.toInt())) {
+                m_defectModel->setFieldData(row, field, QVariant(QVariant::Int));
+                defectsChanged = true;
+            }
+        }
+        if (defectsChanged && !m_defectModel->submitChanges(true)) {
+            ok = false;
+            if (error)
+                *error = m_defectModel->lastError();
+        }
+    }
+    for (WOXSqlTableModel *model : {m_companyModel, m_deletedOstrelCompanyModel}) {
+        if (ok && model && !model->submitChanges(true)) {
+            ok = false;
+            if (error)
+                *error = model->lastError();
+        }
+    }
+    if (!ok) {
+        rollbackTransaction();
+        if (m_defectModel && defectsChanged) {
+            m_defectModel->revertAll();
+            m_defectModel->select();
+            fetchAllRows(m_defectModel);
+        }
+        return false;
+    }
+    if (!endTransaction()) {
+        reloadModels();
+        return false;
+    }
+    m_deletedCompanyIds.clear();
+    return true;
+}
+
+void WOXProject::revertCompanyList()
+{
+    for (WOXSqlTableModel *model : {m_companyModel, m_deletedOstrelCompanyModel})
+        if (model)
+            model->revertAll();
+    m_deletedCompanyIds.clear();
+}
+
+int WOXProject::defectCountOfCompany(int companyId)
+{
+    QSqlQuery query(projectDatabase());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM defect WHERE company_id = ?"));
+    query.addBindValue(companyId);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
 // Ends the transaction of a deletion: committed when everything worked, rolled back otherwise.

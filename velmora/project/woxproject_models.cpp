@@ -305,6 +305,7 @@ void WOXProject::deleteTableModels()
         delete *model;
         *model = nullptr;
     }
+    m_deletedCompanyIds.clear();
 }
 
 void WOXProject::insertDefaultStatuses()

@@ -3,11 +3,13 @@
 #include "asker.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
+#include "woxhelpers.h"
 #include "woxitemdelegate.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtooltips.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -152,13 +155,36 @@ void WOXTableView::applyWidthRules()
         const auto rule = m_widthRules.value(column, {1, 0});
         if (rule.first == 2)
             continue;
-        const int columnWidth = rule.first == 0 ? rule.second : minimum;
+        const int columnWidth = rule.first == 0 ? qMax(rule.second, fittingWidth(column)) : minimum;
         setColumnWidth(column, columnWidth);
         remaining -= columnWidth;
     }
     for (auto it = m_widthRules.constBegin(); it != m_widthRules.constEnd(); ++it)
         if (it.value().first == 2 && !isColumnHidden(it.key()))
             setColumnWidth(it.key(), it.value().second * remaining / 100);
+}
+
+int WOXTableView::fittingWidth(int column) const
+{
+    int fitting = 0;
+    WOXSqlTableModel *table = sqlTableModel();
+    if (!table)
+        return fitting;
+    const int type = table->valueTypeOfColumn(column);
+    const bool date = type == WOXSqlTableModel::TypeDate || type == WOXSqlTableModel::TypeDateTime
+                      || table->columnFlagOfColumn(column) == WOXSqlTableModel::KindDate;
+    // Dates and numbers have one form: the column shows every one whole, also those of rows not
+    // there yet (a date of the widest day and month in the locale's form).
+    if (!date && table->fieldIndex(QStringLiteral("number")) != column)
+        return fitting;
+    fitting = qMax(fitting, sizeHintForColumn(column));
+    if (date) {
+        QStyleOptionViewItem option = viewOptions();
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+        const QString widest = WOXSqlTableModel::shortDateText(QDate(2000, 12, 28));
+        fitting = qMax(fitting, option.fontMetrics.horizontalAdvance(widest) + 2 * margin + (showGrid() ? 1 : 0));
+    }
+    return fitting;
 }
 
 void WOXTableView::setColumnList(const QList<int> &widths)
@@ -281,6 +307,8 @@ QString WOXTableView::deleteQuestion(WOXSqlTableModel *table, int sourceRow) con
         return tr("Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese "
                   "Mängel ihren Status!\nSoll der gewählte Status tatsächlich gelöscht werden?");
     auto *project = qobject_cast<WOXProject *>(table->project());
+    if (tableName == QLatin1String("company") && project)
+        return companyDeleteQuestion(project, table, sourceRow);
     if (tableName != QLatin1String("defect") || !project)
         return tr("Soll der gewählte Eintrag tatsächlich entfernt werden?");
     // The defect by its number and the first line of its description, and what goes with it.
@@ -298,6 +326,24 @@ QString WOXTableView::deleteQuestion(WOXSqlTableModel *table, int sourceRow) con
     if (photos > 1)
         return tr("Mangel %1 mit %2 Fotos entfernen?").arg(name).arg(photos);
     return tr("Mangel %1 entfernen?").arg(name);
+}
+
+QString WOXTableView::companyDeleteQuestion(WOXProject *project, WOXSqlTableModel *companies, int sourceRow) const
+{
+    QString name = companyDisplayText(companies, sourceRow, QStringLiteral("  ")).simplified();
+    name = name.isEmpty() ? tr("(ohne Namen)") : QStringLiteral("\u201E%1\u201C").arg(name);
+    const QVariant id = companies->fieldData(sourceRow, QStringLiteral("id"));
+    const int defects = id.isNull() ? 0 : project->defectCountOfCompany(id.toInt());
+    if (defects == 0)
+        return tr("Der Firma %1 ist kein Mangel zugeordnet.\n\nSoll die Firma tatsächlich entfernt werden?").arg(name);
+    if (defects == 1)
+        return tr("Der Firma %1 ist 1 Mangel zugeordnet. Wenn Sie die Firma entfernen und die Firmenliste mit OK "
+                  "schließen, hat dieser Mangel keine Firma mehr.\n\nSoll die Firma tatsächlich entfernt werden?")
+            .arg(name);
+    return tr("Der Firma %1 sind %2 Mängel zugeordnet. Wenn Sie die Firma entfernen und die Firmenliste mit OK "
+              "schließen, haben diese Mängel keine Firma mehr.\n\nSoll die Firma tatsächlich entfernt werden?")
+        .arg(name)
+        .arg(defects);
 }
 
 void WOXTableView::slotDeleteButtonClicked()
@@ -318,7 +364,10 @@ void WOXTableView::slotDeleteButtonClicked()
     const int id = idOfRow(chosen.row());
     const QString tableName = table->tableName();
     const bool status = tableName == QLatin1String("status");
-    if (ovx::question(this, status ? tr("Status löschen") : tr("Eintrag entfernen"), deleteQuestion(table, row))
+    const QString title = status                                      ? tr("Status löschen")
+                          : tableName == QLatin1String("company") ? tr("Firma entfernen")
+                                                                  : tr("Eintrag entfernen");
+    if (ovx::question(this, title, deleteQuestion(table, row))
         != QMessageBox::Yes)
         return;
     // What was asked about is deleted, wherever its row stands now.

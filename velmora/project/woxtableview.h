@@ -11,6 +11,7 @@
 
 class QLabel;
 class QToolButton;
+class WOXProject;
 class WOXSqlTableModel;
 
 class WOXTableView : public QTableView
@@ -32,6 +33,9 @@ public:
     // of what the other visible columns leave.
     void setColumnWidthByName(const QString &field, int mode, int width);
     void applyWidthRules();
+    // The least width of a column with a width of its own: for dates and the defect number every
+    // value whole (other texts are cut, as the columns that share the rest are).
+    int fittingWidth(int column) const;
     // Set by the owner after it changed the width rules; the next paint applies them.
     bool columnRulesChanged = false;
 
@@ -89,6 +93,8 @@ private:
     int m_viewportWidth = -1;
     // The text of the delete question for the chosen row of that table.
     QString deleteQuestion(WOXSqlTableModel *table, int sourceRow) const;
+    // A company by its shown text, with the number of its defects and what becomes of them.
+    QString companyDeleteQuestion(WOXProject *project, WOXSqlTableModel *companies, int sourceRow) const;
 
     QToolButton *m_addButton;
     QToolButton *m_deleteButton;

@@ -1,7 +1,7 @@
 #include "woxbuiltinservices.h"
 
 #include "dialogrunner.h"
-#include "ovxexif.h"
+#include "woxhelpers.h"
 #include "ovxwindowstate.h"
 #include "woxcompanydialog.h"
 #include "woxmainwindow.h"
@@ -41,7 +41,7 @@ WOXDefectServices woxBuiltInDefectServices()
         dialog.initTableView();
         ovx::execDialog(&dialog);
     };
-    services.captureDate = OvxExif::captureDateOfFile;
+    services.captureDate = planFileDate;
     services.planDataDialog = [](QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data) {
         WOXPlanInfoEditor dialog(parent);
         dialog.setPlanName(name);

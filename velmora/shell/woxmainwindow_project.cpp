@@ -361,7 +361,10 @@ void WOXMainWindow::applyDefectTableLayout()
 
 void WOXMainWindow::slotProjectClosed()
 {
-    m_defectTable->saveColumnWidths();
+    // Widths never laid out (no paint yet, or rules not yet applied) are no choice to keep: a
+    // project opened before the first paint would otherwise store the default width everywhere.
+    if (m_defectTable->firstPaintDone() && !m_defectTable->columnRulesChanged)
+        m_defectTable->saveColumnWidths();
     m_defectTable->setModel(nullptr);
     clearPlanPreview();
     updateWindowTitle();
