@@ -5676,24 +5676,32 @@ Do you want to open the plan editor now?
 </translation>
     </message>
     <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Sie haben den Plan %1 zum Löschen ausgewählt.
+Soll dieser Plan tatsächlich gelöscht werden?</source>
+        <translation>You have selected the plan %1 for deletion.
+Do you really want to delete this plan?</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Pläne zum Löschen ausgewählt:
+%2
+
+Sollen diese Pläne tatsächlich gelöscht werden?</source>
+        <translation>You have selected %1 plans for deletion:
+%2
+
+Do you really want to delete these plans?</translation>
+    </message>
+    <message>
         <source>Plan löschen</source>
         <translation>Delete plan</translation>
     </message>
     <message>
-        <source>Sie haben 1 Plan zum Löschen ausgewählt.
-Soll dieser Plan tatsächlich gelöscht werden?</source>
-        <translation>You have selected 1 plan for deletion.
-Do you really want to delete this plan?</translation>
-    </message>
-    <message>
         <source>Pläne löschen</source>
         <translation>Delete plans</translation>
-    </message>
-    <message>
-        <source>Sie haben %1 Pläne zum Löschen ausgewählt.
-Sollen diese Pläne tatsächlich gelöscht werden?</source>
-        <translation>You have selected %1 plans for deletion.
-Do you really want to delete these plans?</translation>
     </message>
     <message>
         <source>Der Plan %1 ist einem Mangel zugeordnet.
@@ -6555,8 +6563,40 @@ Do you really want to delete the selected status?</translation>
         <translation>Remove defect %1?</translation>
     </message>
     <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Der Firma %1 ist kein Mangel zugeordnet.
+
+Soll die Firma tatsächlich entfernt werden?</source>
+        <translation>No defect is assigned to the company %1.
+
+Do you really want to remove the company?</translation>
+    </message>
+    <message>
+        <source>Der Firma %1 ist 1 Mangel zugeordnet. Wenn Sie die Firma entfernen und die Firmenliste mit OK schließen, hat dieser Mangel keine Firma mehr.
+
+Soll die Firma tatsächlich entfernt werden?</source>
+        <translation>1 defect is assigned to the company %1. If you remove the company and close the company list with OK, this defect no longer has a company.
+
+Do you really want to remove the company?</translation>
+    </message>
+    <message>
+        <source>Der Firma %1 sind %2 Mängel zugeordnet. Wenn Sie die Firma entfernen und die Firmenliste mit OK schließen, haben diese Mängel keine Firma mehr.
+
+Soll die Firma tatsächlich entfernt werden?</source>
+        <translation>%2 defects are assigned to the company %1. If you remove the company and close the company list with OK, these defects no longer have a company.
+
+Do you really want to remove the company?</translation>
+    </message>
+    <message>
         <source>Status löschen</source>
         <translation>Delete status</translation>
+    </message>
+    <message>
+        <source>Firma entfernen</source>
+        <translation>Remove company</translation>
     </message>
     <message>
         <source>Eintrag entfernen</source>

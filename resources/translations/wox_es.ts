@@ -5676,24 +5676,32 @@ Debería ajustar la posición de los marcadores y textos del plano al nuevo cont
 </translation>
     </message>
     <message>
+        <source>und %1 weitere</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Sie haben den Plan %1 zum Löschen ausgewählt.
+Soll dieser Plan tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado el plano %1 para borrar.
+¿Desea realmente borrar este plano?</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Pläne zum Löschen ausgewählt:
+%2
+
+Sollen diese Pläne tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado %1 planos para borrar:
+%2
+
+¿Desea realmente borrar estos planos?</translation>
+    </message>
+    <message>
         <source>Plan löschen</source>
         <translation>Borrar plano</translation>
     </message>
     <message>
-        <source>Sie haben 1 Plan zum Löschen ausgewählt.
-Soll dieser Plan tatsächlich gelöscht werden?</source>
-        <translation>Ha seleccionado 1 plano para borrar.
-¿Desea realmente borrar este plano?</translation>
-    </message>
-    <message>
         <source>Pläne löschen</source>
         <translation>Borrar planos</translation>
-    </message>
-    <message>
-        <source>Sie haben %1 Pläne zum Löschen ausgewählt.
-Sollen diese Pläne tatsächlich gelöscht werden?</source>
-        <translation>Ha seleccionado %1 planos para borrar.
-¿Desea realmente borrar estos planos?</translation>
     </message>
     <message>
         <source>Der Plan %1 ist einem Mangel zugeordnet.
@@ -6555,8 +6563,40 @@ Soll der gewählte Status tatsächlich gelöscht werden?</source>
         <translation>¿Quitar el defecto %1?</translation>
     </message>
     <message>
+        <source>(ohne Namen)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Der Firma %1 ist kein Mangel zugeordnet.
+
+Soll die Firma tatsächlich entfernt werden?</source>
+        <translation>La empresa %1 no tiene ningún defecto asignado.
+
+¿Desea realmente quitar la empresa?</translation>
+    </message>
+    <message>
+        <source>Der Firma %1 ist 1 Mangel zugeordnet. Wenn Sie die Firma entfernen und die Firmenliste mit OK schließen, hat dieser Mangel keine Firma mehr.
+
+Soll die Firma tatsächlich entfernt werden?</source>
+        <translation>La empresa %1 tiene 1 defecto asignado. Si quita la empresa y cierra la lista de empresas con Aceptar, este defecto deja de tener empresa.
+
+¿Desea realmente quitar la empresa?</translation>
+    </message>
+    <message>
+        <source>Der Firma %1 sind %2 Mängel zugeordnet. Wenn Sie die Firma entfernen und die Firmenliste mit OK schließen, haben diese Mängel keine Firma mehr.
+
+Soll die Firma tatsächlich entfernt werden?</source>
+        <translation>La empresa %1 tiene %2 defectos asignados. Si quita la empresa y cierra la lista de empresas con Aceptar, estos defectos dejan de tener empresa.
+
+¿Desea realmente quitar la empresa?</translation>
+    </message>
+    <message>
         <source>Status löschen</source>
         <translation>Borrar estado</translation>
+    </message>
+    <message>
+        <source>Firma entfernen</source>
+        <translation>Quitar empresa</translation>
     </message>
     <message>
         <source>Eintrag entfernen</source>
