@@ -20,6 +20,7 @@ private slots:
         QTest::addColumn<QValidator::State>("state");
         const auto ok = QValidator::Acceptable;
         const auto bad = QValidator::Invalid;
+        const auto unfinished = QValidator::Intermediate;
         QTest::newRow("empty") << "" << ok;
         QTest::newRow("colon only") << ":" << bad;
         QTest::newRow("no hour") << ":30" << bad;
@@ -29,8 +30,17 @@ private slots:
         QTest::newRow("one-digit minute") << "7:5" << ok;
         QTest::newRow("hh:mm") << "07:45" << ok;
         QTest::newRow("leading zeros") << "0023:0059" << ok;
-        QTest::newRow("hour 24") << "24" << bad;
-        QTest::newRow("hour 25") << "25" << bad;
+        QTest::newRow("24 on the way to 2:4x") << "24" << unfinished;
+        QTest::newRow("73 on the way to 7:3x") << "73" << unfinished;
+        QTest::newRow("76 no time") << "76" << bad;
+        QTest::newRow("730") << "730" << ok;
+        QTest::newRow("073 on the way to 07:3x") << "073" << unfinished;
+        QTest::newRow("0730") << "0730" << ok;
+        QTest::newRow("1545") << "1545" << ok;
+        QTest::newRow("2359") << "2359" << ok;
+        QTest::newRow("2400") << "2400" << bad;
+        QTest::newRow("0760") << "0760" << bad;
+        QTest::newRow("five digits") << "07300" << bad;
         QTest::newRow("minute 60") << "12:60" << bad;
         QTest::newRow("second colon") << "7:30:" << bad;
         QTest::newRow("blank in minute") << "7: 5" << bad;
@@ -59,9 +69,12 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("25 refused at the 5") << "25" << "2";
+        QTest::newRow("26 refused at the 6") << "26" << "2";
+        QTest::newRow("0730 key by key") << "0730" << "0730";
+        QTest::newRow("730 key by key") << "730" << "730";
+        QTest::newRow("fifth digit refused") << "07301" << "0730";
         QTest::newRow("23:59 key by key") << "23:59" << "23:59";
-        QTest::newRow(":30 refused at the colon") << ":30" << "3";
+        QTest::newRow(":30 refused at the colon") << ":30" << "30";
         QTest::newRow("second colon") << "7:30:" << "7:30";
         QTest::newRow("minute 60") << "12:60" << "12:6";
         QTest::newRow("leading blank") << " 7" << "7";
@@ -92,6 +105,10 @@ private slots:
         QTest::newRow("0") << "0" << QTime(0, 0) << QTime(0, 0) << "00:00";
         QTest::newRow("empty") << "" << QTime(0, 0, 10) << QTime() << "";
         QTest::newRow("unacceptable text kept") << "25:00" << QTime(0, 0, 10) << QTime() << "25:00";
+        QTest::newRow("0730") << "0730" << QTime(7, 30) << QTime(7, 30) << "07:30";
+        QTest::newRow("730") << "730" << QTime(7, 30) << QTime(7, 30) << "07:30";
+        QTest::newRow("1545") << "1545" << QTime(15, 45) << QTime(15, 45) << "15:45";
+        QTest::newRow("unfinished 73 kept") << "73" << QTime(0, 0, 10) << QTime() << "73";
     }
     void reading()
     {
