@@ -927,15 +927,20 @@ ovx::SaveResult OvxDocumentLifecycle::finishSave()
 
 // ---- Closing -------------------------------------------------------------------------------
 
-bool OvxDocumentLifecycle::close()
+void OvxDocumentLifecycle::endConnection()
 {
-    if (!m_valid)
-        return false;
     m_valid = false;
     m_kind->tearDown(true);
     closeFlushGate();
     m_kind->closeConnection();
     m_workingCopyFlush.finish();
+}
+
+bool OvxDocumentLifecycle::close()
+{
+    if (!m_valid)
+        return false;
+    endConnection();
 
     const QString workingCopy = m_workingCopy;
     if (!QFile::remove(workingCopy) && QFile::exists(workingCopy)) {
@@ -957,11 +962,7 @@ bool OvxDocumentLifecycle::closeForRecovery()
 {
     if (!m_valid)
         return false;
-    m_valid = false;
-    m_kind->tearDown(true);
-    closeFlushGate();
-    m_kind->closeConnection();
-    m_workingCopyFlush.finish();
+    endConnection();
     m_fileLock.release();
     m_lockFilePath = QStringLiteral("");
     return true;

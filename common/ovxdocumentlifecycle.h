@@ -216,6 +216,9 @@ private:
     ovx::UserPort &port() const;
     void openFlushGate();
     void closeFlushGate();
+    // The first steps of both closes: the document is no longer open, its connection is gone and
+    // the working copy is on the disk.
+    void endConnection();
 
     OvxDocumentKind *m_kind;
     bool m_valid = false;

@@ -1,7 +1,7 @@
 // The automatic synchronisation with no window at all: it decides, copies and asks through a
 // fake host and a recording port on real files in temporary folders; no widget is made and
 // nothing reaches the asker.
-#include "alloutput.h"
+#include "debuglines.h"
 #include "kavautosync.h"
 #include "kavautosynchost.h"
 #include "kavcloudfolders.h"

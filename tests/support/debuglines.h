@@ -1,22 +1,27 @@
 #pragma once
-// Collects the debug lines the program writes while one lives; every other message goes on to
-// the handler before it. One at a time.
+// Collects what the program logs while one lives, one collector at a time. DebugLines keeps the
+// debug lines and passes every other message on to the handler before it; AllOutput keeps every
+// message (debug, info, warning, critical) with its category instead of printing it: what would
+// reach standard output or error.
 #include <QStringList>
 #include <QtGlobal>
 
 namespace ovxtest {
 
-class DebugLines
+enum class Collected { DebugLines, Everything };
+
+template <Collected What>
+class LogCollector
 {
 public:
-    DebugLines()
+    LogCollector()
     {
         lines().clear();
         previous() = qInstallMessageHandler(collect);
     }
-    ~DebugLines() { qInstallMessageHandler(previous()); }
-    DebugLines(const DebugLines &) = delete;
-    DebugLines &operator=(const DebugLines &) = delete;
+    ~LogCollector() { qInstallMessageHandler(previous()); }
+    LogCollector(const LogCollector &) = delete;
+    LogCollector &operator=(const LogCollector &) = delete;
 
     static QStringList &lines()
     {
@@ -32,11 +37,16 @@ private:
     }
     static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type == QtDebugMsg)
+        if constexpr (What == Collected::Everything)
+            lines().append(QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category), message));
+        else if (type == QtDebugMsg)
             lines().append(message);
         else if (previous())
             previous()(type, context, message);
     }
 };
+
+using DebugLines = LogCollector<Collected::DebugLines>;
+using AllOutput = LogCollector<Collected::Everything>;
 
 } // namespace ovxtest
