@@ -19,8 +19,7 @@ extern "C" void onEndSignal(int)
     const int saved = errno;
     const char byte = 1;
     // A full pipe already holds a request; the byte is not needed then.
-    if (::write(g_pipe[1], &byte, 1) < 0) {
-    }
+    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
     errno = saved;
 }
 
