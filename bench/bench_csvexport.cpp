@@ -1,15 +1,19 @@
-// Time of the CSV export of the defects of a large diary in every sort order, against Python:
-// bench_csvexport [defects] [reports] [rounds] (default 30000 defects over 10000 reports, 5
-// rounds). The baseline reads the same rows with Python's sqlite3 module, sorted by SQLite
-// (ORDER BY; with the rows without a company, as the export is asked for), writes them with its csv writer and flushes the file to the disk, as the export
-// does with its file, timed inside Python (its time without the flush is printed too). The rounds alternate;
-// the medians of the export, of its part before the save dialog and of the baseline are printed
-// with the ratio, and the peak memory.
+// Time of the CSV export of the defects of a large diary in every sort order, through the
+// export dialog as the window runs it, against Python: bench_csvexport [defects] [reports]
+// [rounds] (default 30000 defects over 10000 reports, 5 rounds). The export is timed from the
+// click on "Daten exportieren" until the file is complete (the save dialog answered through the
+// file chooser, the closing box through the asker). The baseline reads the same rows with
+// Python's sqlite3 module, sorted by SQLite (ORDER BY; with the rows without a company, as the
+// export is asked for), writes them with its csv writer and flushes the file to the disk, as the
+// export does with its file, timed inside Python (its time without the flush is printed too).
+// The rounds alternate; the medians of the export, of its part before the save dialog and of
+// the baseline are printed with the ratio, and the peak memory.
 #include "benchsupport.h"
 #include "filechooser.h"
 #include "asker.h"
 #include "kavcompanyformat.h"
 #include "kavcsvexport.h"
+#include "kavcsvexportdialog.h"
 #include "kavdocument.h"
 #include "kavschema.h"
 
@@ -17,6 +21,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTest>
+#include <QWindow>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -91,46 +100,68 @@ bool fill(QSqlDatabase db, int defects, int reports)
 
 // The baseline: Python's sqlite3 reads the rows SQLite sorted, its csv writer writes them, and
 // the file is flushed to the disk as the export's own file is (fsync): the milliseconds Python
-// measured without and with the flush, {-1, -1} on failure.
+// measured without and with the flush, {-1, -1} on failure. One Python process, started before
+// the first export, runs every round (a line of diary, file and query each), so that no fork of
+// this process during the rounds makes its pages copy-on-write for the export that follows.
 struct Baseline {
     qint64 written = -1;
     qint64 flushed = -1;
 };
 
-Baseline pythonCsv(const QString &diary, const QString &path, const QString &orderBy)
+class PythonCsv
 {
-    static const char *const script = "import csv, os, sqlite3, sys, time\n"
-                                      "start = time.perf_counter()\n"
-                                      "db = sqlite3.connect(sys.argv[1])\n"
-                                      "with open(sys.argv[2], 'w', newline='', encoding='cp1252', errors='replace') as f:\n"
-                                      "    out = csv.writer(f, delimiter=';')\n"
-                                      "    for row in db.execute(sys.argv[3]):\n"
-                                      "        out.writerow(row)\n"
-                                      "    f.flush()\n"
-                                      "    written = time.perf_counter()\n"
-                                      "    os.fsync(f.fileno())\n"
-                                      "end = time.perf_counter()\n"
-                                      "print(int((written - start) * 1000), int((end - start) * 1000))\n";
-    const QString sql = QStringLiteral("SELECT entry.number, entry.inspection_date, entry_progress.description, "
-                                       "entry_progress.roomname, entry_progress.roombook_number, company.lastname, "
-                                       "company.company, company.type, entry_progress.date, entry_progress.image_cnt "
-                                       "FROM entry_progress JOIN entry ON entry.id = entry_progress.entry_id LEFT JOIN company "
-                                       "ON company.id = entry_progress.company_id WHERE entry_progress.type = 4 ORDER BY ")
-                        + orderBy;
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QLatin1String(script), diary, path, sql});
-    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "%s\n", python.readAllStandardError().constData());
-        return {};
+public:
+    PythonCsv()
+    {
+        static const char *const script = "import csv, os, sqlite3, sys, time\n"
+                                          "for line in sys.stdin:\n"
+                                          "    diary, path, sql = line.rstrip('\\n').split('\\t')\n"
+                                          "    start = time.perf_counter()\n"
+                                          "    db = sqlite3.connect(diary)\n"
+                                          "    with open(path, 'w', newline='', encoding='cp1252', errors='replace') as f:\n"
+                                          "        out = csv.writer(f, delimiter=';')\n"
+                                          "        for row in db.execute(sql):\n"
+                                          "            out.writerow(row)\n"
+                                          "        f.flush()\n"
+                                          "        written = time.perf_counter()\n"
+                                          "        os.fsync(f.fileno())\n"
+                                          "    end = time.perf_counter()\n"
+                                          "    db.close()\n"
+                                          "    print(int((written - start) * 1000), int((end - start) * 1000), flush=True)\n";
+        m_python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QLatin1String(script)});
+        m_python.waitForStarted();
     }
-    const QList<QByteArray> times = python.readAllStandardOutput().trimmed().split(' ');
-    Baseline baseline;
-    if (times.size() == 2) {
-        baseline.written = times.at(0).toLongLong();
-        baseline.flushed = times.at(1).toLongLong();
+    ~PythonCsv()
+    {
+        m_python.closeWriteChannel();
+        m_python.waitForFinished();
     }
-    return baseline;
-}
+    Baseline run(const QString &diary, const QString &path, const QString &orderBy)
+    {
+        const QString sql = QStringLiteral("SELECT entry.number, entry.inspection_date, entry_progress.description, "
+                                           "entry_progress.roomname, entry_progress.roombook_number, company.lastname, "
+                                           "company.company, company.type, entry_progress.date, entry_progress.image_cnt "
+                                           "FROM entry_progress JOIN entry ON entry.id = entry_progress.entry_id LEFT JOIN company "
+                                           "ON company.id = entry_progress.company_id WHERE entry_progress.type = 4 ORDER BY ")
+                            + orderBy;
+        m_python.write((diary + QLatin1Char('\t') + path + QLatin1Char('\t') + sql + QLatin1Char('\n')).toUtf8());
+        while (!m_python.canReadLine())
+            if (!m_python.waitForReadyRead(600000)) {
+                std::fprintf(stderr, "%s\n", m_python.readAllStandardError().constData());
+                return {};
+            }
+        const QList<QByteArray> times = m_python.readLine().trimmed().split(' ');
+        Baseline baseline;
+        if (times.size() == 2) {
+            baseline.written = times.at(0).toLongLong();
+            baseline.flushed = times.at(1).toLongLong();
+        }
+        return baseline;
+    }
+
+private:
+    QProcess m_python;
+};
 
 qint64 median(QVector<qint64> values)
 {
@@ -168,6 +199,7 @@ int main(int argc, char **argv)
     out << "diary with " << defects << " defects over " << reports << " reports built in " << timer.restart()
         << " ms" << Qt::endl;
 
+    PythonCsv python;
     loadCompanyOutputFormats();
     KAVDocument document;
     if (!document.openDocumentConnection(path))
@@ -199,33 +231,43 @@ int main(int argc, char **argv)
         {"company ascending", 2, true, "lower(company.company) ASC, entry.inspection_date ASC"},
         {"company descending", 2, false, "lower(company.company) DESC, entry.inspection_date ASC"},
     };
+    // The dialog as the window opens it, on the screen before the first click.
+    auto *dialog = new KAVCDataExportDialog(nullptr, 1, 2, &document);
+    dialog->projectName = QStringLiteral("Bench");
+    dialog->show();
+    QElapsedTimer exposure;
+    exposure.start();
+    while (!(dialog->windowHandle() && dialog->windowHandle()->isExposed()) && exposure.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    dialog->allReportsRadio->setChecked(true);
+    dialog->noCompanyBox->setChecked(true);
     for (const Mode &mode : modes) {
         QVector<qint64> exports;
         QVector<qint64> firstParts;
         QVector<qint64> baselines;
         QVector<qint64> flushedBaselines;
         const auto runBaseline = [&] {
-            const Baseline b = pythonCsv(path, dir.filePath(QStringLiteral("python.csv")), QLatin1String(mode.orderBy));
+            const Baseline b = python.run(path, dir.filePath(QStringLiteral("python.csv")), QLatin1String(mode.orderBy));
             baselines << b.written;
             flushedBaselines << b.flushed;
         };
+        (mode.mode == 0 ? dialog->firstKeyRadio : mode.mode == 1 ? dialog->secondKeyRadio : dialog->companyKeyRadio)
+            ->setChecked(true);
+        (mode.ascending ? dialog->ascendingRadio : dialog->descendingRadio)->setChecked(true);
         qint64 bytes = 0;
         for (int round = 0; round < rounds; ++round) {
             // The sides take turns to go first.
             if (round % 2 == 1)
                 runBaseline();
-            KAVCDataExport::Options options;
-            options.filter.setBit(1, true);
-            options.sortMode = mode.mode;
-            options.sortFlags.setBit(0, mode.mode == 0);
-            options.sortFlags.setBit(1, mode.ascending);
-            options.proposedFileName = QStringLiteral("Bench - Mängel.csv");
+            QFile::remove(csv);
             timer.restart();
-            if (!kavRunCsvExport(2, nullptr, document.connection(), 1, options))
-                return 1;
+            QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
             exports << timer.elapsed();
             firstParts << beforeDialog;
             bytes = QFile(csv).size();
+            if (bytes == 0)
+                return 1;
             if (round % 2 == 0)
                 runBaseline();
         }
@@ -239,6 +281,7 @@ int main(int argc, char **argv)
             << ")" << Qt::endl;
     }
     out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
+    delete dialog;
     ovx::setFileChooser({});
     ovx::Asker::setInstance(nullptr);
     KAVDocument::closeDocumentConnection();

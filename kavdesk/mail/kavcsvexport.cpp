@@ -31,6 +31,7 @@
 int KAVCDataExport::datePosition = 3;
 int KAVCDataExport::secondDatePosition = -1;
 int KAVCDataExport::companyPosition = 1;
+int KAVCDataExport::progressDelay = 400;
 
 namespace {
 const QString Separator = QStringLiteral(";");
@@ -116,32 +117,36 @@ private:
     int m_used = 0;
 };
 
-// The progress of reading the rows of a large diary: shown after a moment, with a cancel
-// button; the wait cursor while it lives.
+// The progress of reading the rows of a large diary: shown once the reading takes longer than
+// the delay, with a cancel button; the wait cursor while it lives.
 class ReadProgress
 {
 public:
-    ReadProgress(QWidget *parent, const QString &title)
+    ReadProgress(QWidget *parent, const QString &title, int delay)
         : m_dialog(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen...")),
                    text(QT_TRANSLATE_NOOP("KAVCDataExport", "Abbrechen")), 0, 0, parent)
     {
         m_dialog.setWindowTitle(title);
         m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
+        m_dialog.setMinimumDuration(delay);
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
+        // Without a value the box would never show: its timer starts with the first one.
+        m_dialog.setValue(0);
         m_clock.start();
         setWaitCursor();
     }
     ~ReadProgress() { restoreCursor(); }
-    // Lets the dialog paint now and then; false once the user cancelled.
+    // Lets the box show and paint every few hundred rows; false once the user cancelled.
     bool step(int rowsRead)
     {
-        if ((rowsRead & 511) != 0 || m_clock.elapsed() < 100)
+        if ((rowsRead & 511) != 0)
             return true;
-        m_clock.restart();
-        m_dialog.setLabelText(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen... (%1)"))
-                                  .arg(QLocale().toString(rowsRead)));
+        if (m_dialog.isVisible() && m_clock.elapsed() >= 100) {
+            m_clock.restart();
+            m_dialog.setLabelText(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen... (%1)"))
+                                      .arg(QLocale().toString(rowsRead)));
+        }
         QCoreApplication::processEvents();
         return !m_dialog.wasCanceled();
     }
@@ -313,7 +318,7 @@ QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
         header += Separator;
     }
     header += LineEnd;
-    const int estimate = header.size() + (m_latin1 ? m_latin1Lines.size() : m_lines.size());
+    const int estimate = header.size() + (m_latin1 ? m_latin1Used : m_lines.size());
     if (!utf8 && m_latin1) {
         Latin1Bytes bytes(estimate);
         if (bytes.append(QStringView(header))) {
@@ -346,17 +351,21 @@ QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
 void KAVCDataExport::appendLine(const QString &line)
 {
     if (m_latin1) {
-        const int start = m_latin1Lines.size();
-        m_latin1Lines.resize(start + line.size());
+        // The bytes grow by doubling; m_latin1Used of them are lines.
+        const int start = m_latin1Used;
+        if (start + line.size() > m_latin1Lines.size())
+            m_latin1Lines.resize(std::max(2 * m_latin1Lines.size(), start + int(line.size()) + 65536));
         char *out = m_latin1Lines.data() + start;
         int i = 0;
         for (; i < line.size() && latin1Byte(line.at(i)); ++i)
             *out++ = char(line.at(i).unicode());
-        if (i == line.size())
+        if (i == line.size()) {
+            m_latin1Used += line.size();
             return;
-        m_latin1Lines.resize(start);
-        m_lines = QString::fromLatin1(m_latin1Lines);
+        }
+        m_lines = QString::fromLatin1(m_latin1Lines.constData(), start);
         m_latin1Lines = QByteArray();
+        m_latin1Used = 0;
         m_latin1 = false;
     }
     m_lines += line;
@@ -375,7 +384,7 @@ qint64 KAVCDataExport::dayOfCell(const QString &cell)
 void KAVCDataExport::addRow(const QVector<QString> &cells)
 {
     Row row;
-    row.start = m_latin1 ? m_latin1Lines.size() : m_lines.size();
+    row.start = m_latin1 ? m_latin1Used : m_lines.size();
     m_line.resize(0);
     for (const KAVCsvColumn &column : m_spec.columns) {
         appendCsvField(m_line, cells.value(column.position), Separator);
@@ -476,7 +485,7 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
             for (const QString &name : qAsConst(names))
                 columns << (name.isEmpty() ? -1 : record.indexOf(name));
             const int companyIdColumn = withCompany ? record.indexOf(QStringLiteral("csv_company_id")) : -1;
-            ReadProgress progress(parentWidget(), tr2(m_spec.title));
+            ReadProgress progress(parentWidget(), tr2(m_spec.title), progressDelay);
             QVector<QString> cells(m_spec.cells.size());
             while (query.next()) {
                 rowCells(query, columns, companyIdColumn, made, cells);

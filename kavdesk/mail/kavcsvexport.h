@@ -91,6 +91,8 @@ public:
     static int datePosition;
     static int secondDatePosition;
     static int companyPosition;
+    // Milliseconds of reading before its progress box with Cancel shows.
+    static int progressDelay;
 
     // The file's bytes: the header and the rows in the writer's column order, Windows-1252 or,
     // with utf8, UTF-8 behind a byte-order mark. unencodable receives the characters
@@ -147,6 +149,7 @@ private:
     // first other character turns them into text. Positions are the same in both.
     void appendLine(const QString &line);
     QByteArray m_latin1Lines;
+    int m_latin1Used = 0;
     QString m_lines;
     bool m_latin1 = true;
     // The line being made, kept for its memory.

@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -900,6 +901,96 @@ private slots:
         QCOMPARE(asker.titles(), QStringList{"Tabellen exportieren"});
         QVERIFY(save.starts.isEmpty());
         QVERIFY(QSettings().allKeys().filter("DataExportDialog").isEmpty());
+    }
+
+    // "Daten exportieren" on a large selection: the progress box with Cancel shows while the rows
+    // are read; Cancel, while the rows with a company or those without one are read, opens no
+    // save dialog, shows no box and leaves no file, and the dialog exports the same selection
+    // completely afterwards. An empty selection opens no save dialog.
+    void readingShowsProgressAndCancelLeavesNoFile_data()
+    {
+        QTest::addColumn<int>("withCompany");
+        QTest::addColumn<int>("withoutCompany");
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("cancelled among the rows with a company") << 3000 << 0 << 1 << QStringList();
+        QTest::newRow("cancelled among the rows without one") << 600 << 3000 << 2 << QStringList();
+        QTest::newRow("empty selection") << 0 << 0 << 0
+                                         << QStringList{"Die Auswahl enthält keine Datensätze."};
+    }
+    void readingShowsProgressAndCancelLeavesNoFile()
+    {
+        QFETCH(int, withCompany);
+        QFETCH(int, withoutCompany);
+        QFETCH(int, cancelAt);
+        QFETCH(QStringList, boxes);
+        CsvDiary d;
+        const qint64 r1 = d.report("001", "2024-05-14");
+        const qint64 r2 = d.report("002", "2024-05-20");
+        const qint64 firm = d.company("Alpha");
+        QVERIFY(d.diary.exec("BEGIN"));
+        for (int i = 0; i < withCompany + withoutCompany; ++i)
+            d.row("entry_progress", {{"entry_id", i % 2 ? r1 : r2},
+                                     {"type", 4},
+                                     {"description", QString("Mangel %1").arg(i)},
+                                     {"company_id", i < withCompany ? QVariant(firm) : QVariant(QVariant::LongLong)}});
+        QVERIFY(d.diary.exec("COMMIT"));
+        struct Delay {
+            Delay() { KAVCDataExport::progressDelay = 0; }
+            ~Delay() { KAVCDataExport::progressDelay = 400; }
+        } delay;
+        KAVCDataExportDialog dialog(nullptr, int(r1), 2, d.doc);
+        dialog.projectName = "Halle 3";
+        dialog.show();
+        dialog.allReportsRadio->setChecked(true);
+        dialog.noCompanyBox->setChecked(true);
+        const QString dir = ovxtest::freshDir("out");
+        SaveAnswer save(dir + "/maengel.csv");
+        ovxtest::ScriptedAsker asker;
+        // Cancel is clicked as soon as the box is up, at the reading's next look at the events.
+        struct CancelWhenShown : QObject {
+            QStringList labels;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                auto *progress = qobject_cast<QProgressDialog *>(watched);
+                if (progress && event->type() == QEvent::Show) {
+                    labels << progress->windowTitle() + ": " + progress->labelText();
+                    QTimer::singleShot(0, progress, [progress] {
+                        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+                    });
+                }
+                return false;
+            }
+        } cancel;
+        qApp->installEventFilter(&cancel);
+        QTest::mouseClick(dialog.exportButton, Qt::LeftButton);
+        qApp->removeEventFilter(&cancel);
+        QCOMPARE(cancel.labels.size(), cancelAt == 0 ? 0 : cancelAt);
+        if (cancelAt > 0)
+            QCOMPARE(cancel.labels.last(), QString("Datenexport der Tabelle 'Mängel': Die Daten werden gelesen..."));
+        QCOMPARE(asker.texts(), boxes);
+        QVERIFY(save.starts.isEmpty());
+        QCOMPARE(ovxtest::filesIn(dir), QStringList());
+        QVERIFY(dialog.isVisible());
+        if (cancelAt == 0)
+            return;
+
+        // Without Cancel the same click writes every row.
+        QTest::mouseClick(dialog.exportButton, Qt::LeftButton);
+        QCOMPARE(save.starts.size(), 1);
+        QCOMPARE(ovxtest::filesIn(dir), QStringList{"maengel.csv"});
+        const QList<QStringList> records = ovxtest::csvRecords(dir + "/maengel.csv");
+        QCOMPARE(records.size(), 1 + withCompany + withoutCompany);
+        QStringList written;
+        for (int i = 1; i < records.size(); ++i)
+            written << records.at(i).value(0) + "|" + records.at(i).value(2);
+        written.sort();
+        QStringList stored = ovxtest::sqliteRows(
+            d.diary.path(), "SELECT entry.number, entry_progress.description FROM entry_progress JOIN entry ON "
+                            "entry.id = entry_progress.entry_id WHERE entry_progress.type = 4");
+        stored.sort();
+        QCOMPARE(written, stored);
+        QCOMPARE(asker.texts(), QStringList{QString("Es wurden %1 Datensätze exportiert.").arg(records.size() - 1)});
     }
 
     // An export through the dialog: the proposed name, the file, and every choice stored and
