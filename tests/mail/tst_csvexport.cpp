@@ -914,7 +914,7 @@ private slots:
         QTest::addColumn<int>("cancelAt");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("cancelled among the rows with a company") << 3000 << 0 << 1 << QStringList();
-        QTest::newRow("cancelled among the rows without one") << 600 << 3000 << 2 << QStringList();
+        QTest::newRow("cancelled among the rows without one") << 300 << 3000 << 2 << QStringList();
         QTest::newRow("empty selection") << 0 << 0 << 0
                                          << QStringList{"Die Auswahl enthält keine Datensätze."};
     }
@@ -935,10 +935,11 @@ private slots:
                                      {"description", QString("Mangel %1").arg(i)},
                                      {"company_id", i < withCompany ? QVariant(firm) : QVariant(QVariant::LongLong)}});
         QVERIFY(d.diary.exec("COMMIT"));
+        // The box shows as soon as the reading starts, and Cancel comes at its first look at the events.
         struct Delay {
-            Delay() { KAVCDataExport::progressDelay = 0; }
+            explicit Delay(bool atOnce) { KAVCDataExport::progressDelay = atOnce ? 0 : 400; }
             ~Delay() { KAVCDataExport::progressDelay = 400; }
-        } delay;
+        } delay(cancelAt > 0);
         KAVCDataExportDialog dialog(nullptr, int(r1), 2, d.doc);
         dialog.projectName = "Halle 3";
         dialog.show();
@@ -947,7 +948,6 @@ private slots:
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/maengel.csv");
         ovxtest::ScriptedAsker asker;
-        // Cancel is clicked as soon as the box is up, at the reading's next look at the events.
         struct CancelWhenShown : QObject {
             QStringList labels;
             bool eventFilter(QObject *watched, QEvent *event) override
@@ -965,9 +965,8 @@ private slots:
         qApp->installEventFilter(&cancel);
         QTest::mouseClick(dialog.exportButton, Qt::LeftButton);
         qApp->removeEventFilter(&cancel);
-        QCOMPARE(cancel.labels.size(), cancelAt == 0 ? 0 : cancelAt);
-        if (cancelAt > 0)
-            QCOMPARE(cancel.labels.last(), QString("Datenexport der Tabelle 'Mängel': Die Daten werden gelesen..."));
+        QCOMPARE(cancel.labels,
+                 QVector<QString>(cancelAt, "Datenexport der Tabelle 'Mängel': Die Daten werden gelesen...").toList());
         QCOMPARE(asker.texts(), boxes);
         QVERIFY(save.starts.isEmpty());
         QCOMPARE(ovxtest::filesIn(dir), QStringList());
@@ -985,9 +984,12 @@ private slots:
         for (int i = 1; i < records.size(); ++i)
             written << records.at(i).value(0) + "|" + records.at(i).value(2);
         written.sort();
-        QStringList stored = ovxtest::sqliteRows(
-            d.diary.path(), "SELECT entry.number, entry_progress.description FROM entry_progress JOIN entry ON "
-                            "entry.id = entry_progress.entry_id WHERE entry_progress.type = 4");
+        QStringList stored;
+        QSqlQuery query(d.doc->connection());
+        QVERIFY(query.exec("SELECT entry.number, entry_progress.description FROM entry_progress JOIN entry ON "
+                           "entry.id = entry_progress.entry_id WHERE entry_progress.type = 4"));
+        while (query.next())
+            stored << query.value(0).toString() + "|" + query.value(1).toString();
         stored.sort();
         QCOMPARE(written, stored);
         QCOMPARE(asker.texts(), QStringList{QString("Es wurden %1 Datensätze exportiert.").arg(records.size() - 1)});
