@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "covxcategoryprintouts.h"
 #include "covxfirmlist.h"
+#include "covxlistchoices.h"
 #include "covxmangelprintout.h"
 #include "covxprintoutequipment.h"
 #include "covxprintouttimerecording.h"
@@ -95,6 +96,8 @@ QFrame *separator()
 }
 
 const QString Group = QStringLiteral("MangelPrintDialog/");
+const COvxListChoices::Keys SortKeys{QStringLiteral("Sort Criteria"), QStringLiteral("Sort By Date"),
+                                     QStringLiteral("Sort Ascending")};
 } // namespace
 
 COvxMangelListeDialog::COvxMangelListeDialog(QWidget *parent, int entryId, int listKind, KAVDocument *document)
@@ -118,8 +121,6 @@ COvxMangelListeDialog::COvxMangelListeDialog(QWidget *parent, int entryId, int l
     dateFilterBox = new QCheckBox(tr("Nach Da&tum"));
     fromDateEdit = new KAVDateEdit;
     toDateEdit = new KAVDateEdit;
-    fromDateEdit->setMinimumWidth(75);
-    toDateEdit->setMinimumWidth(75);
     auto *selectionLayout = new QVBoxLayout(selection);
     selectionLayout->addWidget(currentReportRadio);
     selectionLayout->addWidget(allReportsRadio);
@@ -128,13 +129,7 @@ COvxMangelListeDialog::COvxMangelListeDialog(QWidget *parent, int entryId, int l
     selectionLayout->addWidget(noFirmBox);
     selectionLayout->addWidget(separator());
     selectionLayout->addWidget(dateFilterBox);
-    auto *dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(tr("von")));
-    dates->addWidget(fromDateEdit);
-    dates->addStretch();
-    dates->addWidget(new QLabel(tr("bis")));
-    dates->addWidget(toDateEdit);
-    selectionLayout->addLayout(dates);
+    selectionLayout->addLayout(dateRangeRow(tr("von"), fromDateEdit, tr("bis"), toDateEdit));
 
     auto *sort = new QGroupBox(tr("Sortierung"));
     auto *sortLayout = new QGridLayout(sort);
@@ -197,21 +192,11 @@ COvxMangelListeDialog::COvxMangelListeDialog(QWidget *parent, int entryId, int l
     }
     left->addStretch();
 
-    auto *firms = new QGroupBox(tr("Firmen"));
     firmList = new QListWidget;
     auto *checkAll = new QPushButton(tr("Alle wählen"));
     auto *uncheckAll = new QPushButton(tr("Auswahl aufheben"));
     auto *reverse = new QPushButton(tr("Auswahl umkehren"));
-    auto *firmsLayout = new QVBoxLayout(firms);
-    firmsLayout->addWidget(firmList);
-    auto *listButtons = new QHBoxLayout;
-    listButtons->setSpacing(0);
-    listButtons->addStretch();
-    listButtons->addWidget(checkAll);
-    listButtons->addWidget(uncheckAll);
-    listButtons->addWidget(reverse);
-    listButtons->addStretch();
-    firmsLayout->addLayout(listButtons);
+    QGroupBox *firms = firmListGroup(tr("Firmen"), firmList, {checkAll, uncheckAll, reverse});
 
     pdfButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-datei-pdf.png")),
                                 tr("&PDF speichern"));
@@ -231,16 +216,7 @@ COvxMangelListeDialog::COvxMangelListeDialog(QWidget *parent, int entryId, int l
     layout->addLayout(columns);
     layout->addLayout(buttons);
 
-    currentReportRadio->setChecked(true);
-    firstKeyRadio->setChecked(true);
-    ascendingRadio->setChecked(true);
-    firmList->setEnabled(false);
-    for (QPushButton *button : {checkAll, uncheckAll, reverse})
-        button->setEnabled(false);
-    fromDateEdit->setDate(QDate::currentDate());
-    toDateEdit->setDate(QDate::currentDate());
-    fromDateEdit->setEnabled(false);
-    toDateEdit->setEnabled(false);
+    choices().setFirstState(firmList, {checkAll, uncheckAll, reverse});
 
     connect(firmFilterBox, &QCheckBox::stateChanged, this, &COvxMangelListeDialog::firma_changed);
     connect(firmFilterBox, &QCheckBox::toggled, checkAll, &QWidget::setEnabled);
@@ -293,8 +269,13 @@ void COvxMangelListeDialog::firma_changed(int state)
 
 void COvxMangelListeDialog::dateFilterChanged(int state)
 {
-    fromDateEdit->setEnabled(state == Qt::Checked);
-    toDateEdit->setEnabled(state == Qt::Checked);
+    choices().enableDates(state == Qt::Checked);
+}
+
+COvxListChoices COvxMangelListeDialog::choices() const
+{
+    return {currentReportRadio, firstKeyRadio, secondDateRadio, companyKeyRadio, ascendingRadio,
+            descendingRadio,    dateFilterBox, fromDateEdit,    toDateEdit};
 }
 
 void COvxMangelListeDialog::check_clicked()
@@ -451,36 +432,7 @@ void COvxMangelListeDialog::loadSettings()
         else
             noFirmBox->setChecked(value.toBool());
     }
-    if (m_kind <= Delays) {
-        if (settings.readSetting(Group + QStringLiteral("Sort Criteria"), value)) {
-            switch (value.toInt()) {
-            case 0:
-                firstKeyRadio->setChecked(true);
-                break;
-            case 1:
-                secondDateRadio->setChecked(true);
-                break;
-            case 2:
-                companyKeyRadio->setChecked(true);
-                break;
-            default:
-                break;
-            }
-        }
-    } else if (settings.readSetting(Group + QStringLiteral("Sort By Date"), value)) {
-        firstKeyRadio->setChecked(value.toBool());
-        companyKeyRadio->setChecked(!value.toBool());
-    }
-    if (settings.readSetting(Group + QStringLiteral("Sort Ascending"), value)) {
-        ascendingRadio->setChecked(value.toBool());
-        descendingRadio->setChecked(!value.toBool());
-    }
-    if (settings.readSetting(Group + QStringLiteral("dateFilter"), value))
-        dateFilterBox->setChecked(value.toBool());
-    if (settings.readSetting(Group + QStringLiteral("fromDate"), value))
-        fromDateEdit->setDate(value.toDate());
-    if (settings.readSetting(Group + QStringLiteral("toDate"), value))
-        toDateEdit->setDate(value.toDate());
+    choices().loadSortAndDates(settings, Group, SortKeys, m_kind <= Delays);
     if (settings.readSetting(Group + QStringLiteral("companyOutput"), value) && companyListBox)
         companyListBox->setChecked(value.toBool());
     if (m_kind == Defects) {
@@ -506,15 +458,7 @@ void COvxMangelListeDialog::saveSettings(const QList<int> &companyIds)
         settings.writeSetting(Group + QStringLiteral("FirmNames"), names);
     }
     settings.writeSetting(Group + QStringLiteral("Anonymous"), noFirmBox->isChecked());
-    if (m_kind <= Delays)
-        settings.writeSetting(Group + QStringLiteral("Sort Criteria"),
-                              firstKeyRadio->isChecked() ? 0 : secondDateRadio->isChecked() ? 1 : 2);
-    else
-        settings.writeSetting(Group + QStringLiteral("Sort By Date"), firstKeyRadio->isChecked());
-    settings.writeSetting(Group + QStringLiteral("Sort Ascending"), ascendingRadio->isChecked());
-    settings.writeSetting(Group + QStringLiteral("dateFilter"), dateFilterBox->isChecked());
-    settings.writeSetting(Group + QStringLiteral("fromDate"), fromDateEdit->date());
-    settings.writeSetting(Group + QStringLiteral("toDate"), toDateEdit->date());
+    choices().saveSortAndDates(settings, Group, SortKeys, m_kind <= Delays);
     settings.writeSetting(Group + QStringLiteral("companyOutput"), companyListBox ? companyListBox->isChecked() : true);
     if (m_kind == Defects) {
         settings.writeSetting(Group + QStringLiteral("imagesInListOutput"), imagesInListBox->isChecked());

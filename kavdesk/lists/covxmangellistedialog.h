@@ -10,6 +10,7 @@
 
 class KAVDateEdit;
 class KAVDocument;
+struct COvxListChoices;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -93,6 +94,7 @@ private slots:
     void unrelatedImagesOutputChanged(int state);
 
 private:
+    COvxListChoices choices() const;
     void read_data();
     void loadSettings();
     void saveSettings(const QList<int> &companyIds);

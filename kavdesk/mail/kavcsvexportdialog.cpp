@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "covxfirmlist.h"
+#include "covxlistchoices.h"
 #include "kavcsvexport.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
@@ -27,6 +28,8 @@
 
 namespace {
 const QString Group = QStringLiteral("DataExportDialog/");
+const COvxListChoices::Keys SortKeys{QStringLiteral("SortCriteria"), QStringLiteral("SortByDate"),
+                                     QStringLiteral("SortAscending")};
 
 struct Category {
     const char *entry;
@@ -114,8 +117,6 @@ KAVCDataExportDialog::KAVCDataExportDialog(QWidget *parent, int entryId, int tab
     dateFilterBox = new QCheckBox(tr("Nach Datum"));
     fromDateEdit = new KAVDateEdit;
     toDateEdit = new KAVDateEdit;
-    fromDateEdit->setMinimumWidth(75);
-    toDateEdit->setMinimumWidth(75);
     auto *dataLayout = new QVBoxLayout(data);
     dataLayout->addWidget(new QLabel(tr("Tabelle für den Export auswählen")));
     dataLayout->addWidget(tableChoice);
@@ -127,13 +128,7 @@ KAVCDataExportDialog::KAVCDataExportDialog(QWidget *parent, int entryId, int tab
     dataLayout->addWidget(noCompanyBox);
     dataLayout->addWidget(separator());
     dataLayout->addWidget(dateFilterBox);
-    auto *dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(tr("von")));
-    dates->addWidget(fromDateEdit);
-    dates->addStretch();
-    dates->addWidget(new QLabel(tr("bis")));
-    dates->addWidget(toDateEdit);
-    dataLayout->addLayout(dates);
+    dataLayout->addLayout(dateRangeRow(tr("von"), fromDateEdit, tr("bis"), toDateEdit));
 
     auto *sort = new QGroupBox(tr("Sortierung"));
     auto *sortLayout = new QGridLayout(sort);
@@ -156,21 +151,12 @@ KAVCDataExportDialog::KAVCDataExportDialog(QWidget *parent, int entryId, int tab
                             static_cast<QWidget *>(ascendingRadio), static_cast<QWidget *>(descendingRadio)})
         sortLayout->addWidget(widget, row++, 0);
 
-    auto *companies = new QGroupBox(tr("Firmen"));
     companyList = new QListWidget;
     checkAllButton = new QPushButton(tr("Alle auswählen"));
     uncheckAllButton = new QPushButton(tr("Auswahl aufheben"));
     reverseButton = new QPushButton(tr("Auswahl umkehren"));
-    auto *companiesLayout = new QVBoxLayout(companies);
-    companiesLayout->addWidget(companyList);
-    auto *listButtons = new QHBoxLayout;
-    listButtons->setSpacing(0);
-    listButtons->addStretch();
-    listButtons->addWidget(checkAllButton);
-    listButtons->addWidget(uncheckAllButton);
-    listButtons->addWidget(reverseButton);
-    listButtons->addStretch();
-    companiesLayout->addLayout(listButtons);
+    QGroupBox *companies =
+        firmListGroup(tr("Firmen"), companyList, {checkAllButton, uncheckAllButton, reverseButton});
 
     exportButton = new QPushButton(icon, tr("Daten exportieren"));
     cancelButton =
@@ -203,16 +189,7 @@ KAVCDataExportDialog::KAVCDataExportDialog(QWidget *parent, int entryId, int tab
         tableChoice->setCurrentIndex(entry);
     m_category = tableIndex;
 
-    currentReportRadio->setChecked(true);
-    firstKeyRadio->setChecked(true);
-    ascendingRadio->setChecked(true);
-    companyList->setEnabled(false);
-    for (QPushButton *button : {checkAllButton, uncheckAllButton, reverseButton})
-        button->setEnabled(false);
-    fromDateEdit->setDate(QDate::currentDate());
-    toDateEdit->setDate(QDate::currentDate());
-    fromDateEdit->setEnabled(false);
-    toDateEdit->setEnabled(false);
+    choices().setFirstState(companyList, {checkAllButton, uncheckAllButton, reverseButton});
     labelSortKeys();
 
     connect(tableChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -316,8 +293,13 @@ void KAVCDataExportDialog::companyFilterChanged(int state)
 
 void KAVCDataExportDialog::dateFilterChanged(int state)
 {
-    fromDateEdit->setEnabled(state == Qt::Checked);
-    toDateEdit->setEnabled(state == Qt::Checked);
+    choices().enableDates(state == Qt::Checked);
+}
+
+COvxListChoices KAVCDataExportDialog::choices() const
+{
+    return {currentReportRadio, firstKeyRadio,  secondKeyRadio, companyKeyRadio, ascendingRadio,
+            descendingRadio,    dateFilterBox,  fromDateEdit,   toDateEdit};
 }
 
 void KAVCDataExportDialog::pbCheckAllCompaniesClicked()
@@ -372,36 +354,7 @@ void KAVCDataExportDialog::loadSettings()
     loadCompanySelection();
     if (settings.readSetting(Group + QStringLiteral("Anonymous"), value))
         noCompanyBox->setChecked(value.toBool());
-    if (hasSecondKey()) {
-        if (settings.readSetting(Group + QStringLiteral("SortCriteria"), value)) {
-            switch (value.toInt()) {
-            case 0:
-                firstKeyRadio->setChecked(true);
-                break;
-            case 1:
-                secondKeyRadio->setChecked(true);
-                break;
-            case 2:
-                companyKeyRadio->setChecked(true);
-                break;
-            default:
-                break;
-            }
-        }
-    } else if (settings.readSetting(Group + QStringLiteral("SortByDate"), value)) {
-        firstKeyRadio->setChecked(value.toBool());
-        companyKeyRadio->setChecked(!value.toBool());
-    }
-    if (settings.readSetting(Group + QStringLiteral("SortAscending"), value)) {
-        ascendingRadio->setChecked(value.toBool());
-        descendingRadio->setChecked(!value.toBool());
-    }
-    if (settings.readSetting(Group + QStringLiteral("dateFilter"), value))
-        dateFilterBox->setChecked(value.toBool());
-    if (settings.readSetting(Group + QStringLiteral("fromDate"), value))
-        fromDateEdit->setDate(value.toDate());
-    if (settings.readSetting(Group + QStringLiteral("toDate"), value))
-        toDateEdit->setDate(value.toDate());
+    choices().loadSortAndDates(settings, Group, SortKeys, hasSecondKey());
 }
 
 void KAVCDataExportDialog::saveSettings()
@@ -413,15 +366,7 @@ void KAVCDataExportDialog::saveSettings()
     if (companyFilterBox->isChecked())
         saveCompanySelection();
     settings.writeSetting(Group + QStringLiteral("Anonymous"), noCompanyBox->isChecked());
-    if (hasSecondKey())
-        settings.writeSetting(Group + QStringLiteral("SortCriteria"),
-                              firstKeyRadio->isChecked() ? 0 : secondKeyRadio->isChecked() ? 1 : 2);
-    else
-        settings.writeSetting(Group + QStringLiteral("SortByDate"), firstKeyRadio->isChecked());
-    settings.writeSetting(Group + QStringLiteral("SortAscending"), ascendingRadio->isChecked());
-    settings.writeSetting(Group + QStringLiteral("dateFilter"), dateFilterBox->isChecked());
-    settings.writeSetting(Group + QStringLiteral("fromDate"), fromDateEdit->date());
-    settings.writeSetting(Group + QStringLiteral("toDate"), toDateEdit->date());
+    choices().saveSortAndDates(settings, Group, SortKeys, hasSecondKey());
 }
 
 void KAVCDataExportDialog::exportDataClicked()

@@ -7,6 +7,7 @@
 
 class KAVDateEdit;
 class KAVDocument;
+struct COvxListChoices;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -69,6 +70,7 @@ private slots:
     void pbReverseCompanySelectionClicked();
 
 private:
+    COvxListChoices choices() const;
     void fillTableChoice();
     void labelSortKeys();
     bool hasSecondKey() const;
