@@ -3,7 +3,8 @@
 // Every defect has a marker; those of the plan also a text. Prints milliseconds per step; the
 // repaints of the view as median and maximum beside the baseline, a bare QPainter::drawPixmap of the
 // same plan picture, already in the screen's format, to the same place in a widget of the same
-// size, repainted as often in the same run, and their ratio.
+// size, repainted as often in the same run, and their ratio; ten zoom steps of 1.15 beside ten
+// repaints at the scale they reached.
 #include "woxmarkeritem.h"
 #include "woxplaneditor.h"
 #include "woxplangraphicsscene.h"
@@ -221,6 +222,11 @@ int main(int argc, char **argv)
         std::sort(steps.begin(), steps.end());
         std::printf("10 zoom steps through the view: median %.1f ms, max %.1f ms\n", steps[steps.size() / 2],
                     steps.back());
+        // The reference: repaints at the scale the steps reached, where nothing is new but the scale.
+        const Spread reached = repaintTimes(view.viewport(), 10);
+        std::printf("10 repaints at the reached scale: median %.1f ms, max %.1f ms; zoom steps to them: median "
+                    "%.2f\n",
+                    reached.median, reached.max, steps[steps.size() / 2] / reached.median);
         view.fitPlan();
         timer.restart();
     }
