@@ -1,7 +1,21 @@
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 
-WOXDefectServices &woxDefectServices()
+namespace {
+WOXDefectHost *&registeredHost()
 {
-    static WOXDefectServices services;
-    return services;
+    static WOXDefectHost *host = nullptr;
+    return host;
+}
+} // namespace
+
+WOXDefectHost::~WOXDefectHost() = default;
+
+WOXDefectHost *woxDefectHost()
+{
+    return registeredHost();
+}
+
+void setWoxDefectHost(WOXDefectHost *host)
+{
+    registeredHost() = host;
 }

@@ -9,7 +9,7 @@
 #include "ovxphotopages.h"
 #include "ovxpdfjpegs.h"
 #include "ovxpicture.h"
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 
 #include <QFont>
 #include <QHash>
