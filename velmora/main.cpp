@@ -18,6 +18,7 @@
 #include "woxmasterdatawiring.h"
 #include "woxproject.h"
 #include "woxresources.h"
+#include "woxservices.h"
 #include "woxstartup.h"
 
 #include <QApplication>
@@ -90,8 +91,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    woxInstallImportHooks();
-    woxWireMasterData();
+    woxServices().imports = woxImportService();
+    woxServices().masterData = woxWireMasterData();
     WOXMainWindow window;
     setOvxMainWindow(&window);
     window.startWithNewProject();

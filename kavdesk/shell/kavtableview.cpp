@@ -5,6 +5,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
+#include "ovxgridview.h"
 
 #include <QAbstractProxyModel>
 #include <QHeaderView>
@@ -65,18 +66,7 @@ KAVTableView::KAVTableView(QWidget *parent)
     connect(m_removeButton, &QToolButton::clicked, this, &KAVTableView::slotButtonDeleteClicked);
     connect(m_enlargeButton, &QToolButton::clicked, this, &KAVTableView::slotButtonBigviewClicked);
 
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setCascadingSectionResizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::AllEditTriggers);
-
-    const int rowHeight = rowHeightForScale(kavDisplayScale());
-    verticalHeader()->setMinimumSectionSize(rowHeight);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ovxSetUpGridView(this, rowHeightForScale(kavDisplayScale()));
 
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &KAVTableView::rowCountChanged);
 
@@ -85,13 +75,8 @@ KAVTableView::KAVTableView(QWidget *parent)
         bus->subscribe(this, type);
     setDefaultDropAction(Qt::MoveAction);
 
-    m_hintLabel = new QLabel(tr("Doppelklick für neue Zeile"), this);
-    m_hintLabel->setAlignment(Qt::AlignCenter);
-    m_hintLabel->setWordWrap(true);
-    m_hintLabel->setMargin(20);
-    m_hintLabel->setStyleSheet(QStringLiteral("QLabel {color:rgb(154,152,150);}"));
+    m_hintLabel = ovxAddEmptyGridHint(this, tr("Doppelklick für neue Zeile"));
     m_hintLabel->setGeometry(rect());
-    m_hintLabel->installEventFilter(this);
 
     connect(this, &KAVTableView::signalButtonAddClicked, this, &KAVTableView::slotHideMsgLabel);
 }

@@ -25,9 +25,15 @@ void startGerman()
     setUserInputModified(false);
 }
 
+void useBuiltInHost()
+{
+    static WOXBuiltInDefectHost builtIn;
+    setWoxDefectHost(&builtIn);
+}
+
 void resetServices()
 {
-    woxDefectServices() = woxBuiltInDefectServices();
+    useBuiltInHost();
     ovx::setDialogRunner({});
     ovx::setFileChooser({});
 }

@@ -2,6 +2,7 @@
 // Ground for the tests of Velmora's defect records: German settings and locale, a main window
 // with a new project, defects, companies, statuses and plans made through the project's own
 // appends, and the doors of the defect dialogs reset after each test.
+#include "woxbuiltinservices.h"
 #include "woxmainwindow.h"
 
 #include <QString>
@@ -13,9 +14,23 @@ namespace woxdefecttest {
 
 // Fresh settings, language 42 and the German locale for the whole test.
 void startGerman();
-// Gives woxDefectServices() back the dialogs of this build; removes the dialog runner and the
-// file chooser.
+// Gives the defect dialogs back the host of this build's dialogs (useBuiltInHost); removes the
+// dialog runner and the file chooser.
 void resetServices();
+void useBuiltInHost();
+
+// A host of the defect dialogs for one test: this build's dialogs but for the methods a test
+// overrides; the dialogs' host while it lives.
+struct TestHost : WOXBuiltInDefectHost {
+    TestHost() { setWoxDefectHost(this); }
+    ~TestHost() override
+    {
+        if (woxDefectHost() == this)
+            useBuiltInHost();
+    }
+    TestHost(const TestHost &) = delete;
+    TestHost &operator=(const TestHost &) = delete;
+};
 
 // A main window with a new untitled project, registered as the process's main window.
 struct Window {

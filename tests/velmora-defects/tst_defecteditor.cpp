@@ -11,7 +11,7 @@
 #include "woxcompleter.h"
 #include "woxdateedit.h"
 #include "woxdefecteditor.h"
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 #include "filechooser.h"
 #include "woxmarkerlabel.h"
 #include "woxproject.h"
@@ -86,18 +86,52 @@ QStringList itemTexts(QComboBox *box)
 
 // Records the calls of the plan editor; an accepted run stores a marker of the defect as the
 // plan editor does on OK.
-struct PlanEditorDouble {
-    explicit PlanEditorDouble(int result) : result(result)
+struct PlanEditorDouble : TestHost {
+    explicit PlanEditorDouble(int result) : result(result) {}
+    int runPlanEditor(const WOXPlanEditorCall &call) override
     {
-        woxDefectServices().planEditor = [this](const WOXPlanEditorCall &call) {
-            calls << call;
-            if (this->result == QDialog::Accepted)
-                addMarker(call.project, call.defectId, call.planInfoId);
-            return this->result;
-        };
+        calls << call;
+        if (result == QDialog::Accepted)
+            addMarker(call.project, call.defectId, call.planInfoId);
+        return result;
     }
     int result;
     QList<WOXPlanEditorCall> calls;
+};
+
+// The plan data dialog of a new plan file, over the plan editor's double: notes what it was
+// proposed and, when it accepts, enters "Grundriss EG", index "c" and the proposed date; the
+// capture date of every picture file is the given one.
+struct PlanDataDouble : PlanEditorDouble {
+    PlanDataDouble(const QDate &captured, bool accepts)
+        : PlanEditorDouble(QDialog::Accepted), captured(captured), accepts(accepts)
+    {
+    }
+    QDate captureDate(const QString &) override
+    {
+        ++captureReads;
+        return captured;
+    }
+    bool runPlanDataDialog(QWidget *, const QString &name, const QDate &date, WOXPlanData *data) override
+    {
+        proposedName = name;
+        proposedDate = date;
+        if (accepts)
+            *data = {"Grundriss EG", "c", date};
+        return accepts;
+    }
+    QDate captured;
+    bool accepts;
+    int captureReads = 0;
+    QString proposedName;
+    QDate proposedDate;
+};
+
+// The photo list of one defect, which then has three photos.
+struct PhotoListDouble : TestHost {
+    explicit PhotoListDouble(int defectId) : defectId(defectId) {}
+    int runPhotoList(WOXProject *, int id, QWidget *) override { return id == defectId ? 3 : -1; }
+    int defectId;
 };
 } // namespace
 
@@ -419,7 +453,7 @@ private slots:
     {
         Window w;
         const int id = addDefect(w.project(), {{"priority", "Hoch"}});
-        woxDefectServices().photoList = [id](WOXProject *, int defectId, QWidget *) { return defectId == id ? 3 : -1; };
+        PhotoListDouble photoList(id);
         Editor e(w, id);
         auto *photos = e.child<QPushButton>("pbPhotoEditor");
         QVERIFY(photos->isEnabled());
@@ -731,21 +765,12 @@ private slots:
             file.write("no picture");
         }
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
-        QString proposedName;
-        QDate proposedDate;
-        woxDefectServices().captureDate = [](const QString &) { return QDate(2023, 7, 14); };
-        woxDefectServices().planDataDialog = [&](QWidget *, const QString &name, const QDate &date, WOXPlanData *data) {
-            proposedName = name;
-            proposedDate = date;
-            *data = {"Grundriss EG", "c", date};
-            return true;
-        };
-        PlanEditorDouble editor(QDialog::Accepted);
+        PlanDataDouble editor(QDate(2023, 7, 14), true);
         ovxtest::ScriptedAsker asker;
         Editor e(w, id);
         choose(e.combo("cbxPlan"), 0);
-        QCOMPARE(proposedName, QStringLiteral("Grundriss.JPG"));
-        QCOMPARE(proposedDate, QDate(2023, 7, 14));
+        QCOMPARE(editor.proposedName, QStringLiteral("Grundriss.JPG"));
+        QCOMPARE(editor.proposedDate, QDate(2023, 7, 14));
         if (!readable) {
             QCOMPARE(asker.titles(), QStringList("Fehler Plan Import"));
             QVERIFY(asker.texts().first().startsWith("Der Plan "));
@@ -779,20 +804,11 @@ private slots:
         QVERIFY(file.setFileTime(QDateTime(QDate(2022, 8, 9), QTime(12, 0)), QFileDevice::FileModificationTime));
         file.close();
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
-        int exifReads = 0;
-        woxDefectServices().captureDate = [&](const QString &) {
-            ++exifReads;
-            return QDate();
-        };
-        QDate proposed;
-        woxDefectServices().planDataDialog = [&](QWidget *, const QString &, const QDate &date, WOXPlanData *) {
-            proposed = date;
-            return false;
-        };
+        PlanDataDouble dialog(QDate(), false);
         Editor e(w, id);
         choose(e.combo("cbxPlan"), 0);
-        QCOMPARE(proposed, QDate(2022, 8, 9));
-        QCOMPARE(exifReads, 0);
+        QCOMPARE(dialog.proposedDate, QDate(2022, 8, 9));
+        QCOMPARE(dialog.captureReads, 0);
         QCOMPARE(e.combo("cbxPlan")->currentIndex(), -1); // still no plan
     }
     void newPlanThroughThePlanDataDialog_data()

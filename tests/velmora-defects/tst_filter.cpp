@@ -8,7 +8,7 @@
 #include "woxconstants.h"
 #include "woxdateedit.h"
 #include "woxdefectfilter.h"
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 #include "woxfilterdialog.h"
 #include "woxfilterstate.h"
 #include "woxhelpers.h"
@@ -67,11 +67,8 @@ QStringList filterRows()
 }
 
 // Records the printouts the dialogs start.
-struct PrintDouble {
-    PrintDouble()
-    {
-        woxDefectServices().printDefects = [this](const WOXDefectPrintJob &job) { jobs << job; };
-    }
+struct PrintDouble : TestHost {
+    void printDefects(const WOXDefectPrintJob &job) override { jobs << job; }
     QList<WOXDefectPrintJob> jobs;
 };
 

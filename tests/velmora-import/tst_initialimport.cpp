@@ -11,6 +11,7 @@
 #include "woximportprogressdialog.h"
 #include "woxmainwindow.h"
 #include "woxostreldataimport.h"
+#include "woxservices.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -100,7 +101,7 @@ class TestInitialImport : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { woxInstallImportHooks(); }
+    void initTestCase() { woxServices().imports = woxImportService(); }
     void init() { ovxtest::clearSettings(); }
 
     void mapping()

@@ -14,6 +14,7 @@
 #include "woximportfromappdialog.h"
 #include "woxmainwindow.h"
 #include "woxostreldataimport.h"
+#include "woxservices.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -66,7 +67,7 @@ class TestUpdateImport : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { woxInstallImportHooks(); }
+    void initTestCase() { woxServices().imports = woxImportService(); }
     void init() { ovxtest::clearSettings(); }
 
     // Automatic import of an unchanged diary: nothing is shown, nothing counts as changed.
@@ -379,7 +380,7 @@ class TestImportCommands : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { woxInstallImportHooks(); }
+    void initTestCase() { woxServices().imports = woxImportService(); }
     void init() { ovxtest::clearSettings(); }
 
     void enabled()

@@ -5,6 +5,7 @@
 #include "filechooser.h"
 #include "woxmasterdatawiring.h"
 #include "woxproject.h"
+#include "woxservices.h"
 #include "woxsqltablemodel.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@ namespace woxtest {
 
 WiredCommands::WiredCommands()
 {
-    woxWireMasterData();
+    woxServices().masterData = woxWireMasterData();
 }
 
 Window::Window()

@@ -5,6 +5,9 @@
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "woxresources.h"
+#include "woxphotoinfodialog.h"
+#include "woxplaninfodialog.h"
+#include "woxsettingsimagesizedialog.h"
 #include "woxsizesettingsport.h"
 #include "woxtexteditor.h"
 #include "woxtexteditorport.h"
@@ -15,6 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
+
+#include <memory>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -191,6 +197,42 @@ private slots:
         QVERIFY(session);
         session->exec();
         QCOMPARE(script.seen, (QStringList{"WOXSettingsImageSizeDialog", "WOXTextEditor"}));
+    }
+
+    // The size buttons of the plan and photo lists, clicked, open the size dialog of their kind
+    // (its limit the kind's default).
+    void listSizeButtonsOpenTheirSizeDialog_data()
+    {
+        QTest::addColumn<bool>("plans");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("plans") << true << "pbPlanSize" << 5000;
+        QTest::newRow("photos") << false << "pbImageSize" << 1000;
+    }
+    void listSizeButtonsOpenTheirSizeDialog()
+    {
+        QFETCH(bool, plans);
+        QFETCH(QString, button);
+        QFETCH(int, limit);
+        woxtest::Window w;
+        QList<int> limits;
+        woxtest::DialogScript script([&](QDialog *d) {
+            if (auto *sizes = qobject_cast<WOXSettingsImageSizeDialog *>(d))
+                limits << sizes->spinBox()->value();
+            return int(QDialog::Rejected);
+        });
+        std::unique_ptr<QDialog> list;
+        if (plans)
+            list = std::make_unique<WOXPlanInfoDialog>(w.project(), -1, &w.window);
+        else
+            list = std::make_unique<WOXPhotoInfoDialog>(w.project(), 1, &w.window);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+        auto *size = list->findChild<QPushButton *>(button);
+        QVERIFY(size->isEnabled());
+        QTest::mouseClick(size, Qt::LeftButton);
+        QCOMPARE(script.seen, QStringList{"WOXSettingsImageSizeDialog"});
+        QCOMPARE(limits, QList<int>{limit});
     }
 };
 

@@ -143,7 +143,12 @@ Rendering render(WOXPrintDefects &printout, const QVector<DefectPrintRecord> &re
         return result;
     RecordingDevice device(page);
     QPainter painter(&device);
-    printout.renderPages(painter, page, 600, [&device] { device.nextPage(); });
+    struct DeviceFeed : WOXPageFeed {
+        explicit DeviceFeed(RecordingDevice &device) : device(device) {}
+        void newPage() override { device.nextPage(); }
+        RecordingDevice &device;
+    } feed(device);
+    printout.renderPages(painter, page, 600, feed);
     painter.end();
     result.drawn = device.drawn();
     result.pages = device.pages();

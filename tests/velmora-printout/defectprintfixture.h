@@ -5,7 +5,7 @@
 // printout rendered on it.
 #include "defectfixture.h"
 #include "fixtures.h"
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 
 #include <QFont>
 #include <QImage>

@@ -19,7 +19,6 @@
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtooltips.h"
-#include "woxwindowhooks.h"
 
 #include <QAction>
 #include <QGraphicsView>
@@ -403,27 +402,14 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(QString, call);
-        QStringList calls;
-        WOXWindowHooks hooks;
-        WOXProject *seen = nullptr;
-        const auto note = [&](const QString &text, WOXProject *project) {
-            calls << text;
-            seen = project;
-        };
-        hooks.runStatusDialog = [&](QWidget *, WOXProject *p) { note("statuses", p); };
-        hooks.runMasterDataDialog = [&](QWidget *, WOXProject *p, int tab) { note(QStringLiteral("master %1").arg(tab), p); };
-        hooks.runLogoDialog = [&](QWidget *, WOXProject *p) { note("logos", p); };
-        hooks.runMarkerTextFormatDialog = [&](QWidget *) { note("marker text", nullptr); };
-        hooks.runImageSizeDialog = [&](QWidget *, WOXProject *p, int kind) { note(QStringLiteral("size %1").arg(kind), p); };
-        hooks.runImportFromAppDialog = [&](QWidget *, WOXProject *p) { note("app", p); };
-        hooks.runInitialImport = [&](QWidget *, WOXProject *p) { note("first import", p); };
-        Window w(hooks);
+        RecordingServices services;
+        Window w(&services);
         QAction *command = w->action(action);
         QVERIFY(command->isEnabled());
         command->trigger();
-        QCOMPARE(calls, QStringList{call});
-        if (seen)
-            QCOMPARE(seen, w->project());
+        QCOMPARE(services.calls, QStringList{call});
+        if (services.seen)
+            QCOMPARE(services.seen, w->project());
     }
 
     void updateImportQuestion_data()
@@ -445,19 +431,14 @@ private slots:
         QFETCH(bool, onlyNewTicked);
         QFETCH(QString, imported);
         ovxtest::ScriptedAsker asker;
-        QStringList calls;
-        WOXWindowHooks hooks;
-        hooks.runUpdateImport = [&](QWidget *, WOXProject *, bool onlyNew, bool fromMenu) {
-            if (fromMenu)
-                calls << (onlyNew ? "only new" : "updates");
-        };
-        Window w(hooks);
+        RecordingServices services;
+        Window w(&services);
         if (mode >= 0)
             w->project()->setAutomaticImportMode(mode);
         if (answer >= 0)
             asker.answerCustom(answer, onlyNewTicked);
         w->action("actionUpdateDataImport")->trigger();
-        QCOMPARE(calls, imported.isEmpty() ? QStringList() : QStringList{imported});
+        QCOMPARE(services.calls, imported.isEmpty() ? QStringList() : QStringList{imported});
         QCOMPARE(asker.asked.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0) {
             QCOMPARE(asker.asked.first().title, QStringLiteral("Mängel und Firmen aus dem Ostrand aktualisieren"));
@@ -468,9 +449,8 @@ private slots:
 
     void automaticImportSwitches()
     {
-        WOXWindowHooks hooks;
-        hooks.runUpdateImport = [](QWidget *, WOXProject *, bool, bool) {};
-        Window w(hooks);
+        RecordingServices services;
+        Window w(&services);
         WOXProject *project = w->project();
         QCOMPARE(project->automaticImportMode(), -1);
         QAction *newRecords = w->action("actionAutomaticNewRecordsImport");
@@ -489,15 +469,12 @@ private slots:
 
     void companyImports()
     {
-        QStringList calls;
-        WOXWindowHooks hooks;
-        hooks.runCompanyImportDatabase = [&](QWidget *, WOXProject *, int kind) { calls << QString::number(kind); };
-        hooks.runCompanyImportFile = [&](QWidget *, WOXProject *) { calls << QStringLiteral("file"); };
-        Window w(hooks);
+        RecordingServices services;
+        Window w(&services);
         w->action("actionImportOstrelCompanies")->trigger();
         w->action("actionImportVelmoraCompanies")->trigger();
         w->action("actionImportCSVCompanies")->trigger();
-        QCOMPARE(calls, (QStringList{"1", "0", "file"}));
+        QCOMPARE(services.calls, (QStringList{"1", "0", "file"}));
     }
 
     void planPreviewDoubleClickAssignsAPlan()

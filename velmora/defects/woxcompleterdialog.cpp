@@ -97,7 +97,8 @@ WOXCompleterDialog::WOXCompleterDialog(QWidget *parent) : WordListEditor(woxComp
     connect(m_allOff, &QPushButton::clicked, this, &WOXCompleterDialog::slotToggleAll);
     connect(m_fields->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &WOXCompleterDialog::slotActivateFields4Table);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_ok, &QPushButton::clicked, this, &WOXCompleterDialog::saveAndAccept);
+    connect(m_cancel, &QPushButton::clicked, this, &WOXCompleterDialog::reject);
     m_fields->installEventFilter(this);
     m_values->installEventFilter(this);
     updateToolTips();
@@ -135,16 +136,6 @@ bool WOXCompleterDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return WordListEditor::eventFilter(watched, event);
-}
-
-void WOXCompleterDialog::on_pbOk_clicked()
-{
-    saveAndAccept();
-}
-
-void WOXCompleterDialog::on_pbCancel_clicked()
-{
-    reject();
 }
 
 void WOXCompleterDialog::slotActivateFields4Table(const QModelIndex &index)

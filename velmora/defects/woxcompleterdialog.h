@@ -19,8 +19,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void on_pbOk_clicked();
-    void on_pbCancel_clicked();
     void slotActivateFields4Table(const QModelIndex &index);
     void slotAddItem();
     void slotDeleteItem();

@@ -8,7 +8,7 @@
 #include "ovxstate.h"
 #include "woxcompleter.h"
 #include "woxdateedit.h"
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -256,6 +256,8 @@ void WOXDefectEditor::buildForm()
     pbUserIdInfo->setFlat(true);
     pbUserIdInfo->setFixedSize(16, 16);
     pbUserIdInfo->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-info.ico")));
+    connect(pbUserIdInfo, &QPushButton::clicked, this, &WOXDefectEditor::showUserIdHelp);
+    connect(leUserId, &QLineEdit::textEdited, this, &WOXDefectEditor::capitaliseUserId);
     deCreationDate = named(new WOXDateEdit(collection), "deCreationDate");
     collectionLayout->addWidget(fieldLabel(tr("Beschreibung"), "lblDescription", collection));
     collectionLayout->addWidget(teDescription);
@@ -343,7 +345,6 @@ void WOXDefectEditor::buildForm()
                       "buttonBox");
     buttonBox->setMaximumHeight(23);
     layout->addWidget(buttonBox);
-    QMetaObject::connectSlotsByName(this);
 }
 
 void WOXDefectEditor::setupToolTips()
@@ -430,7 +431,7 @@ void addNewEntry(QComboBox *box, int data, bool available)
 
 void WOXDefectEditor::fillCompanyComboBox()
 {
-    addNewEntry(cbxCompany, -1, bool(woxDefectServices().companyDialog));
+    addNewEntry(cbxCompany, -1, woxDefectHost() != nullptr);
     cbxCompany->insertSeparator(cbxCompany->count());
     if (!m_companyModel)
         return;
@@ -460,8 +461,7 @@ void WOXDefectEditor::fillPlanComboBox()
     if (m_currentPlanInfoId > 0)
         cbxPlan->addItem(QIcon(QStringLiteral(":/WOXMainWindow/Resources/tableview-minus.png")),
                          tr("Planzuordnung aufheben"), -3);
-    const WOXDefectServices &services = woxDefectServices();
-    addNewEntry(cbxPlan, -2, services.planDataDialog && services.captureDate);
+    addNewEntry(cbxPlan, -2, woxDefectHost() != nullptr);
     cbxPlan->insertSeparator(cbxPlan->count());
     if (!m_planInfoModel)
         return;
@@ -488,12 +488,12 @@ void WOXDefectEditor::updateReductionOption()
     }
 }
 
-void WOXDefectEditor::on_leUserId_textEdited(const QString &str)
+void WOXDefectEditor::capitaliseUserId(const QString &str)
 {
     leUserId->setText(str.toUpper());
 }
 
-void WOXDefectEditor::on_pbUserIdInfo_clicked()
+void WOXDefectEditor::showUserIdHelp()
 {
     QToolTip::showText(pbUserIdInfo->mapToGlobal(QPoint(0, 0)), WOXTooltips::instance()->text(47));
 }
@@ -532,8 +532,8 @@ void WOXDefectEditor::slotSelectedCompanyChanged(int index)
         const int previous = defectValue(QStringLiteral("company_id")).toInt();
         companyId = previous;
         WOXNewCompany entered;
-        const auto &dialog = woxDefectServices().companyDialog;
-        const int row = dialog && dialog(this, &entered) && m_companyModel ? m_project->appendCompany(QStringLiteral(""))
+        WOXDefectHost *host = woxDefectHost();
+        const int row = host && host->runCompanyDialog(this, &entered) && m_companyModel ? m_project->appendCompany(QStringLiteral(""))
                                                                             : -1;
         if (row >= 0) {
             // The text columns of a company are NOT NULL.
@@ -583,18 +583,18 @@ void WOXDefectEditor::slotSelectedStatusChanged(int index)
         }
     }
     setDefectValue(QStringLiteral("status_id"), statusId);
-    if (woxDefectServices().updatePreviewMarkerColors)
-        woxDefectServices().updatePreviewMarkerColors(m_defectId);
+    if (WOXDefectHost *host = woxDefectHost())
+        host->updatePreviewMarkerColors(m_defectId);
     updateReductionOption();
 }
 
 void WOXDefectEditor::slotImageEditorButtonClicked()
 {
-    const auto &photoList = woxDefectServices().photoList;
-    if (!photoList)
+    WOXDefectHost *host = woxDefectHost();
+    if (!host)
         return;
     const int oldCount = defectValue(QStringLiteral("image_cnt")).toInt();
-    const int newCount = photoList(m_project, m_defectId, this);
+    const int newCount = host->runPhotoList(m_project, m_defectId, this);
     m_defectModel = m_project->defectModel();
     if (newCount == oldCount || newCount < 0)
         return;

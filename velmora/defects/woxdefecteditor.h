@@ -52,8 +52,8 @@ private slots:
     void slotSelectedStatusChanged(int index);
     void slotSelectedCompanyChanged(int index);
     void slotSelectedPlanChanged(int index);
-    void on_pbUserIdInfo_clicked();
-    void on_leUserId_textEdited(const QString &str);
+    void showUserIdHelp();
+    void capitaliseUserId(const QString &str);
     void slotTypeEditingFinished();
     void slotRoomNameEditingFinished();
     void slotRoomBookNoEditingFinished();

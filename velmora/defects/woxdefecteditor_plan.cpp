@@ -6,7 +6,7 @@
 #include "asker.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 #include "ovxfiledialogs.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
@@ -25,9 +25,10 @@ void WOXDefectEditor::selectCurrentPlan()
 
 void WOXDefectEditor::updatePlanEditorButton()
 {
-    pbPlanEditor->setEnabled(m_currentPlanInfoId >= 1 && bool(woxDefectServices().planEditor));
-    pbPlanDialog->setEnabled(bool(woxDefectServices().planList));
-    pbPhotoEditor->setEnabled(bool(woxDefectServices().photoList));
+    const bool host = woxDefectHost() != nullptr;
+    pbPlanEditor->setEnabled(m_currentPlanInfoId >= 1 && host);
+    pbPlanDialog->setEnabled(host);
+    pbPhotoEditor->setEnabled(host);
 }
 
 void WOXDefectEditor::removeMarkersOfDefect()
@@ -50,14 +51,14 @@ void WOXDefectEditor::showPreviewOfRow()
 
 void WOXDefectEditor::setPreviewItemsEditable(bool editable)
 {
-    if (woxDefectServices().setPreviewItemsEditable)
-        woxDefectServices().setPreviewItemsEditable(editable);
+    if (WOXDefectHost *host = woxDefectHost())
+        host->setPreviewItemsEditable(editable);
 }
 
 int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMarker)
 {
-    const auto &planEditor = woxDefectServices().planEditor;
-    if (!planEditor)
+    WOXDefectHost *host = woxDefectHost();
+    if (!host)
         return QDialog::Rejected;
     WOXPlanEditorCall call;
     call.previewScene = m_previewScene;
@@ -72,18 +73,18 @@ int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMark
     const QString label = m_project->defaultMarkerLabelOfDefect(m_defectId);
     if (!m_formerLabels.contains(label))
         m_formerLabels << label;
-    return planEditor(call);
+    return host->runPlanEditor(call);
 }
 
 void WOXDefectEditor::slotPlanDialogButtonClicked()
 {
-    const auto &planList = woxDefectServices().planList;
-    if (!planList)
+    WOXDefectHost *host = woxDefectHost();
+    if (!host)
         return;
     if (m_planInfoModel)
         m_planInfoModel->submitChanges(true);
     const int oldPlanInfoId = defectValue(QStringLiteral("plan_info_id")).toInt();
-    planList(m_project, m_defectId, this);
+    host->runPlanList(m_project, m_defectId, this);
     fillPlanComboBox();
     const int newPlanInfoId = defectValue(QStringLiteral("plan_info_id")).toInt();
     selectData(cbxPlan, newPlanInfoId);
@@ -156,7 +157,7 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
     }
 
     if (chosen == -2) {
-        const WOXDefectServices &services = woxDefectServices();
+        WOXDefectHost *host = woxDefectHost();
         if (m_currentPlanInfoId > 0) {
             if (!askReplace()) {
                 selectCurrentPlan();
@@ -165,11 +166,10 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
             replace = true;
         }
         const QString path =
-            services.planDataDialog && services.captureDate
-                ? ovx::chooseOpenFile(this, tr("Plan auswählen"), QString(),
-                                      tr("Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
-                                      ovx::FolderPurpose::PlanAdd)
-                : QString();
+            host ? ovx::chooseOpenFile(this, tr("Plan auswählen"), QString(),
+                                       tr("Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
+                                       ovx::FolderPurpose::PlanAdd)
+                 : QString();
         if (path.isEmpty() || !m_planInfoModel) {
             selectCurrentPlan();
             return;
@@ -177,8 +177,8 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         const QFileInfo file(path);
         const bool pdf = file.suffix().toUpper() == QLatin1String("PDF");
         WOXPlanData data;
-        if (!services.planDataDialog(this, file.fileName(),
-                                     pdf ? file.lastModified().date() : services.captureDate(path), &data)) {
+        if (!host->runPlanDataDialog(this, file.fileName(), pdf ? file.lastModified().date() : host->captureDate(path),
+                                     &data)) {
             selectCurrentPlan();
             return;
         }

@@ -3,7 +3,7 @@
 // choice lists the filter offers (values that some defect uses), the query built from the
 // switched-on filters with every value bound, the records handed to the printout and their
 // sort orders. No widgets; the filter dialog binds its controls to these settings.
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 
 #include <QDate>
 #include <QList>

@@ -110,7 +110,7 @@ WOXFilterDialog::WOXFilterDialog(WOXProject *project, int listMode, QWidget *par
     connect(deCreationDateTo, &QLineEdit::editingFinished, this, &WOXFilterDialog::slotCreationDateToEditingFinished);
 
     // The printout is a part of its own; without it the three print buttons stay disabled.
-    const bool printout = bool(woxDefectServices().printDefects);
+    const bool printout = woxDefectHost() != nullptr;
     for (QPushButton *print : {pbPrintPreview, pbPDF, pbPrint})
         print->setEnabled(printout);
     updateToolTips();
@@ -662,8 +662,7 @@ void WOXFilterDialog::filterDefectRecords(int outputMode)
     saveFilterStates();
     if (outputMode == 1)
         restoreCursor();
-    const auto &print = woxDefectServices().printDefects;
-    if (print) {
+    if (WOXDefectHost *host = woxDefectHost()) {
         WOXDefectPrintJob job;
         job.project = m_project;
         job.parent = this;
@@ -673,7 +672,7 @@ void WOXFilterDialog::filterDefectRecords(int outputMode)
         job.photosInList = cbPrintPhotosInList->isChecked();
         job.photosAsAnnex = cbPrintPhotosAsAnnex->isChecked();
         job.plansAsAnnex = cbPrintPlansAsAnnex->isChecked();
-        print(job);
+        host->printDefects(job);
     }
     if (outputMode != 1)
         restoreCursor();

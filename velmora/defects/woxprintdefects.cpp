@@ -290,7 +290,12 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         waitForPrinter();
         return;
     }
-    renderPages(painter, QSize(content_width, m_pageHeight), resolution, [printer] { printer->newPage(); });
+    struct PrinterFeed : WOXPageFeed {
+        explicit PrinterFeed(QPrinter *printer) : printer(printer) {}
+        void newPage() override { printer->newPage(); }
+        QPrinter *printer;
+    } feed(printer);
+    renderPages(painter, QSize(content_width, m_pageHeight), resolution, feed);
     const bool paintedOk = painter.end();
     if (pdf) {
         const std::unique_ptr<OvxPdfJpegs> jpegs = std::move(m_jpegs);
@@ -304,10 +309,9 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
     restoreCursor();
 }
 
-void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int resolution,
-                                  const std::function<void()> &newPage)
+void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int resolution, WOXPageFeed &feed)
 {
-    m_newPage = newPage;
+    m_pageFeed = &feed;
     m_measuredLines.clear();
     m_photoRows.clear();
     m_photoRowsRead = false;
@@ -382,7 +386,7 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
         paintPageFooter(painter);
         paintPageNumberLine(painter);
         if (more)
-            m_newPage();
+            m_pageFeed->newPage();
     }
     if (m_photosAsAnnex) {
         title = texts->text(17);
@@ -400,7 +404,7 @@ void WOXPrintDefects::startPage(QPainter &painter)
 {
     // Every annex page begins on a sheet of its own; the very first sheet needs no break.
     if (page_number > 0)
-        m_newPage();
+        m_pageFeed->newPage();
     paintHeaderTexts(painter, logos_under_header ? 0 : logo_height);
     paintLogo(painter, logo1, logo1_align);
     paintLogo(painter, logo2, logo2_align);

@@ -9,7 +9,7 @@
 #include "ovxphotopages.h"
 #include "ovxpdfjpegs.h"
 #include "ovxpicture.h"
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 
 #include <QFont>
 #include <QHash>
@@ -20,7 +20,6 @@
 #include <QRect>
 #include <QVector>
 
-#include <functional>
 #include <memory>
 
 class QPainter;
@@ -28,6 +27,14 @@ class QPrinter;
 class QPrintPreviewDialog;
 class WOXProject;
 class WOXSqlTableModel;
+
+// Where a rendering starts its next sheet: the printer, or a test's recording device.
+class WOXPageFeed
+{
+public:
+    virtual ~WOXPageFeed() = default;
+    virtual void newPage() = 0;
+};
 
 class WOXPrintDefects : public QObject, public OvxPageFrame
 {
@@ -68,8 +75,8 @@ public:
     void waitForPrinter();
 
     // Both passes on an open painter: a page of that size (device pixels) at that resolution;
-    // newPage starts the next sheet. The page count of the last rendering is pageCount().
-    void renderPages(QPainter &painter, const QSize &pageSize, int resolution, const std::function<void()> &newPage);
+    // the feed starts the next sheet. The page count of the last rendering is pageCount().
+    void renderPages(QPainter &painter, const QSize &pageSize, int resolution, WOXPageFeed &feed);
     int pageCount() const { return page_count; }
 
     // Frame and page measures (set at the start of every rendering).
@@ -201,7 +208,7 @@ private:
     QImage m_logo1Source;
     QImage m_logo2Source;
     QFont m_bodyBoldFont;
-    std::function<void()> m_newPage;
+    WOXPageFeed *m_pageFeed = nullptr;
     int m_resolution = 0;
     int m_pageHeight = 0;
     int m_lineH = 0;

@@ -1,6 +1,6 @@
 #include "woxprintmodeselectdialog.h"
 
-#include "woxdefectservices.h"
+#include "woxdefecthost.h"
 #include "woxfilterdialog.h"
 #include "woxtooltips.h"
 
@@ -37,7 +37,7 @@ WOXPrintModeSelectDialog::WOXPrintModeSelectDialog(WOXProject *project, QWidget 
     connect(m_short, &QPushButton::clicked, this, &WOXPrintModeSelectDialog::pbPrintModeShort_clicked);
     connect(m_long, &QPushButton::clicked, this, &WOXPrintModeSelectDialog::pbPrintModeLong_clicked);
     // The preview needs the printout, a part of its own.
-    const bool printout = bool(woxDefectServices().printDefects);
+    const bool printout = woxDefectHost() != nullptr;
     m_short->setEnabled(printout);
     m_long->setEnabled(printout);
     updateHelpTooltips();

@@ -12,7 +12,7 @@
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxfiledialogs.h"
-#include "woxwindowhooks.h"
+#include "woximportservice.h"
 #include "woximportfromappdialog.h"
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
@@ -627,21 +627,34 @@ bool WOXOstrelDataImport::keepGoing()
     return !m_cancelled;
 }
 
-void woxInstallImportHooks()
+namespace {
+class WOXOstrelImports : public WOXImportService
 {
-    WOXWindowHooks &hooks = woxWindowHooks();
-    hooks.runInitialImport = [](QWidget *parent, WOXProject *project) {
+public:
+    void runInitialImport(QWidget *parent, WOXProject *project) override
+    {
         WOXOstrelDataImport import(project, parent);
         import.initialImport(WOXOstrelDataImport::DiarySource, QString());
-    };
+    }
+
     // From the menu the result is always shown; an opening project shows it only when there
     // is something to tell.
-    hooks.runUpdateImport = [](QWidget *parent, WOXProject *project, bool onlyNew, bool fromMenu) {
+    void runUpdateImport(QWidget *parent, WOXProject *project, bool onlyNew, bool fromMenu) override
+    {
         WOXOstrelDataImport import(project, parent);
         import.updateImport(onlyNew, fromMenu ? 1 : 0, WOXOstrelDataImport::DiarySource);
-    };
-    hooks.runImportFromAppDialog = [](QWidget *parent, WOXProject *project) {
+    }
+
+    void runImportFromAppDialog(QWidget *parent, WOXProject *project) override
+    {
         WOXImportFromAppDialog dialog(project, parent);
         ovx::execDialog(&dialog);
-    };
+    }
+};
+} // namespace
+
+WOXImportService *woxImportService()
+{
+    static WOXOstrelImports imports;
+    return &imports;
 }

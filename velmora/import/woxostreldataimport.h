@@ -13,6 +13,7 @@
 #include "asker.h"
 #include "ostreldefectrecord.h"
 #include "woxostrelsource.h"
+#include "woximportservice.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -237,6 +238,6 @@ private:
     bool m_modifiedBefore = false;
 };
 
-// Fills the main window's import hooks (woxWindowHooks): the initial import, the update import
-// of the menu and of an opening project, and the dialog of the import from the mobile app.
-void woxInstallImportHooks();
+// The imports behind the main window's commands: the initial import, the update import of the
+// menu and of an opening project, and the dialog of the import from the mobile app.
+WOXImportService *woxImportService();

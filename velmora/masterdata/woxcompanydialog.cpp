@@ -104,7 +104,8 @@ WOXCompanyDialog::WOXCompanyDialog(QWidget *parent)
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 2, 0);
     setTabOrder(ok, cancel);
-    QMetaObject::connectSlotsByName(this);
+    connect(ok, &QPushButton::clicked, this, &WOXCompanyDialog::takeEntries);
+    connect(cancel, &QPushButton::clicked, this, &WOXCompanyDialog::discardEntries);
 
     setWindowTitle(tr("Gewerk / Baufirma anlegen"));
     setToolTip(tr("Gewerk / Baufirma anlegen"));
@@ -113,7 +114,7 @@ WOXCompanyDialog::WOXCompanyDialog(QWidget *parent)
     setToolTip(helpToolTipsActive() ? WOXTooltips::instance()->text(HelpText) : QString());
 }
 
-void WOXCompanyDialog::on_pbOk_clicked()
+void WOXCompanyDialog::takeEntries()
 {
     m_company = m_leCompany->text();
     m_lastname = m_leName->text();
@@ -127,7 +128,7 @@ void WOXCompanyDialog::on_pbOk_clicked()
     accept();
 }
 
-void WOXCompanyDialog::on_pbCancel_clicked()
+void WOXCompanyDialog::discardEntries()
 {
     m_company.clear();
     m_lastname.clear();

@@ -254,7 +254,10 @@ void WOXMasterDataDialog::buildForm()
     buttons->addWidget(m_pbOk);
     buttons->addWidget(m_pbCancel);
     layout->addLayout(buttons);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_leHeaderLeft, &QLineEdit::editingFinished, this, &WOXMasterDataDialog::remindOfProjectNameInHeader);
+    connect(m_pbDefaults, &QPushButton::clicked, this, &WOXMasterDataDialog::restoreCompanyOutputFormatDefaults);
+    connect(m_pbOk, &QPushButton::clicked, this, &WOXMasterDataDialog::submitAndAccept);
+    connect(m_pbCancel, &QPushButton::clicked, this, &WOXMasterDataDialog::reject);
 }
 
 void WOXMasterDataDialog::loadData()
@@ -297,7 +300,7 @@ int WOXMasterDataDialog::exec()
     return QDialog::exec();
 }
 
-void WOXMasterDataDialog::on_pbOk_clicked()
+void WOXMasterDataDialog::submitAndAccept()
 {
     // An editing-finished notice of the focused field comes first.
     processPendingEvents();
@@ -308,10 +311,6 @@ void WOXMasterDataDialog::on_pbOk_clicked()
     accept();
 }
 
-void WOXMasterDataDialog::on_pbCancel_clicked()
-{
-    reject();
-}
 
 void WOXMasterDataDialog::reject()
 {
@@ -411,7 +410,7 @@ void WOXMasterDataDialog::actionRevert()
         data->revertAll();
 }
 
-void WOXMasterDataDialog::on_leHeaderLeft_editingFinished()
+void WOXMasterDataDialog::remindOfProjectNameInHeader()
 {
     if (m_leHeaderLeft->text() != m_leProjectName->text())
         ovx::information(this, tr("Projektname"),
@@ -541,7 +540,7 @@ void WOXMasterDataDialog::slotUpdateCompanyOutputFormatField3InBrackets(int stat
     updateCompanyOutputExample();
 }
 
-void WOXMasterDataDialog::on_pbCompaniesOutputFormatDefaults_clicked()
+void WOXMasterDataDialog::restoreCompanyOutputFormatDefaults()
 {
     m_cbxField1->setCurrentIndex(0);
     m_cbxField2->setCurrentIndex(4);

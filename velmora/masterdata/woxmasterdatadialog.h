@@ -52,9 +52,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
-    void on_leHeaderLeft_editingFinished();
-    void on_pbOk_clicked();
-    void on_pbCancel_clicked();
+    void remindOfProjectNameInHeader();
+    void submitAndAccept();
     void slotAddCompany();
     void slotImportCompanyData();
     void slotUpdateCompanyOutputFormatFieldIdx1(int index);
@@ -62,7 +61,7 @@ private slots:
     void slotUpdateCompanyOutputFormatFieldIdx3(int index);
     void slotUpdateCompanyOutputFormatField2InBrackets(int state);
     void slotUpdateCompanyOutputFormatField3InBrackets(int state);
-    void on_pbCompaniesOutputFormatDefaults_clicked();
+    void restoreCompanyOutputFormatDefaults();
     void slotScrollAfterSorting(int column, Qt::SortOrder order);
 
 private:

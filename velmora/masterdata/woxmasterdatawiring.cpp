@@ -6,63 +6,88 @@
 #include "woxcompanyimportselectdialog.h"
 #include "woxhelpers.h"
 #include "woxlogodialog.h"
+#include "woxmasterdataservice.h"
 #include "woxmasterdatadialog.h"
 #include "woxsettingsimagesizedialog.h"
 #include "woxstatusdialog.h"
 #include "woxtableview.h"
-#include "woxwindowhooks.h"
 #include "woxsizesettingsport.h"
 #include "woxtexteditor.h"
 #include "woxtexteditorport.h"
 #include "woxwindowport.h"
 
-void woxWireMasterData()
+namespace {
+// The dialogs of this library behind the main window's commands and the size buttons of the
+// plan and photo lists.
+class WOXMasterDataDialogs : public WOXMasterDataService, public WOXSizeSettings
 {
-    loadCompanyOutputFormat();
-    // Marker texts, the photo editor's texts and the size buttons of the plan and photo lists.
-    setWoxTextEditorFactory([](const QColor &colour, int mode, QWidget *parent) -> std::unique_ptr<WOXTextEditorSession> {
-        return std::make_unique<KAVTextEditorSessionOf<WOXTextEditor>>(colour, mode, parent);
-    });
-    const auto editImageSize = [](QWidget *parent, WOXProject *project, int mode) {
+public:
+    void editSizes(int mode, WOXProject *project, QWidget *parent) override
+    {
         WOXSettingsImageSizeDialog dialog(mode, project, parent);
         ovx::execDialog(&dialog);
-    };
-    setWoxSizeSettingsRunner([editImageSize](int mode, WOXProject *project, QWidget *parent) {
-        editImageSize(parent, project, mode);
-    });
+    }
 
-    WOXWindowHooks &hooks = woxWindowHooks();
-    hooks.runImageSizeDialog = editImageSize;
-    hooks.runStatusDialog = [](QWidget *parent, WOXProject *project) {
+    void runImageSizeDialog(QWidget *parent, WOXProject *project, WOXPictureKind kind) override
+    {
+        editSizes(int(kind), project, parent);
+    }
+
+    void runStatusDialog(QWidget *parent, WOXProject *project) override
+    {
         WOXStatusDialog dialog(project, parent);
         dialog.loadStatusTable();
         ovx::execDialog(&dialog);
         if (WOXWindowPort *window = woxWindowPort(parent))
             window->defectTable()->viewport()->update();
-    };
-    hooks.runMasterDataDialog = [](QWidget *parent, WOXProject *project, int tab) {
+    }
+
+    void runMasterDataDialog(QWidget *parent, WOXProject *project, WOXMasterDataTab tab) override
+    {
         WOXMasterDataDialog dialog(project, parent);
         dialog.loadData();
-        dialog.setCurrentTab(tab);
+        dialog.setCurrentTab(int(tab));
         ovx::execDialog(&dialog);
-    };
-    hooks.runLogoDialog = [](QWidget *parent, WOXProject *project) {
+    }
+
+    void runLogoDialog(QWidget *parent, WOXProject *project) override
+    {
         WOXLogoDialog dialog(project, parent);
         ovx::execDialog(&dialog);
-    };
-    hooks.runMarkerTextFormatDialog = [](QWidget *parent) {
+    }
+
+    void runMarkerTextFormatDialog(QWidget *parent) override
+    {
         WOXTextEditor editor(QColor(), OvxTextEditor::MarkerTextDefaults, parent);
         ovx::execDialog(&editor);
-    };
-    hooks.runCompanyImportDatabase = [](QWidget *parent, WOXProject *project, int kind) {
-        runDatabaseCompanyImport(project, kind == 1 ? WOXCompanyImportDBDialog::Diary
-                                                    : WOXCompanyImportDBDialog::ProjectFile, parent);
-    };
-    hooks.runCompanyImportFile = [](QWidget *parent, WOXProject *project) {
+    }
+
+    void runCompanyImportDatabase(QWidget *parent, WOXProject *project, WOXCompanySource source) override
+    {
+        runDatabaseCompanyImport(project, source == WOXCompanySource::Diary ? WOXCompanyImportDBDialog::Diary
+                                                                            : WOXCompanyImportDBDialog::ProjectFile,
+                                 parent);
+    }
+
+    void runCompanyImportFile(QWidget *parent, WOXProject *project) override
+    {
         const QString path = askAddressFile(parent);
         if (path.isEmpty())
             return;
         WOXCompanyImportDialog dialog(project, path, parent);
         dialog.exec();
-    };
+    }
+};
+} // namespace
+
+WOXMasterDataService *woxWireMasterData()
+{
+    static WOXMasterDataDialogs dialogs;
+    loadCompanyOutputFormat();
+    // Marker texts, the photo editor's texts and the size buttons of the plan and photo lists.
+    setWoxTextEditorFactory([](const QColor &colour, int mode, QWidget *parent) -> std::unique_ptr<WOXTextEditorSession> {
+        return std::make_unique<KAVTextEditorSessionOf<WOXTextEditor>>(colour, mode, parent);
+    });
+    setWoxSizeSettings(&dialogs);
+    return &dialogs;
 }

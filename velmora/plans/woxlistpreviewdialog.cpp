@@ -1,6 +1,8 @@
 #include "woxlistpreviewdialog.h"
 
 #include "asker.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -109,6 +111,31 @@ bool WOXListPreviewDialog::confirmRemoval(int count, const QString &oneTitle, co
     return ovx::question(this, one ? oneTitle : manyTitle, one ? oneText : manyText.arg(count),
                          QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
            == QMessageBox::Ok;
+}
+
+void WOXListPreviewDialog::removeSelectedRows()
+{
+    if (!m_model || !m_table->selectionModel())
+        return;
+    const int remembered = m_table->currentIndex().row();
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty() || !askRowRemoval(rows))
+        return;
+    setWaitCursor();
+    const QList<int> ids = idsFromLastRow(rows);
+    for (int id : ids) {
+        const int row = m_model->rowOfId(id);
+        if (row < 0 || !removeRecord(row))
+            continue;
+        const int left = m_model->rowOfId(id);
+        if (left >= 0)
+            m_model->removeRow(left);
+        setUserInputModified(true);
+        m_model->submitChanges(true);
+    }
+    rowsRemoved();
+    showFirstRowAfterRemoval(remembered);
+    restoreCursor();
 }
 
 void WOXListPreviewDialog::showRow(int row)

@@ -28,6 +28,10 @@ public slots:
     void slotRestoreSelectionAfterSorting(int logicalIndex);
     // Selects rows row ... row + cnt - 1 and shows the first one's picture.
     virtual void slotReselectRows(int row, int cnt) = 0;
+    // The removal of the selected rows, which the remove button and the Delete key start: asks
+    // (askRowRemoval), then from the last row up removes each record with what belongs to it
+    // (removeRecord), the model written after each, and shows the remembered row again.
+    void removeSelectedRows();
 
 protected:
     WOXListPreviewDialog(WOXProject *project, WOXSqlTableModel *model, const QString &geometryKey, QWidget *parent);
@@ -67,8 +71,12 @@ protected:
     void selectRows(int row, int cnt);
 
     virtual void clearPreview() = 0;
-    // The removal of the selected rows, which the Delete key starts too.
-    virtual void removeSelectedRows() = 0;
+    // Whether the chosen rows go (the question of the removal).
+    virtual bool askRowRemoval(const QList<int> &rows) = 0;
+    // Removes what belongs to the row's record before the row goes; false keeps the row.
+    virtual bool removeRecord(int row) = 0;
+    // After the removal, before the remembered row is shown.
+    virtual void rowsRemoved() = 0;
 
     // The close box stores the geometry and writes the model; Delete removes.
     void closeEvent(QCloseEvent *event) override;

@@ -81,7 +81,6 @@ WOXPhotoInfoDialog::WOXPhotoInfoDialog(WOXProject *project, int defectId, QWidge
         findChild<QWidget *>(QString::fromLatin1(tip.first))
             ->setToolTip(on ? WOXTooltips::instance()->text(tip.second) : QString());
     clearPreview();
-    QMetaObject::connectSlotsByName(this);
 }
 
 WOXPhotoInfoDialog::~WOXPhotoInfoDialog()
@@ -105,6 +104,7 @@ void WOXPhotoInfoDialog::buildForm()
     auto *tableView = new WOXTableView(this);
     tableView->setObjectName(QStringLiteral("tvImageInfo"));
     tableView->setDropIndicatorShown(false);
+    connect(tableView, &WOXTableView::clicked, this, &WOXPhotoInfoDialog::showClickedPhoto);
     grid->addWidget(tableView, 0, 0);
     auto *preview = new QGraphicsView(this);
     preview->setObjectName(QStringLiteral("gvImage"));
@@ -117,22 +117,28 @@ void WOXPhotoInfoDialog::buildForm()
     auto *left = new QHBoxLayout;
     QPushButton *add = button("pbAddImages", QT_TRANSLATE_NOOP("WOXPhotoInfoDialogClass", "Fotos hinzufügen"));
     add->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, &WOXPhotoInfoDialog::addPhotos);
     left->addWidget(add);
-    left->addWidget(button("pbRemoveImages", QT_TRANSLATE_NOOP("WOXPhotoInfoDialogClass", "Fotos entfernen")));
+    QPushButton *remove = button("pbRemoveImages", QT_TRANSLATE_NOOP("WOXPhotoInfoDialogClass", "Fotos entfernen"));
+    connect(remove, &QPushButton::clicked, this, &WOXPhotoInfoDialog::removeSelectedRows);
+    left->addWidget(remove);
     left->addStretch();
     grid->addLayout(left, 1, 0);
     m_editorButton = button("pbStartPhotoEditor",
                             QT_TRANSLATE_NOOP("WOXPhotoInfoDialogClass", "In das Foto zeichnen und schreiben"));
+    connect(m_editorButton, &QPushButton::clicked, this, &WOXPhotoInfoDialog::editPhoto);
     grid->addWidget(m_editorButton, 1, 2);
     auto *right = new QHBoxLayout;
     right->addStretch();
     QPushButton *size = button("pbImageSize", QT_TRANSLATE_NOOP("WOXPhotoInfoDialogClass", "Fotogröße"));
     size->setAutoDefault(false);
+    connect(size, &QPushButton::clicked, this, &WOXPhotoInfoDialog::editPhotoSize);
     right->addWidget(size);
     right->addStretch();
     QPushButton *close = button("pbClose", QT_TRANSLATE_NOOP("WOXPhotoInfoDialogClass", "Schließen"));
     close->setAutoDefault(true);
     close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &WOXPhotoInfoDialog::storeAndClose);
     right->addWidget(close);
     grid->addLayout(right, 1, 3);
 }
@@ -201,7 +207,7 @@ void WOXPhotoInfoDialog::rowChanged(const QModelIndex &current, const QModelInde
     updateEditorButton();
 }
 
-void WOXPhotoInfoDialog::on_tvImageInfo_clicked(const QModelIndex &index)
+void WOXPhotoInfoDialog::showClickedPhoto(const QModelIndex &index)
 {
     if (!index.isValid() || !m_model)
         return;
@@ -225,7 +231,7 @@ void WOXPhotoInfoDialog::slotReselectRows(int row, int cnt)
         updateEditorButton();
 }
 
-void WOXPhotoInfoDialog::on_pbAddImages_clicked()
+void WOXPhotoInfoDialog::addPhotos()
 {
     if (!m_model)
         return;
@@ -273,42 +279,32 @@ void WOXPhotoInfoDialog::on_pbAddImages_clicked()
                             "Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden."));
 }
 
-void WOXPhotoInfoDialog::on_pbRemoveImages_clicked()
+bool WOXPhotoInfoDialog::askRowRemoval(const QList<int> &rows)
 {
-    if (!m_model || !table()->selectionModel())
-        return;
-    const int remembered = table()->currentIndex().row();
-    const QList<int> rows = selectedRows();
-    if (rows.isEmpty())
-        return;
-    if (!confirmRemoval(rows.size(), tr("Foto löschen"),
-                        tr("Sie haben 1 Foto zum Löschen ausgewählt.\nSoll dieses Foto tatsächlich gelöscht werden?"),
-                        tr("Fotos löschen"),
-                        tr("Sie haben %1 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich gelöscht "
-                           "werden?")))
-        return;
-    setWaitCursor();
-    const QList<int> ids = idsFromLastRow(rows);
+    return confirmRemoval(rows.size(), tr("Foto löschen"),
+                          tr("Sie haben 1 Foto zum Löschen ausgewählt.\nSoll dieses Foto tatsächlich gelöscht werden?"),
+                          tr("Fotos löschen"),
+                          tr("Sie haben %1 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich gelöscht "
+                             "werden?"));
+}
+
+bool WOXPhotoInfoDialog::removeRecord(int row)
+{
+    m_project->deleteImage(m_model->fieldData(row, ImageIdField).toInt());
+    const int ostrelId = m_model->fieldData(row, QStringLiteral("ostrel_id")).toInt();
+    // A photo of the diary is not brought back by the next import.
     WOXSqlTableModel *deleted = m_project->deletedOstrelPhotoInfoModel();
-    for (int id : qAsConst(ids)) {
-        const int row = m_model->rowOfId(id);
-        if (row < 0)
-            continue;
-        m_project->deleteImage(m_model->fieldData(row, ImageIdField).toInt());
-        const int ostrelId = m_model->fieldData(row, QStringLiteral("ostrel_id")).toInt();
-        // A photo of the diary is not brought back by the next import.
-        if (ostrelId > 0 && deleted) {
-            m_project->appendDeletedOstrelPhotoInfo(m_model->fieldData(row, QStringLiteral("defect_id")).toInt(),
-                                                    ostrelId);
-            deleted->submitChanges(true);
-        }
-        m_model->removeRow(row);
-        setUserInputModified(true);
-        m_model->submitChanges(true);
+    if (ostrelId > 0 && deleted) {
+        m_project->appendDeletedOstrelPhotoInfo(m_model->fieldData(row, QStringLiteral("defect_id")).toInt(),
+                                                ostrelId);
+        deleted->submitChanges(true);
     }
+    return true;
+}
+
+void WOXPhotoInfoDialog::rowsRemoved()
+{
     m_lastImageId = 0;
-    showFirstRowAfterRemoval(remembered);
-    restoreCursor();
 }
 
 void WOXPhotoInfoDialog::showAgain(int imageId)
@@ -319,7 +315,7 @@ void WOXPhotoInfoDialog::showAgain(int imageId)
     updateEditorButton();
 }
 
-void WOXPhotoInfoDialog::on_pbStartPhotoEditor_clicked()
+void WOXPhotoInfoDialog::editPhoto()
 {
     if (!pictureShown())
         return;
@@ -384,7 +380,7 @@ void WOXPhotoInfoDialog::slot_flipImage()
     turnPicture(180);
 }
 
-void WOXPhotoInfoDialog::on_pbImageSize_clicked()
+void WOXPhotoInfoDialog::editPhotoSize()
 {
     runWoxSizeSettings(1, m_project, this);
 }
@@ -397,7 +393,7 @@ void WOXPhotoInfoDialog::takePhotoCount()
     m_photoCount = m_model->rowCount();
 }
 
-void WOXPhotoInfoDialog::on_pbClose_clicked()
+void WOXPhotoInfoDialog::storeAndClose()
 {
     storeOnClose(true);
     takePhotoCount();
@@ -412,11 +408,6 @@ void WOXPhotoInfoDialog::reject()
     QDialog::reject();
 }
 
-
-void WOXPhotoInfoDialog::removeSelectedRows()
-{
-    on_pbRemoveImages_clicked();
-}
 
 void WOXPhotoInfoDialog::resizeEvent(QResizeEvent *event)
 {

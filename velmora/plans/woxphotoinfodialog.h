@@ -28,12 +28,11 @@ public:
     QMenu *createTurnMenu();
 
 public slots:
-    void on_pbAddImages_clicked();
-    void on_pbRemoveImages_clicked();
-    void on_pbClose_clicked();
-    void on_tvImageInfo_clicked(const QModelIndex &index);
-    void on_pbImageSize_clicked();
-    void on_pbStartPhotoEditor_clicked();
+    void addPhotos();
+    void storeAndClose();
+    void showClickedPhoto(const QModelIndex &index);
+    void editPhotoSize();
+    void editPhoto();
     void slotReselectRows(int row, int cnt) override;
     void rowChanged(const QModelIndex &current, const QModelIndex &previous);
     void slot_rotateImageLeft();
@@ -44,7 +43,9 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void removeSelectedRows() override;
+    bool askRowRemoval(const QList<int> &rows) override;
+    bool removeRecord(int row) override;
+    void rowsRemoved() override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void clearPreview() override;

@@ -131,20 +131,25 @@ void WOXPlanEditor::buildForm()
     contents->setObjectName(QStringLiteral("dockWidgetContents"));
     contents->setMaximumWidth(120);
     auto *tools = new QVBoxLayout(contents);
-    tools->addWidget(toolButton(contents, "pbRotateLeft", QStringLiteral("icon-planeditor-rotate-left.ico"),
-                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Selektierte Objekte nach links drehen")));
-    tools->addWidget(toolButton(contents, "pbRotateRight", QStringLiteral("icon-planeditor-rotate-right.ico"),
-                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Selektierte Objekte nach rechts drehen")));
+    const auto command = [this](QPushButton *button, void (WOXPlanEditor::*slot)()) {
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    tools->addWidget(command(toolButton(contents, "pbRotateLeft", QStringLiteral("icon-planeditor-rotate-left.ico"),
+                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Selektierte Objekte nach links drehen")), &WOXPlanEditor::rotateLeft));
+    tools->addWidget(command(toolButton(contents, "pbRotateRight", QStringLiteral("icon-planeditor-rotate-right.ico"),
+                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Selektierte Objekte nach rechts drehen")), &WOXPlanEditor::rotateRight));
     tools->addWidget(line(contents, "line"));
-    tools->addWidget(toolButton(contents, "pbUpscale", QStringLiteral("icon-planeditor-upscale.ico"),
-                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Selektierte Objekte vergrößern")));
-    tools->addWidget(toolButton(contents, "pbDownscale", QStringLiteral("icon-planeditor-downscale.ico"),
-                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Selektierte Objekte verkleinern")));
+    tools->addWidget(command(toolButton(contents, "pbUpscale", QStringLiteral("icon-planeditor-upscale.ico"),
+                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Selektierte Objekte vergrößern")), &WOXPlanEditor::enlargeSelection));
+    tools->addWidget(command(toolButton(contents, "pbDownscale", QStringLiteral("icon-planeditor-downscale.ico"),
+                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Selektierte Objekte verkleinern")), &WOXPlanEditor::reduceSelection));
     tools->addWidget(line(contents, "line_2"));
-    tools->addWidget(toolButton(contents, "pbColor", QStringLiteral("icon-planeditor-color.ico"),
-                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Farbe ändern")));
+    tools->addWidget(command(toolButton(contents, "pbColor", QStringLiteral("icon-planeditor-color.ico"),
+                                QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Farbe ändern")), &WOXPlanEditor::chooseSelectionColour));
     tools->addWidget(line(contents, "line_3"));
-    tools->addWidget(toolButton(contents, "pbExchangeMarker", QStringLiteral("icon-marker.png"), nullptr));
+    tools->addWidget(
+        command(toolButton(contents, "pbExchangeMarker", QStringLiteral("icon-marker.png"), nullptr), &WOXPlanEditor::showMarkerPalette));
     tools->addWidget(line(contents, "line_4"));
     tools->addStretch();
     dock->setWidget(contents);
@@ -178,7 +183,10 @@ void WOXPlanEditor::buildForm()
     bottom->addWidget(cancel);
     grid->addLayout(bottom, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    QMetaObject::connectSlotsByName(this);
+    connect(zoomInfo, &QPushButton::clicked, this, &WOXPlanEditor::showZoomInfo);
+    connect(fit, &QPushButton::clicked, this, &WOXPlanEditor::fitPlanToWindow);
+    connect(ok, &QPushButton::clicked, this, &WOXPlanEditor::writeChangesAndAccept);
+    connect(cancel, &QPushButton::clicked, this, &WOXPlanEditor::reject);
 }
 
 void WOXPlanEditor::buildMarkerPalette()
@@ -373,7 +381,7 @@ bool WOXPlanEditor::hasChanges() const
     return false;
 }
 
-void WOXPlanEditor::on_pbOk_clicked()
+void WOXPlanEditor::writeChangesAndAccept()
 {
     m_view->resetInteraction();
     WOXSqlTableModel *markers = m_project->markerModel();
@@ -451,11 +459,6 @@ void WOXPlanEditor::on_pbOk_clicked()
     accept();
 }
 
-void WOXPlanEditor::on_pbCancel_clicked()
-{
-    reject();
-}
-
 void WOXPlanEditor::reject()
 {
     // Cancel, the close button and Escape all leave the same way: asked when something changed,
@@ -513,27 +516,27 @@ void WOXPlanEditor::transformSelection(const QString &title, double rotation, do
     m_scene->setSceneRect(m_scene->itemsBoundingRect());
 }
 
-void WOXPlanEditor::on_pbRotateLeft_clicked()
+void WOXPlanEditor::rotateLeft()
 {
     transformSelection(tr("Objekte drehen"), -15, 1);
 }
 
-void WOXPlanEditor::on_pbRotateRight_clicked()
+void WOXPlanEditor::rotateRight()
 {
     transformSelection(tr("Objekte drehen"), 15, 1);
 }
 
-void WOXPlanEditor::on_pbUpscale_clicked()
+void WOXPlanEditor::enlargeSelection()
 {
     transformSelection(tr("Objekt vergrößern"), 0, 1.1);
 }
 
-void WOXPlanEditor::on_pbDownscale_clicked()
+void WOXPlanEditor::reduceSelection()
 {
     transformSelection(tr("Objekt verkleinern"), 0, 0.9091);
 }
 
-void WOXPlanEditor::on_pbColor_clicked()
+void WOXPlanEditor::chooseSelectionColour()
 {
     hidePalette();
     m_view->resetInteraction();
@@ -560,7 +563,7 @@ void WOXPlanEditor::on_pbColor_clicked()
     }
 }
 
-void WOXPlanEditor::on_pbExchangeMarker_clicked()
+void WOXPlanEditor::showMarkerPalette()
 {
     if (hidePalette())
         return;
@@ -681,7 +684,7 @@ void WOXPlanEditor::fitPlan()
     m_view->setZoomFactor(1.0);
 }
 
-void WOXPlanEditor::on_pbShowTotalPlan_clicked()
+void WOXPlanEditor::fitPlanToWindow()
 {
     hidePalette();
     fitPlan();
@@ -699,7 +702,7 @@ void WOXPlanEditor::showEvent(QShowEvent *event)
     fitPlan();
 }
 
-void WOXPlanEditor::on_pbZoomInfo_clicked()
+void WOXPlanEditor::showZoomInfo()
 {
     hidePalette();
     auto *button = findChild<QPushButton *>(QStringLiteral("pbZoomInfo"));

@@ -36,20 +36,19 @@ public slots:
     void reject() override;
 
 private slots:
-    void on_pbOk_clicked();
-    void on_pbCancel_clicked();
-    void on_pbRotateLeft_clicked();
-    void on_pbRotateRight_clicked();
-    void on_pbUpscale_clicked();
-    void on_pbDownscale_clicked();
-    void on_pbColor_clicked();
-    void on_pbExchangeMarker_clicked();
+    void writeChangesAndAccept();
+    void rotateLeft();
+    void rotateRight();
+    void enlargeSelection();
+    void reduceSelection();
+    void chooseSelectionColour();
+    void showMarkerPalette();
     void slotMarker1Clicked();
     void slotMarker2Clicked();
     void slotMarker3Clicked();
     void slotMarker4Clicked();
-    void on_pbShowTotalPlan_clicked();
-    void on_pbZoomInfo_clicked();
+    void fitPlanToWindow();
+    void showZoomInfo();
     void slotTextDocumentChanged(QTextDocument *document);
 
 protected:

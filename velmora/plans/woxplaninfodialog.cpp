@@ -81,7 +81,6 @@ WOXPlanInfoDialog::WOXPlanInfoDialog(WOXProject *project, int defectId, QWidget 
     for (const auto &tip : tips)
         findChild<QWidget *>(QString::fromLatin1(tip.first))
             ->setToolTip(on ? WOXTooltips::instance()->text(tip.second) : QString());
-    QMetaObject::connectSlotsByName(this);
 }
 
 void WOXPlanInfoDialog::buildForm()
@@ -94,6 +93,7 @@ void WOXPlanInfoDialog::buildForm()
     auto *grid = new QGridLayout(this);
     auto *tableView = new WOXTableView(this);
     tableView->setObjectName(QStringLiteral("tvPlanInfo"));
+    connect(tableView, &WOXTableView::clicked, this, &WOXPlanInfoDialog::showClickedPlan);
     grid->addWidget(tableView, 0, 0);
     m_view = new WOXPlanGraphicsView(this);
     m_view->setObjectName(QStringLiteral("gvPlan"));
@@ -104,24 +104,33 @@ void WOXPlanInfoDialog::buildForm()
         return b;
     };
     auto *left = new QHBoxLayout;
-    left->addWidget(button("pbAddPlans", QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Pläne hinzufügen")));
-    left->addWidget(button("pbRemovePlans", QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Pläne entfernen")));
+    QPushButton *add = button("pbAddPlans", QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Pläne hinzufügen"));
+    connect(add, &QPushButton::clicked, this, &WOXPlanInfoDialog::addPlans);
+    left->addWidget(add);
+    QPushButton *remove = button("pbRemovePlans", QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Pläne entfernen"));
+    connect(remove, &QPushButton::clicked, this, &WOXPlanInfoDialog::removeSelectedRows);
+    left->addWidget(remove);
     left->addStretch();
     QPushButton *version =
         button("pbNewPlanVersion", QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Neue Planversion laden"));
     version->setMinimumHeight(24);
+    connect(version, &QPushButton::clicked, this, &WOXPlanInfoDialog::loadNewPlanVersion);
     left->addWidget(version);
     grid->addLayout(left, 1, 0);
     auto *right = new QHBoxLayout;
     right->addStretch();
     QPushButton *size = button("pbPlanSize", QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Plangröße"));
     size->setAutoDefault(false);
+    connect(size, &QPushButton::clicked, this, &WOXPlanInfoDialog::editPlanSize);
     right->addWidget(size);
     right->addStretch();
-    right->addWidget(button("pbAssignPlanToDefect",
-                            QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Ausgewählten Plan dem Mangel zuordnen")));
+    QPushButton *assign =
+        button("pbAssignPlanToDefect", QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Ausgewählten Plan dem Mangel zuordnen"));
+    connect(assign, &QPushButton::clicked, this, &WOXPlanInfoDialog::assignPlanToDefect);
+    right->addWidget(assign);
     QPushButton *close = button("pbClose", QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Schließen"));
     close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &WOXPlanInfoDialog::storeAndClose);
     right->addWidget(close);
     grid->addLayout(right, 1, 1);
 }
@@ -205,7 +214,7 @@ void WOXPlanInfoDialog::rowChanged(const QModelIndex &current, const QModelIndex
     showPlan(planId, current.row());
 }
 
-void WOXPlanInfoDialog::on_tvPlanInfo_clicked(const QModelIndex &index)
+void WOXPlanInfoDialog::showClickedPlan(const QModelIndex &index)
 {
     if (!index.isValid() || !m_model)
         return;
@@ -231,7 +240,7 @@ void WOXPlanInfoDialog::slotReselectRows(int row, int cnt)
     showPlan(m_lastPlanId, row);
 }
 
-void WOXPlanInfoDialog::on_pbAddPlans_clicked()
+void WOXPlanInfoDialog::addPlans()
 {
     if (!m_model)
         return;
@@ -275,7 +284,7 @@ QSize WOXPlanInfoDialog::storedPlanSize(int planId) const
     return QSize(query.value(0).toInt(), query.value(1).toInt());
 }
 
-void WOXPlanInfoDialog::on_pbNewPlanVersion_clicked()
+void WOXPlanInfoDialog::loadNewPlanVersion()
 {
     const QList<int> rows = m_model ? selectedRows() : QList<int>();
     if (rows.isEmpty()) {
@@ -400,14 +409,8 @@ void WOXPlanInfoDialog::unassignDefectsOfPlan(int planInfoId)
     }
 }
 
-void WOXPlanInfoDialog::on_pbRemovePlans_clicked()
+bool WOXPlanInfoDialog::askRowRemoval(const QList<int> &rows)
 {
-    if (!m_model || !table()->selectionModel())
-        return;
-    const int remembered = table()->currentIndex().row();
-    const QList<int> rows = selectedRows();
-    if (rows.isEmpty())
-        return;
     // The question names the plans, the first ten of a longer choice.
     constexpr int NamedPlans = 10;
     QStringList names;
@@ -422,53 +425,48 @@ void WOXPlanInfoDialog::on_pbRemovePlans_clicked()
             : tr("Sie haben %1 Pläne zum Löschen ausgewählt:\n%2\n\nSollen diese Pläne tatsächlich gelöscht "
                  "werden?")
                   .arg(QString::number(rows.size()), names.join(QLatin1Char('\n')));
-    if (ovx::question(this, one ? tr("Plan löschen") : tr("Pläne löschen"), question,
-                      QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-        != QMessageBox::Ok)
-        return;
-    setWaitCursor();
-    const QList<int> ids = idsFromLastRow(rows);
-    for (int planInfoId : qAsConst(ids)) {
-        int row = m_model->rowOfId(planInfoId);
-        if (row < 0)
-            continue;
-        const QString name = m_model->fieldData(row, QStringLiteral("plan_name")).toString();
-        const int defects = countDefectsOnPlan(planInfoId);
-        if (defects > 0) {
-            restoreCursor();
-            const QString text =
-                defects == 1
-                    ? tr("Der Plan %1 ist einem Mangel zugeordnet.\nWenn Sie den Plan löschen, wird diese Zuordnung "
-                         "aufgehoben. Der Mangel ist dann nicht mehr verortet.\n\nSoll dieser Plan tatsächlich "
-                         "gelöscht werden?")
-                          .arg(name)
-                    : tr("Der Plan %1 ist %2 Mängeln zugeordnet.\nWenn Sie den Plan löschen, werden diese "
-                         "Zuordnungen aufgehoben. Die Mängel sind dann nicht mehr verortet.\n\nSoll dieser Plan "
-                         "tatsächlich gelöscht werden?")
-                          .arg(name)
-                          .arg(defects);
-            const QMessageBox::StandardButton keep =
-                ovx::question(this, tr("Plan löschen"), text, QMessageBox::Ok | QMessageBox::Abort,
-                              QMessageBox::NoButton);
-            setWaitCursor();
-            if (keep != QMessageBox::Ok)
-                continue;
-        }
-        m_project->deletePlan(m_model->fieldData(row, PlanIdField).toInt());
-        if (defects > 0)
-            unassignDefectsOfPlan(planInfoId);
-        row = m_model->rowOfId(planInfoId);
-        if (row >= 0)
-            m_model->removeRow(row);
-        setUserInputModified(true);
-        m_model->submitChanges(true);
-    }
-    m_lastPlanId = 0;
-    showFirstRowAfterRemoval(remembered);
-    restoreCursor();
+    return ovx::question(this, one ? tr("Plan löschen") : tr("Pläne löschen"), question,
+                         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
+           == QMessageBox::Ok;
 }
 
-void WOXPlanInfoDialog::on_pbAssignPlanToDefect_clicked()
+bool WOXPlanInfoDialog::removeRecord(int row)
+{
+    const int planInfoId = m_model->fieldData(row, IdField).toInt();
+    const QString name = m_model->fieldData(row, QStringLiteral("plan_name")).toString();
+    const int defects = countDefectsOnPlan(planInfoId);
+    if (defects > 0) {
+        restoreCursor();
+        const QString text =
+            defects == 1
+                ? tr("Der Plan %1 ist einem Mangel zugeordnet.\nWenn Sie den Plan löschen, wird diese Zuordnung "
+                     "aufgehoben. Der Mangel ist dann nicht mehr verortet.\n\nSoll dieser Plan tatsächlich "
+                     "gelöscht werden?")
+                      .arg(name)
+                : tr("Der Plan %1 ist %2 Mängeln zugeordnet.\nWenn Sie den Plan löschen, werden diese "
+                     "Zuordnungen aufgehoben. Die Mängel sind dann nicht mehr verortet.\n\nSoll dieser Plan "
+                     "tatsächlich gelöscht werden?")
+                      .arg(name)
+                      .arg(defects);
+        const QMessageBox::StandardButton keep =
+            ovx::question(this, tr("Plan löschen"), text, QMessageBox::Ok | QMessageBox::Abort,
+                          QMessageBox::NoButton);
+        setWaitCursor();
+        if (keep != QMessageBox::Ok)
+            return false;
+    }
+    m_project->deletePlan(m_model->fieldData(row, PlanIdField).toInt());
+    if (defects > 0)
+        unassignDefectsOfPlan(planInfoId);
+    return true;
+}
+
+void WOXPlanInfoDialog::rowsRemoved()
+{
+    m_lastPlanId = 0;
+}
+
+void WOXPlanInfoDialog::assignPlanToDefect()
 {
     const QList<int> rows = m_model ? selectedRows() : QList<int>();
     if (rows.isEmpty()) {
@@ -507,25 +505,20 @@ void WOXPlanInfoDialog::on_pbAssignPlanToDefect_clicked()
     defects->setFieldData(defectRow, PlanInfoIdField, planInfoId);
     defects->setFieldData(defectRow, PlanIdField, planId);
     setUserInputModified(true);
-    on_pbClose_clicked();
+    storeAndClose();
 }
 
-void WOXPlanInfoDialog::on_pbPlanSize_clicked()
+void WOXPlanInfoDialog::editPlanSize()
 {
     runWoxSizeSettings(0, m_project, this);
 }
 
-void WOXPlanInfoDialog::on_pbClose_clicked()
+void WOXPlanInfoDialog::storeAndClose()
 {
     storeOnClose(true);
     accept();
 }
 
-
-void WOXPlanInfoDialog::removeSelectedRows()
-{
-    on_pbRemovePlans_clicked();
-}
 
 void WOXPlanInfoDialog::resizeEvent(QResizeEvent *event)
 {

@@ -30,18 +30,19 @@ public:
     int countDefectsOnPlan(int planInfoId);
 
 public slots:
-    void on_pbAddPlans_clicked();
-    void on_pbRemovePlans_clicked();
-    void on_pbNewPlanVersion_clicked();
-    void on_pbClose_clicked();
-    void on_tvPlanInfo_clicked(const QModelIndex &index);
-    void on_pbAssignPlanToDefect_clicked();
-    void on_pbPlanSize_clicked();
+    void addPlans();
+    void loadNewPlanVersion();
+    void storeAndClose();
+    void showClickedPlan(const QModelIndex &index);
+    void assignPlanToDefect();
+    void editPlanSize();
     void slotReselectRows(int row, int cnt) override;
     void rowChanged(const QModelIndex &current, const QModelIndex &previous);
 
 protected:
-    void removeSelectedRows() override;
+    bool askRowRemoval(const QList<int> &rows) override;
+    bool removeRecord(int row) override;
+    void rowsRemoved() override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void clearPreview() override;

@@ -1,25 +1,25 @@
 #include "woxsizesettingsport.h"
 
 namespace {
-WOXSizeSettingsRunner &registeredRunner()
+WOXSizeSettings *&registeredSettings()
 {
-    static WOXSizeSettingsRunner runner;
-    return runner;
+    static WOXSizeSettings *settings = nullptr;
+    return settings;
 }
 } // namespace
 
-void setWoxSizeSettingsRunner(WOXSizeSettingsRunner runner)
+void setWoxSizeSettings(WOXSizeSettings *settings)
 {
-    registeredRunner() = std::move(runner);
+    registeredSettings() = settings;
 }
 
 bool hasWoxSizeSettings()
 {
-    return bool(registeredRunner());
+    return registeredSettings() != nullptr;
 }
 
 void runWoxSizeSettings(int mode, WOXProject *project, QWidget *parent)
 {
-    if (registeredRunner())
-        registeredRunner()(mode, project, parent);
+    if (WOXSizeSettings *settings = registeredSettings())
+        settings->editSizes(mode, project, parent);
 }

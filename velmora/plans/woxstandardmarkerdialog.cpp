@@ -94,6 +94,7 @@ void WOXStandardMarkerDialog::buildForm()
     colourButton->setIconSize(QSize(32, 32));
     colourRow->addWidget(colourLabel);
     colourRow->addWidget(colourButton);
+    connect(colourButton, &QToolButton::clicked, this, &WOXStandardMarkerDialog::chooseMarkerColour);
     kinds->addLayout(colourRow);
     kinds->addStretch();
     grid->addLayout(kinds, 0, 0);
@@ -118,7 +119,6 @@ void WOXStandardMarkerDialog::buildForm()
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
-    QMetaObject::connectSlotsByName(this);
 }
 
 void WOXStandardMarkerDialog::setKind(int kind)
@@ -155,7 +155,7 @@ void WOXStandardMarkerDialog::slotResetClicked()
     updatePreview();
 }
 
-void WOXStandardMarkerDialog::on_tbMarkerColor_clicked()
+void WOXStandardMarkerDialog::chooseMarkerColour()
 {
     const QColor colour = ovx::chooseColor(this, QColor(m_currentColor), tr("Markerfarbe wählen"));
     if (!colour.isValid())

@@ -31,7 +31,7 @@ private slots:
     void slotMarkerType3Clicked();
     void slotMarkerType4Clicked();
     void slotResetClicked();
-    void on_tbMarkerColor_clicked();
+    void chooseMarkerColour();
 
 private:
     void buildForm();

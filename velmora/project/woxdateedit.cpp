@@ -28,7 +28,7 @@ WOXDateEdit::WOXDateEdit(QWidget *parent) : QLineEdit(parent)
     m_popupButton->setIconSize(QSize(8, 8));
     m_popupButton->setCursor(Qt::ArrowCursor);
     m_popupButton->show();
-    connect(m_popupButton, &QToolButton::clicked, this, &WOXDateEdit::on_toolButtonPopup_clicked);
+    connect(m_popupButton, &QToolButton::clicked, this, &WOXDateEdit::showCalendar);
     setTextMargins(0, 0, ButtonWidth + ButtonGap, 0);
 
     m_calendar = new QCalendarWidget(this);
@@ -37,7 +37,7 @@ WOXDateEdit::WOXDateEdit(QWidget *parent) : QLineEdit(parent)
     m_calendar->setWindowTitle(toolTip().isEmpty() ? tr("Datum auswählen") : toolTip());
     m_calendar->installEventFilter(this);
     m_calendar->hide();
-    connect(m_calendar, &QCalendarWidget::clicked, this, &WOXDateEdit::on_calendarWidget_clicked);
+    connect(m_calendar, &QCalendarWidget::clicked, this, &WOXDateEdit::takeCalendarDate);
     connect(this, &QLineEdit::textEdited, this, [this] { m_refused = false; });
 }
 
@@ -88,13 +88,13 @@ void WOXDateEdit::warnFormat(QWidget *parent)
                  tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"));
 }
 
-void WOXDateEdit::on_calendarWidget_clicked(const QDate &value)
+void WOXDateEdit::takeCalendarDate(const QDate &value)
 {
     setDate(value);
     m_calendar->hide();
 }
 
-void WOXDateEdit::on_toolButtonPopup_clicked(bool)
+void WOXDateEdit::showCalendar(bool)
 {
     m_calendar->resize(m_calendar->sizeHint());
     const QPoint pointer = QCursor::pos();

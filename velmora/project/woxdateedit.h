@@ -36,8 +36,8 @@ public:
 
 public slots:
     void showFormatWarning();
-    void on_calendarWidget_clicked(const QDate &date);
-    void on_toolButtonPopup_clicked(bool checked = false);
+    void takeCalendarDate(const QDate &date);
+    void showCalendar(bool checked = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

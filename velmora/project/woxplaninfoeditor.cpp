@@ -64,7 +64,8 @@ WOXPlanInfoEditor::WOXPlanInfoEditor(QWidget *parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
-    QMetaObject::connectSlotsByName(this);
+    connect(ok, &QPushButton::clicked, this, &WOXPlanInfoEditor::takeEntries);
+    connect(cancel, &QPushButton::clicked, this, &WOXPlanInfoEditor::discardEntries);
 
     m_lePlanName->setFocus(Qt::OtherFocusReason);
     setToolTip(helpToolTipsActive() ? WOXTooltips::instance()->text(HelpText) : QString());
@@ -82,7 +83,7 @@ void WOXPlanInfoEditor::setDate(const QDate &date)
     m_deDate->setDate(date);
 }
 
-void WOXPlanInfoEditor::on_pbOk_clicked()
+void WOXPlanInfoEditor::takeEntries()
 {
     m_planName = m_lePlanName->text();
     m_planIndex = m_lePlanIndex->text();
@@ -93,7 +94,7 @@ void WOXPlanInfoEditor::on_pbOk_clicked()
         reject();
 }
 
-void WOXPlanInfoEditor::on_pbCancel_clicked()
+void WOXPlanInfoEditor::discardEntries()
 {
     m_planName.clear();
     m_planIndex.clear();

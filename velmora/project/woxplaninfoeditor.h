@@ -26,8 +26,8 @@ protected:
     bool event(QEvent *event) override;
 
 private slots:
-    void on_pbOk_clicked();
-    void on_pbCancel_clicked();
+    void takeEntries();
+    void discardEntries();
 
 private:
     QString m_planName;

@@ -95,7 +95,9 @@ WOXStatusDialog::WOXStatusDialog(WOXProject *project, QWidget *parent)
     connect(header, &QHeaderView::sectionResized, this, &WOXStatusDialog::saveResizedSizes);
     connect(m_grid, &WOXTableView::signalAddButtonClicked, this, &WOXStatusDialog::slotAddStatus);
     connect(m_grid, &WOXTableView::mouseClickOnStatusColorField, this, &WOXStatusDialog::slotColorEditor);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_pbDefaultStatus, &QPushButton::clicked, this, &WOXStatusDialog::restoreDefaultStatuses);
+    connect(m_pbRemoveUserStatus, &QPushButton::clicked, this, &WOXStatusDialog::removeUserStatuses);
+    connect(m_pbClose, &QPushButton::clicked, this, &WOXStatusDialog::storeAndClose);
 
     setHelpToolTips({{m_grid, 161}, {m_pbDefaultStatus, 162}, {m_pbRemoveUserStatus, 163}, {m_pbClose, 164}});
 }
@@ -216,7 +218,7 @@ void WOXStatusDialog::slotColorEditor(const QModelIndex &index)
     m_statusModel->setData(index, chosen.name(), Qt::EditRole);
 }
 
-void WOXStatusDialog::on_pbDefaultStatus_clicked()
+void WOXStatusDialog::restoreDefaultStatuses()
 {
     if (!m_project || !m_statusModel
         || !confirmed(this, tr("Standard Status wiederherstellen"),
@@ -240,7 +242,7 @@ void WOXStatusDialog::on_pbDefaultStatus_clicked()
     setUserInputModified(true);
 }
 
-void WOXStatusDialog::on_pbRemoveUserStatus_clicked()
+void WOXStatusDialog::removeUserStatuses()
 {
     if (!m_project
         || !confirmed(this, tr("Benutzerstatus löschen"),
@@ -256,7 +258,7 @@ void WOXStatusDialog::storeGeometry()
     QSettings().setValue(GeometryKey, saveGeometry());
 }
 
-void WOXStatusDialog::on_pbClose_clicked()
+void WOXStatusDialog::storeAndClose()
 {
     storeGeometry();
     if (m_statusModel)

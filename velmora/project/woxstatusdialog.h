@@ -28,9 +28,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void on_pbDefaultStatus_clicked();
-    void on_pbRemoveUserStatus_clicked();
-    void on_pbClose_clicked();
+    void restoreDefaultStatuses();
+    void removeUserStatuses();
+    void storeAndClose();
     void slotScroll2Row(int row, int column);
     void slotReselectRows(int firstRow, int count);
     void saveResizedSizes(int logicalIndex, int oldSize, int newSize);

@@ -1,6 +1,7 @@
 #include "woxtableview.h"
 
 #include "asker.h"
+#include "ovxgridview.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "woxhelpers.h"
@@ -64,25 +65,10 @@ WOXTableView::WOXTableView(QWidget *parent) : QTableView(parent)
     connect(m_deleteButton, &QToolButton::clicked, this, &WOXTableView::slotDeleteButtonClicked);
     connect(m_copyButton, &QToolButton::clicked, this, &WOXTableView::slotCopyButtonClicked);
 
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setCascadingSectionResizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::AllEditTriggers);
-    const int rowHeight = 17;
-    verticalHeader()->setMinimumSectionSize(rowHeight);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ovxSetUpGridView(this, 17);
 
-    m_hint = new QLabel(tr("Doppelklick für neue Zeile"), this);
+    m_hint = ovxAddEmptyGridHint(this, tr("Doppelklick für neue Zeile"));
     m_hint->setObjectName(QStringLiteral("hintLabel"));
-    m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setWordWrap(true);
-    m_hint->setMargin(20);
-    m_hint->setStyleSheet(QStringLiteral("QLabel {color:rgb(154,152,150);}"));
-    m_hint->installEventFilter(this);
     m_hint->hide();
     viewport()->installEventFilter(this);
     connect(this, &WOXTableView::signalAddButtonClicked, this, &WOXTableView::slotHideMsgLabel);

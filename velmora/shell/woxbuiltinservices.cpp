@@ -20,77 +20,71 @@ WOXMainWindow *mainWindow()
 }
 } // namespace
 
-WOXDefectServices woxBuiltInDefectServices()
+bool WOXBuiltInDefectHost::runCompanyDialog(QWidget *parent, WOXNewCompany *company)
 {
-    WOXDefectServices services;
-    services.companyDialog = [](QWidget *parent, WOXNewCompany *company) {
-        WOXCompanyDialog dialog(parent);
-        if (ovx::execDialog(&dialog) != QDialog::Accepted)
-            return false;
-        *company = {dialog.company(), dialog.lastname(), dialog.firstname(), dialog.type()};
-        return true;
-    };
-    services.photoList = [](WOXProject *project, int defectId, QWidget *parent) {
-        WOXPhotoInfoDialog dialog(project, defectId, parent);
-        dialog.initTableView();
-        ovx::execDialog(&dialog);
-        return dialog.photoCount();
-    };
-    services.planList = [](WOXProject *project, int defectId, QWidget *parent) {
-        WOXPlanInfoDialog dialog(project, defectId, parent);
-        dialog.initTableView();
-        ovx::execDialog(&dialog);
-    };
-    services.captureDate = planFileDate;
-    services.planDataDialog = [](QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data) {
-        WOXPlanInfoEditor dialog(parent);
-        dialog.setPlanName(name);
-        dialog.setDate(date);
-        if (ovx::execDialog(&dialog) != QDialog::Accepted)
-            return false;
-        *data = {dialog.planName(), dialog.planIndex(), dialog.date()};
-        return true;
-    };
-    services.planEditor = [](const WOXPlanEditorCall &call) {
-        WOXPlanEditor editor(call.previewScene, call.project, call.planInfoId, call.plan, call.defectId,
-                             call.submitOnOk, call.forceNewMarker, call.parent);
-        editor.grabGestures({Qt::PanGesture, Qt::PinchGesture});
-        return ovx::execDialog(&editor);
-    };
-    // The preview draws a marker in its defect's status colour: shown again, it takes the new one.
-    services.updatePreviewMarkerColors = [](int defectId) {
-        WOXMainWindow *window = mainWindow();
-        WOXSqlTableModel *defects = window ? window->project()->defectModel() : nullptr;
-        if (defects && window->currentDefectRow() == defects->rowOfId(defectId))
-            window->showPlanPreview(window->currentDefectRow());
-    };
-    services.setPreviewItemsEditable = [](bool editable) {
-        if (WOXMainWindow *window = mainWindow())
-            window->setPreviewItemsEditable(editable);
-    };
-    services.printDefects = [](const WOXDefectPrintJob &job) {
-        WOXPrintDefects printout(job.project, job.parent);
-        printout.print(job.outputMode, job.records, job.listMode, job.photosInList, job.photosAsAnnex,
-                       job.plansAsAnnex);
-    };
-    return services;
+    WOXCompanyDialog dialog(parent);
+    if (ovx::execDialog(&dialog) != QDialog::Accepted)
+        return false;
+    *company = {dialog.company(), dialog.lastname(), dialog.firstname(), dialog.type()};
+    return true;
 }
 
-void woxFillEmptyDefectServices()
+int WOXBuiltInDefectHost::runPhotoList(WOXProject *project, int defectId, QWidget *parent)
 {
-    WOXDefectServices &services = woxDefectServices();
-    const WOXDefectServices builtIn = woxBuiltInDefectServices();
-    const auto fill = [](auto &door, const auto &dialog) {
-        if (!door)
-            door = dialog;
-    };
-    fill(services.companyDialog, builtIn.companyDialog);
-    fill(services.photoList, builtIn.photoList);
-    fill(services.planList, builtIn.planList);
-    fill(services.captureDate, builtIn.captureDate);
-    fill(services.planDataDialog, builtIn.planDataDialog);
-    fill(services.planEditor, builtIn.planEditor);
-    fill(services.updatePreviewMarkerColors, builtIn.updatePreviewMarkerColors);
-    fill(services.setPreviewItemsEditable, builtIn.setPreviewItemsEditable);
-    fill(services.printDefects, builtIn.printDefects);
+    WOXPhotoInfoDialog dialog(project, defectId, parent);
+    dialog.initTableView();
+    ovx::execDialog(&dialog);
+    return dialog.photoCount();
+}
+
+void WOXBuiltInDefectHost::runPlanList(WOXProject *project, int defectId, QWidget *parent)
+{
+    WOXPlanInfoDialog dialog(project, defectId, parent);
+    dialog.initTableView();
+    ovx::execDialog(&dialog);
+}
+
+QDate WOXBuiltInDefectHost::captureDate(const QString &path)
+{
+    return planFileDate(path);
+}
+
+bool WOXBuiltInDefectHost::runPlanDataDialog(QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data)
+{
+    WOXPlanInfoEditor dialog(parent);
+    dialog.setPlanName(name);
+    dialog.setDate(date);
+    if (ovx::execDialog(&dialog) != QDialog::Accepted)
+        return false;
+    *data = {dialog.planName(), dialog.planIndex(), dialog.date()};
+    return true;
+}
+
+int WOXBuiltInDefectHost::runPlanEditor(const WOXPlanEditorCall &call)
+{
+    WOXPlanEditor editor(call.previewScene, call.project, call.planInfoId, call.plan, call.defectId, call.submitOnOk,
+                         call.forceNewMarker, call.parent);
+    editor.grabGestures({Qt::PanGesture, Qt::PinchGesture});
+    return ovx::execDialog(&editor);
+}
+
+// The preview draws a marker in its defect's status colour: shown again, it takes the new one.
+void WOXBuiltInDefectHost::updatePreviewMarkerColors(int defectId)
+{
+    WOXMainWindow *window = mainWindow();
+    WOXSqlTableModel *defects = window ? window->project()->defectModel() : nullptr;
+    if (defects && window->currentDefectRow() == defects->rowOfId(defectId))
+        window->showPlanPreview(window->currentDefectRow());
+}
+
+void WOXBuiltInDefectHost::setPreviewItemsEditable(bool editable)
+{
+    if (WOXMainWindow *window = mainWindow())
+        window->setPreviewItemsEditable(editable);
+}
+
+void WOXBuiltInDefectHost::printDefects(const WOXDefectPrintJob &job)
+{
+    WOXPrintDefects printout(job.project, job.parent);
+    printout.print(job.outputMode, job.records, job.listMode, job.photosInList, job.photosAsAnnex, job.plansAsAnnex);
 }

@@ -1,11 +1,21 @@
 #pragma once
-// The defect editor's and the defect list filter's doors filled with the dialogs Velmora has:
+// The defect editor's and the defect list filter's door filled with the dialogs Velmora has:
 // the company dialog, the photo list, plan management, the plan data dialog with the capture
 // date of a picture file, the plan editor, the main window's plan preview and the defect list
-// printout.
-#include "woxdefectservices.h"
+// printout. The main window owns one and sets it as the process's host when none is set.
+#include "woxdefecthost.h"
 
-WOXDefectServices woxBuiltInDefectServices();
-// Fills the doors that are still empty (the main window does so when it is built; a door a
-// test set stays).
-void woxFillEmptyDefectServices();
+class WOXBuiltInDefectHost : public WOXDefectHost
+{
+public:
+    bool runCompanyDialog(QWidget *parent, WOXNewCompany *company) override;
+    int runPhotoList(WOXProject *project, int defectId, QWidget *parent) override;
+    void runPlanList(WOXProject *project, int defectId, QWidget *parent) override;
+    QDate captureDate(const QString &path) override;
+    bool runPlanDataDialog(QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data) override;
+    int runPlanEditor(const WOXPlanEditorCall &call) override;
+    // The preview of the process's main window, when there is one.
+    void updatePreviewMarkerColors(int defectId) override;
+    void setPreviewItemsEditable(bool editable) override;
+    void printDefects(const WOXDefectPrintJob &job) override;
+};

@@ -37,7 +37,6 @@ WOXLanguageDialog::WOXLanguageDialog(WOXMainWindow *parent)
     : OvxLanguageDialog(WoxKeys::Language, WoxKeys::ReopenFilename, false, parent), m_mainWindow(parent)
 {
     setupUi();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void WOXLanguageDialog::setProject(WOXProject *project)
@@ -93,6 +92,8 @@ void WOXLanguageDialog::setupUi()
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addWidget(row);
+    connect(ok, &QPushButton::clicked, this, &WOXLanguageDialog::acceptAndOfferRestart);
+    connect(cancel, &QPushButton::clicked, this, &WOXLanguageDialog::reject);
 
     // Cancel, OK, then the languages.
     setTabOrder(cancel, ok);
@@ -102,14 +103,4 @@ void WOXLanguageDialog::setupUi()
         previous = choice.first;
     }
     setChoices(choices);
-}
-
-void WOXLanguageDialog::on_pbOk_clicked()
-{
-    acceptAndOfferRestart();
-}
-
-void WOXLanguageDialog::on_pbCancel_clicked()
-{
-    reject();
 }

@@ -18,10 +18,6 @@ public:
     // nothing.
     void setProject(WOXProject *project);
 
-private slots:
-    void on_pbOk_clicked();
-    void on_pbCancel_clicked();
-
 private:
     void setupUi();
 

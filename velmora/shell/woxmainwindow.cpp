@@ -17,7 +17,7 @@
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtooltips.h"
-#include "woxwindowhooks.h"
+#include "woxservices.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,27 +59,21 @@ const QStringList &ownCommands()
 // The commands that open another subsystem's dialog or import, and whether it is wired in.
 bool hookedCommandAvailable(const QString &name)
 {
-    const WOXWindowHooks &hooks = woxWindowHooks();
-    const QHash<QString, bool> hooked{
-        {QStringLiteral("actionStandardMarkerText"), bool(hooks.runMarkerTextFormatDialog)},
-        {QStringLiteral("actionEditStatusTable"), bool(hooks.runStatusDialog)},
-        {QStringLiteral("actionSettingsPlanSize"), bool(hooks.runImageSizeDialog)},
-        {QStringLiteral("actionSettingsImageSize"), bool(hooks.runImageSizeDialog)},
-        {QStringLiteral("actionEditProjectData"), bool(hooks.runMasterDataDialog)},
-        {QStringLiteral("actionEditCompanyTable"), bool(hooks.runMasterDataDialog)},
-        {QStringLiteral("actionEditCompanyFormat"), bool(hooks.runMasterDataDialog)},
-        {QStringLiteral("actionEditLogos"), bool(hooks.runLogoDialog)},
-        {QStringLiteral("actionInitialDataImport"), bool(hooks.runInitialImport)},
-        {QStringLiteral("actionUpdateDataImport"), bool(hooks.runUpdateImport)},
-        // The switches choose what an open imports: without the import they would promise it.
-        {QStringLiteral("actionAutomaticNewRecordsImport"), bool(hooks.runUpdateImport)},
-        {QStringLiteral("actionAutomaticUpdateImport"), bool(hooks.runUpdateImport)},
-        {QStringLiteral("actionImportFromApp"), bool(hooks.runImportFromAppDialog)},
-        {QStringLiteral("actionImportVelmoraCompanies"), bool(hooks.runCompanyImportDatabase)},
-        {QStringLiteral("actionImportOstrelCompanies"), bool(hooks.runCompanyImportDatabase)},
-        {QStringLiteral("actionImportCSVCompanies"), bool(hooks.runCompanyImportFile)},
-    };
-    return hooked.value(name, false);
+    static const QStringList masterData{
+        QStringLiteral("actionStandardMarkerText"),    QStringLiteral("actionEditStatusTable"),
+        QStringLiteral("actionSettingsPlanSize"),      QStringLiteral("actionSettingsImageSize"),
+        QStringLiteral("actionEditProjectData"),       QStringLiteral("actionEditCompanyTable"),
+        QStringLiteral("actionEditCompanyFormat"),     QStringLiteral("actionEditLogos"),
+        QStringLiteral("actionImportVelmoraCompanies"), QStringLiteral("actionImportOstrelCompanies"),
+        QStringLiteral("actionImportCSVCompanies")};
+    // The switches choose what an open imports: without the import they would promise it.
+    static const QStringList imports{
+        QStringLiteral("actionInitialDataImport"), QStringLiteral("actionUpdateDataImport"),
+        QStringLiteral("actionAutomaticNewRecordsImport"), QStringLiteral("actionAutomaticUpdateImport"),
+        QStringLiteral("actionImportFromApp")};
+    if (masterData.contains(name))
+        return woxServices().masterData != nullptr;
+    return imports.contains(name) && woxServices().imports != nullptr;
 }
 
 } // namespace
@@ -94,10 +88,13 @@ double WOXMainWindow::markerScaleForPlanHeight(int height)
     return double(height) / 600.0 * 0.09;
 }
 
-WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
+WOXMainWindow::WOXMainWindow(QWidget *parent)
+    : QMainWindow(parent), m_defectHost(std::make_unique<WOXBuiltInDefectHost>())
 {
     woxInitResources();
-    woxFillEmptyDefectServices();
+    // The defect dialogs reach this window's dialogs and preview, unless a test set its own host.
+    if (!woxDefectHost())
+        setWoxDefectHost(m_defectHost.get());
     setObjectName(QStringLiteral("WOXMainWindowClass"));
     QSettings settings;
     m_recentFiles = settings.value(WoxKeys::RecentFileList).toStringList();
@@ -111,7 +108,9 @@ WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
     buildActions();
     buildMenus();
     buildCentralArea();
-    QMetaObject::connectSlotsByName(this);
+    connect(m_formatButton, &QPushButton::clicked, this, &WOXMainWindow::switchDefectTableFormat);
+    connect(m_fitButton, &QPushButton::clicked, this, &WOXMainWindow::fitPlanToWindow);
+    connect(m_zoomInfoButton, &QPushButton::clicked, this, &WOXMainWindow::showZoomInfo);
 
     m_project = new WOXProject(this);
     m_project->setShell(this);
@@ -151,14 +150,18 @@ WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
 
 WOXMainWindow::~WOXMainWindow()
 {
+    if (woxDefectHost() == m_defectHost.get())
+        setWoxDefectHost(nullptr);
     m_recentFilesWriter->writePending();
     // The project's models go before the table that shows one of them.
     m_defectTable->setModel(nullptr);
 }
 
-QAction *WOXMainWindow::addAction(const QString &name, const QString &text, const QString &icon, int helpText)
+QAction *WOXMainWindow::addAction(const QString &name, const QString &text, const QString &icon, int helpText,
+                                  void (WOXMainWindow::*command)())
 {
     auto *action = new QAction(text, this);
+    connect(action, &QAction::triggered, this, command);
     action->setObjectName(name);
     if (!icon.isEmpty())
         action->setIcon(QIcon(IconFolder + icon));
@@ -172,61 +175,61 @@ QAction *WOXMainWindow::addAction(const QString &name, const QString &text, cons
 
 void WOXMainWindow::buildActions()
 {
-    addAction(QStringLiteral("actionCreateFile"), tr("Neu"), QStringLiteral("datei-neu.ico"), 0);
-    addAction(QStringLiteral("actionOpenFile"), tr("Öffnen"), QStringLiteral("datei-öffnen.ico"), 1);
-    addAction(QStringLiteral("actionSaveFile"), tr("Speichern"), QStringLiteral("datei-speichern.ico"), 3);
-    addAction(QStringLiteral("actionFileSaveAs"), tr("Speichern unter"), QStringLiteral("datei-speichern-als.ico"), 4);
-    addAction(QStringLiteral("actionEditPlanTable"), tr("Pläne"), QStringLiteral("icon-plan-info-dialog.ico"), 18);
+    addAction(QStringLiteral("actionCreateFile"), tr("Neu"), QStringLiteral("datei-neu.ico"), 0, &WOXMainWindow::createFile);
+    addAction(QStringLiteral("actionOpenFile"), tr("Öffnen"), QStringLiteral("datei-öffnen.ico"), 1, &WOXMainWindow::openFile);
+    addAction(QStringLiteral("actionSaveFile"), tr("Speichern"), QStringLiteral("datei-speichern.ico"), 3, &WOXMainWindow::saveFile);
+    addAction(QStringLiteral("actionFileSaveAs"), tr("Speichern unter"), QStringLiteral("datei-speichern-als.ico"), 4, &WOXMainWindow::saveFileAs);
+    addAction(QStringLiteral("actionEditPlanTable"), tr("Pläne"), QStringLiteral("icon-plan-info-dialog.ico"), 18, &WOXMainWindow::editPlans);
     addAction(QStringLiteral("actionStartSpellChecking"), tr("Rechtschreibprüfung aus"),
-              QStringLiteral("icon-spellchecker.ico"), 30);
-    addAction(QStringLiteral("actionSettingsPlanSize"), tr("Plangröße"), QStringLiteral("icon-plan-settings.ico"), 28);
-    addAction(QStringLiteral("actionSettingsImageSize"), tr("Fotogröße"), QStringLiteral("icon-foto-settings.ico"), 29);
-    addAction(QStringLiteral("actionEditStatusTable"), tr("Status"), QStringLiteral("icon-status-editor.ico"), 19);
+              QStringLiteral("icon-spellchecker.ico"), 30, &WOXMainWindow::switchSpellChecking);
+    addAction(QStringLiteral("actionSettingsPlanSize"), tr("Plangröße"), QStringLiteral("icon-plan-settings.ico"), 28, &WOXMainWindow::editPlanSize);
+    addAction(QStringLiteral("actionSettingsImageSize"), tr("Fotogröße"), QStringLiteral("icon-foto-settings.ico"), 29, &WOXMainWindow::editPhotoSize);
+    addAction(QStringLiteral("actionEditStatusTable"), tr("Status"), QStringLiteral("icon-status-editor.ico"), 19, &WOXMainWindow::editStatuses);
     addAction(QStringLiteral("actionSettingsCompleter"), tr("Texte ändern - Eingabe"),
-              QStringLiteral("icon-completer.ico"), 27);
-    addAction(QStringLiteral("actionSettingsLanguage"), tr("Sprache wählen"), QStringLiteral("icon-sprache.ico"), 26)
+              QStringLiteral("icon-completer.ico"), 27, &WOXMainWindow::editCompleterTexts);
+    addAction(QStringLiteral("actionSettingsLanguage"), tr("Sprache wählen"), QStringLiteral("icon-sprache.ico"), 26, &WOXMainWindow::chooseLanguage)
         ->setVisible(false);
     addAction(QStringLiteral("actionEditProjectData"), tr("Projektdaten bearbeiten"),
-              QStringLiteral("icon-projektdaten.ico"), 20);
+              QStringLiteral("icon-projektdaten.ico"), 20, &WOXMainWindow::editProjectData);
     addAction(QStringLiteral("actionEditCompanyTable"), tr("Firmenliste bearbeiten"),
-              QStringLiteral("icon-firmenliste.ico"), 21);
+              QStringLiteral("icon-firmenliste.ico"), 21, &WOXMainWindow::editCompanies);
     addAction(QStringLiteral("actionEditCompanyFormat"), tr("Firmendaten Ausgabeformat"),
-              QStringLiteral("icon-firmenformat.ico"), 25);
-    addAction(QStringLiteral("actionAddDefect"), tr("Mangel hinzufügen"), QStringLiteral("icon-add-defect.ico"), 17);
-    addAction(QStringLiteral("actionStandardMarker"), tr("Standardmarker"), QStringLiteral("icon-markereditor.ico"), 23);
+              QStringLiteral("icon-firmenformat.ico"), 25, &WOXMainWindow::editCompanyFormat);
+    addAction(QStringLiteral("actionAddDefect"), tr("Mangel hinzufügen"), QStringLiteral("icon-add-defect.ico"), 17, &WOXMainWindow::addDefect);
+    addAction(QStringLiteral("actionStandardMarker"), tr("Standardmarker"), QStringLiteral("icon-markereditor.ico"), 23, &WOXMainWindow::editStandardMarker);
     addAction(QStringLiteral("actionStandardMarkerText"), tr("Mängeltexte im Plan"),
-              QStringLiteral("icon-einstellungen-markertext.ico"), 24);
-    addAction(QStringLiteral("actionCompactDB"), tr("Datenbank bereinigen"), QStringLiteral("icon-datei-datenbank.ico"), 5);
+              QStringLiteral("icon-einstellungen-markertext.ico"), 24, &WOXMainWindow::editMarkerTextFormat);
+    addAction(QStringLiteral("actionCompactDB"), tr("Datenbank bereinigen"), QStringLiteral("icon-datei-datenbank.ico"), 5, &WOXMainWindow::compactDatabase);
     addAction(QStringLiteral("actionPrintDefectListShort"), tr("Mängelliste kompakt"),
-              QStringLiteral("icon-liste-drucken.ico"), 14);
+              QStringLiteral("icon-liste-drucken.ico"), 14, &WOXMainWindow::printDefectListShort);
     addAction(QStringLiteral("actionPrintDefectListLong"), tr("Mängelliste detailliert"),
-              QStringLiteral("icon-liste drucken lang.ico"), 15);
+              QStringLiteral("icon-liste drucken lang.ico"), 15, &WOXMainWindow::printDefectListLong);
     addAction(QStringLiteral("actionEditLogos"), tr("Logo hinzufügen / bearbeiten"), QStringLiteral("icon-logo-dialog.ico"),
-              22);
+              22, &WOXMainWindow::editLogos);
     addAction(QStringLiteral("actionInitialDataImport"), tr("Mängel und Firmen aus einem Ostrand importieren"),
-              QStringLiteral("icon-datenimport-initial-import.ico"), 6);
+              QStringLiteral("icon-datenimport-initial-import.ico"), 6, &WOXMainWindow::importInitialData);
     addAction(QStringLiteral("actionAutomaticNewRecordsImport"),
               tr("Automatischen Import neuer Mängel und Firmen einschalten"),
-              QStringLiteral("icon-datenimport-automatisch-ein.ico"), 8);
+              QStringLiteral("icon-datenimport-automatisch-ein.ico"), 8, &WOXMainWindow::switchAutomaticNewRecordsImport);
     addAction(QStringLiteral("actionAutomaticUpdateImport"),
               tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten"),
-              QStringLiteral("icon-datenimport-automatisch-ein.ico"), 9);
+              QStringLiteral("icon-datenimport-automatisch-ein.ico"), 9, &WOXMainWindow::switchAutomaticUpdateImport);
     addAction(QStringLiteral("actionImportVelmoraCompanies"), tr("Import von Firmen aus anderer Fendrix-Datei"),
-              QStringLiteral("icon-companyimport-vq.ico"), 11);
+              QStringLiteral("icon-companyimport-vq.ico"), 11, &WOXMainWindow::importVelmoraCompanies);
     addAction(QStringLiteral("actionImportOstrelCompanies"), tr("Import von Firmen aus Tarvelo Ostrand"),
-              QStringLiteral("icon-companyimport-oq.ico"), 12);
+              QStringLiteral("icon-companyimport-oq.ico"), 12, &WOXMainWindow::importOstrelCompanies);
     addAction(QStringLiteral("actionImportCSVCompanies"), tr("Import von Firmen aus externer Adress-Datei"),
-              QStringLiteral("icon-companyimport-cvs.ico"), 13);
+              QStringLiteral("icon-companyimport-cvs.ico"), 13, &WOXMainWindow::importCsvCompanies);
     addAction(QStringLiteral("actionUpdateDataImport"), tr("Mängel und Firmen aus dem Ostrand aktualisieren"),
-              QStringLiteral("icon-datenimport-update-import.ico"), 7);
-    addAction(QStringLiteral("actionTooltipHelp"), tr("Hilfetexte einschalten"), QStringLiteral("icon-help.ico"), -1);
+              QStringLiteral("icon-datenimport-update-import.ico"), 7, &WOXMainWindow::importDataUpdate);
+    addAction(QStringLiteral("actionTooltipHelp"), tr("Hilfetexte einschalten"), QStringLiteral("icon-help.ico"), -1, &WOXMainWindow::switchHelpTooltips);
     addAction(QStringLiteral("actionProgramInfoDialog"), tr("Info über Fendrix"), QStringLiteral("icon-programminfo.ico"),
-              33);
-    addAction(QStringLiteral("actionPrintPreview"), tr("Druckvorschau"), QStringLiteral("icon-druckvorschau.ico"), 16);
+              33, &WOXMainWindow::showProgramInfo);
+    addAction(QStringLiteral("actionPrintPreview"), tr("Druckvorschau"), QStringLiteral("icon-druckvorschau.ico"), 16, &WOXMainWindow::showPrintPreview);
     addAction(QStringLiteral("actionImportFromApp"), tr("Mängel und Firmen aus der Tarvelo App importieren\n"),
-              QStringLiteral("icon-app-import.ico"), 10);
+              QStringLiteral("icon-app-import.ico"), 10, &WOXMainWindow::importFromApp);
     addAction(QStringLiteral("actionUpdateTest"), tr("Auf Updates prüfen"),
-              QStringLiteral("icon-printpreview-refresh.ico"), 35);
+              QStringLiteral("icon-printpreview-refresh.ico"), 35, &WOXMainWindow::checkForUpdates);
     m_actions.value(QStringLiteral("actionEditPlanTable"))->setToolTip(tr("Planverwaltung öffnen"));
     m_actions.value(QStringLiteral("actionEditStatusTable"))->setIconText(tr("Statusverwaltung öffnen"));
     m_actions.value(QStringLiteral("actionEditStatusTable"))->setToolTip(tr("Statusverwaltung öffnen"));
@@ -399,7 +402,7 @@ void WOXMainWindow::updateTooltipAction()
     help->setToolTip(WOXTooltips::instance()->text(on ? 32 : 31));
 }
 
-void WOXMainWindow::on_actionTooltipHelp_triggered()
+void WOXMainWindow::switchHelpTooltips()
 {
     setHelpToolTipsActive(!helpToolTipsActive());
     QSettings().setValue(WoxKeys::TooltipHelpActive, helpToolTipsActive());
@@ -415,7 +418,7 @@ void WOXMainWindow::updateSpellCheckAction()
                                                                : tr("Rechtschreibprüfung ein"));
 }
 
-void WOXMainWindow::on_actionStartSpellChecking_triggered()
+void WOXMainWindow::switchSpellChecking()
 {
     if (!spellChecker) {
         ovx::critical(this, tr("Fehler"), tr("Das Modul Rechtschreibprüfung ist nicht geladen!"));

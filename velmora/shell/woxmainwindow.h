@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include <memory>
+
 class QAction;
 class QHBoxLayout;
 class QLabel;
@@ -23,7 +25,9 @@ class QToolBar;
 class OvxRecentFilesWriter;
 class WOXPlanGraphicsView;
 class WOXProject;
+class WOXBuiltInDefectHost;
 class WOXTableView;
+enum class WOXMasterDataTab;
 
 class WOXMainWindow : public QMainWindow, public WOXProjectShell, public WOXWindowPort
 {
@@ -119,44 +123,44 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    void on_actionCreateFile_triggered();
-    void on_actionOpenFile_triggered();
-    void on_actionSaveFile_triggered();
-    void on_actionFileSaveAs_triggered();
-    void on_actionCompactDB_triggered();
+    void createFile();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    void compactDatabase();
     void slot_actionRecentFile_triggered();
-    void on_actionAddDefect_triggered();
-    void on_actionEditPlanTable_triggered();
-    void on_actionEditStatusTable_triggered();
-    void on_actionEditProjectData_triggered();
-    void on_actionEditCompanyTable_triggered();
-    void on_actionEditLogos_triggered();
-    void on_actionInitialDataImport_triggered();
-    void on_actionUpdateDataImport_triggered();
-    void on_actionAutomaticNewRecordsImport_triggered();
-    void on_actionAutomaticUpdateImport_triggered();
-    void on_actionImportFromApp_triggered();
-    void on_actionImportVelmoraCompanies_triggered();
-    void on_actionImportOstrelCompanies_triggered();
-    void on_actionImportCSVCompanies_triggered();
-    void on_actionPrintDefectListShort_triggered();
-    void on_actionPrintDefectListLong_triggered();
-    void on_actionPrintPreview_triggered();
-    void on_actionStandardMarker_triggered();
-    void on_actionStandardMarkerText_triggered();
-    void on_actionEditCompanyFormat_triggered();
-    void on_actionSettingsLanguage_triggered();
-    void on_actionSettingsCompleter_triggered();
-    void on_actionSettingsPlanSize_triggered();
-    void on_actionSettingsImageSize_triggered();
-    void on_actionStartSpellChecking_triggered();
-    void on_actionTooltipHelp_triggered();
-    void on_actionProgramInfoDialog_triggered();
-    void on_actionUpdateTest_triggered();
+    void addDefect();
+    void editPlans();
+    void editStatuses();
+    void editProjectData();
+    void editCompanies();
+    void editLogos();
+    void importInitialData();
+    void importDataUpdate();
+    void switchAutomaticNewRecordsImport();
+    void switchAutomaticUpdateImport();
+    void importFromApp();
+    void importVelmoraCompanies();
+    void importOstrelCompanies();
+    void importCsvCompanies();
+    void printDefectListShort();
+    void printDefectListLong();
+    void showPrintPreview();
+    void editStandardMarker();
+    void editMarkerTextFormat();
+    void editCompanyFormat();
+    void chooseLanguage();
+    void editCompleterTexts();
+    void editPlanSize();
+    void editPhotoSize();
+    void switchSpellChecking();
+    void switchHelpTooltips();
+    void showProgramInfo();
+    void checkForUpdates();
     void networkReplyFinished(QNetworkReply *reply);
-    void on_pbDefectTableDisplayFormat_clicked();
-    void on_pbShowTotalPlan_clicked();
-    void on_pbZoomInfo_clicked();
+    void switchDefectTableFormat();
+    void fitPlanToWindow();
+    void showZoomInfo();
     void slotDefectTableAddButtonClicked();
     void slotDefectTableCopyButtonClicked();
     void slotDefectTableDeleteButtonClicked();
@@ -180,7 +184,9 @@ private:
     void applyDefectTableState(const DefectTableState &state);
 
     QString askProjectSaveName();
-    QAction *addAction(const QString &name, const QString &text, const QString &icon, int helpText);
+    // A command of the menus and the tool bar, its triggered signal connected to the slot.
+    QAction *addAction(const QString &name, const QString &text, const QString &icon, int helpText,
+                       void (WOXMainWindow::*command)());
     void buildActions();
     void buildMenus();
     void buildCentralArea();
@@ -212,10 +218,12 @@ private:
     bool helpTipEvent(QEvent *event, int text, bool &shown);
     void showNoPlanHint(bool fitLabel);
     void updateCopyButton();
-    void runMasterData(int tab);
+    void runMasterData(WOXMasterDataTab tab);
     void switchAutomaticImport(int mode);
 
     WOXProject *m_project;
+    // The door of the defect dialogs to this window's dialogs and preview.
+    std::unique_ptr<WOXBuiltInDefectHost> m_defectHost;
     QStringList m_recentFiles;
     OvxRecentFilesWriter *m_recentFilesWriter = nullptr;
     WOXTableView *m_defectTable = nullptr;

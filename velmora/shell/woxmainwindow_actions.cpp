@@ -1,5 +1,5 @@
 // The import and dialog commands of the main window: each opens another subsystem's dialog or
-// import through its hook; the update import asks first, the automatic-import switches store
+// import through its service; the update import asks first, the automatic-import switches store
 // the project's mode, and the company imports choose their file.
 #include "woxmainwindow.h"
 
@@ -7,93 +7,97 @@
 #include "ovxstate.h"
 #include "woxostreldataimport.h"
 #include "woxproject.h"
-#include "woxwindowhooks.h"
+#include "woximportservice.h"
+#include "woxmasterdataservice.h"
+#include "woxservices.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
-void WOXMainWindow::on_actionEditStatusTable_triggered()
+void WOXMainWindow::editStatuses()
 {
-    if (woxWindowHooks().runStatusDialog)
-        woxWindowHooks().runStatusDialog(this, m_project);
+    if (WOXMasterDataService *service = woxServices().masterData)
+        service->runStatusDialog(this, m_project);
 }
 
-void WOXMainWindow::runMasterData(int tab)
+void WOXMainWindow::runMasterData(WOXMasterDataTab tab)
 {
-    if (!woxWindowHooks().runMasterDataDialog)
+    WOXMasterDataService *service = woxServices().masterData;
+    if (!service)
         return;
-    woxWindowHooks().runMasterDataDialog(this, m_project, tab);
+    service->runMasterDataDialog(this, m_project, tab);
     // The project data may have changed.
     updateWindowTitle();
     updateProjectLabel();
 }
 
-void WOXMainWindow::on_actionEditProjectData_triggered()
+void WOXMainWindow::editProjectData()
 {
-    runMasterData(0);
+    runMasterData(WOXMasterDataTab::ProjectData);
 }
 
-void WOXMainWindow::on_actionEditCompanyTable_triggered()
+void WOXMainWindow::editCompanies()
 {
-    runMasterData(1);
+    runMasterData(WOXMasterDataTab::Companies);
 }
 
-void WOXMainWindow::on_actionEditCompanyFormat_triggered()
+void WOXMainWindow::editCompanyFormat()
 {
-    runMasterData(2);
+    runMasterData(WOXMasterDataTab::CompanyFormat);
 }
 
-void WOXMainWindow::on_actionEditLogos_triggered()
+void WOXMainWindow::editLogos()
 {
-    if (woxWindowHooks().runLogoDialog)
-        woxWindowHooks().runLogoDialog(this, m_project);
+    if (WOXMasterDataService *service = woxServices().masterData)
+        service->runLogoDialog(this, m_project);
 }
 
-void WOXMainWindow::on_actionStandardMarkerText_triggered()
+void WOXMainWindow::editMarkerTextFormat()
 {
-    if (woxWindowHooks().runMarkerTextFormatDialog)
-        woxWindowHooks().runMarkerTextFormatDialog(this);
+    if (WOXMasterDataService *service = woxServices().masterData)
+        service->runMarkerTextFormatDialog(this);
 }
 
-void WOXMainWindow::on_actionSettingsImageSize_triggered()
+void WOXMainWindow::editPhotoSize()
 {
-    if (woxWindowHooks().runImageSizeDialog)
-        woxWindowHooks().runImageSizeDialog(this, m_project, 1);
+    if (WOXMasterDataService *service = woxServices().masterData)
+        service->runImageSizeDialog(this, m_project, WOXPictureKind::Photos);
 }
 
-void WOXMainWindow::on_actionSettingsPlanSize_triggered()
+void WOXMainWindow::editPlanSize()
 {
-    if (woxWindowHooks().runImageSizeDialog)
-        woxWindowHooks().runImageSizeDialog(this, m_project, 0);
+    if (WOXMasterDataService *service = woxServices().masterData)
+        service->runImageSizeDialog(this, m_project, WOXPictureKind::Plans);
 }
 
-void WOXMainWindow::on_actionImportFromApp_triggered()
+void WOXMainWindow::importFromApp()
 {
-    if (woxWindowHooks().runImportFromAppDialog)
-        woxWindowHooks().runImportFromAppDialog(this, m_project);
+    if (WOXImportService *service = woxServices().imports)
+        service->runImportFromAppDialog(this, m_project);
 }
 
-void WOXMainWindow::on_actionInitialDataImport_triggered()
+void WOXMainWindow::importInitialData()
 {
-    if (woxWindowHooks().runInitialImport)
-        woxWindowHooks().runInitialImport(this, m_project);
+    if (WOXImportService *service = woxServices().imports)
+        service->runInitialImport(this, m_project);
 }
 
-void WOXMainWindow::on_actionUpdateDataImport_triggered()
+void WOXMainWindow::importDataUpdate()
 {
-    if (!woxWindowHooks().runUpdateImport)
+    WOXImportService *service = woxServices().imports;
+    if (!service)
         return;
     const int mode = m_project->automaticImportMode();
     bool onlyNew = mode == 1;
     if (mode != 1 && mode != 2 && !WOXOstrelDataImport::askUpdateImport(this, &onlyNew))
         return;
-    woxWindowHooks().runUpdateImport(this, m_project, onlyNew, true);
+    service->runUpdateImport(this, m_project, onlyNew, true);
 }
 
 void WOXMainWindow::runAutomaticImport(bool onlyNew)
 {
-    if (woxWindowHooks().runUpdateImport)
-        woxWindowHooks().runUpdateImport(this, m_project, onlyNew, false);
+    if (WOXImportService *service = woxServices().imports)
+        service->runUpdateImport(this, m_project, onlyNew, false);
 }
 
 void WOXMainWindow::switchAutomaticImport(int mode)
@@ -103,30 +107,30 @@ void WOXMainWindow::switchAutomaticImport(int mode)
     updateAutomaticImportActions();
 }
 
-void WOXMainWindow::on_actionAutomaticNewRecordsImport_triggered()
+void WOXMainWindow::switchAutomaticNewRecordsImport()
 {
     switchAutomaticImport(m_project->automaticImportMode() == 1 ? 0 : 1);
 }
 
-void WOXMainWindow::on_actionAutomaticUpdateImport_triggered()
+void WOXMainWindow::switchAutomaticUpdateImport()
 {
     switchAutomaticImport(m_project->automaticImportMode() == 2 ? 0 : 2);
 }
 
-void WOXMainWindow::on_actionImportVelmoraCompanies_triggered()
+void WOXMainWindow::importVelmoraCompanies()
 {
-    if (woxWindowHooks().runCompanyImportDatabase)
-        woxWindowHooks().runCompanyImportDatabase(this, m_project, 0);
+    if (WOXMasterDataService *service = woxServices().masterData)
+        service->runCompanyImportDatabase(this, m_project, WOXCompanySource::ProjectFile);
 }
 
-void WOXMainWindow::on_actionImportOstrelCompanies_triggered()
+void WOXMainWindow::importOstrelCompanies()
 {
-    if (woxWindowHooks().runCompanyImportDatabase)
-        woxWindowHooks().runCompanyImportDatabase(this, m_project, 1);
+    if (WOXMasterDataService *service = woxServices().masterData)
+        service->runCompanyImportDatabase(this, m_project, WOXCompanySource::Diary);
 }
 
-void WOXMainWindow::on_actionImportCSVCompanies_triggered()
+void WOXMainWindow::importCsvCompanies()
 {
-    if (woxWindowHooks().runCompanyImportFile)
-        woxWindowHooks().runCompanyImportFile(this, m_project);
+    if (WOXMasterDataService *service = woxServices().masterData)
+        service->runCompanyImportFile(this, m_project);
 }

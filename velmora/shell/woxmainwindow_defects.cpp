@@ -24,7 +24,7 @@ void WOXMainWindow::focusDefect(int id)
         m_defectTable->scrollTo(current, QAbstractItemView::PositionAtCenter);
 }
 
-void WOXMainWindow::on_actionAddDefect_triggered()
+void WOXMainWindow::addDefect()
 {
     slotDefectTableAddButtonClicked();
 }
@@ -114,25 +114,25 @@ int WOXMainWindow::openDefectEditor(const QModelIndex &index)
     return result;
 }
 
-void WOXMainWindow::on_actionSettingsCompleter_triggered()
+void WOXMainWindow::editCompleterTexts()
 {
     WOXCompleterDialog dialog(this);
     ovx::execDialog(&dialog);
 }
 
-void WOXMainWindow::on_actionPrintDefectListShort_triggered()
+void WOXMainWindow::printDefectListShort()
 {
     WOXFilterDialog dialog(m_project, 2, this);
     ovx::execDialog(&dialog);
 }
 
-void WOXMainWindow::on_actionPrintDefectListLong_triggered()
+void WOXMainWindow::printDefectListLong()
 {
     WOXFilterDialog dialog(m_project, 1, this);
     ovx::execDialog(&dialog);
 }
 
-void WOXMainWindow::on_actionPrintPreview_triggered()
+void WOXMainWindow::showPrintPreview()
 {
     WOXPrintModeSelectDialog dialog(m_project, this);
     ovx::execDialog(&dialog);

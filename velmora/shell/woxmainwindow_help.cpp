@@ -28,7 +28,7 @@ QUrl WOXMainWindow::updatePage() const
     return page;
 }
 
-void WOXMainWindow::on_actionUpdateTest_triggered()
+void WOXMainWindow::checkForUpdates()
 {
     if (QNetworkAccessManager *manager = OvxUpdateTest::start(this, programFolder(), updatePage()))
         connect(manager, &QNetworkAccessManager::finished, this, &WOXMainWindow::networkReplyFinished);
@@ -40,7 +40,7 @@ void WOXMainWindow::networkReplyFinished(QNetworkReply *reply)
     OvxUpdateTest::finish(this, reply, programFolder(), {QStringLiteral("-vq")});
 }
 
-void WOXMainWindow::on_actionProgramInfoDialog_triggered()
+void WOXMainWindow::showProgramInfo()
 {
     const QString version = ovxVersionFromBuildDate(QStringLiteral(__DATE__));
     const QString text = QCoreApplication::translate("Info", "Fendrix - Mängelmanagement auf Plänen") + QLatin1Char('\n')
@@ -54,7 +54,7 @@ void WOXMainWindow::on_actionProgramInfoDialog_triggered()
     ovx::Asker::instance()->ask(request);
 }
 
-void WOXMainWindow::on_actionSettingsLanguage_triggered()
+void WOXMainWindow::chooseLanguage()
 {
     WOXLanguageDialog dialog(this);
     dialog.setProject(m_project);

@@ -67,7 +67,7 @@ void WOXMainWindow::grabPreviewGestures(const QList<Qt::GestureType> &gestures)
     m_preview->grabGestures(gestures);
 }
 
-void WOXMainWindow::on_actionEditPlanTable_triggered()
+void WOXMainWindow::editPlans()
 {
     {
         WOXPlanInfoDialog dialog(m_project, -1, this);
@@ -77,7 +77,7 @@ void WOXMainWindow::on_actionEditPlanTable_triggered()
     showCurrentPlanPreview();
 }
 
-void WOXMainWindow::on_actionStandardMarker_triggered()
+void WOXMainWindow::editStandardMarker()
 {
     WOXStandardMarkerDialog dialog(m_project, this);
     ovx::execDialog(&dialog);

@@ -200,13 +200,13 @@ void WOXMainWindow::removeRecentFile(const QString &path)
     updateRecentFileMenu();
 }
 
-void WOXMainWindow::on_actionCreateFile_triggered()
+void WOXMainWindow::createFile()
 {
     newProject();
     m_defectTable->setCopyButtonVisible(false);
 }
 
-void WOXMainWindow::on_actionOpenFile_triggered()
+void WOXMainWindow::openFile()
 {
     if (openProjectFile(QString(), false, false) == ovx::OpenResult::Failed && !m_project->isValid())
         newProject();
@@ -221,17 +221,17 @@ void WOXMainWindow::slot_actionRecentFile_triggered()
         newProject();
 }
 
-void WOXMainWindow::on_actionSaveFile_triggered()
+void WOXMainWindow::saveFile()
 {
     maybeSaveProject(false, true);
 }
 
-void WOXMainWindow::on_actionFileSaveAs_triggered()
+void WOXMainWindow::saveFileAs()
 {
     maybeSaveProject(true, true);
 }
 
-void WOXMainWindow::on_actionCompactDB_triggered()
+void WOXMainWindow::compactDatabase()
 {
     const QString title = tr("Datenbank bereinigen");
     const QString text =
@@ -371,7 +371,7 @@ void WOXMainWindow::slotProjectClosed()
     setUserInputModified(false);
 }
 
-void WOXMainWindow::on_pbDefectTableDisplayFormat_clicked()
+void WOXMainWindow::switchDefectTableFormat()
 {
     m_defectTable->saveColumnWidths();
     m_defectTableFormat = m_defectTableFormat == 2 ? 1 : 2;
@@ -551,13 +551,13 @@ void WOXMainWindow::showCurrentPlanPreview()
         showPlanPreview(row);
 }
 
-void WOXMainWindow::on_pbShowTotalPlan_clicked()
+void WOXMainWindow::fitPlanToWindow()
 {
     m_preview->fitInView(m_previewScene.itemsBoundingRect(), Qt::KeepAspectRatio);
     m_preview->setZoomFactor(1.0);
 }
 
-void WOXMainWindow::on_pbZoomInfo_clicked()
+void WOXMainWindow::showZoomInfo()
 {
     QToolTip::showText(m_zoomInfoButton->mapToGlobal(QPoint(0, 0)), WOXTooltips::instance()->text(40));
 }

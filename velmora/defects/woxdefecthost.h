@@ -1,14 +1,13 @@
 #pragma once
-// The doors through which the defect editor and the defect list filter reach dialogs and views
+// The door through which the defect editor and the defect list filter reach dialogs and views
 // that the libraries above provide: the company dialog, the photo list of a defect,
 // plan management, the plan data dialog and the plan editor, two operations of the main
-// window's plan preview, and the defect list printout. Each door is empty until it is filled;
-// the dialogs leave the command behind an empty door disabled.
+// window's plan preview, and the defect list printout. The main window implements it
+// (WOXBuiltInDefectHost); tests implement it too.
 #include <QDate>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
-#include <functional>
 
 class WOXPlanGraphicsScene;
 class QWidget;
@@ -58,28 +57,32 @@ struct WOXDefectPrintJob {
     bool plansAsAnnex = false;
 };
 
-struct WOXDefectServices {
+class WOXDefectHost
+{
+public:
+    virtual ~WOXDefectHost();
     // Runs the company dialog; true when accepted, with its four entries.
-    std::function<bool(QWidget *parent, WOXNewCompany *company)> companyDialog;
+    virtual bool runCompanyDialog(QWidget *parent, WOXNewCompany *company) = 0;
     // Runs the photo list of the defect; the number of photos the defect has afterwards.
-    std::function<int(WOXProject *project, int defectId, QWidget *parent)> photoList;
+    virtual int runPhotoList(WOXProject *project, int defectId, QWidget *parent) = 0;
     // Runs plan management in assign mode for the defect; it may write plan_info_id and
     // plan_id into the defect row (unsubmitted).
-    std::function<void(WOXProject *project, int defectId, QWidget *parent)> planList;
+    virtual void runPlanList(WOXProject *project, int defectId, QWidget *parent) = 0;
     // The date a picture file gives its plan (planFileDate: its capture date, else its file's).
-    std::function<QDate(const QString &path)> captureDate;
+    virtual QDate captureDate(const QString &path) = 0;
     // Runs the plan data dialog with a proposed name and date; true when accepted.
-    std::function<bool(QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data)> planDataDialog;
+    virtual bool runPlanDataDialog(QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data) = 0;
     // Runs the plan editor; the dialog's result (QDialog::Accepted or Rejected).
-    std::function<int(const WOXPlanEditorCall &call)> planEditor;
+    virtual int runPlanEditor(const WOXPlanEditorCall &call) = 0;
     // The main window's preview: marker colours after a status change, and whether its items
     // can be moved.
-    std::function<void(int defectId)> updatePreviewMarkerColors;
-    std::function<void(bool editable)> setPreviewItemsEditable;
+    virtual void updatePreviewMarkerColors(int defectId) = 0;
+    virtual void setPreviewItemsEditable(bool editable) = 0;
     // The defect list printout (printer, preview or PDF file).
-    std::function<void(const WOXDefectPrintJob &job)> printDefects;
+    virtual void printDefects(const WOXDefectPrintJob &job) = 0;
 };
 
-// The process-wide doors, empty until the main window fills them with the dialogs of the
-// libraries above this one (woxBuiltInDefectServices).
-WOXDefectServices &woxDefectServices();
+// The process's host (not owned), null until the main window or a test sets one; without it the
+// dialogs leave the commands that need it disabled.
+WOXDefectHost *woxDefectHost();
+void setWoxDefectHost(WOXDefectHost *host);

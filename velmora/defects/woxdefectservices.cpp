@@ -1,7 +1,0 @@
-#include "woxdefectservices.h"
-
-WOXDefectServices &woxDefectServices()
-{
-    static WOXDefectServices services;
-    return services;
-}

@@ -1,7 +1,0 @@
-#include "woxwindowhooks.h"
-
-WOXWindowHooks &woxWindowHooks()
-{
-    static WOXWindowHooks hooks;
-    return hooks;
-}

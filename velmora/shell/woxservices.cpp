@@ -1,0 +1,7 @@
+#include "woxservices.h"
+
+WOXServices &woxServices()
+{
+    static WOXServices services;
+    return services;
+}
