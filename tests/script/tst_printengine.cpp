@@ -200,6 +200,36 @@ private slots:
         QCOMPARE(helper::fitCount(text, width, [](const QString &s) { return s.size() * 100; }), count);
     }
 
+    // A guess of the count changes how many pieces are measured, never the count: every guess
+    // against the count found without one, on widths that are not proportional to the length.
+    void fittingGuess_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("words, narrow") << "ab cde f ghij klmno pq r stuvw xyz ab cde" << 900;
+        QTest::newRow("words, wide") << "ab cde f ghij klmno pq r stuvw xyz ab cde" << 3100;
+        QTest::newRow("all fits") << "ab cde f ghij" << 100000;
+        QTest::newRow("long first word") << "abcdefghijklmnop qr st" << 700;
+        QTest::newRow("line feed") << "ab cd\nef gh ij kl" << 100000;
+        QTest::newRow("spaces") << "ab    cd  ef gh   " << 650;
+        QTest::newRow("too narrow") << "abc def" << 10;
+    }
+    void fittingGuess()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        // Wide letters a to h, narrow ones after.
+        const auto widthOf = [](const QString &s) {
+            int w = 0;
+            for (const QChar c : s)
+                w += c < QLatin1Char('i') ? 130 : 70;
+            return w;
+        };
+        const int count = helper::fitCount(text, width, widthOf);
+        for (int guess = 0; guess <= text.size() + 3; ++guess)
+            QCOMPARE(helper::fitCount(text, width, widthOf, guess), count);
+    }
+
     void fixedImages_data()
     {
         QTest::addColumn<QSize>("pixels");

@@ -130,9 +130,16 @@ bool PrintQTBackend::fitText(PrintManager *manager, const QString &font, const Q
     const int available = manager->toBaseUnit(width.value, width.unit);
     const QRect box(0, 0, available, fontHeightOf(*qfont));
     QPainter *painter = m_painter;
-    count = unsigned(helper::fitCount(text, available, [painter, box](const QString &piece) {
-        return painter->boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, piece).width();
-    }));
+    const double density = m_fitDensities.value(font);
+    const int fitted = helper::fitCount(
+        text, available,
+        [painter, box](const QString &piece) {
+            return painter->boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, piece).width();
+        },
+        int(density * available));
+    if (fitted < text.size() && available > 0 && text.at(fitted - 1) != QLatin1Char('\n'))
+        m_fitDensities.insert(font, double(fitted) / available);
+    count = unsigned(fitted);
     return true;
 }
 

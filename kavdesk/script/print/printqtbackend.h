@@ -4,6 +4,7 @@
 // A4 page; a picture gets no window and is mapped by whoever replays it.
 #include "printbackend.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRect>
 #include <QSize>
@@ -53,6 +54,9 @@ private:
     QPaintDevice *m_device;
     QPainter *m_painter = nullptr;
     QMap<QString, QFont *> m_fonts;
+    // Per font, the characters per unit of width of the last line cut to fit: where the search
+    // for the next line's cut starts.
+    QHash<QString, double> m_fitDensities;
 };
 
 } // namespace backend
