@@ -340,6 +340,31 @@ private slots:
         QCOMPARE(lines.at(1).top - lines.at(0).top, RecordingBackend::LineHeight);
     }
 
+    // A long paragraph is cut into the same lines whether a line takes a little of it or more
+    // than the engine first offers for one line.
+    void longParagraphLines_data()
+    {
+        QTest::addColumn<int>("lineChars");
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::newRow("short lines") << 1000 << (QList<int>() << 1000 << 1000 << 1000);
+        QTest::newRow("longer than the first offer") << 1100 << (QList<int>() << 1100 << 1100 << 800);
+        QTest::newRow("all on one line") << 3000 << (QList<int>() << 3000);
+        QTest::newRow("word cut") << 7 << (QList<int>() << 5 << 5 << 5);
+    }
+    void longParagraphLines()
+    {
+        QFETCH(int, lineChars);
+        QFETCH(QList<int>, lengths);
+        const QString content = QString("wort ").repeated(600);
+        AreaRun run(Position(UNIT_HIMETRIC, 0, 0, lineChars * RecordingBackend::CharWidth, 1300));
+        run.lay(new flow::FlowTextItem("f", "black", content, ALIGN_LEFT));
+        QList<int> laid;
+        for (const fixed::FixedItemBase *item : run.page.items())
+            if (const auto *text = dynamic_cast<const fixed::FixedTextItem *>(item))
+                laid << text->content.size();
+        QCOMPARE(laid, lengths);
+    }
+
     void hits_data()
     {
         QTest::addColumn<QString>("content");
