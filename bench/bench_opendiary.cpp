@@ -8,7 +8,7 @@
 //   master models, repairs) and the first report shown in the report form, against opening the
 //   file and reading the rows those models read (the master tables, every report row, the
 //   first report's rows of its twenty categories).
-// Three rounds, the two taking turns to go first; the medians compared.
+// Five rounds, the two taking turns to go first; the medians compared.
 #include "benchsupport.h"
 #include "kavdocument.h"
 #include "kavdocumentupgrade.h"
@@ -273,7 +273,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the untimed pass failed\n");
         return 1;
     }
-    constexpr int Rounds = 3;
+    constexpr int Rounds = 5;
     QList<qint64> plains;
     QList<qint64> totals;
     QList<qint64> repairedPlains;
