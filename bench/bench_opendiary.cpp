@@ -28,6 +28,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 bool fill(QSqlDatabase db, int reports)
@@ -80,8 +81,26 @@ bool fill(QSqlDatabase db, int reports)
     return query.exec() && query.exec("COMMIT");
 }
 
-// The diary opened in plain SQLite: its schema, then every row of every table read once.
-qint64 plainOpen(const QString &path)
+// Every row of the executed query read, each value once; the number of rows. first: the first
+// column of the first row.
+qint64 readRows(QSqlQuery &query, QVariant *first = nullptr)
+{
+    qint64 rows = 0;
+    const int columns = query.record().count();
+    while (query.next()) {
+        for (int c = 0; c < columns; ++c)
+            query.value(c);
+        if (first && rows == 0)
+            *first = query.value(0);
+        ++rows;
+    }
+    return rows;
+}
+
+// The file opened in plain SQLite (QSqlQuery on a connection of its own, reading forward) and
+// read by the reader, which answers the number of rows read (0 when a statement failed); the
+// milliseconds, -1 for nothing read.
+qint64 plainRead(const QString &path, const std::function<qint64(QSqlQuery &)> &reader)
 {
     QElapsedTimer timer;
     timer.start();
@@ -89,29 +108,33 @@ qint64 plainOpen(const QString &path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
         db.setDatabaseName(path);
-        if (!db.open())
-            return -1;
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        QStringList tables;
-        if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-            while (query.next())
-                tables << query.value(0).toString();
-        for (const QString &table : tables) {
-            if (!query.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
-                continue;
-            const int columns = query.record().count();
-            while (query.next()) {
-                for (int c = 0; c < columns; ++c)
-                    query.value(c);
-                ++rows;
-            }
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            rows = reader(query);
+            query.finish();
         }
-        query.finish();
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("plain"));
     return rows > 0 ? timer.elapsed() : -1;
+}
+
+// The diary opened in plain SQLite: its schema, then every row of every table read once.
+qint64 plainOpen(const QString &path)
+{
+    return plainRead(path, [](QSqlQuery &query) {
+        QStringList tables;
+        if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+            while (query.next())
+                tables << query.value(0).toString();
+        qint64 rows = 0;
+        for (const QString &table : tables) {
+            if (query.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+                rows += readRows(query);
+        }
+        return rows;
+    });
 }
 
 // The rows the models of an open diary and the report form showing its first report read, in
@@ -120,74 +143,46 @@ qint64 plainOpen(const QString &path)
 // is read once.
 qint64 plainModelRows(const QString &path)
 {
-    QElapsedTimer timer;
-    timer.start();
-    qint64 rows = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-        db.setDatabaseName(path);
-        if (!db.open())
-            return -1;
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        QVariant firstReport;
-        const auto read = [&](const QString &sql, const QVariant &bound = QVariant()) {
-            if (!query.prepare(sql))
-                return false;
-            if (bound.isValid())
+    return plainRead(path, [](QSqlQuery &query) {
+        qint64 rows = 0;
+        bool ok = true;
+        const auto read = [&](const QString &sql, const QVariant &bound = QVariant(), QVariant *first = nullptr) {
+            ok = ok && query.prepare(sql);
+            if (ok && bound.isValid())
                 query.addBindValue(bound);
-            if (!query.exec())
-                return false;
-            const int columns = query.record().count();
-            while (query.next()) {
-                for (int c = 0; c < columns; ++c)
-                    query.value(c);
-                ++rows;
-            }
-            return true;
+            ok = ok && query.exec();
+            if (ok)
+                rows += readRows(query, first);
         };
-        bool ok = read(QStringLiteral("SELECT * FROM meta")) && read(QStringLiteral("SELECT * FROM kav")) &&
-                  read(QStringLiteral("SELECT * FROM addresslist")) &&
-                  read(QStringLiteral("SELECT * FROM company WHERE category = '1' OR category = '-1' ORDER BY pos")) &&
-                  read(QStringLiteral("SELECT * FROM company WHERE category = '2' OR category = '-2' ORDER BY pos"));
-        if (ok && query.exec(QStringLiteral("SELECT * FROM entry"))) {
-            const int columns = query.record().count();
-            while (query.next()) {
-                for (int c = 0; c < columns; ++c)
-                    query.value(c);
-                if (!firstReport.isValid())
-                    firstReport = query.value(0);
-                ++rows;
-            }
-        } else {
-            ok = false;
-        }
-        ok = ok && read(QStringLiteral("SELECT * FROM external_entry_number")) && firstReport.isValid();
+        read(QStringLiteral("SELECT * FROM meta"));
+        read(QStringLiteral("SELECT * FROM kav"));
+        read(QStringLiteral("SELECT * FROM addresslist"));
+        read(QStringLiteral("SELECT * FROM company WHERE category = '1' OR category = '-1' ORDER BY pos"));
+        read(QStringLiteral("SELECT * FROM company WHERE category = '2' OR category = '-2' ORDER BY pos"));
+        QVariant firstReport;
+        read(QStringLiteral("SELECT * FROM entry"), QVariant(), &firstReport);
+        read(QStringLiteral("SELECT * FROM external_entry_number"));
+        ok = ok && firstReport.isValid();
         const struct {
             const char *table;
             int type;
         } categories[] = {
-            {"entry_attendee", 0},   {"entry_workforce", 0},  {"entry_time_recording", 0},
-            {"entry_progress", 1},   {"entry_progress", 2},   {"entry_progress", 4},
-            {"entry_progress", 3},   {"entry_photo", 1},      {"entry_photo", 2},
-            {"entry_photo", 3},      {"entry_photo", 4},      {"entry_photo", 5},
-            {"entry_task", 1},       {"entry_task", 2},       {"entry_telephone_notice", 0},
-            {"entry_concern", 0},    {"entry_constructionmeasure", 0}, {"entry_constructionmaterial", 0},
+            {"entry_attendee", 0},          {"entry_workforce", 0},           {"entry_time_recording", 0},
+            {"entry_progress", 1},          {"entry_progress", 2},            {"entry_progress", 4},
+            {"entry_progress", 3},          {"entry_photo", 1},               {"entry_photo", 2},
+            {"entry_photo", 3},             {"entry_photo", 4},               {"entry_photo", 5},
+            {"entry_task", 1},              {"entry_task", 2},                {"entry_telephone_notice", 0},
+            {"entry_concern", 0},           {"entry_constructionmeasure", 0}, {"entry_constructionmaterial", 0},
             {"entry_scheduleddelivery", 0}, {"entry_equipment", 0},
         };
         for (const auto &category : categories) {
             const QString type = category.type ? QStringLiteral(" AND type = %1").arg(category.type) : QString();
-            ok = ok && read(QStringLiteral("SELECT * FROM %1 WHERE entry_id = ?%2 ORDER BY pos")
-                                .arg(QString::fromLatin1(category.table), type),
-                            firstReport);
+            read(QStringLiteral("SELECT * FROM %1 WHERE entry_id = ?%2 ORDER BY pos")
+                     .arg(QString::fromLatin1(category.table), type),
+                 firstReport);
         }
-        query.finish();
-        db.close();
-        if (!ok)
-            rows = 0;
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
-    return rows > 0 ? timer.elapsed() : -1;
+        return ok ? rows : 0;
+    });
 }
 
 // The steps of opening, each timed: the connection with the upgrade pass, the master models,
