@@ -22,7 +22,11 @@ public:
     explicit PrintQTBackend(QPaintDevice *device);
     ~PrintQTBackend() override;
 
-    void setDevice(QPaintDevice *device) { m_device = device; }
+    void setDevice(QPaintDevice *device)
+    {
+        m_device = device;
+        m_widths.clear();
+    }
 
     void begin(PrintManager *manager) override;
     void end(PrintManager *manager) override;
@@ -57,6 +61,9 @@ private:
     // Per font, the characters per unit of width of the last line cut to fit: where the search
     // for the next line's cut starts.
     QHash<QString, double> m_fitDensities;
+    // Per font, the widths of short texts measured on this painter (search hits recur on many
+    // lines).
+    QHash<QString, QHash<QString, int>> m_widths;
 };
 
 } // namespace backend
