@@ -1,7 +1,7 @@
 // Times the layout engine on a 50,000-character paragraph with search hits marked: laying it
 // out into A4 pages and drawing them as preview pictures, against the baseline of Qt's own
-// text layout (QTextDocument at the same width with the same hits marked, drawn into pictures
-// of the same height). Three rounds, the two taking turns to go first; the medians compared.
+// text layout (QTextDocument at the same width, built with the text inserted run by run with
+// the hits' format, drawn into pictures of the same height). Three rounds, the two taking turns to go first; the medians compared.
 // Usage: bench_scriptprint [characters, default 50000] [search text, default "Beton"]
 #include "printflow.h"
 #include "printmanager.h"
@@ -65,24 +65,31 @@ int engineRun(const QString &text, const QString &needle)
 }
 
 // Qt's own layout of the same text at the same width and font size, the same hits marked,
-// drawn page by page.
+// drawn page by page. The document is built as a program builds one: the text inserted run by
+// run, each with its format (plain or marked).
 int baselineRun(const QString &text, const QString &needle)
 {
     QTextDocument document;
+    document.setUndoRedoEnabled(false);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(int(370 * 0.88));
     document.setDefaultFont(font);
-    document.setPlainText(text);
+    const QTextCharFormat plain;
+    QTextCharFormat marked;
+    marked.setBackground(Qt::yellow);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    int at = 0;
     if (!needle.isEmpty()) {
-        QTextCharFormat marked;
-        marked.setBackground(Qt::yellow);
-        QTextCursor cursor(&document);
         for (const output::flow::Interval &hit : output::flow::FlowTextItem::findHits(text, needle, false, false)) {
-            cursor.setPosition(hit.first);
-            cursor.setPosition(hit.second + 1, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(marked);
+            if (hit.first > at)
+                cursor.insertText(text.mid(at, hit.first - at), plain);
+            cursor.insertText(text.mid(hit.first, hit.second + 1 - hit.first), marked);
+            at = hit.second + 1;
         }
     }
+    cursor.insertText(text.mid(at), plain);
+    cursor.endEditBlock();
     document.setTextWidth(AreaWidth);
     const int pages = int(document.size().height() / AreaHeight) + 1;
     for (int i = 0; i < pages; ++i) {

@@ -269,9 +269,11 @@ KAVSqlTableModel *KAVDocumentModels::createEntryModel(EntryCategory category, in
         model->setCategory(spec.category);
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(QString::fromLatin1(spec.table));
-    QString filter = QStringLiteral("entry_id = '%1'").arg(entryId);
+    // Numbers, not quoted texts: a text compared with an integer column is converted again for
+    // every row of the table.
+    QString filter = QStringLiteral("entry_id = %1").arg(entryId);
     if (spec.type != 0)
-        filter += QStringLiteral(" AND type = '%1'").arg(spec.type);
+        filter += QStringLiteral(" AND type = %1").arg(spec.type);
     model->setFilter(filter);
     model->setSort(model->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
     setupColumns(model, spec.tableKind);

@@ -63,26 +63,26 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<int>("category");
-        QTest::newRow("attendees") << int(Attendee) << 19 << "entry_attendee" << "entry_id = '17'" << 7;
-        QTest::newRow("workforce") << int(Workforce) << 0 << "entry_workforce" << "entry_id = '17'" << 8;
-        QTest::newRow("time recording") << int(TimeRecording) << 23 << "entry_time_recording" << "entry_id = '17'" << 0;
-        QTest::newRow("delays") << int(Delay) << 1 << "entry_progress" << "entry_id = '17' AND type = '1'" << 3;
-        QTest::newRow("obstructions") << int(Obstruction) << 2 << "entry_progress" << "entry_id = '17' AND type = '2'" << 1;
-        QTest::newRow("defects") << int(Defect) << 3 << "entry_progress" << "entry_id = '17' AND type = '4'" << 2;
-        QTest::newRow("acceptances") << int(Acceptance) << 4 << "entry_progress" << "entry_id = '17' AND type = '3'" << 4;
-        QTest::newRow("photos 1") << int(Photo1) << 5 << "entry_photo" << "entry_id = '17' AND type = '1'" << 0;
-        QTest::newRow("photos 2") << int(Photo2) << 6 << "entry_photo" << "entry_id = '17' AND type = '2'" << 0;
-        QTest::newRow("photos 3") << int(Photo3) << 7 << "entry_photo" << "entry_id = '17' AND type = '3'" << 0;
-        QTest::newRow("photos 4") << int(Photo4) << 25 << "entry_photo" << "entry_id = '17' AND type = '4'" << 0;
-        QTest::newRow("photos 5") << int(Photo5) << 26 << "entry_photo" << "entry_id = '17' AND type = '5'" << 0;
-        QTest::newRow("directives") << int(Directive) << 8 << "entry_task" << "entry_id = '17' AND type = '1'" << 6;
-        QTest::newRow("auxiliary services") << int(AuxiliaryService) << 9 << "entry_task" << "entry_id = '17' AND type = '2'" << 5;
-        QTest::newRow("telephone notes") << int(TelephoneNotice) << 20 << "entry_telephone_notice" << "entry_id = '17'" << 9;
-        QTest::newRow("concerns") << int(Concern) << 21 << "entry_concern" << "entry_id = '17'" << 10;
-        QTest::newRow("measures") << int(Measure) << 10 << "entry_constructionmeasure" << "entry_id = '17'" << 0;
-        QTest::newRow("materials") << int(Material) << 11 << "entry_constructionmaterial" << "entry_id = '17'" << 0;
-        QTest::newRow("deliveries") << int(Delivery) << 12 << "entry_scheduleddelivery" << "entry_id = '17'" << 0;
-        QTest::newRow("equipment") << int(Equipment) << 24 << "entry_equipment" << "entry_id = '17'" << 0;
+        QTest::newRow("attendees") << int(Attendee) << 19 << "entry_attendee" << "entry_id = 17" << 7;
+        QTest::newRow("workforce") << int(Workforce) << 0 << "entry_workforce" << "entry_id = 17" << 8;
+        QTest::newRow("time recording") << int(TimeRecording) << 23 << "entry_time_recording" << "entry_id = 17" << 0;
+        QTest::newRow("delays") << int(Delay) << 1 << "entry_progress" << "entry_id = 17 AND type = 1" << 3;
+        QTest::newRow("obstructions") << int(Obstruction) << 2 << "entry_progress" << "entry_id = 17 AND type = 2" << 1;
+        QTest::newRow("defects") << int(Defect) << 3 << "entry_progress" << "entry_id = 17 AND type = 4" << 2;
+        QTest::newRow("acceptances") << int(Acceptance) << 4 << "entry_progress" << "entry_id = 17 AND type = 3" << 4;
+        QTest::newRow("photos 1") << int(Photo1) << 5 << "entry_photo" << "entry_id = 17 AND type = 1" << 0;
+        QTest::newRow("photos 2") << int(Photo2) << 6 << "entry_photo" << "entry_id = 17 AND type = 2" << 0;
+        QTest::newRow("photos 3") << int(Photo3) << 7 << "entry_photo" << "entry_id = 17 AND type = 3" << 0;
+        QTest::newRow("photos 4") << int(Photo4) << 25 << "entry_photo" << "entry_id = 17 AND type = 4" << 0;
+        QTest::newRow("photos 5") << int(Photo5) << 26 << "entry_photo" << "entry_id = 17 AND type = 5" << 0;
+        QTest::newRow("directives") << int(Directive) << 8 << "entry_task" << "entry_id = 17 AND type = 1" << 6;
+        QTest::newRow("auxiliary services") << int(AuxiliaryService) << 9 << "entry_task" << "entry_id = 17 AND type = 2" << 5;
+        QTest::newRow("telephone notes") << int(TelephoneNotice) << 20 << "entry_telephone_notice" << "entry_id = 17" << 9;
+        QTest::newRow("concerns") << int(Concern) << 21 << "entry_concern" << "entry_id = 17" << 10;
+        QTest::newRow("measures") << int(Measure) << 10 << "entry_constructionmeasure" << "entry_id = 17" << 0;
+        QTest::newRow("materials") << int(Material) << 11 << "entry_constructionmaterial" << "entry_id = 17" << 0;
+        QTest::newRow("deliveries") << int(Delivery) << 12 << "entry_scheduleddelivery" << "entry_id = 17" << 0;
+        QTest::newRow("equipment") << int(Equipment) << 24 << "entry_equipment" << "entry_id = 17" << 0;
     }
     void categories()
     {

@@ -200,6 +200,36 @@ private slots:
         QCOMPARE(helper::fitCount(text, width, [](const QString &s) { return s.size() * 100; }), count);
     }
 
+    // A guess of the count changes how many pieces are measured, never the count: every guess
+    // against the count found without one, on widths that are not proportional to the length.
+    void fittingGuess_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("words, narrow") << "ab cde f ghij klmno pq r stuvw xyz ab cde" << 900;
+        QTest::newRow("words, wide") << "ab cde f ghij klmno pq r stuvw xyz ab cde" << 3100;
+        QTest::newRow("all fits") << "ab cde f ghij" << 100000;
+        QTest::newRow("long first word") << "abcdefghijklmnop qr st" << 700;
+        QTest::newRow("line feed") << "ab cd\nef gh ij kl" << 100000;
+        QTest::newRow("spaces") << "ab    cd  ef gh   " << 650;
+        QTest::newRow("too narrow") << "abc def" << 10;
+    }
+    void fittingGuess()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        // Wide letters a to h, narrow ones after.
+        const auto widthOf = [](const QString &s) {
+            int w = 0;
+            for (const QChar c : s)
+                w += c < QLatin1Char('i') ? 130 : 70;
+            return w;
+        };
+        const int count = helper::fitCount(text, width, widthOf);
+        for (int guess = 0; guess <= text.size() + 3; ++guess)
+            QCOMPARE(helper::fitCount(text, width, widthOf, guess), count);
+    }
+
     void fixedImages_data()
     {
         QTest::addColumn<QSize>("pixels");
@@ -308,6 +338,31 @@ private slots:
         QCOMPARE(lines.at(3).left, 0);
         QCOMPARE(lines.at(3).right, 10000);
         QCOMPARE(lines.at(1).top - lines.at(0).top, RecordingBackend::LineHeight);
+    }
+
+    // A long paragraph is cut into the same lines whether a line takes a little of it or more
+    // than the engine first offers for one line.
+    void longParagraphLines_data()
+    {
+        QTest::addColumn<int>("lineChars");
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::newRow("short lines") << 1000 << (QList<int>() << 1000 << 1000 << 1000);
+        QTest::newRow("longer than the first offer") << 1100 << (QList<int>() << 1100 << 1100 << 800);
+        QTest::newRow("all on one line") << 3000 << (QList<int>() << 3000);
+        QTest::newRow("word cut") << 7 << (QList<int>() << 5 << 5 << 5);
+    }
+    void longParagraphLines()
+    {
+        QFETCH(int, lineChars);
+        QFETCH(QList<int>, lengths);
+        const QString content = QString("wort ").repeated(600);
+        AreaRun run(Position(UNIT_HIMETRIC, 0, 0, lineChars * RecordingBackend::CharWidth, 1300));
+        run.lay(new flow::FlowTextItem("f", "black", content, ALIGN_LEFT));
+        QList<int> laid;
+        for (const fixed::FixedItemBase *item : run.page.items())
+            if (const auto *text = dynamic_cast<const fixed::FixedTextItem *>(item))
+                laid << text->content.size();
+        QCOMPARE(laid, lengths);
     }
 
     void hits_data()

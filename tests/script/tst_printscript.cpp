@@ -181,6 +181,27 @@ private slots:
         QVERIFY(drawing->fontHeight(&manager, "f1", height));
         QVERIFY(height.value >= 616 && height.value < 900);
     }
+
+    // A width the backend keeps for a text is its font's: the same font registered again under
+    // the name at twice the size measures the text anew.
+    void widthsFollowTheFont()
+    {
+        QPicture picture;
+        adapter::PrintQTAdapter adapter(&picture);
+        PrintManager manager(&adapter);
+        manager.createFont("f", "Arial", helper::Scale(UNIT_LOMETRIC, 40), false, false);
+        QVERIFY(manager.prepare());
+        auto *drawing = static_cast<backend::PrintQTBackend *>(adapter.backend());
+        helper::Scale small;
+        helper::Scale again;
+        helper::Scale large;
+        QVERIFY(drawing->textWidth(&manager, "f", "Beton", small));
+        QVERIFY(drawing->textWidth(&manager, "f", "Beton", again));
+        QCOMPARE(again.value, small.value);
+        QVERIFY(drawing->registerFont(&manager, helper::Font("f", "Arial", helper::Scale(UNIT_LOMETRIC, 80), false, false)));
+        QVERIFY(drawing->textWidth(&manager, "f", "Beton", large));
+        QVERIFY(large.value > small.value * 3 / 2);
+    }
 };
 OVX_TEST_CLASS(TestPrintQtBackend)
 

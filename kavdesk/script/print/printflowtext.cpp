@@ -9,6 +9,11 @@ namespace print {
 namespace output {
 namespace flow {
 
+namespace {
+// Characters offered for one line at first: more than any line holds.
+constexpr int FitWindow = 1024;
+} // namespace
+
 QVector<Interval> FlowTextItem::findHits(const QString &content, const QString &needle, bool caseSensitive,
                                          bool wholeWord)
 {
@@ -51,9 +56,15 @@ bool FlowTextItem::layout(FlowArea &area, PageOutput *page, PrintManager *manage
         for (const Interval &segment : segments) {
             if (m_offset >= content.size())
                 break;
+            // A line is fitted from a window of the text; only when all of it is taken is the
+            // whole rest fitted, so a long paragraph is not copied once per line.
+            const helper::Scale segmentWidth(manager->baseUnit(), segment.second - segment.first);
+            const int left = content.size() - m_offset;
             unsigned int count = 0;
-            if (!drawing->fitText(manager, font, content.mid(m_offset),
-                                  helper::Scale(manager->baseUnit(), segment.second - segment.first), count))
+            if (!drawing->fitText(manager, font, content.mid(m_offset, qMin(left, FitWindow)), segmentWidth, count))
+                return false;
+            if (left > FitWindow && int(count) >= FitWindow - 1 &&
+                !drawing->fitText(manager, font, content.mid(m_offset), segmentWidth, count))
                 return false;
             const int taken = qBound(1, int(count), content.size() - m_offset);
             emitLine(page, manager, m_offset, taken, segment, top, top + height);

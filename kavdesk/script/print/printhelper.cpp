@@ -48,7 +48,7 @@ template <typename Fits> int largestFitting(int low, int high, Fits fits)
 }
 } // namespace
 
-int fitCount(const QString &text, int width, const std::function<int(const QString &)> &widthOf)
+int fitCount(const QString &text, int width, const std::function<int(const QString &)> &widthOf, int guess)
 {
     const int feed = text.indexOf(QLatin1Char('\n'));
     const int whole = feed < 0 ? text.size() : feed + 1;
@@ -76,13 +76,39 @@ int fitCount(const QString &text, int width, const std::function<int(const QStri
 
     int count = 0;
     if (whole > 0) {
-        const int first = cut(0);
-        if (fits(first)) {
+        // The search starts at the last cut within the guess, or at the first cut.
+        int start = 0;
+        cut(0);
+        if (guess > 0) {
+            while (cut(start + 1) <= guess && start + 1 < cuts.size())
+                ++start;
+        }
+        // good: a cut index known to fit (-1: not even the first one); bad: one known not to
+        // fit (-1: none known, the piece may fit whole).
+        int good = -1;
+        int bad = -1;
+        if (fits(cuts.at(start))) {
+            good = start;
+        } else {
+            bad = start;
+            // Galloping down from the guess to a cut that fits.
+            for (int step = 1; good < 0; step *= 2) {
+                const int next = start - step;
+                if (next < 0) {
+                    if (bad > 0 && fits(cuts.at(0)))
+                        good = 0;
+                    break;
+                }
+                if (fits(cuts.at(next)))
+                    good = next;
+                else
+                    bad = next;
+            }
+        }
+        if (good >= 0) {
             // The last cut that fits, galloping over the cut indexes; how many cuts there are
             // is known only once the search has scanned to the end of the piece.
-            int good = 0;
-            int bad = -1;
-            for (int step = 1;; step *= 2) {
+            for (int step = 1; bad < 0; step *= 2) {
                 const int next = good + step;
                 cut(next);
                 if (next >= cuts.size())
@@ -105,7 +131,7 @@ int fitCount(const QString &text, int width, const std::function<int(const QStri
             count = cuts.at(good);
         } else {
             // Not even the first word fits: it is shortened character by character.
-            count = largestFitting(1, first - 1, fits);
+            count = largestFitting(1, cuts.at(0) - 1, fits);
         }
     }
     while (count < text.size() && text.at(count) == QLatin1Char(' '))

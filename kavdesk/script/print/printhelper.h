@@ -139,8 +139,10 @@ private:
 // text: the text up to and including its first line feed, cut at its last space until it fits
 // (at a single word, character by character), never less than one character, and the spaces
 // after it. The longest fitting piece is searched among the cuts (widths grow with the
-// length), so a long paragraph costs a few measurements of one line's length per line.
-int fitCount(const QString &text, int width, const std::function<int(const QString &)> &widthOf);
+// length), so a long paragraph costs a few measurements of one line's length per line. A guess
+// of the count (such as the previous line's) only lets the search start near it: the count is
+// the same with any guess, found with fewer measurements when the guess is close.
+int fitCount(const QString &text, int width, const std::function<int(const QString &)> &widthOf, int guess = 0);
 
 } // namespace helper
 } // namespace print

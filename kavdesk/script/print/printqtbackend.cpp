@@ -68,6 +68,7 @@ PrintQTBackend::~PrintQTBackend()
 
 void PrintQTBackend::begin(PrintManager *)
 {
+    m_widths.clear();
     delete m_painter;
     m_painter = new QPainter(m_device);
     if (m_device->devType() != QInternal::Picture)
@@ -76,6 +77,7 @@ void PrintQTBackend::begin(PrintManager *)
 
 void PrintQTBackend::end(PrintManager *)
 {
+    m_widths.clear();
     qDeleteAll(m_fonts);
     m_fonts.clear();
     delete m_painter;
@@ -91,6 +93,7 @@ bool PrintQTBackend::pageSize(PrintManager *, helper::Scale &width, helper::Scal
 
 bool PrintQTBackend::registerFont(PrintManager *manager, const helper::Font &font)
 {
+    m_widths.remove(font.name());
     delete m_fonts.take(font.name());
     auto *qfont = new QFont(ovx::installedFontFamily(font.family()), -1, -1, false);
     const int pixels = int(manager->toBaseUnit(font.size().value, font.size().unit) * FontShrink);
@@ -130,9 +133,16 @@ bool PrintQTBackend::fitText(PrintManager *manager, const QString &font, const Q
     const int available = manager->toBaseUnit(width.value, width.unit);
     const QRect box(0, 0, available, fontHeightOf(*qfont));
     QPainter *painter = m_painter;
-    count = unsigned(helper::fitCount(text, available, [painter, box](const QString &piece) {
-        return painter->boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, piece).width();
-    }));
+    const double density = m_fitDensities.value(font);
+    const int fitted = helper::fitCount(
+        text, available,
+        [painter, box](const QString &piece) {
+            return painter->boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, piece).width();
+        },
+        int(density * available));
+    if (fitted < text.size() && available > 0 && text.at(fitted - 1) != QLatin1Char('\n'))
+        m_fitDensities.insert(font, double(fitted) / available);
+    count = unsigned(fitted);
     return true;
 }
 
@@ -141,9 +151,18 @@ bool PrintQTBackend::textWidth(PrintManager *, const QString &font, const QStrin
     QFont *qfont = useFont(font);
     if (!qfont || !m_painter)
         return false;
+    constexpr int CachedLength = 32;
+    QHash<QString, int> *widths = text.size() <= CachedLength ? &m_widths[font] : nullptr;
+    const auto known = widths ? widths->constFind(text) : QHash<QString, int>::const_iterator();
+    if (widths && known != widths->constEnd()) {
+        width = helper::Scale(UNIT_HIMETRIC, known.value());
+        return true;
+    }
     const QRect box(0, 0, 0, fontHeightOf(*qfont));
-    width = helper::Scale(UNIT_HIMETRIC,
-                          m_painter->boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text).width());
+    const int measured = m_painter->boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text).width();
+    if (widths)
+        widths->insert(text, measured);
+    width = helper::Scale(UNIT_HIMETRIC, measured);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // A4 page; a picture gets no window and is mapped by whoever replays it.
 #include "printbackend.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRect>
 #include <QSize>
@@ -21,7 +22,11 @@ public:
     explicit PrintQTBackend(QPaintDevice *device);
     ~PrintQTBackend() override;
 
-    void setDevice(QPaintDevice *device) { m_device = device; }
+    void setDevice(QPaintDevice *device)
+    {
+        m_device = device;
+        m_widths.clear();
+    }
 
     void begin(PrintManager *manager) override;
     void end(PrintManager *manager) override;
@@ -53,6 +58,12 @@ private:
     QPaintDevice *m_device;
     QPainter *m_painter = nullptr;
     QMap<QString, QFont *> m_fonts;
+    // Per font, the characters per unit of width of the last line cut to fit: where the search
+    // for the next line's cut starts.
+    QHash<QString, double> m_fitDensities;
+    // Per font, the widths of short texts measured on this painter (search hits recur on many
+    // lines).
+    QHash<QString, QHash<QString, int>> m_widths;
 };
 
 } // namespace backend
