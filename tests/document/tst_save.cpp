@@ -35,7 +35,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/types.h>
@@ -161,6 +163,70 @@ private slots:
             QCOMPARE(ovxtest::readFile(kept), dropped);
         // The old file's blocks are freed off the saving thread, under its temporary name.
         QTRY_COMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
+    }
+
+    // The first save after opening writes the new diary into the file of the oldest backup,
+    // whether that backup's pages are in memory or only on the disk: the pages that did not
+    // change are read and compared, not written again. The diary and every backup read back
+    // whole, each the version it was.
+    void firstSaveOverBackupsOnTheDisk_data()
+    {
+        QTest::addColumn<bool>("inMemory");
+        QTest::newRow("backups in memory") << true;
+        QTest::newRow("backups only on the disk") << false;
+    }
+    void firstSaveOverBackupsOnTheDisk()
+    {
+        QFETCH(bool, inMemory);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "v0") && addBulk(path, 400, 20000));
+        // Opened and saved five times: each backup an older version of the diary.
+        for (int version = 1; version <= 5; ++version) {
+            Document d;
+            QVERIFY(d.open(path));
+            QVERIFY(setOpenContent(*d.doc, QStringLiteral("v%1").arg(version)));
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+            QVERIFY(d->close());
+        }
+        const QByteArray previous = ovxtest::readFile(path);
+        QList<QByteArray> kept;
+        for (int i = 0; i < 5; ++i)
+            kept << ovxtest::readFile(backup(path, i));
+        QCOMPARE(contentOf(backup(path, 4)), QStringLiteral("v0"));
+        const ino_t oldest = fileOf(backup(path, 4));
+        if (!inMemory) {
+            for (int i = 0; i < 5; ++i) {
+                const int fd = ::open(QFile::encodeName(backup(path, i)).constData(), O_RDONLY | O_CLOEXEC);
+                QVERIFY(fd >= 0);
+                QCOMPARE(::fdatasync(fd), 0);
+                QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+                ::close(fd);
+            }
+        }
+
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent(*d.doc, QStringLiteral("v6")));
+        const qint64 writtenBefore = ovxtest::bytesWritten();
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+        const qint64 written = ovxtest::bytesWritten() - writtenBefore;
+        QVERIFY(d->close());
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(ovxtest::sqliteRows(path, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        QCOMPARE(ovxtest::sqliteRows(path, QStringLiteral("SELECT value FROM meta WHERE key = 'content'")),
+                 QStringList{"v6"});
+        QCOMPARE(fileOf(path), oldest);
+        QCOMPARE(ovxtest::readFile(backup(path, 0)), previous);
+        for (int i = 1; i < 5; ++i)
+            QCOMPARE(ovxtest::readFile(backup(path, i)), kept.at(i - 1));
+        QVERIFY(!QFileInfo::exists(backup(path, 5)));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(ovxtest::sqliteRows(backup(path, i), QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        // The few pages that changed since the oldest backup, not the whole diary.
+        if (writtenBefore >= 0)
+            QVERIFY2(written < previous.size() / 4, qPrintable(QString::number(written)));
     }
 
     void backupCount_data()
