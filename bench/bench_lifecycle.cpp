@@ -171,11 +171,14 @@ int main(int argc, char **argv)
             const auto save = [&](bool competing, Line line, const QString &value, bool fromStart = false) {
                 if (!fromStart)
                     timer.restart();
-                const bool saved = change(value) && document.save(QString()) == ovx::SaveResult::Saved;
+                const bool changed = change(value);
+                const qint64 changing = timer.elapsed();
+                const bool saved = changed && document.save(QString()) == ovx::SaveResult::Saved;
                 times[competing][line] << timer.elapsed();
                 writer.stop();
                 out << LineNames[line] << (competing ? " with the other writer " : " ") << times[competing][line].last()
-                    << " ms, peak " << bench::peakMB() << " MB" << (saved ? "" : " FAILED") << "\n";
+                    << " ms (the change " << changing << " ms), peak " << bench::peakMB() << " MB"
+                    << (saved ? "" : " FAILED") << "\n";
                 ok = ok && saved;
             };
             // Opens alone are compared with cp + quick_check.

@@ -155,6 +155,9 @@ constexpr qint64 CompareChunk = 4 << 20;
 // Comparing stops once more than half of what was compared differed, past this much: writing
 // every byte is then cheaper than reading the old ones first.
 constexpr qint64 CompareAtLeast = 32 << 20;
+// How far ahead of the part being compared both files are read: many reads under way keep the
+// disk busy also while other programs write to it.
+constexpr qint64 ReadAhead = 64 << 20;
 
 enum class Overwrite { Done, Failed, Diverged };
 
@@ -175,10 +178,13 @@ Overwrite writeChangedPages(int in, int out, WriteBehind &behind, qint64 *offset
     qint64 differing = 0;
     ::posix_fadvise(in, *offset, 0, POSIX_FADV_SEQUENTIAL);
     ::posix_fadvise(out, *offset, 0, POSIX_FADV_SEQUENTIAL);
+    qint64 asked = *offset;
     for (;;) {
-        ::posix_fadvise(in, *offset + CompareChunk, CompareChunk, POSIX_FADV_WILLNEED);
-        if (*offset + CompareChunk < oldSize)
-            ::posix_fadvise(out, *offset + CompareChunk, CompareChunk, POSIX_FADV_WILLNEED);
+        for (; asked < *offset + ReadAhead; asked += CompareChunk) {
+            ::posix_fadvise(in, asked, CompareChunk, POSIX_FADV_WILLNEED);
+            if (asked < oldSize)
+                ::posix_fadvise(out, asked, CompareChunk, POSIX_FADV_WILLNEED);
+        }
         const qint64 got = readAt(in, fresh.data(), CompareChunk, *offset);
         if (got < 0)
             return Overwrite::Failed;
@@ -378,6 +384,18 @@ bool replaceFileFreeingLater(const QString &source, const QString &target, QStri
         std::thread([name] { ::unlink(name.constData()); }).detach();
     }
     return true;
+}
+
+void readAheadInBackground(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::thread([name] {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }).detach();
 }
 
 bool copyFileSafely(const QString &source, const QString &target, QString *errorText)
