@@ -199,6 +199,13 @@ void setDroppedBackupTakenHook(std::function<void(const QString &fresh)> hook)
     g_droppedBackupTaken = std::move(hook);
 }
 
+void readAheadFirstSaveBackup(const QString &target, int backups)
+{
+    const QString dropped = droppedBackup(target, backups, true);
+    if (!dropped.isEmpty())
+        ovx::readAheadInBackground(dropped);
+}
+
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
                       const BackupWarning &warn, QString *errorText)
 {

@@ -55,6 +55,11 @@ bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const Bac
 // None by default; an empty function removes it.
 void setDroppedBackupTakenHook(std::function<void(const QString &fresh)> hook);
 
+// Starts reading into memory, off the calling thread, the backup whose file the first save after
+// opening target takes for the new content (see writeOver): that save then compares the new
+// pages with it in memory instead of reading it from the disk.
+void readAheadFirstSaveBackup(const QString &target, int backups);
+
 enum class WriteResult { Written, CopyFailed, BackupFailed };
 // Writes source over target at once: the bytes go to a fresh file beside target, are flushed
 // to the disk, the previous target is kept as backup (backups >= 1, see keepAsNewestBackup),

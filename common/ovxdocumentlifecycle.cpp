@@ -386,6 +386,9 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
         if (m_workingCopyFlush.start(workingCopy, [lockFile] { OvxDocFiles::confirmLockFile(lockFile); }))
             openFlushGate();
     }
+    // The backup the first save writes over is read while the disk writes the copy.
+    if (!sample && isWritable(path))
+        OvxDocStore::readAheadFirstSaveBackup(path, configuredBackups(m_kind->backupsKey(), DefaultBackups));
     restoreCursor();
     m_kind->announceOpened(recovered);
     return true;

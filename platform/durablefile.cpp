@@ -4,16 +4,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
 #include <thread>
-#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,29 +134,6 @@ qint64 readAt(int fd, char *data, qint64 size, qint64 offset)
     return done;
 }
 
-qint64 systemPageSize()
-{
-    static const qint64 size = qMax<qint64>(::sysconf(_SC_PAGESIZE), 1);
-    return size;
-}
-
-// Which pages of fd from offset (a multiple of the page size) on, size bytes, are in memory:
-// one byte for each, bit 0 set when it is; found without reading the file, none where the
-// system cannot tell.
-void pagesInMemory(int fd, qint64 offset, qint64 size, std::vector<unsigned char> *resident)
-{
-    const qint64 page = systemPageSize();
-    resident->assign(size_t((size + page - 1) / page), 0);
-    if (size <= 0)
-        return;
-    void *mapped = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, offset);
-    if (mapped == MAP_FAILED)
-        return;
-    if (::mincore(mapped, size_t(size), resident->data()) != 0)
-        std::fill(resident->begin(), resident->end(), 0);
-    ::munmap(mapped, size_t(size));
-}
-
 bool writeAt(int fd, const char *data, qint64 size, qint64 offset)
 {
     while (size > 0) {
@@ -181,47 +155,45 @@ constexpr qint64 CompareChunk = 4 << 20;
 // Comparing stops once more than half of what was compared differed, past this much: writing
 // every byte is then cheaper than reading the old ones first.
 constexpr qint64 CompareAtLeast = 32 << 20;
+// How far ahead of the part being compared both files are read: many reads under way keep the
+// disk busy also while other programs write to it.
+constexpr qint64 ReadAhead = 64 << 20;
 
 enum class Overwrite { Done, Failed, Diverged };
 
 // Writes over out only the pages of in that differ from out's: a file taking the next version
 // of the same document (a backup of it) keeps the pages that did not change, and its flush
-// writes only those that did. Diverged (with *offset where comparing stopped) when most of
-// what was compared differed or was not in memory.
+// writes only those that did. Out's pages are read whether in memory or not: reading a file
+// costs the disk less than writing it and flushing it, and the next part of both files is read
+// ahead while one part is compared. Diverged (with *offset where comparing stopped) when most of
+// what was compared differed.
 Overwrite writeChangedPages(int in, int out, WriteBehind &behind, qint64 *offset)
 {
     struct stat info;
     if (::fstat(out, &info) != 0)
         return Overwrite::Failed;
     const qint64 oldSize = info.st_size;
-    const qint64 page = systemPageSize();
     QByteArray fresh(int(CompareChunk), Qt::Uninitialized);
     QByteArray old(int(CompareChunk), Qt::Uninitialized);
-    std::vector<unsigned char> known;
     qint64 differing = 0;
+    ::posix_fadvise(in, *offset, 0, POSIX_FADV_SEQUENTIAL);
+    ::posix_fadvise(out, *offset, 0, POSIX_FADV_SEQUENTIAL);
+    qint64 asked = *offset;
     for (;;) {
+        for (; asked < *offset + ReadAhead; asked += CompareChunk) {
+            ::posix_fadvise(in, asked, CompareChunk, POSIX_FADV_WILLNEED);
+            if (asked < oldSize)
+                ::posix_fadvise(out, asked, CompareChunk, POSIX_FADV_WILLNEED);
+        }
         const qint64 got = readAt(in, fresh.data(), CompareChunk, *offset);
         if (got < 0)
             return Overwrite::Failed;
         if (got == 0)
             return Overwrite::Done;
-        // Old pages are compared only where they are in memory: reading them from the disk
-        // would cost about as much as writing the new ones. Those not in memory, past the old
-        // end or failing to read are written.
-        const qint64 comparable = qBound<qint64>(0, oldSize - *offset, got);
-        pagesInMemory(out, *offset, comparable, &known);
-        for (size_t first = 0; first < known.size();) {
-            size_t end = first;
-            while (end < known.size() && (known[end] & 1))
-                ++end;
-            if (end > first) {
-                const qint64 from = qint64(first) * page;
-                const qint64 length = qMin(qint64(end) * page, comparable) - from;
-                if (readAt(out, old.data() + from, length, *offset + from) != length)
-                    std::fill(known.begin() + qint64(first), known.begin() + qint64(end), 0);
-            }
-            first = qMax(end, first + 1);
-        }
+        // Pages past the old end, or all of a part whose old bytes fail to read, are written.
+        qint64 comparable = qBound<qint64>(0, oldSize - *offset, got);
+        if (comparable > 0 && readAt(out, old.data(), comparable, *offset) != comparable)
+            comparable = 0;
         // Runs of differing pages are written as one.
         qint64 run = -1;
         const auto writeRun = [&](qint64 end) {
@@ -232,7 +204,7 @@ Overwrite writeChangedPages(int in, int out, WriteBehind &behind, qint64 *offset
         };
         for (qint64 at = 0; at < got; at += ComparedPage) {
             const qint64 length = qMin(ComparedPage, got - at);
-            const bool differs = at + length > comparable || !(known[size_t(at / page)] & 1)
+            const bool differs = at + length > comparable
                                  || std::memcmp(fresh.constData() + at, old.constData() + at, size_t(length)) != 0;
             if (differs && run < 0)
                 run = at;
@@ -412,6 +384,18 @@ bool replaceFileFreeingLater(const QString &source, const QString &target, QStri
         std::thread([name] { ::unlink(name.constData()); }).detach();
     }
     return true;
+}
+
+void readAheadInBackground(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::thread([name] {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }).detach();
 }
 
 bool copyFileSafely(const QString &source, const QString &target, QString *errorText)

@@ -46,6 +46,10 @@ bool replaceFile(const QString &source, const QString &target, QString *errorTex
 // program killed before leaves that temporary file behind.
 bool replaceFileFreeingLater(const QString &source, const QString &target, QString *errorText = nullptr);
 
+// Starts reading the file into memory off the calling thread and returns at once: a hint for a
+// file that is read soon (nothing waits for it, nothing happens when it cannot be opened).
+void readAheadInBackground(const QString &path);
+
 // Copies source to target through a fresh file beside target, flushed and renamed over it:
 // target is at every moment either the old file or the complete copy. The copy has the
 // permission bits of source, whatever an old target had (a private diary has private copies).

@@ -14,7 +14,9 @@
 #include "kavuserinput.h"
 #include "lifecycle.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 #include <cstring>
 #include "oldlayouts.h"
 #include "privatetemp.h"
@@ -35,7 +37,10 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/types.h>
@@ -62,6 +67,28 @@ ino_t fileOf(const QString &path)
 {
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Pages of a file, and how many of them are in memory (mincore over a mapping of it).
+qint64 pagesOf(const QString &path)
+{
+    return (QFileInfo(path).size() + 4095) / 4096;
+}
+
+qint64 pagesInMemory(const QString &path)
+{
+    const qint64 size = QFileInfo(path).size();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || size <= 0)
+        return fd < 0 ? -1 : 0;
+    void *mapped = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED)
+        return -1;
+    std::vector<unsigned char> resident(size_t(pagesOf(path)));
+    const bool known = ::mincore(mapped, size_t(size), resident.data()) == 0;
+    ::munmap(mapped, size_t(size));
+    return known ? std::count_if(resident.begin(), resident.end(), [](unsigned char page) { return page & 1; }) : -1;
 }
 
 bool makeDocuments(const QString &documentsPath, const QStringList &rows)
@@ -161,6 +188,79 @@ private slots:
             QCOMPARE(ovxtest::readFile(kept), dropped);
         // The old file's blocks are freed off the saving thread, under its temporary name.
         QTRY_COMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
+    }
+
+    // The first save after opening writes the new diary into the file of the oldest backup,
+    // whether that backup's pages are in memory or only on the disk: the pages that did not
+    // change are read and compared, not written again. Opening reads that backup ahead. The
+    // diary and every backup read back whole, each the version it was.
+    void firstSaveOverBackupsOnTheDisk_data()
+    {
+        QTest::addColumn<bool>("droppedBeforeOpening");
+        QTest::addColumn<bool>("droppedAfterOpening");
+        QTest::newRow("backups in memory") << false << false;
+        QTest::newRow("backups only on the disk when opening") << true << false;
+        QTest::newRow("backups only on the disk when saving") << false << true;
+    }
+    void firstSaveOverBackupsOnTheDisk()
+    {
+        QFETCH(bool, droppedBeforeOpening);
+        QFETCH(bool, droppedAfterOpening);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "v0") && addBulk(path, 400, 20000));
+        // Opened and saved five times: each backup an older version of the diary.
+        for (int version = 1; version <= 5; ++version) {
+            Document d;
+            QVERIFY(d.open(path));
+            QVERIFY(setOpenContent(*d.doc, QStringLiteral("v%1").arg(version)));
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+            QVERIFY(d->close());
+        }
+        const QByteArray previous = ovxtest::readFile(path);
+        QList<QByteArray> kept;
+        for (int i = 0; i < 5; ++i)
+            kept << ovxtest::readFile(backup(path, i));
+        QCOMPARE(contentOf(backup(path, 4)), QStringLiteral("v0"));
+        const ino_t oldest = fileOf(backup(path, 4));
+        const auto dropBackups = [&path] {
+            for (int i = 0; i < 5; ++i) {
+                const int fd = ::open(QFile::encodeName(backup(path, i)).constData(), O_RDONLY | O_CLOEXEC);
+                QVERIFY(fd >= 0);
+                QCOMPARE(::fdatasync(fd), 0);
+                QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+                ::close(fd);
+            }
+        };
+        if (droppedBeforeOpening)
+            dropBackups();
+
+        Document d;
+        QVERIFY(d.open(path));
+        if (droppedBeforeOpening)
+            QTRY_COMPARE(pagesInMemory(backup(path, 4)), pagesOf(backup(path, 4)));
+        if (droppedAfterOpening)
+            dropBackups();
+        QVERIFY(setOpenContent(*d.doc, QStringLiteral("v6")));
+        const qint64 writtenBefore = ovxtest::bytesWritten();
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+        const qint64 written = ovxtest::bytesWritten() - writtenBefore;
+        QVERIFY(d->close());
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(ovxtest::sqliteRows(path, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        QCOMPARE(ovxtest::sqliteRows(path, QStringLiteral("SELECT value FROM meta WHERE key = 'content'")),
+                 QStringList{"v6"});
+        QCOMPARE(fileOf(path), oldest);
+        QCOMPARE(ovxtest::readFile(backup(path, 0)), previous);
+        for (int i = 1; i < 5; ++i)
+            QCOMPARE(ovxtest::readFile(backup(path, i)), kept.at(i - 1));
+        QVERIFY(!QFileInfo::exists(backup(path, 5)));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(ovxtest::sqliteRows(backup(path, i), QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        // The few pages that changed since the oldest backup, not the whole diary.
+        if (writtenBefore >= 0)
+            QVERIFY2(written < previous.size() / 4, qPrintable(QString::number(written)));
     }
 
     void backupCount_data()

@@ -216,9 +216,15 @@ private slots:
         QTest::newRow("empty new version") << size << 0 << QList<int>() << false << false << qint64(0);
         QTest::newRow("unrelated old file")
             << (40 << 20) << (40 << 20) + 10 << QList<int>() << true << false << qint64(-1);
-        // Its pages are written, not read from the disk to be compared.
+        // Its pages are read from the disk and compared as well: only those that differ are
+        // written.
         QTest::newRow("old file not in memory")
-            << (40 << 20) << (40 << 20) << QList<int>({5, 6000}) << false << true << qint64(-1);
+            << (40 << 20) << (40 << 20) << QList<int>({5, 6000}) << false << true << qint64(2 * page);
+        QTest::newRow("old file not in memory, longer, partial last page")
+            << (40 << 20) + 9000 << (40 << 20) + 1000 << QList<int>({0, 1023, 1024, 10239}) << false << true
+            << qint64(4 * page);
+        QTest::newRow("unrelated old file not in memory")
+            << (40 << 20) << (40 << 20) + 10 << QList<int>() << true << true << qint64(-1);
     }
     void overwriteWritesOnlyChangedPages()
     {
