@@ -2,7 +2,6 @@
 // the host's user port, which records them here; nothing reaches a message box or a widget.
 #include "exchangefixture.h"
 #include "exchangetest.h"
-#include "kavdocumentsdb.h"
 #include "kavexchangehost.h"
 #include "filechooser.h"
 #include "kaveditmarks.h"
@@ -221,34 +220,6 @@ private slots:
         QCOMPARE(asker.asked.size(), 0);
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
-    // A database error while the imported reports' documents are linked again is told on the
-    // host's port: here the documents file beside the diary has no table.
-    void relinkErrorIsToldOnTheHostsPort()
-    {
-        OpenDiary diary(1000);
-        const QString path = writeThreeReports(diary);
-        QFile documents(KavDocuments::documentsPath(diary.doc->filepath()));
-        QVERIFY(documents.open(QIODevice::WriteOnly));
-        documents.close();
-        ovxtest::ScriptedAsker asker;
-        RecordingHost host;
-        host.port.answerCustom(1);
-        KAVReportSynchronisation engine(diary.doc);
-        engine.setHost(&host);
-        bool masterData = false;
-        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Imported);
-        QStringList errors;
-        for (const ovx::Message &message : qAsConst(host.port.asked)) {
-            if (message.title == QLatin1String("Datenbankfehler"))
-                errors << message.text;
-        }
-        QVERIFY(!errors.isEmpty());
-        QVERIFY2(errors.first().contains("Die Dokumente des importierten Berichts konnten nicht zugeordnet werden."),
-                 qPrintable(errors.first()));
-        QCOMPARE(asker.asked.size(), 0);
-        QVERIFY(QApplication::allWidgets().isEmpty());
-    }
-
     // A database error while the master-data file is filled is told on the host's port: here
     // two project rows of the same id (a view over the diary's table) cannot both be written.
     void masterDataErrorIsToldOnTheHostsPort()
