@@ -78,7 +78,7 @@ private slots:
         ovxtest::FakeReportEditor editor;
         ovxtest::FakeReportEditorService editorService;
         editorService.port = &editor;
-        auto *sync = new FakeCloudSync;
+        auto *sync = new shelltest::FakeCloudSync;
         if (synchronised)
             sync->synced << path;
         RealWindow real([sync](ovxtest::FakeDocuments &documents) {
