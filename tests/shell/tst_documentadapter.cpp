@@ -79,6 +79,7 @@ private slots:
         ovxtest::FakeReportEditorService editorService;
         editorService.port = &editor;
         auto *sync = new shelltest::FakeCloudSync;
+        sync->folders = QStringList{ovxtest::freshDir(QStringLiteral("cloud"))};
         if (synchronised)
             sync->synced << path;
         RealWindow real([sync](ovxtest::FakeDocuments &documents) {
