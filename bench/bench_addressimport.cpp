@@ -205,7 +205,7 @@ int main(int argc, char **argv)
             int stored = 0;
             {
                 KAVMainWindow window;
-                if (!window.document()->create(false)) {
+                if (!window.document()->create()) {
                     std::fprintf(stderr, "cannot create the diary\n");
                     return false;
                 }

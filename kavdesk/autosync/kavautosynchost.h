@@ -1,10 +1,9 @@
 #pragma once
-// What the automatic synchronisation needs of the program's window: where it tells and asks
-// (the port over the window), the open diary, the chosen cloud, and the window's commands it
-// starts or keeps up to date. The desktop's window implements it (KAVWindowSyncHost); an engine
-// test gives a fake.
-#include "ovxdocumentresult.h"
-
+// What the synchronisation engine (KAVAutoSync, KAVExchangeSync) asks of the program around it:
+// where it tells and asks, the open diary and the exchange engine's host for imports into it, the
+// chosen cloud, and the few things that follow the lists. The shell's window host implements it
+// (KAVWindowSyncHost); an engine test gives a fake. Switching a diary's synchronisation on and
+// off needs more of the window: KAVSyncSwitchHost.
 #include <QString>
 
 class KAVCloudFolders;
@@ -46,44 +45,4 @@ public:
     virtual bool syncCompleterTexts() = 0;
     virtual bool createCloudCompleterFile() = 0;
     virtual bool removeCloudCompleterFile() = 0;
-
-    // The window's exchange commands: an exchange file named at start into the new diary, the
-    // question to export changed master data, the master-data export into a follow-up diary.
-    virtual void importExchangeFileDialog(const QString &path) = 0;
-    virtual void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) = 0;
-    virtual void exportMasterData() = 0;
-
-    // The open diary as switching its synchronisation on and off sees it (KAVSyncSwitch): one is
-    // open; it is the sample diary; it was never saved; it comes from an earlier program version
-    // (while set, a save first asks about the format).
-    virtual bool diaryOpen() = 0;
-    virtual bool isSampleDiary() = 0;
-    virtual bool isNewDiary() = 0;
-    virtual bool isEarlierVersion() = 0;
-    virtual void setEarlierVersion(bool earlier) = 0;
-    // The edits on screen go into the diary; false when the user keeps them back.
-    virtual bool submitEdits() = 0;
-    // The diary saved to path (empty: its own file), opened from its file (*errorToReport true
-    // when a failure was not told yet) and closed without a question (false when it failed);
-    // the window follows only with diaryStateChanged.
-    virtual ovx::SaveResult saveDiary(const QString &path) = 0;
-    virtual bool openDiary(const QString &path, bool *errorToReport) = 0;
-    virtual bool closeDiary() = 0;
-    // The window's title, report commands and report editor follow the diary's state.
-    virtual void diaryStateChanged() = 0;
-    // Exchange files were imported into the open diary: the window shows its first report, and
-    // the master data count as changed when they brought some.
-    virtual void diaryImported(bool masterDataChanged) = 0;
-    // The window's own commands: save (with its messages), open a diary as from the file list,
-    // a new diary, the list of recent files.
-    virtual ovx::SaveResult saveDocument() = 0;
-    virtual ovx::OpenResult openDocument(const QString &path) = 0;
-    virtual void newDocument() = 0;
-    virtual void addRecentFile(const QString &path) = 0;
-    // The report editor's synchronisation button.
-    virtual void setSyncButtonVisible(bool visible) = 0;
-    // The file to save a diary in (name proposed) and a folder, chosen by the user; empty when
-    // cancelled.
-    virtual QString chooseSaveFile(const QString &caption, const QString &name, const QString &filter) = 0;
-    virtual QString chooseFolder(const QString &caption) = 0;
 };

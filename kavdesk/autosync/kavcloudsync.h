@@ -109,15 +109,9 @@ public:
     // Fills the master-data file for the mobile app on the open connection; false after its
     // own message.
     virtual bool buildMasterDataFile(QSqlDatabase database) = 0;
-    // The question to export the master data of a manually synchronised diary.
-    virtual void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) = 0;
     // Automatically synchronised documents with a newer version waiting, and their sync.
     virtual QStringList filesNeedingSync() = 0;
     virtual void syncAllFiles() = 0;
-    // Imports an exchange file named at start into the new untitled diary.
-    virtual void importExchangeFileDialog(const QString &path) = 0;
-    // The master-data export into a follow-up diary.
-    virtual void exportMasterData() = 0;
 
 private:
     QStringList m_awaitingSave;
@@ -143,9 +137,6 @@ public:
     QStringList pendingExchangeFiles(const QString &, const QString &) override { return {}; }
     bool importAllExchangeFiles(const QString &, const QStringList &) override { return false; }
     bool buildMasterDataFile(QSqlDatabase) override { return false; }
-    void askMasterDataExport(bool, bool) override {}
     QStringList filesNeedingSync() override { return {}; }
     void syncAllFiles() override {}
-    void importExchangeFileDialog(const QString &) override {}
-    void exportMasterData() override {}
 };

@@ -31,12 +31,6 @@ bool KAVExchangeSync::importAllExchangeFiles(const QString &cloudFolder, const Q
     return masterDataChanged;
 }
 
-void KAVExchangeSync::importExchangeFileDialog(const QString &path)
-{
-    if (m_host)
-        m_host->importExchangeFileDialog(path);
-}
-
 bool KAVExchangeSync::buildMasterDataFile(QSqlDatabase database)
 {
     if (!m_host)
@@ -44,18 +38,6 @@ bool KAVExchangeSync::buildMasterDataFile(QSqlDatabase database)
     KAVReportSynchronisation engine(m_host->document());
     engine.setHost(m_host->exchangeHost());
     return engine.buildMasterDataFile(database);
-}
-
-void KAVExchangeSync::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
-{
-    if (m_host)
-        m_host->askMasterDataExport(companyOrderChanged, reportsClosed);
-}
-
-void KAVExchangeSync::exportMasterData()
-{
-    if (m_host)
-        m_host->exportMasterData();
 }
 
 void KAVExchangeSync::syncCompleterTexts()

@@ -19,9 +19,6 @@ public:
     // The run of the exchange engine; the files imported whole are deleted after the next save.
     bool importAllExchangeFiles(const QString &cloudFolder, const QStringList &files) override;
     bool buildMasterDataFile(QSqlDatabase database) override;
-    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
-    void importExchangeFileDialog(const QString &path) override;
-    void exportMasterData() override;
     // The word lists through the cloud file, while documents are synchronised automatically.
     void syncCompleterTexts() override;
     ovx::UserPort &userPort() override;

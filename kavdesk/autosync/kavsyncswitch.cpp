@@ -1,7 +1,7 @@
 #include "kavsyncswitch.h"
 
 #include "kavautosync.h"
-#include "kavautosynchost.h"
+#include "kavsyncswitchhost.h"
 #include "kavcloudfolders.h"
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
@@ -69,13 +69,13 @@ bool isInsideFolder(const QString &folder, const QString &base)
 
 } // namespace
 
-KAVSyncSwitch::KAVSyncSwitch(KAVAutoSync &sync, KAVAutoSyncHost &host)
+KAVSyncSwitch::KAVSyncSwitch(KAVAutoSync &sync, KAVSyncSwitchHost &host)
     : m_sync(sync)
     , m_host(host)
 {
 }
 
-bool KAVSyncSwitch::saveInCurrentFormat(KAVAutoSyncHost &host, const QString &title, const QString &text)
+bool KAVSyncSwitch::saveInCurrentFormat(KAVSyncSwitchHost &host, const QString &title, const QString &text)
 {
     if (!host.isEarlierVersion())
         return true;
@@ -160,7 +160,6 @@ bool KAVSyncSwitch::start(bool quiet)
     }
     if (m_sync.isSyncFile(path)) {
         ovx::information(port, title, tr("Synchronisation ist für dieses Dokument bereits eingeschaltet."));
-        m_host.setSyncButtonVisible(true);
         return true;
     }
     const QString cloud = m_host.cloudFolder(false);
@@ -234,7 +233,6 @@ bool KAVSyncSwitch::start(bool quiet)
     if (QFileInfo::exists(masterData))
         removeCloudFile(port, masterData);
     importPendingAndSave(cloud);
-    m_host.setSyncButtonVisible(true);
     return true;
 }
 
@@ -333,7 +331,6 @@ bool KAVSyncSwitch::stop(bool askUser)
     if (!m_sync.isSyncFile(path)) {
         if (askUser)
             ovx::information(port, title, tr("Synchronisation ist für dieses Dokument nicht eingeschaltet."));
-        m_host.setSyncButtonVisible(false);
         return true;
     }
     const QString cloud = m_host.cloudFolder(false);
@@ -354,7 +351,6 @@ bool KAVSyncSwitch::stop(bool askUser)
                 return false;
         }
         m_sync.removeSyncFile(path);
-        m_host.setSyncButtonVisible(false);
         if (askUser)
             ovx::information(port, title, offText);
         return true;
@@ -463,13 +459,12 @@ bool KAVSyncSwitch::stop(bool askUser)
             removeCloudFile(port, file);
     }
     m_sync.removeSyncFile(path);
-    m_host.setSyncButtonVisible(false);
     if (askUser)
         ovx::information(port, title, offText);
     return true;
 }
 
-void KAVSyncSwitch::firstImport(const QString &cloudPath)
+QString KAVSyncSwitch::firstImport(const QString &cloudPath)
 {
     ovx::UserPort &port = m_host.userPort();
     const QString title = tr("Automatische Synchronisation");
@@ -482,7 +477,7 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
     if (m_sync.isSyncFile(cloudPath)) {
         box(ovx::BoxIcon::Information, tr("Synchronisation ist für dieses Dokument bereits eingeschaltet."),
             ovx::BoxButton::Ok);
-        return;
+        return QString();
     }
     if (box(ovx::BoxIcon::Information,
             tr("Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.\n"
@@ -491,7 +486,7 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
                "Vorgang fortsetzen?"),
             okCancel)
         != ovx::BoxButton::Ok)
-        return;
+        return QString();
     box(ovx::BoxIcon::Information,
         tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.\n"),
         ovx::BoxButton::Ok);
@@ -499,7 +494,7 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
     for (;;) {
         folder = m_host.chooseFolder(title);
         if (folder.isEmpty())
-            return;
+            return QString();
         const QString root = KAVCloudFolders::cloudRoot(m_host.cloudFolder(false));
         if (!isInsideFolder(QDir::fromNativeSeparators(folder), root))
             break;
@@ -509,7 +504,7 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
                    "beteiligten PC aus."),
                 okCancel)
             != ovx::BoxButton::Ok)
-            return;
+            return QString();
     }
     const QString name = QFileInfo(cloudPath).fileName();
     QString target = QDir::fromNativeSeparators(folder) + QLatin1Char('/') + name;
@@ -526,10 +521,10 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
         } else if (answer == 1) {
             folder = m_host.chooseFolder(title);
             if (folder.isEmpty())
-                return;
+                return QString();
             target = QDir::fromNativeSeparators(folder) + QLatin1Char('/') + name;
         } else {
-            return;
+            return QString();
         }
     }
     const QString copyFailed = tr("Kopieren des Dokuments %1 in den Ordner\n %2\n fehlgeschlagen.\n\n")
@@ -537,7 +532,7 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
     if (replace) {
         if (m_sync.isDiaryOpen(target)) {
             ovx::critical(port, tr("Fehler"), copyFailed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet."));
-            return;
+            return QString();
         }
         // The replaced diary is kept as its newest backup first.
         QString backup;
@@ -545,7 +540,7 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
         int number = 0;
         if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != KAVBackupResult::Kept) {
             ovx::critical(port, tr("Dateifehler"), copyFailed + tr("Fehler %1\n%2").arg(number).arg(error));
-            return;
+            return QString();
         }
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -555,7 +550,7 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
     QGuiApplication::restoreOverrideCursor();
     if (!copied) {
         ovx::critical(port, tr("Dateifehler"), copyFailed + tr("Fehler %1\n%2").arg(number).arg(error));
-        return;
+        return QString();
     }
     m_sync.addSyncFile(target, OvxDocFiles::modifiedSeconds(cloudPath));
     if (box(ovx::BoxIcon::Information,
@@ -567,10 +562,6 @@ void KAVSyncSwitch::firstImport(const QString &cloudPath)
                 .arg(name, native(QFileInfo(target).absolutePath())),
             ovx::BoxButtons(ovx::BoxButton::Yes) | ovx::BoxButton::No)
         != ovx::BoxButton::Yes)
-        return;
-    const ovx::OpenResult opened = m_host.openDocument(target);
-    if (opened == ovx::OpenResult::Failed)
-        m_host.newDocument();
-    else if (opened == ovx::OpenResult::Opened)
-        m_host.addRecentFile(target);
+        return QString();
+    return target;
 }

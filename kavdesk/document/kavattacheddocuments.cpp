@@ -32,9 +32,10 @@ int KAVAttachedDocuments::setDocumentsStatusOfEntry(KAVDocument *document, int e
     return KavDocuments::setStatusOfEntry(documentsPath(document->filepath()), entryId, document->userPort());
 }
 
-int KAVAttachedDocuments::purgeDocumentsDatabase(KAVDocument *document)
+KAVPurgeResult KAVAttachedDocuments::purgeDocumentsDatabase(KAVDocument *document)
 {
-    return KavDocuments::purge(documentsPath(document->filepath()), document->userPort());
+    return KavDocuments::purge(documentsPath(document->filepath()), document->userPort()) == 0 ? KAVPurgeResult::Purged
+                                                                                               : KAVPurgeResult::Failed;
 }
 
 int KAVAttachedDocuments::resetDocumentsStatus(const QString &path)

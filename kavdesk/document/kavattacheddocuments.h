@@ -11,6 +11,9 @@
 
 class KAVDocument;
 
+// How the documents database took the state of a saved diary.
+enum class KAVPurgeResult { Purged, Failed };
+
 class KAVAttachedDocuments
 {
     Q_DECLARE_TR_FUNCTIONS(KAVAttachedDocuments)
@@ -28,7 +31,9 @@ public:
     static bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId);
     static int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status);
     static int setDocumentsStatusOfEntry(KAVDocument *document, int entryId);
-    static int purgeDocumentsDatabase(KAVDocument *document);
+    // Saving the diary: the documents database beside it takes the saved state (Purged also
+    // when there is none).
+    static KAVPurgeResult purgeDocumentsDatabase(KAVDocument *document);
     int resetDocumentsStatus(const QString &path);
 
     // A document was attached or removed since the last compaction of the documents database.

@@ -139,7 +139,7 @@ public:
     static void setCompleterListWriter(CompleterListWriter writer);
     // A new, empty diary in a temporary file, opened as the working copy. False when a diary is
     // open (nothing done) or a step failed (a message was shown).
-    bool create(bool hideSyncButton);
+    bool create();
 
     // open: the diary file through its working copy under an exclusive SQLite lock and its lock
     // file. True when the diary is open. reportFailure is set true first and false wherever the

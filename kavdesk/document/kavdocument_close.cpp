@@ -33,7 +33,7 @@ void KAVDocument::afterClose()
     tempFiles().forgetHanded();
     // Documents whose commit at the last save failed are named by the saved diary: they are
     // committed now, and without that they are not reset.
-    if (m_purgePending && KAVAttachedDocuments::purgeDocumentsDatabase(this) == 0)
+    if (m_purgePending && KAVAttachedDocuments::purgeDocumentsDatabase(this) == KAVPurgeResult::Purged)
         m_purgePending = false;
     if (!m_purgePending)
         attachments().resetDocumentsStatus(filepath());

@@ -72,7 +72,7 @@ void KAVDocument::setCompleterListWriter(CompleterListWriter writer)
     completerListWriter() = std::move(writer);
 }
 
-bool KAVDocument::create(bool hideSyncButton)
+bool KAVDocument::create()
 {
     if (m_lifecycle.isValid())
         return false;
@@ -140,8 +140,6 @@ bool KAVDocument::create(bool hideSyncButton)
     setUserInputModified(false);
     marks().clear();
     attachments().setDocumentsChanged(false);
-    if (hideSyncButton && m_shell)
-        m_shell->setSynchButtonVisible(false);
     return true;
 }
 

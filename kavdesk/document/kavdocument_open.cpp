@@ -223,8 +223,6 @@ bool KAVDocument::setUp(const QString &filePath, bool recovered)
 
 void KAVDocument::announceOpened(bool recovered)
 {
-    if (m_shell)
-        m_shell->setSynchButtonVisible(m_shell->isSyncFile(m_lifecycle.filePath()));
     if (upgrade().olderVersionNoticeDue())
         ovx::warning(userPort(), tr("Datei-Warnung"),
                      tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn Sie "

@@ -130,7 +130,7 @@ ovx::SaveResult KAVDocument::afterWrite()
 {
     // Documents added since the last save are named by the saved diary now: until they are
     // committed nothing may reset them (close tries again first). The save has failed then.
-    m_purgePending = KAVAttachedDocuments::purgeDocumentsDatabase(this) != 0;
+    m_purgePending = KAVAttachedDocuments::purgeDocumentsDatabase(this) != KAVPurgeResult::Purged;
     backups().backupSettings();
     tempFiles().removeHanded();
     return m_purgePending ? ovx::SaveResult::Failed : ovx::SaveResult::Saved;

@@ -18,6 +18,13 @@ namespace OvxPicture {
 struct Encoded;
 }
 
+// How writing a stored picture into a file ended.
+enum class KAVImageFileResult {
+    Written,
+    NoPicture, // no picture is stored under the id, or it cannot be read
+    NotWritten // the file was not written (no such format, no folder, a write failure)
+};
+
 class KAVDocumentImages
 {
     Q_DECLARE_TR_FUNCTIONS(KAVDocumentImages)
@@ -78,9 +85,8 @@ public:
     bool createImageFolder();
     void removeImageFolder();
     QString imageFolder() const { return m_imageFolder; }
-    // Writes the picture in the format of the path's suffix, replacing a file there:
-    // 0 written, 1 no picture, 2 the file was not written.
-    int saveImageToFile(int imageId, const QString &path);
+    // Writes the picture in the format of the path's suffix, replacing a file there.
+    KAVImageFileResult saveImageToFile(int imageId, const QString &path);
     // The stored bytes as image-<id>.jpg or image-<id>-thumbnail.jpg in the image folder,
     // written once per id: the full path, or empty on failure.
     QString imagePath(int imageId);

@@ -46,19 +46,19 @@ void KAVDocumentImages::removeImageFolder()
     resetPhotoAlbumState();
 }
 
-int KAVDocumentImages::saveImageToFile(int imageId, const QString &path)
+KAVImageFileResult KAVDocumentImages::saveImageToFile(int imageId, const QString &path)
 {
     const QPixmap pixmap = imagePixmap(imageId);
     if (pixmap.isNull())
-        return 1;
+        return KAVImageFileResult::NoPicture;
     // Written beside its name, which it takes when complete; an old picture stays until then.
     ovx::OutputFile file(path);
     if (!file.open() || !file.device())
-        return 2;
+        return KAVImageFileResult::NotWritten;
     QImageWriter writer(file.device(), QFileInfo(path).suffix().toLower().toLatin1());
     if (!writer.write(pixmap.toImage()))
-        return 2;
-    return file.commit() ? 0 : 2;
+        return KAVImageFileResult::NotWritten;
+    return file.commit() ? KAVImageFileResult::Written : KAVImageFileResult::NotWritten;
 }
 
 QString KAVDocumentImages::writtenPictureFile(PictureKind kind, int imageId)

@@ -10,8 +10,6 @@ public:
     virtual ~KAVDocumentShell();
     // The report whose defect photos the main window's defect-photo manager shows; 0 for none.
     virtual int defectPhotoEntryId() const;
-    // Shows or hides the report form's "Synchronisieren" button.
-    virtual void setSynchButtonVisible(bool visible) = 0;
     // True when the absolute form of the path is on the list of diaries under automatic
     // synchronisation; false by default.
     virtual bool isSyncFile(const QString &path) const;

@@ -13,6 +13,9 @@
 
 class KAVDocument;
 
+// What a synchronisation mail carries: the exported diary or its master-data file.
+enum class KAVSyncMailContent { Diary, MasterData };
+
 class KAVExchangeHost
 {
 public:
@@ -39,7 +42,7 @@ public:
     // The save dialog of an export starting at proposal; empty when cancelled. The base shows
     // none and answers empty: without a window an export to a chosen file is cancelled.
     virtual QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter);
-    // The synchronisation mail with the file attached (mode 1 the diary, 2 the master-data
-    // file); true when the user sent it. Nothing is sent without a window.
-    virtual bool sendSynchronisationMail(KAVDocument *document, const QString &path, int mode);
+    // The synchronisation mail with the file attached; true when the user sent it. Nothing is
+    // sent without a window.
+    virtual bool sendSynchronisationMail(KAVDocument *document, const QString &path, KAVSyncMailContent content);
 };

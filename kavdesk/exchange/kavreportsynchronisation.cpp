@@ -27,7 +27,7 @@ QString KAVExchangeHost::chooseExportFile(const QString &, const QString &, cons
     return QString();
 }
 
-bool KAVExchangeHost::sendSynchronisationMail(KAVDocument *, const QString &, int)
+bool KAVExchangeHost::sendSynchronisationMail(KAVDocument *, const QString &, KAVSyncMailContent)
 {
     return false;
 }

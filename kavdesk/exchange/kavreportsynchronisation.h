@@ -206,7 +206,7 @@ public:
     // Fills the master-data file on the connection (not yet opened; the caller closes and
     // removes it): schema, meta, project row, all companies, the closed reports.
     bool buildMasterDataFile(QSqlDatabase db);
-    static bool writeDatabaseNameMeta(QSqlDatabase db, const QString &name);
+    bool writeDatabaseNameMeta(QSqlDatabase db, const QString &name) const;
     // The master-data file written at target through a temporary file beside it, which takes
     // the target's place only when complete. False after a message; an existing target stays.
     bool writeMasterDataFileAt(const QString &target);
@@ -286,6 +286,15 @@ private:
     bool prepareExport(bool writeCheck, bool pathCheck, bool saveFirst);
     QString sdCardExportFolder() const;
     QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter);
+    // The steps the exports to a device share: the file chosen for a folder (an SD card),
+    // proposed as fileName in the folder used last, which is remembered (empty when cancelled);
+    // the master-data file written at target under a wait cursor (false after its message); the
+    // result told under title with the device's icon; and a file handed over for a device on
+    // the USB cable (the text told, the file shown in its folder).
+    QString chooseSdCardTarget(const QString &fileName, const QString &filter);
+    bool writeMasterDataExport(const QString &target);
+    void tellExported(const QString &title, const QString &text, const QString &icon);
+    void handToUsbDevice(const QString &text, const QString &path);
 
     KAVDocument *document;
     QList<KAVReportSynchronisationResult> m_results;

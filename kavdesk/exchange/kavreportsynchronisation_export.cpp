@@ -31,15 +31,15 @@ const QString SdIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/12-sync
 const QString UsbIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/13-synchronisieren-usb.ico");
 const QString SdCardKey = QStringLiteral("manualSynch/sdCardExportDir");
 
-void sqlError(const QSqlError &error)
+void sqlError(ovx::UserPort &port, const QSqlError &error)
 {
-    ovx::warning(*ovx::UserPort::instance(), QCoreApplication::translate("OvxSqlError", "Datenbankfehler"),
+    ovx::warning(port, QCoreApplication::translate("OvxSqlError", "Datenbankfehler"),
                  databaseErrorText(KAVReportSynchronisation::tr("Die Austauschdatei konnte nicht geschrieben werden."),
                                    error));
 }
 } // namespace
 
-bool KAVReportSynchronisation::writeDatabaseNameMeta(QSqlDatabase db, const QString &name)
+bool KAVReportSynchronisation::writeDatabaseNameMeta(QSqlDatabase db, const QString &name) const
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('database', :databasename);"));
@@ -47,7 +47,7 @@ bool KAVReportSynchronisation::writeDatabaseNameMeta(QSqlDatabase db, const QStr
     query.exec();
     if (query.lastError().type() == QSqlError::NoError)
         return true;
-    sqlError(query.lastError());
+    sqlError(userPort(), query.lastError());
     return false;
 }
 
@@ -65,7 +65,7 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
     if (schema == KavSchema::ScriptResult::ResourceMissing)
         return notCreated();
     if (schema != KavSchema::ScriptResult::Ok || !db.commit()) {
-        sqlError(schema != KavSchema::ScriptResult::Ok ? error : db.lastError());
+        sqlError(userPort(), schema != KavSchema::ScriptResult::Ok ? error : db.lastError());
         return false;
     }
 
@@ -95,7 +95,7 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
             continue;
         QSqlQuery insert(db);
         if (!insert.prepare(QString::fromLatin1(copy.insert))) {
-            sqlError(insert.lastError());
+            sqlError(userPort(), insert.lastError());
             return false;
         }
         while (select.next()) {
@@ -103,13 +103,13 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
             for (int i = 0; i < row.count(); ++i)
                 insert.bindValue(QLatin1Char(':') + row.fieldName(i), row.value(i));
             if (!insert.exec()) {
-                sqlError(insert.lastError());
+                sqlError(userPort(), insert.lastError());
                 return false;
             }
         }
     }
     if (!db.commit()) {
-        sqlError(db.lastError());
+        sqlError(userPort(), db.lastError());
         return false;
     }
     return true;
@@ -202,7 +202,7 @@ void KAVReportSynchronisation::exportDatabaseByMail()
 {
     if (!prepareExport(true, true, userInputModified()))
         return;
-    if (m_host && m_host->sendSynchronisationMail(document, document->filepath(), 1))
+    if (m_host && m_host->sendSynchronisationMail(document, document->filepath(), KAVSyncMailContent::Diary))
         document->marks().clear();
 }
 
@@ -230,31 +230,51 @@ bool KAVReportSynchronisation::mailMasterData(const QString &diaryPath)
         return false;
     }
     document->tempFiles().removeLater(tmp);
-    return m_host && m_host->sendSynchronisationMail(document, tmp, 2);
+    return m_host && m_host->sendSynchronisationMail(document, tmp, KAVSyncMailContent::MasterData);
+}
+
+QString KAVReportSynchronisation::chooseSdCardTarget(const QString &fileName, const QString &filter)
+{
+    const QString proposal = QDir::toNativeSeparators(sdCardExportFolder() + QLatin1Char('/') + fileName);
+    const QString chosen = chooseExportFile(tr("Export-Ordner wählen"), proposal, filter);
+    if (!chosen.isEmpty())
+        QSettings().setValue(SdCardKey, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+bool KAVReportSynchronisation::writeMasterDataExport(const QString &target)
+{
+    setWaitCursor();
+    const bool written = writeMasterDataFileAt(target);
+    restoreCursor();
+    if (!written)
+        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+    return written;
+}
+
+void KAVReportSynchronisation::tellExported(const QString &title, const QString &text, const QString &icon)
+{
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.title = title;
+    request.text = text;
+    request.windowIcon = icon;
+    ask(request);
+}
+
+void KAVReportSynchronisation::handToUsbDevice(const QString &text, const QString &path)
+{
+    tellExported(tr("Datenbank-Export"), text, UsbIcon);
+    ovx::Opener::instance()->showInFolder(path);
 }
 
 bool KAVReportSynchronisation::exportMasterDataToSdCard()
 {
-    const QString base = QFileInfo(document->filepath()).completeBaseName();
-    const QString proposal = QDir::toNativeSeparators(sdCardExportFolder() + QLatin1Char('/') + base + QStringLiteral(".qkm"));
-    const QString chosen = chooseExportFile(tr("Export-Ordner wählen"), proposal,
-                                                tr("Austauschdatei (*.qkm)"));
-    if (chosen.isEmpty())
+    const QString chosen = chooseSdCardTarget(QFileInfo(document->filepath()).completeBaseName() + QStringLiteral(".qkm"),
+                                              tr("Austauschdatei (*.qkm)"));
+    if (chosen.isEmpty() || !writeMasterDataExport(chosen))
         return false;
-    QSettings().setValue(SdCardKey, QFileInfo(chosen).absolutePath());
-    setWaitCursor();
-    const bool written = writeMasterDataFileAt(chosen);
-    restoreCursor();
-    if (!written) {
-        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
-        return false;
-    }
-    ovx::Message request;
-    request.icon = ovx::BoxIcon::Information;
-    request.title = tr("Stammdaten-Export");
-    request.text = tr("Der Stammdaten-Export wurde erfolgreich durchgeführt.");
-    request.windowIcon = SdIcon;
-    ask(request);
+    tellExported(tr("Stammdaten-Export"), tr("Der Stammdaten-Export wurde erfolgreich durchgeführt."), SdIcon);
     return true;
 }
 
@@ -263,22 +283,12 @@ bool KAVReportSynchronisation::exportMasterDataToUsb()
     const QFileInfo diary(document->filepath());
     const QString name = diary.completeBaseName() + QStringLiteral(".qkm");
     const QString target = QDir::toNativeSeparators(diary.absolutePath() + QLatin1Char('/') + name);
-    setWaitCursor();
-    const bool written = writeMasterDataFileAt(target);
-    restoreCursor();
-    if (!written) {
-        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+    if (!writeMasterDataExport(target))
         return false;
-    }
-    ovx::Message request;
-    request.icon = ovx::BoxIcon::Information;
-    request.title = tr("Datenbank-Export");
-    request.text = tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das "
-                      "Gerät.")
-                       .arg(name);
-    request.windowIcon = UsbIcon;
-    ask(request);
-    ovx::Opener::instance()->showInFolder(target);
+    handToUsbDevice(tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das "
+                       "Gerät.")
+                        .arg(name),
+                    target);
     return true;
 }
 
@@ -295,12 +305,9 @@ void KAVReportSynchronisation::exportDatabaseToDevice(int mode)
 bool KAVReportSynchronisation::exportDatabaseToSdCard()
 {
     const QString diary = document->filepath();
-    const QString proposal =
-        QDir::toNativeSeparators(sdCardExportFolder() + QLatin1Char('/') + QFileInfo(diary).fileName());
-    const QString chosen = chooseExportFile(tr("Export-Ordner wählen"), proposal, tr("Ostrand (*.qk2)"));
+    const QString chosen = chooseSdCardTarget(QFileInfo(diary).fileName(), tr("Ostrand (*.qk2)"));
     if (chosen.isEmpty())
         return false;
-    QSettings().setValue(SdCardKey, QFileInfo(chosen).absolutePath());
     // The diary itself, its working copy, lock file and documents are no export targets.
     const QFileInfo target(chosen);
     if (document->isReservedTarget(chosen)
@@ -317,26 +324,17 @@ bool KAVReportSynchronisation::exportDatabaseToSdCard()
             tr("Das Ostrand konnte nicht in den Export-Ordner kopiert werden.\n%1").arg(error));
         return false;
     }
-    ovx::Message request;
-    request.icon = ovx::BoxIcon::Information;
-    request.title = tr("Datenbank-Export");
-    request.text = tr("Das Ostrand wurde erfolgreich in den Export-Ordner kopiert.");
-    request.windowIcon = SdIcon;
-    ask(request);
+    tellExported(tr("Datenbank-Export"), tr("Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."), SdIcon);
     return true;
 }
 
 bool KAVReportSynchronisation::exportDatabaseToUsb()
 {
     const QString diary = QDir::toNativeSeparators(document->filepath());
-    ovx::Message request;
-    request.icon = ovx::BoxIcon::Information;
-    request.title = tr("Datenbank-Export");
-    request.text = tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.")
-                       .arg(QFileInfo(diary).fileName());
-    request.windowIcon = UsbIcon;
-    ask(request);
-    ovx::Opener::instance()->showInFolder(diary);
+    handToUsbDevice(
+        tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.")
+            .arg(QFileInfo(diary).fileName()),
+        diary);
     return true;
 }
 

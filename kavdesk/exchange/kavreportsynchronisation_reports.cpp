@@ -816,9 +816,9 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
     if (!connection.isOpen())
         return;
     QSqlDatabase db = connection.database();
-    const auto report = [](const QSqlQuery &query) {
+    const auto report = [this](const QSqlQuery &query) {
         if (query.lastError().type() != QSqlError::NoError)
-            ovx::warning(*ovx::UserPort::instance(), QCoreApplication::translate("OvxSqlError", "Datenbankfehler"),
+            ovx::warning(userPort(), QCoreApplication::translate("OvxSqlError", "Datenbankfehler"),
                          databaseErrorText(tr("Die Dokumente des importierten Berichts konnten nicht zugeordnet "
                                               "werden."),
                                            query.lastError()));

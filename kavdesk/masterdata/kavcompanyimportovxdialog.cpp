@@ -118,32 +118,32 @@ bool KAVCompanyImportOvxDialog::acceptLockFile(const QString &fileName)
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-int KAVCompanyImportOvxDialog::openImportDatabase(const QString &fileName)
+ovx::CompanyImportResult KAVCompanyImportOvxDialog::openImportDatabase(const QString &fileName)
 {
     if (fileName.isEmpty())
-        return -1;
+        return ovx::CompanyImportResult::NoFile;
     if (!acceptLockFile(fileName))
-        return -2;
+        return ovx::CompanyImportResult::CannotOpen;
     // A file that does not exist is not created: read-only opening refuses it.
     ImportConnection connection(fileName);
     if (!connection.isOpen()) {
         ovx::warning(nullptr, tr("Datenbankfehler"),
                      tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(connection.errorText()));
-        return -2;
+        return ovx::CompanyImportResult::CannotOpen;
     }
     if (!checkCompanyTable(ConnectionName))
-        return -3;
+        return ovx::CompanyImportResult::NoCompanyTable;
     m_persons.clear();
     m_companies.clear();
     if (!readCompanyList(ConnectionName, 1, m_persons) || !readCompanyList(ConnectionName, 2, m_companies))
-        return -4;
+        return ovx::CompanyImportResult::ListUnreadable;
     if (m_persons.isEmpty() && m_companies.isEmpty()) {
         ovx::warning(nullptr, tr("Firmen-Import"), tr("Die Firmenliste der Import-Datenbank ist leer."));
-        return -5;
+        return ovx::CompanyImportResult::Empty;
     }
     fillTable(ui->twSelectPersons, m_persons, true);
     fillTable(ui->twSelectCompanies, m_companies, false);
-    return 0;
+    return ovx::CompanyImportResult::Read;
 }
 
 bool KAVCompanyImportOvxDialog::checkCompanyTable(const QString &connection)

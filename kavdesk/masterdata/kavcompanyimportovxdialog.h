@@ -1,6 +1,8 @@
 #pragma once
 // Persons and trades/firms from the company lists of another diary file: the file is read once,
 // read-only, into two check tables, and the checked rows are appended to the open diary's lists.
+#include "ovxcompanyimportresult.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -21,11 +23,8 @@ public:
     KAVCompanyImportOvxDialog(KAVDocument *document, QWidget *parent = nullptr);
     ~KAVCompanyImportOvxDialog() override;
 
-    // Reads both lists of the diary file: 0 when read and shown; -1 no file name, -2 the file
-    // cannot be opened (or the user stopped because it is open elsewhere), -3 no valid table
-    // company, -4 a list could not be read, -5 both lists are empty. Every failure but -1 has
-    // been told to the user.
-    int openImportDatabase(const QString &fileName);
+    // Reads both lists of the diary file and shows them.
+    ovx::CompanyImportResult openImportDatabase(const QString &fileName);
 
     // True (the default): the import writes both lists in one transaction. False: the rows stay
     // pending in the lists for the caller to write.

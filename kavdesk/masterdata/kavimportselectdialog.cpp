@@ -41,7 +41,7 @@ bool kavImportCompaniesFromDiary(QWidget *parent, KAVDocument *document)
     if (file.isEmpty())
         return false;
     KAVCompanyImportOvxDialog dialog(document, parent);
-    if (dialog.openImportDatabase(file) != 0)
+    if (dialog.openImportDatabase(file) != ovx::CompanyImportResult::Read)
         return false;
     return ovx::execDialog(&dialog) == QDialog::Accepted;
 }

@@ -73,7 +73,7 @@ void KAVImageManagerWidget::exportImages()
         saveImageExportPath(QFileInfo(path).absolutePath());
         if (m_document->images().saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
                                         path)
-            != 0)
+            != KAVImageFileResult::Written)
             ovx::critical(this, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
         return;
     }
@@ -116,7 +116,7 @@ void KAVImageManagerWidget::exportImages()
         }
         if (m_document->images().saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
                                         path)
-            == 0)
+            == KAVImageFileResult::Written)
             ++written;
         else
             ovx::critical(this, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));

@@ -193,7 +193,8 @@ void kavExportImages(QWidget *window, KAVDocument *document)
             }
         }
         if (write) {
-            if (document->images().saveImageToFile(record.value(QStringLiteral("photo_image_id")).toInt(), path) == 0)
+            if (document->images().saveImageToFile(record.value(QStringLiteral("photo_image_id")).toInt(), path)
+                == KAVImageFileResult::Written)
                 ++written;
             else
                 ovx::critical(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Fehler beim Export der Datei\n%1")).arg(QDir::toNativeSeparators(path)));

@@ -5,6 +5,7 @@
 // blocks; the layout (_layout.cpp, _tables.cpp, _richtext.cpp, _photos.cpp) puts them beside
 // their captions page after page; the print run (_run.cpp) takes the sections in their order.
 #include "covxprintout.h"
+#include "kavprintingservice.h"
 #include "ovxphotopages.h"
 #include "ovxpicture.h"
 
@@ -37,6 +38,8 @@ public:
 
     // Print run.
     void print(int mode, const QString &filePath, bool ask, const QString &defaultFolder);
+    // The print run for the shell's choice of output (a PDF file with the question where).
+    void print(KAVReportOutput output, const QString &filePath, const QString &defaultFolder);
     bool render_report(QPainter &painter);
     // The metrics of the body font, measured once per run.
     void measure_metrics(QPainter &painter);

@@ -49,6 +49,22 @@ void COvxPrintoutReport::measure_metrics(QPainter &painter)
     caption_width = int(content_width * 0.2);
 }
 
+void COvxPrintoutReport::print(KAVReportOutput output, const QString &filePath, const QString &defaultFolder)
+{
+    // The viewer's output is the printer mode's temporary PDF.
+    switch (output) {
+    case KAVReportOutput::PdfFile:
+        print(PdfMode, filePath, true, defaultFolder);
+        return;
+    case KAVReportOutput::Preview:
+        print(PreviewMode, filePath, false, defaultFolder);
+        return;
+    case KAVReportOutput::Viewer:
+        break;
+    }
+    print(PrinterMode, filePath, false, defaultFolder);
+}
+
 void COvxPrintoutReport::print(int mode, const QString &filePath, bool ask, const QString &defaultFolder)
 {
     if (report_ids.isEmpty())

@@ -36,11 +36,7 @@ void KAVPrintoutProvider::printReports(QWidget *parent, KAVDocument *document, c
 {
     COvxPrintout::setMessageParent(parent);
     COvxPrintoutReport printout(parent, document->connection(), entryIds);
-    // The report printout's printer mode is the temporary PDF in the viewer.
-    const int mode = output == KAVReportOutput::PdfFile   ? COvxPrintout::PdfMode
-                     : output == KAVReportOutput::Preview ? COvxPrintout::PreviewMode
-                                                          : COvxPrintout::PrinterMode;
-    printout.print(mode, fileName, output == KAVReportOutput::PdfFile, folder);
+    printout.print(output, fileName, folder);
 }
 
 void KAVPrintoutProvider::runPrintTexts(QWidget *parent)

@@ -9,6 +9,7 @@
 #include "kavdocumentlifecycle.h"
 #include "kavexchangecommands.h"
 #include "kavmainwindow.h"
+#include "kavreporteditorport.h"
 #include "ovxfiledialogs.h"
 #include "kavsynclistdialog.h"
 #include "kavsyncswitch.h"
@@ -75,13 +76,25 @@ void KAVCloudCommands::switchOff()
 bool KAVCloudCommands::startCloudSync(bool quiet)
 {
     KAVAutoSync *sync = autoSync();
-    return sync && window()->lifecycle() && KAVSyncSwitch(*sync, *window()->syncHost()).start(quiet);
+    if (!sync || !window()->lifecycle() || !KAVSyncSwitch(*sync, *window()->syncHost()).start(quiet))
+        return false;
+    setSyncButtonVisible(true);
+    return true;
 }
 
 bool KAVCloudCommands::stopCloudSync(bool askUser)
 {
     KAVAutoSync *sync = autoSync();
-    return sync && window()->lifecycle() && KAVSyncSwitch(*sync, *window()->syncHost()).stop(askUser);
+    if (!sync || !window()->lifecycle() || !KAVSyncSwitch(*sync, *window()->syncHost()).stop(askUser))
+        return false;
+    setSyncButtonVisible(false);
+    return true;
+}
+
+void KAVCloudCommands::setSyncButtonVisible(bool visible)
+{
+    if (KAVReportEditorPort *editor = window()->reportEditor())
+        editor->setSynchButtonVisible(visible);
 }
 
 void KAVCloudCommands::showSyncList()
@@ -139,8 +152,15 @@ void KAVCloudCommands::importNewCloudFile()
 
 void KAVCloudCommands::firstImportFromCloud(const QString &cloudPath)
 {
-    if (KAVAutoSync *sync = autoSync())
-        KAVSyncSwitch(*sync, *window()->syncHost()).firstImport(cloudPath);
+    KAVAutoSync *sync = autoSync();
+    const QString target = sync ? KAVSyncSwitch(*sync, *window()->syncHost()).firstImport(cloudPath) : QString();
+    if (target.isEmpty())
+        return;
+    const ovx::OpenResult opened = window()->openDocument(target, true, false);
+    if (opened == ovx::OpenResult::Failed)
+        window()->newDocument(true);
+    else if (opened == ovx::OpenResult::Opened)
+        window()->addRecentFile(target);
 }
 
 void KAVCloudCommands::selectCloud()

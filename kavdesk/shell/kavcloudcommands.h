@@ -22,12 +22,14 @@ public:
 
     // Automatic synchronisation of the open diary: switched on (quiet leaves out the
     // explanations) and off (askUser asks first); true when the diary is synchronised,
-    // respectively not synchronised, afterwards.
+    // respectively not synchronised, afterwards, and the report editor's synchronisation
+    // button shown, respectively hidden.
     bool startCloudSync(bool quiet);
     bool stopCloudSync(bool askUser);
     // The list of the automatically synchronised diaries, or the notice that there is none.
     void showSyncList();
-    // A diary of the cloud folder copied into a local folder the user chooses and synchronised.
+    // A diary of the cloud folder copied into a local folder the user chooses and synchronised,
+    // then opened as from the file list when the user wants (a new diary when that fails).
     void firstImportFromCloud(const QString &cloudPath);
 
     void selectCloud();
@@ -40,4 +42,6 @@ public:
 private:
     // The window's synchronisation when it is the automatic one; null otherwise.
     KAVAutoSync *autoSync() const;
+    // The report editor's synchronisation button, when the window has a report editor.
+    void setSyncButtonVisible(bool visible);
 };

@@ -29,13 +29,19 @@ KAVDocumentAdapter::~KAVDocumentAdapter()
 
 bool KAVDocumentAdapter::create(bool hideSyncButton)
 {
-    return m_document->create(hideSyncButton);
+    if (!m_document->create())
+        return false;
+    if (hideSyncButton)
+        setSynchButtonVisible(false);
+    return true;
 }
 
 bool KAVDocumentAdapter::open(const QString &path, bool *errorToReport)
 {
     bool reportFailure = true;
     const bool opened = m_document->open(path, reportFailure);
+    if (opened)
+        setSynchButtonVisible(isSyncFile(m_document->filepath()));
     if (errorToReport)
         *errorToReport = reportFailure;
     return opened;

@@ -18,7 +18,8 @@ public:
     KAVDocumentAdapter(const KAVDocumentAdapter &) = delete;
     KAVDocumentAdapter &operator=(const KAVDocumentAdapter &) = delete;
 
-    // KAVDocumentLifecycle
+    // KAVDocumentLifecycle; the report editor's synchronisation button follows: hidden after a
+    // create that asks so, shown after an open when the diary is synchronised automatically.
     bool create(bool hideSyncButton) override;
     bool open(const QString &path, bool *errorToReport) override;
     ovx::SaveResult save(const QString &path) override;
@@ -43,8 +44,6 @@ public:
 
     // KAVDocumentShell
     int defectPhotoEntryId() const override;
-    // The report editor's synchronisation button, when the window has a report editor.
-    void setSynchButtonVisible(bool visible) override;
     bool isSyncFile(const QString &path) const override;
     void removeRecentFile(const QString &path) override;
     // The window's "Datenbank bereinigen", offered by the save after many deletions.
@@ -52,6 +51,9 @@ public:
     void compactDatabase(bool saveAfterwards) override;
 
 private:
+    // The report editor's synchronisation button, when the window has a report editor.
+    void setSynchButtonVisible(bool visible);
+
     KAVDocument *m_document;
     KAVMainWindow *m_window;
 };

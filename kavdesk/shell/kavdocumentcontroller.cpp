@@ -141,7 +141,7 @@ void KAVDocumentController::showFileSizeNotice()
         saveDocument(false, true);
     }
     if (answer.ok)
-        m_sync->exportMasterData();
+        m_host->exportMasterData();
 }
 
 bool KAVDocumentController::closeDocument(bool askFirst)

@@ -52,6 +52,10 @@ public:
     virtual void addRecentFile(const QString &path) = 0;
     // The document was created, opened or closed.
     virtual void documentStateChanged() = 0;
+    // The question to export the changed master data of a manually synchronised diary, and the
+    // master-data export into a follow-up diary.
+    virtual void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) = 0;
+    virtual void exportMasterData() = 0;
 };
 
 class KAVDocumentController

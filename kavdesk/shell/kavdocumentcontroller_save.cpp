@@ -403,9 +403,9 @@ void KAVDocumentController::askMasterDataQuestion()
         return;
     const bool masterData = m_document->masterDataChanged();
     if (m_document->reportsClosed() && !masterData)
-        m_sync->askMasterDataExport(false, true);
+        m_host->askMasterDataExport(false, true);
     else if (m_document->companyOrderChanged() && !masterData)
-        m_sync->askMasterDataExport(true, false);
+        m_host->askMasterDataExport(true, false);
     else if (masterData)
-        m_sync->askMasterDataExport(false, false);
+        m_host->askMasterDataExport(false, false);
 }

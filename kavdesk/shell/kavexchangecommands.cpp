@@ -59,9 +59,9 @@ public:
     {
         return ovx::getSaveFileName(nullptr, caption, proposal, filter);
     }
-    bool sendSynchronisationMail(KAVDocument *document, const QString &path, int mode) override
+    bool sendSynchronisationMail(KAVDocument *document, const QString &path, KAVSyncMailContent content) override
     {
-        KAVSynchronisationMailDialog dialog(document, path, mode, nullptr);
+        KAVSynchronisationMailDialog dialog(document, path, content, nullptr);
         return ovx::execDialog(&dialog) == QDialog::Accepted;
     }
 
@@ -434,7 +434,7 @@ void KAVExchangeCommands::importIntoOpenDiary(const QString &path)
     window()->updateWindowTitle();
     window()->refreshEntryWidget();
     if (result == KAVReportSynchronisation::FileImportResult::Imported && masterDataChanged)
-        sync()->askMasterDataExport(false, false);
+        askMasterDataExport(false, false);
 }
 
 void KAVExchangeCommands::connectExport(const char *action,

@@ -17,7 +17,7 @@
 class KAVCloudCommands;
 class KAVCloudSync;
 class KAVWindowSyncHost;
-class KAVAutoSyncHost;
+class KAVSyncSwitchHost;
 class KAVCloudFolders;
 class KAVDropboxAuthorizer;
 class KAVDocument;
@@ -57,7 +57,7 @@ public:
     KAVMainWindowForm &form() { return m_form; }
     KAVCloudSync *cloudSync() const { return m_sync.get(); }
     // The window's side of the automatic synchronisation.
-    KAVAutoSyncHost *syncHost() const;
+    KAVSyncSwitchHost *syncHost() const;
     // The central report editor; null without one.
     KAVReportEditorPort *reportEditor() const { return m_reportEditor; }
     int activeCloud() const;
@@ -129,8 +129,9 @@ public:
     // when asked (then the master-data file of an automatically synchronised diary is rebuilt).
     void compactDatabase(bool saveAfter);
     // Pictures that no photo and no logo refers to, deleted once per diary (meta
-    // "imageDeletion" = "done"); 0 when done now or before, non-zero when it could not run.
-    int deleteUnreferencedImages();
+    // "imageDeletion" = "done"); Done also when done before, Failed when it could not run.
+    enum class ImageDeletion { Done, Failed };
+    ImageDeletion deleteUnreferencedImages();
 
     // The sample diary for the program folder and a language (kavmainwindow_sample.cpp): in the
     // folder of the installation's edition, under the language's name; empty when the
@@ -211,6 +212,8 @@ private:
     void showFirstReport() override;
     void storeReportView() override;
     void restoreReportView() override;
+    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
+    void exportMasterData() override;
     // The report editor's row, and going to a row.
     int currentReportRow();
     void gotoReport(int row);

@@ -9,7 +9,7 @@
 #include "kavcompletersync.h"
 #include "kavwindowsynchost.h"
 
-KAVAutoSyncHost *KAVMainWindow::syncHost() const
+KAVSyncSwitchHost *KAVMainWindow::syncHost() const
 {
     return m_syncHost.get();
 }

@@ -117,7 +117,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
 
     const QString workingCopy = m_document->filepathWorkingCopy();
     const qint64 before = QFileInfo(workingCopy).size();
-    if (deleteUnreferencedImages() != 0) {
+    if (deleteUnreferencedImages() != ImageDeletion::Done) {
         restoreCursor();
         closeNotice();
         askCompaction(this, QMessageBox::Critical, sqlFailure);
@@ -169,24 +169,24 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
         m_controller.askMasterDataQuestion();
 }
 
-int KAVMainWindow::deleteUnreferencedImages()
+KAVMainWindow::ImageDeletion KAVMainWindow::deleteUnreferencedImages()
 {
     const QString failed = tr("Die nicht mehr verwendeten Bilder konnten nicht gelöscht werden.");
     KAVSqlTableModel *meta = m_document->models().modelMeta();
     if (!meta)
-        return 1;
+        return ImageDeletion::Failed;
     meta->fetchAll();
     for (int row = 0; row < meta->rowCount(); ++row)
         if (meta->valueAt(row, QStringLiteral("key")).toString() == ImageDeletionKey
             && meta->valueAt(row, QStringLiteral("value")).toString() == Done)
-            return 0;
+            return ImageDeletion::Done;
 
     // One statement over one set of referenced ids: the photos' pictures and the two logos
     // (an id of 0 or below refers to nothing). All of it or nothing.
     if (!m_document->transactions().begin()) {
         showDatabaseError(this, failed, m_document->connection().lastError());
         m_document->transactions().rollback();
-        return 1;
+        return ImageDeletion::Failed;
     }
     QSqlQuery query(m_document->connection());
     if (!query.exec(QStringLiteral("DELETE FROM image WHERE id NOT IN ("
@@ -195,7 +195,7 @@ int KAVMainWindow::deleteUnreferencedImages()
                                    "UNION SELECT logo2_image_id FROM kav WHERE logo2_image_id > 0)"))) {
         showDatabaseError(this, failed, query.lastError());
         m_document->transactions().rollback();
-        return 1;
+        return ImageDeletion::Failed;
     }
     QSqlQuery mark(m_document->connection());
     mark.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES (:key, :value)"));
@@ -206,10 +206,10 @@ int KAVMainWindow::deleteUnreferencedImages()
     if (!m_document->transactions().end()) {
         showDatabaseError(this, failed, m_document->connection().lastError());
         QSqlQuery(m_document->connection()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
-        return 1;
+        return ImageDeletion::Failed;
     }
     if (!marked)
         showDatabaseError(this, failed, markError);
     meta->select();
-    return 0;
+    return ImageDeletion::Done;
 }

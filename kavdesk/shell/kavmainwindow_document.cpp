@@ -4,6 +4,7 @@
 #include "kavcloudsync.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
+#include "kavexchangecommands.h"
 #include "ovxfiledialogs.h"
 #include "kavfilesizedialog.h"
 #include "kavhelpcommands.h"
@@ -51,7 +52,7 @@ void KAVMainWindow::openStartDocument(const KAVStartDocument &start)
         break;
     case KAVStartDocument::ExchangeFile:
         if (newDocument(true))
-            m_sync->importExchangeFileDialog(start.path);
+            m_exchangeCommands->importExchangeFileDialog(start.path);
         break;
     case KAVStartDocument::None:
         break;
@@ -139,6 +140,16 @@ void KAVMainWindow::gotoReport(int row)
 {
     if (m_reportEditor)
         m_reportEditor->actionGoto(row, -1);
+}
+
+void KAVMainWindow::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
+{
+    m_exchangeCommands->askMasterDataExport(companyOrderChanged, reportsClosed);
+}
+
+void KAVMainWindow::exportMasterData()
+{
+    m_exchangeCommands->exportMasterDataToNewFile();
 }
 
 void KAVMainWindow::storeReportView()

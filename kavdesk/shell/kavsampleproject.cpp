@@ -236,7 +236,7 @@ public:
 
     bool build(const QString &path)
     {
-        return m_document.create(false) && projectData() && companies() && reports() && sampleMark()
+        return m_document.create() && projectData() && companies() && reports() && sampleMark()
                && m_document.save(path) == ovx::SaveResult::Saved;
     }
 

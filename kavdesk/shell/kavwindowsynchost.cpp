@@ -73,21 +73,6 @@ bool KAVWindowSyncHost::removeCloudCompleterFile()
     return m_window->removeCloudCompleterFile();
 }
 
-void KAVWindowSyncHost::importExchangeFileDialog(const QString &path)
-{
-    m_window->exchangeCommands()->importExchangeFileDialog(path);
-}
-
-void KAVWindowSyncHost::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
-{
-    m_window->exchangeCommands()->askMasterDataExport(companyOrderChanged, reportsClosed);
-}
-
-void KAVWindowSyncHost::exportMasterData()
-{
-    m_window->exchangeCommands()->exportMasterDataToNewFile();
-}
-
 bool KAVWindowSyncHost::diaryOpen()
 {
     return m_window->m_lifecycle && m_window->m_lifecycle->isValid();
@@ -153,25 +138,9 @@ ovx::SaveResult KAVWindowSyncHost::saveDocument()
     return m_window->saveDocument(false, true);
 }
 
-ovx::OpenResult KAVWindowSyncHost::openDocument(const QString &path)
-{
-    return m_window->openDocument(path, true, false);
-}
-
-void KAVWindowSyncHost::newDocument()
-{
-    m_window->newDocument(true);
-}
-
 void KAVWindowSyncHost::addRecentFile(const QString &path)
 {
     m_window->addRecentFile(path);
-}
-
-void KAVWindowSyncHost::setSyncButtonVisible(bool visible)
-{
-    if (m_window->m_reportEditor)
-        m_window->m_reportEditor->setSynchButtonVisible(visible);
 }
 
 QString KAVWindowSyncHost::chooseSaveFile(const QString &caption, const QString &name, const QString &filter)

@@ -1,11 +1,11 @@
 #pragma once
 // The main window as the automatic synchronisation's host: its boxes and progress over the
-// window, the window's diary and cloud, and the window's commands and menus it keeps up to date.
-#include "kavautosynchost.h"
+// window, the window's diary and cloud, and the menus and commands that follow the lists.
+#include "kavsyncswitchhost.h"
 
 class KAVMainWindow;
 
-class KAVWindowSyncHost : public KAVAutoSyncHost
+class KAVWindowSyncHost : public KAVSyncSwitchHost
 {
 public:
     // The port (the window's, not owned) outlives the host.
@@ -23,9 +23,6 @@ public:
     bool syncCompleterTexts() override;
     bool createCloudCompleterFile() override;
     bool removeCloudCompleterFile() override;
-    void importExchangeFileDialog(const QString &path) override;
-    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
-    void exportMasterData() override;
     bool diaryOpen() override;
     bool isSampleDiary() override;
     bool isNewDiary() override;
@@ -38,10 +35,7 @@ public:
     void diaryStateChanged() override;
     void diaryImported(bool masterDataChanged) override;
     ovx::SaveResult saveDocument() override;
-    ovx::OpenResult openDocument(const QString &path) override;
-    void newDocument() override;
     void addRecentFile(const QString &path) override;
-    void setSyncButtonVisible(bool visible) override;
     QString chooseSaveFile(const QString &caption, const QString &name, const QString &filter) override;
     QString chooseFolder(const QString &caption) override;
 

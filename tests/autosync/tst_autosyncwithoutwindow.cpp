@@ -3,7 +3,7 @@
 // nothing reaches the asker.
 #include "debuglines.h"
 #include "kavautosync.h"
-#include "kavautosynchost.h"
+#include "kavsyncswitchhost.h"
 #include "kavcloudfolders.h"
 #include "kavsyncswitch.h"
 #include "ovxstate.h"
@@ -21,7 +21,7 @@ namespace {
 const QDateTime Start(QDate(2016, 5, 4), QTime(10, 22, 33));
 
 // The window's side without a window: the port records, the calls are listed.
-class FakeHost : public KAVAutoSyncHost
+class FakeHost : public KAVSyncSwitchHost
 {
 public:
     ovx::UserPort &userPort() override { return port; }
@@ -40,9 +40,6 @@ public:
     bool syncCompleterTexts() override { return true; }
     bool createCloudCompleterFile() override { return true; }
     bool removeCloudCompleterFile() override { return true; }
-    void importExchangeFileDialog(const QString &) override {}
-    void askMasterDataExport(bool, bool) override {}
-    void exportMasterData() override {}
 
     // The open diary is the file at diary; its saves, opens and closes are listed.
     bool diaryOpen() override { return open; }
@@ -76,14 +73,7 @@ public:
     void diaryStateChanged() override {}
     void diaryImported(bool) override { calls << QStringLiteral("imported"); }
     ovx::SaveResult saveDocument() override { return saveDiary(QString()); }
-    ovx::OpenResult openDocument(const QString &path) override
-    {
-        calls << QStringLiteral("openDocument:%1").arg(path);
-        return ovx::OpenResult::Opened;
-    }
-    void newDocument() override { calls << QStringLiteral("new"); }
     void addRecentFile(const QString &path) override { calls << QStringLiteral("recent:%1").arg(path); }
-    void setSyncButtonVisible(bool visible) override { calls << QStringLiteral("button:%1").arg(visible); }
     QString chooseSaveFile(const QString &, const QString &, const QString &) override { return saveAs; }
     QString chooseFolder(const QString &) override { return folders.isEmpty() ? QString() : folders.takeFirst(); }
 
@@ -302,7 +292,7 @@ private slots:
 
     // Switching on: after the explanation is confirmed the diary is copied into the cloud folder
     // with its time, listed with that time, an old master-data file of the cloud is removed and
-    // the upload is told; the window's synchronisation button shows.
+    // the upload is told; the window is left to show its synchronisation button.
     void switchingOnCopiesTheDiaryIntoTheCloud()
     {
         const QString diary = m_local + "/Bau.qk2";
@@ -331,7 +321,7 @@ private slots:
         QCOMPARE(first.escapeButton, ovx::BoxButton::Cancel);
         QVERIFY(host.port.asked.last().text.startsWith(
             "Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.\nAnschließend"));
-        QCOMPARE(host.windowCalls(), QStringList{"button:1"});
+        QVERIFY(host.windowCalls().isEmpty());
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
@@ -407,9 +397,9 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("diaryAfter");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("Lokales Dokument behalten") << 0 << QByteArray("local") << QStringList{"button:1"};
+        QTest::newRow("Lokales Dokument behalten") << 0 << QByteArray("local") << QStringList();
         QTest::newRow("Cloud-Version behalten") << 1 << QByteArray("cloud")
-                                                << QStringList{"close", "open:DIARY", "button:1"};
+                                                << QStringList{"close", "open:DIARY"};
     }
     void switchingOnSettlesAnExistingCloudCopy()
     {
@@ -501,7 +491,7 @@ private slots:
             QCOMPARE(host.port.asked.size(), 2);
             QVERIFY(host.port.asked.last().text.startsWith(
                 "Die automatische Synchronisation wurde ausgeschaltet."));
-            QCOMPARE(host.windowCalls(), QStringList{"button:0"});
+            QVERIFY(host.windowCalls().isEmpty());
         } else {
             QCOMPARE(host.port.asked.size(), 1);
             QVERIFY(host.windowCalls().isEmpty());
@@ -518,9 +508,9 @@ private slots:
         QTest::addColumn<QByteArray>("diaryAfter");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("aktuelle Änderungen verwerfen")
-            << 0 << true << QByteArray("cloud") << QStringList{"close", "open:DIARY", "button:0"};
+            << 0 << true << QByteArray("cloud") << QStringList{"close", "open:DIARY"};
         QTest::newRow("Änderungen des Mobilgeräts verwerfen")
-            << 1 << true << QByteArray("local") << QStringList{"button:0"};
+            << 1 << true << QByteArray("local") << QStringList();
         QTest::newRow("Abbrechen") << 2 << false << QByteArray("local") << QStringList();
     }
     void switchingOffSettlesChangesOnBothSides()
@@ -589,7 +579,7 @@ private slots:
     }
 
     // The first import: a folder inside the cloud is refused and another asked for; the cloud
-    // copy is copied with its time into the chosen folder, listed, and opened when wanted.
+    // copy is copied with its time into the chosen folder, listed, and named for the window to open when wanted.
     void firstImportCopiesIntoALocalFolder()
     {
         const QString cloudCopy = m_cloud + "/Bau.qk2";
@@ -604,16 +594,16 @@ private slots:
         host.port.answer(ovx::BoxButton::Yes); // open it
         KAVAutoSync sync(&host);
 
-        KAVSyncSwitch(sync, host).firstImport(cloudCopy);
-
         const QString diary = m_local + "/Bau.qk2";
+        QCOMPARE(KAVSyncSwitch(sync, host).firstImport(cloudCopy), diary);
+
         QCOMPARE(readFile(diary), QByteArray("cloud"));
         QCOMPARE(QFileInfo(diary).lastModified(), Start);
         QCOMPARE(sync.syncFiles(), QStringList{diary});
         QCOMPARE(sync.lastSyncTime(diary), Start);
         QCOMPARE(titles(host.port), QStringList(QVector<QString>(4, "Automatische Synchronisation").toList()));
         QVERIFY(host.port.asked.at(2).text.startsWith("Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners"));
-        QCOMPARE(host.windowCalls(), (QStringList{"openDocument:" + diary, "recent:" + diary}));
+        QVERIFY(host.windowCalls().isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 
@@ -644,7 +634,7 @@ private slots:
         host.port.answer(ovx::BoxButton::No); // not opened now
         KAVAutoSync sync(&host);
 
-        KAVSyncSwitch(sync, host).firstImport(cloudCopy);
+        QCOMPARE(KAVSyncSwitch(sync, host).firstImport(cloudCopy), QString());
 
         QCOMPARE(host.port.asked.at(2).text, QString("%1 besteht bereits.\n").arg(diary));
         QCOMPARE(host.port.asked.at(2).customButtons,

@@ -15,7 +15,6 @@ namespace openpass {
 class SyncShell : public KAVDocumentShell
 {
 public:
-    void setSynchButtonVisible(bool) override {}
     bool isSyncFile(const QString &path) const override { return syncFiles.contains(path); }
     QStringList syncFiles;
 };

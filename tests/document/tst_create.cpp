@@ -1,5 +1,5 @@
-// Creating a new diary: its rows, its state, the factory word lists through the installed
-// writer, and the synchronisation button through the document's shell.
+// Creating a new diary: its rows, its state and the factory word lists through the installed
+// writer.
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -8,7 +8,6 @@
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
 #include "kavattacheddocuments.h"
-#include "kavdocumentshell.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
@@ -24,14 +23,6 @@
 #include <QSqlRecord>
 
 namespace {
-class RecordingShell : public KAVDocumentShell
-{
-public:
-    void setSynchButtonVisible(bool visible) override { calls << visible; }
-    bool isSyncFile(const QString &) const override { return false; }
-    QList<bool> calls;
-};
-
 // One call of the word-list writer, as text: "index|group|list|entry,entry,...".
 QStringList g_writtenLists;
 
@@ -112,7 +103,7 @@ private slots:
     {
         CreatedDiary created;
         KAVDocument *doc = created.doc;
-        QVERIFY(doc->create(false));
+        QVERIFY(doc->create());
 
         QCOMPARE(column(doc, "SELECT key || '=' || value FROM meta ORDER BY key"),
                  QStringList({"documentImport=noAction", "fileversion=0.4"}));
@@ -174,8 +165,6 @@ private slots:
     {
         CreatedDiary created;
         KAVDocument *doc = created.doc;
-        RecordingShell shell;
-        doc->setShell(&shell);
         doc->marks().setMasterDataChanged();
         doc->marks().setCompanyOrderChanged();
         doc->marks().setLockedReportArchived();
@@ -183,7 +172,7 @@ private slots:
         const QStringList before = tempEntries();
         QSignalSpy opened(doc, &KAVDocument::documentOpened);
 
-        QVERIFY(doc->create(false));
+        QVERIFY(doc->create());
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().first().value<KAVDocument *>(), doc);
         QCOMPARE(doc->property("state_valid").toBool(), true);
@@ -215,8 +204,6 @@ private slots:
         QVERIFY(!doc->marks().companyOrderChanged());
         QVERIFY(!doc->marks().lockedReportArchived());
         QVERIFY(!doc->attachments().documentsChanged());
-        // Without being asked the synchronisation button is left alone.
-        QVERIFY(shell.calls.isEmpty());
         QDir(imageFolder.filePath()).removeRecursively();
     }
 
@@ -224,32 +211,20 @@ private slots:
     {
         CreatedDiary created;
         KAVDocument *doc = created.doc;
-        RecordingShell shell;
-        doc->setShell(&shell);
-        QVERIFY(doc->create(false));
+        QVERIFY(doc->create());
         const QString workingCopy = doc->filepathWorkingCopy();
         const QStringList files = tempEntries();
         g_writtenLists.clear();
         setUserInputModified(true);
         QSignalSpy opened(doc, &KAVDocument::documentOpened);
 
-        QVERIFY(!doc->create(true));
+        QVERIFY(!doc->create());
         QCOMPARE(opened.count(), 0);
         QCOMPARE(tempEntries(), files);
         QCOMPARE(doc->filepathWorkingCopy(), workingCopy);
         QVERIFY(g_writtenLists.isEmpty());
-        QVERIFY(shell.calls.isEmpty());
         QVERIFY(userInputModified());
         QCOMPARE(scalar(doc, "SELECT COUNT(*) FROM entry").toInt(), 1);
-    }
-
-    void hidesSyncButton()
-    {
-        CreatedDiary created;
-        RecordingShell shell;
-        created.doc->setShell(&shell);
-        QVERIFY(created.doc->create(true));
-        QCOMPARE(shell.calls, QList<bool>({false}));
     }
 
     // Each factory list is written only where the language's group lacks it.
@@ -280,7 +255,7 @@ private slots:
         for (const QString &key : existing)
             QSettings().setValue(key, 1);
         CreatedDiary created;
-        QVERIFY(created.doc->create(false));
+        QVERIFY(created.doc->create());
         QCOMPARE(g_writtenLists, written);
     }
 
@@ -290,7 +265,7 @@ private slots:
         QSettings().remove("language");
         QSettings().setValue(QString("completer_%1/Baustoffe/Einheit/regIdx").arg(int(QLocale::system().language())), 5);
         CreatedDiary created;
-        QVERIFY(created.doc->create(false));
+        QVERIFY(created.doc->create());
         QCOMPARE(g_writtenLists, QStringList({RoomNameList, RoomBookList}));
     }
 
@@ -299,7 +274,7 @@ private slots:
     {
         KAVDocument::setCompleterListWriter(nullptr);
         CreatedDiary created;
-        QVERIFY(created.doc->create(false));
+        QVERIFY(created.doc->create());
         QVERIFY(g_writtenLists.isEmpty());
         QVERIFY(QSettings().childGroups().filter("completer_").isEmpty());
     }

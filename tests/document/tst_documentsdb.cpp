@@ -349,7 +349,7 @@ private slots:
         const QString dir = ovxtest::freshDir();
         KAVDocument document;
         QCOMPARE(KAVAttachedDocuments::setDocumentsStatusOfEntry(&document, 10), 0);
-        QCOMPARE(KAVAttachedDocuments::purgeDocumentsDatabase(&document), 0);
+        QCOMPARE(KAVAttachedDocuments::purgeDocumentsDatabase(&document), KAVPurgeResult::Purged);
         QCOMPARE(document.attachments().resetDocumentsStatus(QString()), 0);
         const QString path = dir + "/Projekt.qkb";
         QCOMPARE(KavDocuments::setStatusOfEntry(path, 10, *ovx::UserPort::instance()), 0);

@@ -27,7 +27,6 @@ class DefectPhotoShell : public KAVDocumentShell
 public:
     int entryId = 0;
     int defectPhotoEntryId() const override { return entryId; }
-    void setSynchButtonVisible(bool) override {}
 };
 
 // The category models of the report, by a name the data tables use.

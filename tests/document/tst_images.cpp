@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QSqlQuery>
 
+Q_DECLARE_METATYPE(KAVImageFileResult)
+
 namespace {
 enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
@@ -429,20 +431,20 @@ private slots:
     void saveImageToFile_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<KAVImageFileResult>("result");
         QTest::addColumn<QByteArray>("magic"); // start of the written file; null: no file
-        QTest::newRow("png") << "photo.png" << 0 << QByteArray("\x89PNG");
-        QTest::newRow("PNG upper case") << "photo.PNG" << 0 << QByteArray("\x89PNG");
-        QTest::newRow("jpg") << "photo.jpg" << 0 << QByteArray("\xFF\xD8");
-        QTest::newRow("bmp") << "photo.bmp" << 0 << QByteArray("BM");
-        QTest::newRow("tif") << "photo.tif" << 0 << QByteArray("II*");
-        QTest::newRow("no image format") << "photo.xyz" << 2 << QByteArray();
-        QTest::newRow("missing folder") << "missing/photo.png" << 2 << QByteArray();
+        QTest::newRow("png") << "photo.png" << KAVImageFileResult::Written << QByteArray("\x89PNG");
+        QTest::newRow("PNG upper case") << "photo.PNG" << KAVImageFileResult::Written << QByteArray("\x89PNG");
+        QTest::newRow("jpg") << "photo.jpg" << KAVImageFileResult::Written << QByteArray("\xFF\xD8");
+        QTest::newRow("bmp") << "photo.bmp" << KAVImageFileResult::Written << QByteArray("BM");
+        QTest::newRow("tif") << "photo.tif" << KAVImageFileResult::Written << QByteArray("II*");
+        QTest::newRow("no image format") << "photo.xyz" << KAVImageFileResult::NotWritten << QByteArray();
+        QTest::newRow("missing folder") << "missing/photo.png" << KAVImageFileResult::NotWritten << QByteArray();
     }
     void saveImageToFile()
     {
         QFETCH(QString, fileName);
-        QFETCH(int, result);
+        QFETCH(KAVImageFileResult, result);
         QFETCH(QByteArray, magic);
         Diary diary;
         const QString path = diary.fixture.dir() + QLatin1Char('/') + fileName;
@@ -462,14 +464,14 @@ private slots:
         Diary diary;
         const QString path = diary.fixture.dir() + "/photo.png";
         QVERIFY(ovxtest::writeFile(path, "old file"));
-        QCOMPARE(diary.document->images().saveImageToFile(17, path), 0);
+        QCOMPARE(diary.document->images().saveImageToFile(17, path), KAVImageFileResult::Written);
         QVERIFY(ovxtest::readFile(path).startsWith("\x89PNG"));
 
         const QString other = diary.fixture.dir() + "/none.png";
-        QCOMPARE(diary.document->images().saveImageToFile(99, other), 1);
+        QCOMPARE(diary.document->images().saveImageToFile(99, other), KAVImageFileResult::NoPicture);
         QVERIFY(!QFileInfo::exists(other));
         QVERIFY(diary.fixture.exec("UPDATE image SET image = ?", {QByteArray("broken")}));
-        QCOMPARE(diary.document->images().saveImageToFile(17, other), 1);
+        QCOMPARE(diary.document->images().saveImageToFile(17, other), KAVImageFileResult::NoPicture);
         QVERIFY(!QFileInfo::exists(other));
     }
 };

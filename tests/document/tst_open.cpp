@@ -165,7 +165,6 @@ private slots:
         QVERIFY(makeDiary(path));
         const QByteArray before = ovxtest::readFile(path);
         Document d;
-        d.shell.syncFiles << path;
         QSignalSpy opened(d.doc, &KAVDocument::documentOpened);
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
 
@@ -181,7 +180,6 @@ private slots:
         QCOMPARE(lines.mid(0, 3), QStringList({ovx::userName(), ovx::computerName(),
                                                ovx::shortDateText(QDate::currentDate())}));
         QCOMPARE(lines.at(3).size(), 5);
-        QCOMPARE(d.shell.syncButton, QList<bool>{true});
         QVERIFY(!userInputModified());
         QCOMPARE(connections(), QStringList{"OVXDOC"});
         QVERIFY(QFileInfo(d->images().imageFolder()).isDir());

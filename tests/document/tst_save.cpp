@@ -604,7 +604,7 @@ private slots:
         const QString dir = ovxtest::freshDir();
         const QString target = dir + QStringLiteral("/Neu.qk2");
         Document d;
-        QVERIFY(d->create(false));
+        QVERIFY(d->create());
         const QString temporary = d->filepathWorkingCopy();
         QCOMPARE(d->save(target), ovx::SaveResult::Saved);
         QVERIFY(!QFileInfo::exists(temporary));

@@ -29,7 +29,6 @@ class ShownReportShell : public KAVDocumentShell
 public:
     int entryId = Report;
     int defectPhotoEntryId() const override { return entryId; }
-    void setSynchButtonVisible(bool) override {}
 };
 
 // A grid over a model with the report editor's cell editor.

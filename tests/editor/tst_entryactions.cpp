@@ -371,7 +371,7 @@ private slots:
         for (const QString &name : KAVReportCommands::names())
             QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
 
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         for (const QString &name : KAVReportCommands::names())
             QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
         QCOMPARE(form->document(), window.document());
@@ -424,7 +424,7 @@ private slots:
         window.form().action("actionEntryNew")->trigger();
         QVERIFY(log.isEmpty());
 
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         KAVAllEntryTableModel *reports = window.document()->models().modelEntryAll();
         reports->setValueAt(0, "env_weather1", "Nebel");
         QVERIFY(form->isModified());
@@ -442,7 +442,7 @@ private slots:
         kavWireReportEditor();
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         auto *synch = form->findChild<QPushButton *>("pbSynch");
         setUserInputModified(true);
         asker.answer(QMessageBox::No);

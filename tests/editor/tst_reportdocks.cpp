@@ -64,7 +64,7 @@ struct DockedWindow {
 // A new diary with a second report; the reports' dates by row.
 QList<QDate> createDiary(KAVDocument *doc)
 {
-    if (!doc->create(false))
+    if (!doc->create())
         return {};
     KAVAllEntryTableModel *reports = doc->models().modelEntryAll();
     const int row = doc->models().appendEntry();

@@ -302,7 +302,7 @@ private slots:
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         for (const QString &name : KAVReportCommands::names())
             QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         for (const QString &name : KAVReportCommands::names())
             QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
         KAVDocument *doc = window.document();
@@ -334,7 +334,7 @@ private slots:
         ovxtest::RealDocuments documents;
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
-        QVERIFY(window.document()->isValid() || window.document()->create(false));
+        QVERIFY(window.document()->isValid() || window.document()->create());
         KAVDocument *doc = window.document();
         QVERIFY(QSqlQuery(doc->connection())
                     .exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "

@@ -4,6 +4,7 @@
 #include "kavexchangecommands.h"
 #include "documentresults.h"
 #include "exchangefixture.h"
+#include "fakereporteditor.h"
 #include "filechooser.h"
 #include "kavsynclistdialog.h"
 #include "kavautosync.h"
@@ -544,8 +545,12 @@ private slots:
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("switch");
         ovxtest::ScriptedAsker asker;
+        ovxtest::FakeReportEditor editor;
+        ovxtest::FakeReportEditorService editorService;
+        editorService.port = &editor;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        QCOMPARE(editor.synchVisible, 0);
         QAction *start = real->form().action("actionStartCloudSync");
         QAction *stop = real->form().action("actionStopCloudSync");
         QVERIFY(start->isVisible() && start->isEnabled());
@@ -561,6 +566,7 @@ private slots:
                  QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch()));
         QCOMPARE(sync->syncFileEntries().first().lastSync.time().msec(), 0);
         QVERIFY(!start->isEnabled() && stop->isEnabled());
+        QCOMPARE(editor.synchVisible, 1);
         QVERIFY(real->form().menu("menuSyncFiles")->menuAction()->isVisible());
         QCOMPARE(asker.texts().last(),
                  QString("Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.\nAnschließend "
@@ -577,6 +583,7 @@ private slots:
         QVERIFY(sync->syncFiles().isEmpty());
         QVERIFY(!QFileInfo::exists(cloud + "/Completer.xml"));
         QVERIFY(start->isEnabled() && !stop->isEnabled());
+        QCOMPARE(editor.synchVisible, 0);
         QVERIFY(!real->form().menu("menuSyncFiles")->menuAction()->isVisible());
     }
 

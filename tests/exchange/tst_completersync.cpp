@@ -15,6 +15,7 @@
 #include "realboxes.h"
 #include "realwindow.h"
 #include "scriptedasker.h"
+#include "kavsyncswitchhost.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace exchangetest;
 
@@ -217,6 +219,36 @@ private slots:
         QCOMPARE(dialogs, 0);
         QCOMPARE(asker.asked.size(), 0);
         QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+    // A database error while the master-data file is filled is told on the host's port: here
+    // two project rows of the same id (a view over the diary's table) cannot both be written.
+    void masterDataErrorIsToldOnTheHostsPort()
+    {
+        OpenDiary diary(1000);
+        QSqlQuery view(diary.db());
+        QVERIFY2(view.exec("CREATE TEMP VIEW kav AS SELECT 1 AS id, 'a' AS name, '' AS headline_left, "
+                           "'' AS headline_center, '' AS headline_right, '' AS footer_left, '' AS footer_center, "
+                           "'' AS footer_right, '' AS createdate UNION ALL SELECT 1, 'b', '', '', '', '', '', '', ''"),
+                 qPrintable(view.lastError().text()));
+        ovxtest::ScriptedAsker asker;
+        RecordingHost host;
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        bool built = true;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "MASTERDATA_TARGET");
+            db.setDatabaseName(diary.dir() + "/Baustelle.qkm");
+            built = engine.buildMasterDataFile(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("MASTERDATA_TARGET");
+        QVERIFY(view.exec("DROP VIEW temp.kav"));
+        QVERIFY(!built);
+        QCOMPARE(host.port.asked.size(), 1);
+        QCOMPARE(host.port.asked.first().title, QString("Datenbankfehler"));
+        QVERIFY2(host.port.asked.first().text.contains("Die Austauschdatei konnte nicht geschrieben werden."),
+                 qPrintable(host.port.asked.first().text));
+        QCOMPARE(asker.asked.size(), 0);
     }
 };
 

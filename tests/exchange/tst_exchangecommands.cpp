@@ -19,6 +19,7 @@
 #include "fixtures.h"
 #include "kavexchangenames.h"
 #include "kavexchangesync.h"
+#include "kavsyncswitchhost.h"
 #include "kavresources.h"
 #include "kavstartup.h"
 #include "kavuserinput.h"

@@ -91,7 +91,7 @@ private slots:
         QVERIFY(diary.open());
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
-        KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), 1, nullptr);
+        KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText(typed);
         // "Ignorieren": the invalid pieces go out as typed.
         asker.answerCustom(0);
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(diary.open());
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
-        KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), 1, nullptr);
+        KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText("kein-empfaenger");
         asker.answerCustom(1);
         dialog.slotSendButton();
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(diary.open());
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
-        KAVSynchronisationMailDialog dialog(nullptr, diary.path(), 1, nullptr);
+        KAVSynchronisationMailDialog dialog(nullptr, diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText("x@y.de");
         dialog.slotSendButton();
         QVERIFY(asker.asked.isEmpty());
@@ -154,7 +154,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
         handOff.result = ovx::MailHandOff::NoMailClient;
-        KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), 1, nullptr);
+        KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText("a@b.de");
         dialog.slotSendButton();
         QCOMPARE(handOff.mails.size(), 1);
@@ -172,18 +172,18 @@ private slots:
             ovxtest::DiaryFixture diary;
             QVERIFY(diary.open());
             for (const QString &typed : QStringList{"a@b.de", "a@b.de; c@d.de"}) {
-                KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), 1, nullptr);
+                KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
                 dialog.recipientsField()->setText(typed);
                 dialog.slotSendButton();
                 QCOMPARE(storedRecipients(diary.document()), typed);
             }
             QVERIFY(userInputModified());
-            KAVSynchronisationMailDialog again(diary.document(), diary.path(), 2, nullptr);
+            KAVSynchronisationMailDialog again(diary.document(), diary.path(), KAVSyncMailContent::MasterData, nullptr);
             QCOMPARE(again.recipientsField()->text(), QString("a@b.de; c@d.de"));
         }
         ovxtest::DiaryFixture other(QStringLiteral("other"));
         QVERIFY(other.open());
-        KAVSynchronisationMailDialog fresh(other.document(), other.path(), 1, nullptr);
+        KAVSynchronisationMailDialog fresh(other.document(), other.path(), KAVSyncMailContent::Diary, nullptr);
         QCOMPARE(fresh.recipientsField()->text(), QString());
     }
 
@@ -195,7 +195,7 @@ private slots:
         ovxtest::RecordingMailHandOff handOff;
         QString date;
         {
-            KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), 1, nullptr);
+            KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
             date = dialog.dateText();
             QCOMPARE(dialog.subjectField()->text(), "Tarvelo Synchronisation: diary.qk2 vom " + date + " Uhr");
             QVERIFY(dialog.textField()->toPlainText().contains("anbei befindet sich das Tarvelo Ostrand diary.qk2 vom "));
@@ -210,10 +210,10 @@ private slots:
         QCOMPARE(QSettings().value("manualSynch/mailSubject4DatabaseExport").toString(), QString("Abgleich %1 (%2)"));
         QVERIFY(!QSettings().contains("manualSynch/mailContent4DatabaseExport"));
         // The master-data export keeps its own templates.
-        KAVSynchronisationMailDialog masterData(diary.document(), "/tmp/x/diary.qkm", 2, nullptr);
+        KAVSynchronisationMailDialog masterData(diary.document(), "/tmp/x/diary.qkm", KAVSyncMailContent::MasterData, nullptr);
         QVERIFY(masterData.subjectField()->text().startsWith("Tarvelo Synchronisation: diary.qkm Stammdaten vom "));
         // Reset after the question; the settings stay until sent.
-        KAVSynchronisationMailDialog reset(diary.document(), diary.path(), 1, nullptr);
+        KAVSynchronisationMailDialog reset(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         QCOMPARE(reset.subjectField()->text().left(17), QString("Abgleich diary.qk"));
         asker.answer(QMessageBox::Yes);
         reset.slot_pbResetTextButton();

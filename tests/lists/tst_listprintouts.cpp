@@ -492,7 +492,7 @@ private slots:
         kavWirePrintout();
         kavWireLists();
         KAVMainWindow window;
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         for (const char *name : {"actionMangelListe", "actionEquipment", "actionFilePrintCompanyList",
                                  "actionFilePrintEmptyEntry", "actionToolbarPrintCompanyList"})
             QVERIFY2(window.form().action(QLatin1String(name))->isEnabled(), name);
@@ -544,7 +544,7 @@ private slots:
         kavWireLists();
         kavWireMasterData();
         KAVMainWindow window;
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         const QString dir = ovxtest::freshDir("out");
         printtest::PdfAnswer answer(dir + "/firmen.pdf");
         bool enabled = false;

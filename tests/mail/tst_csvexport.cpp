@@ -1083,7 +1083,7 @@ private slots:
         action->trigger();
         QVERIFY(shown.isEmpty());
 
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         window.document()->models().modelKav()->select();
         action->trigger();

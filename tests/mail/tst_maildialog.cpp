@@ -353,7 +353,7 @@ private slots:
         KAVMainWindow window;
         QAction *action = window.form().action("actionEntrySendAsEmail");
         QVERIFY(action->isEnabled());
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         ovxtest::ScriptedAsker asker;
         QStringList shown;

@@ -215,7 +215,7 @@ private slots:
         QFETCH(QString, message);
         kavWireDataExport();
         KAVMainWindow window;
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         QVERIFY(QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1"));
         const QString path = ovxtest::freshDir("templates") + "/endless.xml";
         QVERIFY(ovxtest::writeFile(path, smallTemplate("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
@@ -303,7 +303,7 @@ private slots:
         KAVMainWindow window;
         QAction *action = window.form().action("actionProjektdatenblatt");
         QVERIFY(action->isEnabled());
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         window.document()->models().modelKav()->select();
         QCOMPARE(window.document()->save(dir + "/Halle 3.qk2"), ovx::SaveResult::Saved);
@@ -356,7 +356,7 @@ private slots:
         kavWireDataExport();
         QSettings().setValue("Reports/stdReportDir", shippedReports());
         KAVMainWindow window;
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         QStringList named;
         ovx::setDialogRunner([&](QDialog *dialog) {
@@ -394,7 +394,7 @@ private slots:
     {
         kavWireDataExport();
         KAVMainWindow window;
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         QAction *action = window.form().action("actionEigene_Berichte");
         QVERIFY(action->isEnabled());

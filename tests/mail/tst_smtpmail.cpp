@@ -413,7 +413,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // A new diary holds its first report.
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
 
         QDialog *mailDialog = nullptr;
         QWidget *parent = nullptr;

@@ -47,7 +47,7 @@ WindowFixture::WindowFixture()
     kavWireMasterData();
     window = std::make_unique<KAVMainWindow>();
     doc = window->document();
-    if (!doc->create(false))
+    if (!doc->create())
         qWarning("no diary");
 }
 

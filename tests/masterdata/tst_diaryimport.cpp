@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+Q_DECLARE_METATYPE(ovx::CompanyImportResult)
+
 using mdtest::WindowFixture;
 
 namespace {
@@ -67,25 +69,27 @@ private slots:
     void returnCodes_data()
     {
         QTest::addColumn<QStringList>("statements");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<ovx::CompanyImportResult>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no company table") << QStringList{"CREATE TABLE other (id INTEGER)"} << -3
+        QTest::newRow("no company table") << QStringList{"CREATE TABLE other (id INTEGER)"}
+                                          << ovx::CompanyImportResult::NoCompanyTable
                                           << "Tabelle company fehlt";
         QTest::newRow("a missing column")
-            << QStringList{"CREATE TABLE company (id INTEGER, category INTEGER, type TEXT, lastname TEXT)"} << -3
+            << QStringList{"CREATE TABLE company (id INTEGER, category INTEGER, type TEXT, lastname TEXT)"}
+            << ovx::CompanyImportResult::NoCompanyTable
             << "Tabelle company ungültig";
         QTest::newRow("empty lists") << QStringList{CompanyTable.arg(", pos INTEGER"),
                                                     "INSERT INTO company (id, category) VALUES (1, -1)"}
-                                     << -5 << "Die Firmenliste der Import-Datenbank ist leer.";
+                                     << ovx::CompanyImportResult::Empty << "Die Firmenliste der Import-Datenbank ist leer.";
         QTest::newRow("no pos") << QStringList{CompanyTable.arg(""),
                                                "INSERT INTO company (id, category, lastname) VALUES (7, 2, 'Z')",
                                                "INSERT INTO company (id, category, lastname) VALUES (3, 2, 'Y')"}
-                                << 0 << "";
+                                << ovx::CompanyImportResult::Read << "";
     }
     void returnCodes()
     {
         QFETCH(QStringList, statements);
-        QFETCH(int, code);
+        QFETCH(ovx::CompanyImportResult, code);
         QFETCH(QString, message);
         ovxtest::ScriptedAsker asker;
         const QString path = ovxtest::freshDir("source") + "/quelle.qk2";
@@ -93,7 +97,7 @@ private slots:
         KAVCompanyImportOvxDialog dialog(nullptr);
         QCOMPARE(dialog.openImportDatabase(path), code);
         QCOMPARE(asker.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        if (code == 0)
+        if (code == ovx::CompanyImportResult::Read)
             QCOMPARE(column(dialog.companiesTable(), 3), (QStringList{"Y", "Z"}));
         QVERIFY(!QSqlDatabase::contains("IMPORTDB"));
     }
@@ -102,15 +106,15 @@ private slots:
     {
         ovxtest::ScriptedAsker asker;
         KAVCompanyImportOvxDialog dialog(nullptr);
-        QCOMPARE(dialog.openImportDatabase(QString()), -1);
+        QCOMPARE(dialog.openImportDatabase(QString()), ovx::CompanyImportResult::NoFile);
         QVERIFY(asker.asked.isEmpty());
         const QString missing = ovxtest::freshDir("source") + "/fehlt.qk2";
-        QCOMPARE(dialog.openImportDatabase(missing), -2);
+        QCOMPARE(dialog.openImportDatabase(missing), ovx::CompanyImportResult::CannotOpen);
         QVERIFY(asker.texts().first().startsWith("Fehler beim Öffnen der Import-Datenbank:\n"));
         QVERIFY(!QFileInfo::exists(missing));
         const QString text = ovxtest::freshDir("source") + "/text.qk2";
         ovxtest::writeFile(text, QByteArray(4096, 'x'));
-        QVERIFY(dialog.openImportDatabase(text) < 0);
+        QVERIFY(dialog.openImportDatabase(text) != ovx::CompanyImportResult::Read);
         QCOMPARE(ovxtest::readFile(text), QByteArray(4096, 'x'));
     }
 
@@ -120,7 +124,7 @@ private slots:
         const QString path = sourceDiary();
         const QByteArray before = ovxtest::readFile(path);
         KAVCompanyImportOvxDialog dialog(nullptr);
-        QCOMPARE(dialog.openImportDatabase(path), 0);
+        QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::Read);
         QCOMPARE(column(dialog.personsTable(), 2), (QStringList{"Bert", "Anna"}));
         QCOMPARE(column(dialog.companiesTable(), 4), QStringList{"Bau GmbH"});
         QCOMPARE(dialog.personsTable()->horizontalHeaderItem(1)->text(), QString("Typ"));
@@ -165,7 +169,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         WindowFixture f;
         KAVCompanyImportOvxDialog dialog(f.doc);
-        QCOMPARE(dialog.openImportDatabase(sourceDiary()), 0);
+        QCOMPARE(dialog.openImportDatabase(sourceDiary()), ovx::CompanyImportResult::Read);
         dialog.findChild<QPushButton *>("pbClearPersonSelection")->click();
         dialog.findChild<QPushButton *>("pbClearCompanySelection")->click();
         dialog.findChild<QPushButton *>("pbImport")->click();
@@ -183,7 +187,7 @@ private slots:
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.category = 2 "
                        "BEGIN SELECT RAISE(ABORT, 'no firms'); END"));
         KAVCompanyImportOvxDialog dialog(f.doc);
-        QCOMPARE(dialog.openImportDatabase(sourceDiary()), 0);
+        QCOMPARE(dialog.openImportDatabase(sourceDiary()), ovx::CompanyImportResult::Read);
         dialog.findChild<QPushButton *>("pbImport")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(asker.asked.size(), 1);
@@ -200,15 +204,15 @@ private slots:
         ovxtest::writeFile(OvxDocFiles::lockFilePath(path), "kollege\nbaubuero\n01.02.2024\n10:00\n");
         KAVCompanyImportOvxDialog dialog(nullptr);
         asker.answer(QMessageBox::No);
-        QCOMPARE(dialog.openImportDatabase(path), -2);
+        QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::CannotOpen);
         QVERIFY(asker.texts().first().contains("kollege"));
         asker.answer(QMessageBox::Yes);
-        QCOMPARE(dialog.openImportDatabase(path), 0);
+        QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::Read);
         // Our own lock (the diary open here) asks nothing.
         ovxtest::writeFile(OvxDocFiles::lockFilePath(path),
                            (ovx::userName() + "\n" + ovx::computerName() + "\n01.02.2024\n10:00\n").toUtf8());
         asker.asked.clear();
-        QCOMPARE(dialog.openImportDatabase(path), 0);
+        QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::Read);
         QVERIFY(asker.asked.isEmpty());
     }
 };

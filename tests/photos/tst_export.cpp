@@ -243,7 +243,7 @@ private slots:
         kavWirePhotos();
         KAVMainWindow window;
         QVERIFY(window.form().action("actionImagesExport")->isEnabled());
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         KAVDocument *doc = window.document();
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         window.form().action("actionEntryNew")->trigger();

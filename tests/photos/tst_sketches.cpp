@@ -241,7 +241,7 @@ private slots:
         QSettings().setValue("sketch/width", 900);
         QSettings().setValue("sketch/height", 700);
         KAVMainWindow window;
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         KAVDocument *doc = window.document();
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         QVERIFY(form);

@@ -203,7 +203,7 @@ private slots:
         kavWireReportEditor();
         kavWirePrintout();
         KAVMainWindow window;
-        QVERIFY(window.document()->create(false));
+        QVERIFY(window.document()->create());
         KAVDocument *doc = window.document();
         for (const QString &name : KAVOutputCommands::printoutCommands())
             QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
@@ -248,7 +248,7 @@ private slots:
         kavWirePrintout();
         KAVMainWindow window;
         KAVDocument *doc = window.document();
-        QVERIFY(doc->create(false));
+        QVERIFY(doc->create());
         QVERIFY(doc->models().appendEntry() >= 0 && doc->models().modelEntryAll()->submitAllFetched());
         QAction *action = window.form().action("actionFilePrintEntries");
         QVERIFY(action->isEnabled());
@@ -296,7 +296,7 @@ private slots:
         kavWirePrintout();
         KAVMainWindow window;
         KAVDocument *doc = window.document();
-        QVERIFY(doc->create(false));
+        QVERIFY(doc->create());
         QVERIFY(doc->models().appendEntry() >= 0 && doc->models().modelEntryAll()->submitAllFetched());
         QSqlQuery update(doc->connection());
         update.prepare(QStringLiteral("UPDATE kav SET name = ? WHERE id = 1"));

@@ -123,11 +123,6 @@ bool FakeCloudSync::buildMasterDataFile(QSqlDatabase database)
     return query.exec(QStringLiteral("CREATE TABLE meta (key TEXT, value TEXT)"));
 }
 
-void FakeCloudSync::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
-{
-    calls << QStringLiteral("askMasterDataExport:%1,%2").arg(companyOrderChanged).arg(reportsClosed);
-}
-
 QString FakeHost::askOpenFileName(const QString &caption, const QString &filter, ovx::FolderPurpose purpose)
 {
     calls << QStringLiteral("openDialog:%1|%2|%3").arg(caption, filter).arg(int(purpose));

@@ -77,11 +77,8 @@ public:
     QStringList pendingExchangeFiles(const QString &, const QString &) override { return pending; }
     bool importAllExchangeFiles(const QString &, const QStringList &files) override;
     bool buildMasterDataFile(QSqlDatabase database) override;
-    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
     QStringList filesNeedingSync() override { return needingSync; }
     void syncAllFiles() override { calls << QStringLiteral("syncAllFiles"); }
-    void importExchangeFileDialog(const QString &path) override { calls << QStringLiteral("importExchange:") + path; }
-    void exportMasterData() override { calls << QStringLiteral("exportMasterData"); }
 
     QStringList synced;
     QStringList manual;
@@ -122,6 +119,11 @@ public:
     void setCloudSyncState(bool synchronised) override { calls << QStringLiteral("cloudState:%1").arg(synchronised); }
     void addRecentFile(const QString &path) override { calls << QStringLiteral("recent:") + path; }
     void documentStateChanged() override {}
+    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override
+    {
+        calls << QStringLiteral("askMasterDataExport:%1,%2").arg(companyOrderChanged).arg(reportsClosed);
+    }
+    void exportMasterData() override { calls << QStringLiteral("exportMasterData"); }
 
     QString openAnswer;
     QString saveAnswer;

@@ -382,10 +382,13 @@ private slots:
         real->document()->marks().setMasterDataChanged(true);
         sync->calls.clear();
         real->compactDatabase(false);
-        QCOMPARE(asker.titles(), QStringList({Title, Title}));
+        // The export question for changed master data (the mark outlived the compaction),
+        // answered "Abbrechen": nothing is exported and the question clears the marks.
+        QCOMPARE(asker.titles(), QStringList({Title, Title, QStringLiteral("Synchronisation")}));
         QVERIFY(asker.asked.at(1).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
-        QCOMPARE(sync->calls, QStringList{"askMasterDataExport:0,0"});
-        QVERIFY(real->document()->marks().masterDataChanged());
+        QVERIFY(asker.asked.at(2).text.startsWith(QStringLiteral("Die Stammdaten des Dokuments wurden geändert.")));
+        QVERIFY(sync->calls.isEmpty());
+        QVERIFY(!real->document()->marks().masterDataChanged());
         // The working copy is compacted; the diary file waits for the next save.
         QCOMPARE(imageIds(diary.path()).size(), 6);
         QVERIFY(!QFile::exists(diary.path() + QStringLiteral(".bak")));

@@ -1,6 +1,7 @@
 // The main window over the real document store: the adapter handed over by the document service
 // creates, opens, saves and closes diaries, and the document reaches the window through it.
 #include "documentresults.h"
+#include "fakereporteditor.h"
 #include "filechooser.h"
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
@@ -12,6 +13,7 @@
 #include "realwindow.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "shellfakes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -56,6 +58,52 @@ private slots:
         QVERIFY(window.closeDocument(false));
         QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.bak"}));
         QVERIFY(asker.asked.isEmpty());
+    }
+
+    // The report editor's synchronisation button follows what the window makes of the diary:
+    // an open shows it for an automatically synchronised diary and hides it for another, File >
+    // New hides it, a create that is not asked to leaves it alone.
+    void syncButtonFollowsTheDiary_data()
+    {
+        QTest::addColumn<bool>("synchronised");
+        QTest::newRow("synchronised") << true;
+        QTest::newRow("not synchronised") << false;
+    }
+    void syncButtonFollowsTheDiary()
+    {
+        QFETCH(bool, synchronised);
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path));
+        ovxtest::FakeReportEditor editor;
+        ovxtest::FakeReportEditorService editorService;
+        editorService.port = &editor;
+        auto *sync = new shelltest::FakeCloudSync;
+        sync->folders = QStringList{ovxtest::freshDir(QStringLiteral("cloud"))};
+        if (synchronised)
+            sync->synced << path;
+        RealWindow real([sync](ovxtest::FakeDocuments &documents) {
+            documents.onCreateCloudSync = [sync]() -> KAVCloudSync * { return sync; };
+        });
+        KAVMainWindow &window = *real.window;
+        QCOMPARE(editor.synchVisible, 0);
+
+        editor.synchVisible = -1;
+        QCOMPARE(window.openDocument(path, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(editor.synchVisible, int(synchronised));
+
+        editor.synchVisible = -1;
+        QVERIFY(window.newDocument(true));
+        QCOMPARE(editor.synchVisible, 0);
+
+        editor.synchVisible = -1;
+        QVERIFY(window.closeDocument(false));
+        KAVDocumentLifecycle *lifecycle = window.lifecycle();
+        QVERIFY(lifecycle->create(false));
+        QCOMPARE(editor.synchVisible, -1);
+        // A create refused while a diary is open leaves it alone too.
+        QVERIFY(!lifecycle->create(true));
+        QCOMPARE(editor.synchVisible, -1);
     }
 
     // A missing recent file leaves the list through the document's call back to the window.

@@ -425,7 +425,7 @@ private slots:
         m_host.sizeAnswer.ok = true;
         m_controller->openDocument(diary(), true, true);
         QCOMPARE(m_doc.operations(), (QStringList{"open:" + diary(), "noFileSizeWarning", "save:"}));
-        QVERIFY(m_sync.calls.contains(QStringLiteral("exportMasterData")));
+        QVERIFY(m_host.calls.contains(QStringLiteral("exportMasterData")));
     }
 
     void windowTitle_data()
@@ -681,7 +681,7 @@ private slots:
         m_doc.reportsClosedFlag = reportsClosed;
         m_sync.manual = QStringList{diary()};
         QCOMPARE(m_controller->saveDocument(false, false), ovx::SaveResult::Saved);
-        QCOMPARE(m_sync.calls.filter(QStringLiteral("askMasterDataExport")),
+        QCOMPARE(m_host.calls.filter(QStringLiteral("askMasterDataExport")),
                  question.isEmpty() ? QStringList() : QStringList{question});
     }
 

@@ -49,7 +49,6 @@ class DefectShell : public KAVDocumentShell
 {
 public:
     int defectPhotoEntryId() const override { return Entry; }
-    void setSynchButtonVisible(bool) override {}
 };
 
 // The views's tool button with the tool tip.

@@ -46,13 +46,11 @@ QStringList filesIn(const QString &folder);
 class RecordingShell : public KAVDocumentShell
 {
 public:
-    void setSynchButtonVisible(bool visible) override { syncButton << visible; }
     bool isSyncFile(const QString &path) const override { return syncFiles.contains(path); }
     void removeRecentFile(const QString &path) override { removedRecent << path; }
     bool canCompactDatabase() const override { return compaction; }
     void compactDatabase(bool saveAfterwards) override { compactions << saveAfterwards; }
 
-    QList<bool> syncButton;
     QStringList syncFiles;
     QStringList removedRecent;
     bool compaction = false;

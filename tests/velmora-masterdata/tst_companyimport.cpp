@@ -35,6 +35,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
+Q_DECLARE_METATYPE(ovx::CompanyImportResult)
+
 using woxtest::column;
 
 namespace {
@@ -150,7 +152,7 @@ private slots:
         const QString path = diaryFile(withPos);
         const QByteArray before = digest(path);
         WOXCompanyImportDBDialog dialog(nullptr);
-        QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::Diary), 0);
+        QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::Diary), ovx::CompanyImportResult::Read);
         QCOMPARE(companiesOf(dialog), companies);
         QCOMPARE(dialog.table()->rowCount(), 3);
         QCOMPARE(dialog.table()->columnCount(), 12);
@@ -164,18 +166,18 @@ private slots:
     void refusedSources_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<ovx::CompanyImportResult>("result");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no table company") << "noTable" << -3 << "Tabelle company fehlt";
-        QTest::newRow("diary without category") << "noCategory" << -3 << "Tabelle company ungültig";
-        QTest::newRow("no trades") << "empty" << -5 << "Die Firmenliste der Import-Datenbank ist leer.";
-        QTest::newRow("missing file") << "missing" << -2 << "Fehler beim Öffnen der Import-Datenbank:";
-        QTest::newRow("no path") << "" << -1 << "";
+        QTest::newRow("no table company") << "noTable" << ovx::CompanyImportResult::NoCompanyTable << "Tabelle company fehlt";
+        QTest::newRow("diary without category") << "noCategory" << ovx::CompanyImportResult::NoCompanyTable << "Tabelle company ungültig";
+        QTest::newRow("no trades") << "empty" << ovx::CompanyImportResult::Empty << "Die Firmenliste der Import-Datenbank ist leer.";
+        QTest::newRow("missing file") << "missing" << ovx::CompanyImportResult::CannotOpen << "Fehler beim Öffnen der Import-Datenbank:";
+        QTest::newRow("no path") << "" << ovx::CompanyImportResult::NoFile << "";
     }
     void refusedSources()
     {
         QFETCH(QString, kind);
-        QFETCH(int, result);
+        QFETCH(ovx::CompanyImportResult, result);
         QFETCH(QString, message);
         QString path;
         if (kind == "noTable") {
@@ -208,7 +210,7 @@ private slots:
     {
         ovxtest::ScriptedAsker asker;
         WOXCompanyImportDBDialog dialog(nullptr);
-        QCOMPARE(dialog.openImportDatabase(diaryFile(true, false), WOXCompanyImportDBDialog::ProjectFile), 0);
+        QCOMPARE(dialog.openImportDatabase(diaryFile(true, false), WOXCompanyImportDBDialog::ProjectFile), ovx::CompanyImportResult::Read);
         QCOMPARE(dialog.sourceCompanies().size(), 5);
     }
 
@@ -233,7 +235,7 @@ private slots:
         setUserInputModified(false);
         for (int run = 1; run <= 2; ++run) {
             WOXCompanyImportDBDialog dialog(p);
-            QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::ProjectFile), 0);
+            QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::ProjectFile), ovx::CompanyImportResult::Read);
             QTableWidget *table = dialog.table();
             for (int row = 0; row < 3; ++row)
                 QVERIFY(checkBox(table, row)->isChecked());

@@ -105,10 +105,10 @@ void WOXCompanyImportDBDialog::setHelpToolTips()
                        {m_pbImport, 232}});
 }
 
-int WOXCompanyImportDBDialog::openImportDatabase(const QString &path, int kind)
+ovx::CompanyImportResult WOXCompanyImportDBDialog::openImportDatabase(const QString &path, int kind)
 {
     if (path.isEmpty())
-        return -1;
+        return ovx::CompanyImportResult::NoFile;
     if (kind == Diary)
         setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-companyimport-oq.ico")));
     else if (kind == ProjectFile)
@@ -123,25 +123,25 @@ int WOXCompanyImportDBDialog::openImportDatabase(const QString &path, int kind)
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(ConnectionName);
             ovx::warning(nullptr, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(error));
-            return -2;
+            return ovx::CompanyImportResult::CannotOpen;
         }
     }
-    if (checkCompanyTable(kind) != 0) {
+    if (!checkCompanyTable(kind)) {
         closeImportDatabase();
-        return -3;
+        return ovx::CompanyImportResult::NoCompanyTable;
     }
     if ((kind != ProjectFile && kind != Diary) || !readCompanies(kind)) {
         closeImportDatabase();
-        return -4;
+        return ovx::CompanyImportResult::ListUnreadable;
     }
     if (m_sourceCompanies.isEmpty()) {
         closeImportDatabase();
         ovx::warning(nullptr, tr("Firmen-Import"), tr("Die Firmenliste der Import-Datenbank ist leer."));
-        return -5;
+        return ovx::CompanyImportResult::Empty;
     }
     fillTable();
     closeImportDatabase();
-    return 0;
+    return ovx::CompanyImportResult::Read;
 }
 
 QStringList WOXCompanyImportDBDialog::companyTableColumns()
@@ -159,14 +159,14 @@ QStringList WOXCompanyImportDBDialog::companyTableColumns()
     return {};
 }
 
-int WOXCompanyImportDBDialog::checkCompanyTable(int kind)
+bool WOXCompanyImportDBDialog::checkCompanyTable(int kind)
 {
     QSqlQuery pragma(QSqlDatabase::database(ConnectionName, false));
     pragma.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     const QStringList columns = companyTableColumns();
     if (columns.isEmpty()) {
         ovx::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle company fehlt"));
-        return -2;
+        return false;
     }
     QStringList required = QStringList{QStringLiteral("id")} + textColumns();
     if (kind == Diary)
@@ -174,11 +174,11 @@ int WOXCompanyImportDBDialog::checkCompanyTable(int kind)
     for (const QString &column : qAsConst(required)) {
         if (!columns.contains(column)) {
             ovx::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle company ungültig"));
-            return -3;
+            return false;
         }
     }
     m_sourceLacksPos = !columns.contains(QStringLiteral("pos"));
-    return 0;
+    return true;
 }
 
 bool WOXCompanyImportDBDialog::readCompanies(int kind)

@@ -2,6 +2,8 @@
 // Trades and construction companies from another project file or a diary document: the file is
 // opened read-only, its company rows are read into memory and the file is closed again before
 // a check table shows them; every ticked row becomes a new company of the open project.
+#include "ovxcompanyimportresult.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -18,10 +20,8 @@ public:
 
     WOXCompanyImportDBDialog(WOXProject *project, QWidget *parent = nullptr);
 
-    // Reads the companies of the file: 0 ready to show; -1 empty path; -2 the file does not
-    // open; -3 table company missing or unusable; -4 reading failed or an unknown kind; -5 no
-    // company to offer. Every failure but -1 has been told.
-    int openImportDatabase(const QString &path, int kind);
+    // Reads the companies of the file, ready to show (ListUnreadable also for an unknown kind).
+    ovx::CompanyImportResult openImportDatabase(const QString &path, int kind);
 
     QTableWidget *table() const { return m_table; }
     // The rows read: type, firstname, lastname, company, street, plz, city, telephone,
@@ -38,7 +38,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    int checkCompanyTable(int kind);
+    // False after its message when table company is missing or lacks a column the kind needs.
+    bool checkCompanyTable(int kind);
     QStringList companyTableColumns();
     bool readCompanies(int kind);
     void closeImportDatabase();

@@ -40,7 +40,7 @@ WOXDatabaseImportResult runDatabaseCompanyImport(WOXProject *project, int kind, 
     if (path.isEmpty())
         return WOXDatabaseImportResult::NoFile;
     WOXCompanyImportDBDialog import(project, parent);
-    if (import.openImportDatabase(path, kind) != 0)
+    if (import.openImportDatabase(path, kind) != ovx::CompanyImportResult::Read)
         return WOXDatabaseImportResult::NotOpened;
     return ovx::execDialog(&import) == QDialog::Accepted ? WOXDatabaseImportResult::Accepted
                                                           : WOXDatabaseImportResult::Rejected;

@@ -34,19 +34,19 @@ constexpr int DialogWidth = 420;
 constexpr int DialogHeight = 350;
 constexpr int Gap = 10;
 
-QString subjectKey(int mode)
+QString subjectKey(KAVSyncMailContent content)
 {
-    return Group + (mode == 1 ? QStringLiteral("mailSubject4DatabaseExport") : QStringLiteral("mailSubject4MasterDataExport"));
+    return Group + (content == KAVSyncMailContent::Diary ? QStringLiteral("mailSubject4DatabaseExport") : QStringLiteral("mailSubject4MasterDataExport"));
 }
 
-QString contentKey(int mode)
+QString contentKey(KAVSyncMailContent content)
 {
-    return Group + (mode == 1 ? QStringLiteral("mailContent4DatabaseExport") : QStringLiteral("mailContent4MasterDataExport"));
+    return Group + (content == KAVSyncMailContent::Diary ? QStringLiteral("mailContent4DatabaseExport") : QStringLiteral("mailContent4MasterDataExport"));
 }
 } // namespace
 
-KAVSynchronisationMailDialog::KAVSynchronisationMailDialog(KAVDocument *document, const QString &filePath, int mode,
-                                                           QWidget *parent)
+KAVSynchronisationMailDialog::KAVSynchronisationMailDialog(KAVDocument *document, const QString &filePath,
+                                                           KAVSyncMailContent content, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_recipientsLabel(new QLabel(this))
     , m_subjectLabel(new QLabel(this))
@@ -59,7 +59,7 @@ KAVSynchronisationMailDialog::KAVSynchronisationMailDialog(KAVDocument *document
     , m_cancelButton(new QPushButton(this))
     , m_document(document)
     , m_filePath(filePath)
-    , m_mode(mode)
+    , m_content(content)
 {
     // The mail's texts are no part of the diary; changed recipients mark the diary themselves.
     setNoDocumentInput(this);
@@ -89,9 +89,9 @@ KAVSynchronisationMailDialog::KAVSynchronisationMailDialog(KAVDocument *document
     m_dateText = ovx::shortDateTimeText(QDateTime::currentDateTime());
 
     QSettings settings;
-    const QString subject = settings.value(subjectKey(mode)).toString();
+    const QString subject = settings.value(subjectKey(content)).toString();
     m_initialSubject = subject.isEmpty() ? fill(defaultSubject()) : fill(subject);
-    const QString text = settings.value(contentKey(mode)).toString();
+    const QString text = settings.value(contentKey(content)).toString();
     m_initialText = text.isEmpty() ? fill(defaultText()) : fill(text);
     m_subject->setText(m_initialSubject);
     m_subject->setCursorPosition(0);
@@ -125,13 +125,13 @@ KAVSynchronisationMailDialog::~KAVSynchronisationMailDialog() = default;
 
 QString KAVSynchronisationMailDialog::defaultSubject() const
 {
-    return m_mode == 1 ? tr("Tarvelo Synchronisation: %1 vom %2 Uhr")
+    return m_content == KAVSyncMailContent::Diary ? tr("Tarvelo Synchronisation: %1 vom %2 Uhr")
                        : tr("Tarvelo Synchronisation: %1 Stammdaten vom %2 Uhr");
 }
 
 QString KAVSynchronisationMailDialog::defaultText() const
 {
-    return m_mode == 1 ? tr("Sehr geehrte Damen und Herren,\n\nanbei befindet sich das Tarvelo Ostrand %1 vom %2 Uhr "
+    return m_content == KAVSyncMailContent::Diary ? tr("Sehr geehrte Damen und Herren,\n\nanbei befindet sich das Tarvelo Ostrand %1 vom %2 Uhr "
                             "zur Synchronisation mit anderen Geräten und Weiterbearbeitung.\n\nMit freundlichen "
                             "Grüßen\n\nDie Bauleitung")
                        : tr("Sehr geehrte Damen und Herren,\n\nanbei befinden sich die aktuellen Stammdaten für das "
@@ -227,8 +227,8 @@ void KAVSynchronisationMailDialog::slotSendButton()
     if (m_recipients->text() != m_storedRecipients)
         storeMailRecipients();
     m_storedRecipients = m_recipients->text();
-    storeTemplate(subjectKey(m_mode), m_subject->text(), m_initialSubject);
-    storeTemplate(contentKey(m_mode), m_text->toPlainText(), m_initialText);
+    storeTemplate(subjectKey(m_content), m_subject->text(), m_initialSubject);
+    storeTemplate(contentKey(m_content), m_text->toPlainText(), m_initialText);
     // The export counts as done only when the mail program has the mail.
     if (sendMapiMail())
         accept();

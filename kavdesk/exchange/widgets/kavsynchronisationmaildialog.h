@@ -2,6 +2,8 @@
 // The mail that carries an exported diary or master-data file to other devices: recipients
 // (kept in the diary), subject and text (kept as templates in the settings), checked
 // addresses, and the hand-off to the user's mail program, which shows the mail for sending.
+#include "kavexchangehost.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,8 +17,8 @@ class KAVSynchronisationMailDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Mode 1 the diary export; any other value the master-data export.
-    KAVSynchronisationMailDialog(KAVDocument *document, const QString &filePath, int mode, QWidget *parent);
+    KAVSynchronisationMailDialog(KAVDocument *document, const QString &filePath, KAVSyncMailContent content,
+                                 QWidget *parent);
     ~KAVSynchronisationMailDialog() override;
 
     // The subject and text fields get the defaults of the mode, filled in.
@@ -56,7 +58,7 @@ private:
     KAVDocument *m_document;
     QString m_storedRecipients;
     QString m_filePath;
-    int m_mode;
+    KAVSyncMailContent m_content;
     QString m_initialSubject;
     QString m_initialText;
     QString m_dateText;
