@@ -89,11 +89,6 @@ bool KAVImageEditorWidget::hasChanges() const
     return m_scene.items().size() > 1 || m_pictureChanged;
 }
 
-void KAVImageEditorWidget::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
 void KAVImageEditorWidget::reject()
 {
     cancelTool();

@@ -78,31 +78,31 @@ private:
     void rotatePicture(qreal degrees);
     void showPicture();
 
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_toolButtonLine_clicked();
-    void on_toolButtonSquare_clicked();
-    void on_toolButtonRect_clicked();
-    void on_toolButtonCircle_clicked();
-    void on_toolButtonEllipse_clicked();
-    void on_toolButtonPolygon_clicked();
-    void on_toolButtonFreehand_clicked();
-    void on_toolButtonText_clicked();
-    void on_toolButtonColor_clicked();
-    void on_toolButtonRotateLeft_clicked();
-    void on_toolButtonRotateRight_clicked();
-    void on_toolButtonUpscale_clicked();
-    void on_toolButtonDownscale_clicked();
-    void on_toolButtonImageRotateLeft_clicked();
-    void on_toolButtonImageRotateRight_clicked();
-    void on_toolButtonSymbolX_clicked();
-    void on_toolButtonSymbolFilledCircle_clicked();
-    void on_toolButtonSymbolAsterisk_clicked();
-    void on_toolButtonSymbolDiamond_clicked();
-    void on_toolButtonTextSymbol1_clicked();
-    void on_toolButtonTextSymbol2_clicked();
-    void on_toolButtonTextSymbol3_clicked();
-    void on_toolButtonTextSymbol4_clicked();
+    // The form's buttons: OK, the drawing tools, the edits of the selection and of the picture.
+    void storeEdits();
+    void armLine();
+    void armSquare();
+    void armRectangle();
+    void armCircle();
+    void armEllipse();
+    void armPolygon();
+    void armFreehand();
+    void writeText();
+    void changeColour();
+    void rotateSelectionLeft();
+    void rotateSelectionRight();
+    void enlargeSelection();
+    void shrinkSelection();
+    void rotatePictureLeft();
+    void rotatePictureRight();
+    void armSymbolX();
+    void armFilledCircle();
+    void armAsterisk();
+    void armDiamond();
+    void armTextSymbol1();
+    void armTextSymbol2();
+    void armTextSymbol3();
+    void armTextSymbol4();
     void slotTextSymbol16Clicked();
 
     // OK, in kavimageeditorwidget_store.cpp: the picture with every item painted in as shown.

@@ -201,21 +201,21 @@ void KAVImageEditorWidget::setUpForm()
     using W = KAVImageEditorWidget;
     addGroup(groupLabel(tr("Zeichnen"), "labelDraw", contents),
              {addToolButton(contents, "toolButtonLine", QStringLiteral("icon-fotoeditor-line.png"), tr("Linie einfügen"),
-                            98, &W::on_toolButtonLine_clicked),
+                            98, &W::armLine),
               addToolButton(contents, "toolButtonSquare", QStringLiteral("icon-fotoeditor-square.png"),
-                            tr("Quadrat  einfügen"), 103, &W::on_toolButtonSquare_clicked),
+                            tr("Quadrat  einfügen"), 103, &W::armSquare),
               addToolButton(contents, "toolButtonRect", QStringLiteral("icon-fotoeditor-rectangle.png"),
-                            tr("Rechteck einfügen"), 104, &W::on_toolButtonRect_clicked),
+                            tr("Rechteck einfügen"), 104, &W::armRectangle),
               addToolButton(contents, "toolButtonCircle", QStringLiteral("icon-fotoeditor-circle.png"),
-                            tr("Kreis einfügen"), 101, &W::on_toolButtonCircle_clicked),
+                            tr("Kreis einfügen"), 101, &W::armCircle),
               addToolButton(contents, "toolButtonEllipse", QStringLiteral("icon-fotoeditor-ellipse.png"),
-                            tr("Ellipse einfügen"), 102, &W::on_toolButtonEllipse_clicked),
+                            tr("Ellipse einfügen"), 102, &W::armEllipse),
               addToolButton(contents, "toolButtonPolygon", QStringLiteral("icon-fotoeditor-polygon.png"),
-                            tr("Linienzug einfügen"), 99, &W::on_toolButtonPolygon_clicked),
+                            tr("Linienzug einfügen"), 99, &W::armPolygon),
               addToolButton(contents, "toolButtonFreehand", QStringLiteral("icon-fotoeditor-pencil.png"),
-                            tr("Freihand zeichnen"), 97, &W::on_toolButtonFreehand_clicked),
+                            tr("Freihand zeichnen"), 97, &W::armFreehand),
               addToolButton(contents, "toolButtonText", QStringLiteral("icon-fotoeditor-text.png"),
-                            tr("Text  einfügen"), 100, &W::on_toolButtonText_clicked)});
+                            tr("Text  einfügen"), 100, &W::writeText)});
 
     QList<QToolButton *> arrows;
     const char *arrowNames[] = {"toolButtonArrow1", "toolButtonArrow2", "toolButtonArrow3", "toolButtonArrow4",
@@ -244,16 +244,16 @@ void KAVImageEditorWidget::setUpForm()
 
     QToolButton *textSymbol1 =
         addToolButton(contents, "toolButtonTextSymbol1", QString(), tr("Symbol einfügen"), 117,
-                      &W::on_toolButtonTextSymbol1_clicked);
+                      &W::armTextSymbol1);
     const Face symbol1Face{"Wingdings", 20, true, 0xB4};
     textSymbol1->setFont(faceFont(symbol1Face));
     textSymbol1->setText(faceText(symbol1Face));
     QToolButton *textSymbol2 = addToolButton(contents, "toolButtonTextSymbol2", QString(), tr("Symbol einfügen"), 118,
-                                             &W::on_toolButtonTextSymbol2_clicked);
+                                             &W::armTextSymbol2);
     textSymbol2->setFont(faceFont({"Arial", 14, true, 0x21}));
     textSymbol2->setText(QStringLiteral("!"));
     QToolButton *textSymbol3 = addToolButton(contents, "toolButtonTextSymbol3", QString(), tr("Symbol einfügen"), 119,
-                                             &W::on_toolButtonTextSymbol3_clicked);
+                                             &W::armTextSymbol3);
     const Face symbol3Face{"Wingdings", 24, false, 0xFB};
     textSymbol3->setFont(faceFont(symbol3Face));
     textSymbol3->setText(faceText(symbol3Face));
@@ -273,17 +273,17 @@ void KAVImageEditorWidget::setUpForm()
     connect(others, &QToolButton::clicked, this, [this, others] { togglePalette(9, others); });
     addGroup(groupLabel(tr("Symbole"), "labelSymbols", contents),
              {addToolButton(contents, "toolButtonSymbolX", QStringLiteral("icon-fotoeditor-symbol-x.png"),
-                            tr("Symbol einfügen"), 113, &W::on_toolButtonSymbolX_clicked),
+                            tr("Symbol einfügen"), 113, &W::armSymbolX),
               addToolButton(contents, "toolButtonSymbolFilledCircle", QStringLiteral("icon-fotoeditor-symbol-kreis.png"),
-                            tr("Symbol einfügen"), 115, &W::on_toolButtonSymbolFilledCircle_clicked),
+                            tr("Symbol einfügen"), 115, &W::armFilledCircle),
               addToolButton(contents, "toolButtonSymbolAsterisk",
                             QStringLiteral("icon-fotoeditor-symbol-asterisk.png"), tr("Symbol einfügen"), 114,
-                            &W::on_toolButtonSymbolAsterisk_clicked),
+                            &W::armAsterisk),
               addToolButton(contents, "toolButtonSymbolDiamond", QStringLiteral("icon-fotoeditor-symbol-raute.png"),
-                            tr("Symbol einfügen"), 116, &W::on_toolButtonSymbolDiamond_clicked),
+                            tr("Symbol einfügen"), 116, &W::armDiamond),
               textSymbol1, textSymbol2, textSymbol3,
               addToolButton(contents, "toolButtonTextSymbol4", QStringLiteral("icon-fotoeditor-checkmark.png"),
-                            tr("Symbol einfügen"), 120, &W::on_toolButtonTextSymbol4_clicked),
+                            tr("Symbol einfügen"), 120, &W::armTextSymbol4),
               numbers, others});
 
     m_lineWidthButton = addToolButton(contents, "toolButtonLineWidth", QStringLiteral("icon-fotoeditor-linewidth.png"),
@@ -291,21 +291,21 @@ void KAVImageEditorWidget::setUpForm()
     addGroup(groupLabel(tr("Bearbeiten"), "labelEdit", contents),
              {m_lineWidthButton,
               addToolButton(contents, "toolButtonColor", QStringLiteral("icon-fotoeditor-color.png"), tr("Farbe ändern"),
-                            123, &W::on_toolButtonColor_clicked),
+                            123, &W::changeColour),
               addToolButton(contents, "toolButtonRotateLeft", QStringLiteral("icon-fotoeditor-rotate-left.png"),
-                            tr("Selektierte Objekte nach links drehen"), 126, &W::on_toolButtonRotateLeft_clicked),
+                            tr("Selektierte Objekte nach links drehen"), 126, &W::rotateSelectionLeft),
               addToolButton(contents, "toolButtonRotateRight", QStringLiteral("icon-fotoeditor-rotate-right.png"),
-                            tr("Selektierte Objekte nach rechts drehen"), 125, &W::on_toolButtonRotateRight_clicked),
+                            tr("Selektierte Objekte nach rechts drehen"), 125, &W::rotateSelectionRight),
               addToolButton(contents, "toolButtonUpscale", QStringLiteral("icon-fotoeditor-upscale.png"),
-                            tr("Selektierte Objekte vergrößern"), 127, &W::on_toolButtonUpscale_clicked),
+                            tr("Selektierte Objekte vergrößern"), 127, &W::enlargeSelection),
               addToolButton(contents, "toolButtonDownscale", QStringLiteral("icon-fotoeditor-downscale.png"),
-                            tr("Selektierte Objekte verkleinern"), 128, &W::on_toolButtonDownscale_clicked),
+                            tr("Selektierte Objekte verkleinern"), 128, &W::shrinkSelection),
               addToolButton(contents, "toolButtonImageRotateLeft",
                             QStringLiteral("icon-fotoeditor-rotate-image-leftt.png"), tr("Hintergrund nach links drehen"),
-                            95, &W::on_toolButtonImageRotateLeft_clicked),
+                            95, &W::rotatePictureLeft),
               addToolButton(contents, "toolButtonImageRotateRight",
                             QStringLiteral("icon-fotoeditor-rotate-image-right.png"),
-                            tr("Hintergrund nach rechts drehen"), 96, &W::on_toolButtonImageRotateRight_clicked)});
+                            tr("Hintergrund nach rechts drehen"), 96, &W::rotatePictureRight)});
     m_fotoLabel = new QLabel(sketch ? tr("Skizze") : tr("Foto"), contents);
     m_fotoLabel->setObjectName(QStringLiteral("lbl_Foto"));
     m_fotoLabel->setAlignment(Qt::AlignCenter);
@@ -324,8 +324,8 @@ void KAVImageEditorWidget::setUpForm()
     cancel->setObjectName(QStringLiteral("pushButtonCancel"));
     cancel->setToolTip(m_port->toolTip(130, QString()));
     cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &W::on_pushButtonOk_clicked);
-    connect(cancel, &QPushButton::clicked, this, &W::on_pushButtonCancel_clicked);
+    connect(ok, &QPushButton::clicked, this, &W::storeEdits);
+    connect(cancel, &QPushButton::clicked, this, &W::reject);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

@@ -35,7 +35,7 @@ QPixmap KAVImageEditorWidget::paintedPicture() const
     return painted;
 }
 
-void KAVImageEditorWidget::on_pushButtonOk_clicked()
+void KAVImageEditorWidget::storeEdits()
 {
     cancelTool();
     if (!hasChanges()) {

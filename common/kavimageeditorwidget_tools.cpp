@@ -69,77 +69,77 @@ void KAVImageEditorWidget::armPaletteTool(int code)
     armTool(code);
 }
 
-void KAVImageEditorWidget::on_toolButtonLine_clicked()
+void KAVImageEditorWidget::armLine()
 {
     armTool(Shapes::Line, 1);
 }
 
-void KAVImageEditorWidget::on_toolButtonSquare_clicked()
+void KAVImageEditorWidget::armSquare()
 {
     armTool(Shapes::Square, 3);
 }
 
-void KAVImageEditorWidget::on_toolButtonRect_clicked()
+void KAVImageEditorWidget::armRectangle()
 {
     armTool(Shapes::Rectangle, 5);
 }
 
-void KAVImageEditorWidget::on_toolButtonCircle_clicked()
+void KAVImageEditorWidget::armCircle()
 {
     armTool(Shapes::Circle, 7);
 }
 
-void KAVImageEditorWidget::on_toolButtonEllipse_clicked()
+void KAVImageEditorWidget::armEllipse()
 {
     armTool(Shapes::Ellipse, 9);
 }
 
-void KAVImageEditorWidget::on_toolButtonPolygon_clicked()
+void KAVImageEditorWidget::armPolygon()
 {
     armTool(Shapes::Polygon, 11);
 }
 
-void KAVImageEditorWidget::on_toolButtonFreehand_clicked()
+void KAVImageEditorWidget::armFreehand()
 {
     armTool(Shapes::Freehand, 13);
 }
 
-void KAVImageEditorWidget::on_toolButtonSymbolX_clicked()
+void KAVImageEditorWidget::armSymbolX()
 {
     armTool(Shapes::SymbolX);
 }
 
-void KAVImageEditorWidget::on_toolButtonSymbolFilledCircle_clicked()
+void KAVImageEditorWidget::armFilledCircle()
 {
     armTool(Shapes::FilledCircle);
 }
 
-void KAVImageEditorWidget::on_toolButtonSymbolAsterisk_clicked()
+void KAVImageEditorWidget::armAsterisk()
 {
     armTool(Shapes::Asterisk);
 }
 
-void KAVImageEditorWidget::on_toolButtonSymbolDiamond_clicked()
+void KAVImageEditorWidget::armDiamond()
 {
     armTool(Shapes::Diamond);
 }
 
-void KAVImageEditorWidget::on_toolButtonTextSymbol1_clicked()
+void KAVImageEditorWidget::armTextSymbol1()
 {
     armTool(35);
 }
 
-void KAVImageEditorWidget::on_toolButtonTextSymbol2_clicked()
+void KAVImageEditorWidget::armTextSymbol2()
 {
     armTool(36);
 }
 
-void KAVImageEditorWidget::on_toolButtonTextSymbol3_clicked()
+void KAVImageEditorWidget::armTextSymbol3()
 {
     armTool(37);
 }
 
-void KAVImageEditorWidget::on_toolButtonTextSymbol4_clicked()
+void KAVImageEditorWidget::armTextSymbol4()
 {
     armTool(38);
 }
@@ -149,7 +149,7 @@ void KAVImageEditorWidget::slotTextDocumentChanged(QTextDocument *document)
     m_scene.setPendingDocument(document);
 }
 
-void KAVImageEditorWidget::on_toolButtonText_clicked()
+void KAVImageEditorWidget::writeText()
 {
     runTextTool(false);
 }
@@ -221,7 +221,7 @@ void KAVImageEditorWidget::setLineWidth(int width)
     }
 }
 
-void KAVImageEditorWidget::on_toolButtonColor_clicked()
+void KAVImageEditorWidget::changeColour()
 {
     cancelTool();
     const QList<QGraphicsItem *> selected = m_scene.selectedItems();
@@ -298,22 +298,22 @@ void KAVImageEditorWidget::scaleSelection(bool up)
     }
 }
 
-void KAVImageEditorWidget::on_toolButtonRotateLeft_clicked()
+void KAVImageEditorWidget::rotateSelectionLeft()
 {
     rotateSelection(-15);
 }
 
-void KAVImageEditorWidget::on_toolButtonRotateRight_clicked()
+void KAVImageEditorWidget::rotateSelectionRight()
 {
     rotateSelection(15);
 }
 
-void KAVImageEditorWidget::on_toolButtonUpscale_clicked()
+void KAVImageEditorWidget::enlargeSelection()
 {
     scaleSelection(true);
 }
 
-void KAVImageEditorWidget::on_toolButtonDownscale_clicked()
+void KAVImageEditorWidget::shrinkSelection()
 {
     scaleSelection(false);
 }
@@ -336,12 +336,12 @@ void KAVImageEditorWidget::showPicture()
     m_view->fitInView(visible, Qt::KeepAspectRatio);
 }
 
-void KAVImageEditorWidget::on_toolButtonImageRotateLeft_clicked()
+void KAVImageEditorWidget::rotatePictureLeft()
 {
     rotatePicture(270);
 }
 
-void KAVImageEditorWidget::on_toolButtonImageRotateRight_clicked()
+void KAVImageEditorWidget::rotatePictureRight()
 {
     rotatePicture(90);
 }

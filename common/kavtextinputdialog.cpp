@@ -9,6 +9,8 @@ KAVTextInputDialog::KAVTextInputDialog(QWidget *parent)
     , ui(new Ui::KAVTextInputDialogClass)
 {
     ui->setupUi(this);
+    connect(ui->pushButtonOK, &QPushButton::clicked, this, &KAVTextInputDialog::acceptValidText);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &KAVTextInputDialog::reject);
     connect(ui->leText, &QLineEdit::textChanged, this, &KAVTextInputDialog::updateOkButton);
 }
 
@@ -45,16 +47,11 @@ QString KAVTextInputDialog::text() const
     return ui->leText->text();
 }
 
-void KAVTextInputDialog::on_pushButtonOK_clicked()
+void KAVTextInputDialog::acceptValidText()
 {
     // The validator only blocks what can never match; a partial text is not an answer.
     if (ui->leText->hasAcceptableInput())
         accept();
-}
-
-void KAVTextInputDialog::on_pushButtonCancel_clicked()
-{
-    reject();
 }
 
 void KAVTextInputDialog::updateOkButton()

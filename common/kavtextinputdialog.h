@@ -25,8 +25,8 @@ protected:
     Ui::KAVTextInputDialogClass *ui;
 
 private slots:
-    void on_pushButtonOK_clicked();
-    void on_pushButtonCancel_clicked();
+    // OK: accepts only a text the pattern takes whole.
+    void acceptValidText();
     void updateOkButton();
 
 private:

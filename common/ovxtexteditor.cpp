@@ -49,6 +49,10 @@ OvxTextEditor::OvxTextEditor(const QColor &colour, int mode, QWidget *parent, Op
     , m_options(options)
 {
     ui->setupUi(this);
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &OvxTextEditor::takeText);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &OvxTextEditor::cancelAfterAsking);
+    connect(ui->pushButtonTextColor, &QPushButton::clicked, this, &OvxTextEditor::chooseColour);
+    connect(ui->pbRestoreDefaults, &QPushButton::clicked, this, &OvxTextEditor::restoreDefaults);
 
     if (m_mode == NewText)
         setWindowTitle(tr("Text eingeben"));
@@ -138,7 +142,7 @@ void OvxTextEditor::storeMarkerTextDefaults()
                                          | (ui->pushButtonTextUnderline->isChecked() ? UnderlineBit : 0));
 }
 
-void OvxTextEditor::on_pbRestoreDefaults_clicked()
+void OvxTextEditor::restoreDefaults()
 {
     if (m_mode != MarkerTextDefaults)
         return;
@@ -299,7 +303,7 @@ void OvxTextEditor::slotTextSize(const QString &size)
     emit fontSizeChanged(size.toInt());
 }
 
-void OvxTextEditor::on_pushButtonTextColor_clicked()
+void OvxTextEditor::chooseColour()
 {
     const QColor colour = chooseTextColor(m_colour);
     if (!colour.isValid())
@@ -329,7 +333,7 @@ bool OvxTextEditor::changed() const
     return m_modified || ui->textEdit->toPlainText() != m_initialText;
 }
 
-void OvxTextEditor::on_pushButtonOk_clicked()
+void OvxTextEditor::takeText()
 {
     if (m_mode == MarkerTextDefaults) {
         storeMarkerTextDefaults();
@@ -368,7 +372,7 @@ void OvxTextEditor::on_pushButtonOk_clicked()
         reject();
 }
 
-void OvxTextEditor::on_pushButtonCancel_clicked()
+void OvxTextEditor::cancelAfterAsking()
 {
     const bool asks = m_options.askOnCancelInEveryMode || m_mode == EditText || m_mode == MarkerTextDefaults;
     if (asks && changed()

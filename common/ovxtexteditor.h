@@ -69,10 +69,10 @@ protected:
     QWidget *formWidget(const char *objectName) const;
 
 private slots:
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_pushButtonTextColor_clicked();
-    void on_pbRestoreDefaults_clicked();
+    void takeText();
+    void cancelAfterAsking();
+    void chooseColour();
+    void restoreDefaults();
     void slotTextBold(bool checked);
     void slotTextItalic(bool checked);
     void slotTextUnderline(bool checked);

@@ -238,6 +238,8 @@ CompleterEditor::CompleterEditor(QWidget *parent)
     , ui(new Ui::CompleterEditorClass)
 {
     ui->setupUi(this);
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &CompleterEditor::saveAndAccept);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &CompleterEditor::reject);
     Widgets w;
     w.fields = ui->tvFields;
     w.words = ui->lvValues;
@@ -293,16 +295,6 @@ void CompleterEditor::sl_toggleAll()
 void CompleterEditor::sl_resetToDefaults()
 {
     resetToDefaults();
-}
-
-void CompleterEditor::on_pushButtonOk_clicked()
-{
-    saveAndAccept();
-}
-
-void CompleterEditor::on_pushButtonCancel_clicked()
-{
-    reject();
 }
 
 void openWordListEditor()

@@ -83,8 +83,6 @@ public:
     ~CompleterEditor() override;
 
 public slots:
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
     void sl_activateFieldsForTable(const QModelIndex &idx);
     void sl_addItem();
     void sl_deleteItem();

@@ -13,7 +13,7 @@ KAVCompleterLineEdit::KAVCompleterLineEdit(QWidget *parent)
     : QLineEdit(parent)
     , m_toolButton(autotext::createButton(this))
 {
-    connect(m_toolButton, &QToolButton::clicked, this, &KAVCompleterLineEdit::on_toolButtonCompleter_clicked);
+    connect(m_toolButton, &QToolButton::clicked, this, &KAVCompleterLineEdit::showCompletions);
     m_toolButton->show();
     m_toolButton->hide();
     setStyleSheet(QStringLiteral(":focus { padding-right: %1; }").arg(m_toolButton->width()));
@@ -89,7 +89,7 @@ void KAVCompleterLineEdit::keyPressEvent(QKeyEvent *event)
         m_completer->complete();
 }
 
-void KAVCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
+void KAVCompleterLineEdit::showCompletions()
 {
     if (!m_completer)
         return;

@@ -29,7 +29,7 @@ public:
     QToolButton *autotextButton() const { return m_toolButton; }
 
 public slots:
-    void on_toolButtonCompleter_clicked(bool checked);
+    void showCompletions();
     void insertCompletion(const QString &completion_in);
 
 protected:

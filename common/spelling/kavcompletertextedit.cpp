@@ -14,7 +14,7 @@ KAVCompleterTextEdit::KAVCompleterTextEdit(QWidget *parent)
     , m_toolButton(autotext::createButton(this))
 {
     m_toolButton->setMinimumSize(16, 14);
-    connect(m_toolButton, &QToolButton::clicked, this, &KAVCompleterTextEdit::on_toolButtonCompleter_clicked);
+    connect(m_toolButton, &QToolButton::clicked, this, &KAVCompleterTextEdit::showCompletions);
     connect(this, &QTextEdit::cursorPositionChanged, this, &KAVCompleterTextEdit::checkCursorPosition);
 }
 
@@ -59,7 +59,7 @@ void KAVCompleterTextEdit::keyPressEvent(QKeyEvent *event)
     autotext::textEditKeyPress(m_completer, this, event, [this, event] { QTextEdit::keyPressEvent(event); });
 }
 
-void KAVCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
+void KAVCompleterTextEdit::showCompletions()
 {
     if (!listSwitchedOn())
         return;

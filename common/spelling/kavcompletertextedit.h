@@ -30,7 +30,7 @@ signals:
 public slots:
     void checkCursorPosition();
     void insertCompletion(const QString &completion);
-    void on_toolButtonCompleter_clicked(bool checked);
+    void showCompletions();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -40,7 +40,7 @@ KAVSpellCheckerCompleterTextEdit::KAVSpellCheckerCompleterTextEdit(const SpellFi
     m_largeEditorButton->setToolTip(tr("Editor vergrößern"));
     m_largeEditorButton->hide();
     connect(m_largeEditorButton, &QPushButton::clicked, this,
-            &KAVSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked);
+            &KAVSpellCheckerCompleterTextEdit::openLargeEditor);
     connect(this, &QTextEdit::cursorPositionChanged, this,
             &KAVSpellCheckerCompleterTextEdit::checkCursorPosition4LargeEditorButton);
 }
@@ -110,7 +110,7 @@ void KAVSpellCheckerCompleterTextEdit::slot_checkSpelling()
     m_spell.checkSpelling();
 }
 
-void KAVSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked()
+void KAVSpellCheckerCompleterTextEdit::openLargeEditor()
 {
     if (!m_largeEditorButton || !m_model || !m_modelIndex.isValid())
         return;

@@ -55,7 +55,7 @@ public slots:
 protected slots:
     void slot_replaceWordBySuggestion();
     void slot_add2Dictionary();
-    void on_largeEditorButton_clicked();
+    void openLargeEditor();
     void checkCursorPosition4LargeEditorButton();
 
 protected:

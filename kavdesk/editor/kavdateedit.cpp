@@ -22,7 +22,7 @@ KAVDateEdit::KAVDateEdit(QWidget *parent)
 {
     m_popupButton = createFieldButton(this);
     m_popupButton->setObjectName(QStringLiteral("toolButtonPopup"));
-    connect(m_popupButton, &QToolButton::clicked, this, &KAVDateEdit::on_toolButtonPopup_clicked);
+    connect(m_popupButton, &QToolButton::clicked, this, &KAVDateEdit::togglePopup);
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calendarWidget"));
@@ -31,7 +31,7 @@ KAVDateEdit::KAVDateEdit(QWidget *parent)
     m_calendar->installEventFilter(this);
     // Keys there only move through the calendar; a date clicked marks itself.
     setNoDocumentInput(m_calendar);
-    connect(m_calendar, &QCalendarWidget::clicked, this, &KAVDateEdit::on_calendarWidget_clicked);
+    connect(m_calendar, &QCalendarWidget::clicked, this, &KAVDateEdit::takeClickedDate);
 }
 
 QString KAVDateEdit::displayFormat()
@@ -114,7 +114,7 @@ void KAVDateEdit::warnFormat(QWidget *parent)
                  QMessageBox::Ok);
 }
 
-void KAVDateEdit::on_toolButtonPopup_clicked(bool checked)
+void KAVDateEdit::togglePopup(bool checked)
 {
     Q_UNUSED(checked)
     // The calendar replaces whatever the text holds, so it opens without a warning.
@@ -129,7 +129,7 @@ void KAVDateEdit::on_toolButtonPopup_clicked(bool checked)
     m_calendar->activateWindow();
 }
 
-void KAVDateEdit::on_calendarWidget_clicked(const QDate &date)
+void KAVDateEdit::takeClickedDate(const QDate &date)
 {
     const QString before = text();
     setDate(date);

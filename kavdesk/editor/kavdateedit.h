@@ -34,8 +34,8 @@ public:
 
 public slots:
     void showFormatWarning();
-    void on_calendarWidget_clicked(const QDate &date);
-    void on_toolButtonPopup_clicked(bool checked);
+    void takeClickedDate(const QDate &date);
+    void togglePopup(bool checked);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

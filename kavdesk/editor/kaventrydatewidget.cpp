@@ -8,6 +8,7 @@ KAVEntryDateWidget::KAVEntryDateWidget(QWidget *parent)
     , m_storedDate(QDate::currentDate())
 {
     ui->setupUi(this);
+    connect(ui->calendarWidget, &QCalendarWidget::clicked, this, &KAVEntryDateWidget::selectClickedDate);
 }
 
 KAVEntryDateWidget::~KAVEntryDateWidget() = default;
@@ -35,7 +36,7 @@ void KAVEntryDateWidget::slot_dateSelected(const QDate &date)
     m_storedDate = date;
 }
 
-void KAVEntryDateWidget::on_calendarWidget_clicked(QDate date)
+void KAVEntryDateWidget::selectClickedDate(QDate date)
 {
     bool valid = false;
     emit dateSelected(date, valid);

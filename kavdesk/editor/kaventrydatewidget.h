@@ -35,7 +35,7 @@ public slots:
     void slot_dateSelected(const QDate &date) override;
 
 private slots:
-    void on_calendarWidget_clicked(QDate date);
+    void selectClickedDate(QDate date);
 
 private:
     std::unique_ptr<Ui::KAVEntryDateWidgetClass> ui;

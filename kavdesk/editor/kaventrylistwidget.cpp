@@ -45,6 +45,7 @@ KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
     , ui(std::make_unique<Ui::KAVEntryListWidgetClass>())
 {
     ui->setupUi(this);
+    connect(ui->tableViewEntriesAll, &QAbstractItemView::clicked, this, &KAVEntryListWidget::announceClickedFirstRow);
     // Keys here move between reports; the list has no editors.
     setNoDocumentInput(this);
     KAVTableView *table = ui->tableViewEntriesAll;
@@ -205,7 +206,7 @@ void KAVEntryListWidget::rowChanged(const QModelIndex &actIndex, const QModelInd
         announceReportChange(reportId(m_previousRow), m_currentRow);
 }
 
-void KAVEntryListWidget::on_tableViewEntriesAll_clicked(const QModelIndex &index)
+void KAVEntryListWidget::announceClickedFirstRow(const QModelIndex &index)
 {
     // The first row made current has no previous row, so rowChanged left it to the click.
     if (m_rowChangePending && m_currentRow >= 0 && m_previousRow == -1)

@@ -59,7 +59,7 @@ protected:
     void customEvent(QEvent *event) override;
 
 private slots:
-    void on_tableViewEntriesAll_clicked(const QModelIndex &index);
+    void announceClickedFirstRow(const QModelIndex &index);
     void display_piemenu(const QModelIndex &index);
     void slotEntryAlterNumber();
     void slotEntryPrint();

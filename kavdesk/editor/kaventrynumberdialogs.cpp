@@ -103,21 +103,13 @@ char KAVEntryNumberInputDialog::indexLetter() const
     return KavNumberInput::letterOf(m_letter->value());
 }
 
-void KAVEntryNumberInputDialog::on_pushButtonOK_clicked()
-{
-    accept();
-}
-
-void KAVEntryNumberInputDialog::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
 KAVEntryInsertDialog::KAVEntryInsertDialog(QWidget *parent, const KAVDocument *document)
     : KAVEntryNumberInputDialog(parent, document)
     , ui(std::make_unique<Ui::KAVEntryInsertDialogClass>())
 {
     ui->setupUi(this);
+    connect(ui->pushButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     bindBoxes(ui->spinBoxNumber, ui->spinBoxLetter);
 }
 
@@ -128,6 +120,8 @@ KAVEntryNumberDialog::KAVEntryNumberDialog(QWidget *parent, const KAVDocument *d
     , ui(std::make_unique<Ui::KAVEntryNumberDialogClass>())
 {
     ui->setupUi(this);
+    connect(ui->pushButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     bindBoxes(ui->spinBoxNumber, ui->spinBoxLetter);
 }
 

@@ -61,10 +61,6 @@ protected:
     // its whole header.
     void bindBoxes(QSpinBox *number, KAVLetterSpinBox *letter);
 
-private slots:
-    void on_pushButtonOK_clicked();
-    void on_pushButtonCancel_clicked();
-
 private:
     bool m_hasDocument = false;
     int m_diaryWidth = 3;

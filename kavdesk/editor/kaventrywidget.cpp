@@ -91,6 +91,7 @@ KAVEntryWidget::KAVEntryWidget(QWidget *parent)
     , ui(std::make_unique<Ui::KAVEntryWidgetClass>())
 {
     ui->setupUi(this);
+    connectButtons();
     if (reportCommandsFactory())
         m_reportCommands.reset(reportCommandsFactory()(this));
 
@@ -173,6 +174,27 @@ KAVEntryWidget::KAVEntryWidget(QWidget *parent)
 KAVEntryWidget::~KAVEntryWidget()
 {
     OvxEventsController::instance()->unsubscribe(this);
+}
+
+void KAVEntryWidget::connectButtons()
+{
+    const QPushButton *const help[] = {ui->pushButton_help1, ui->pushButton_help2, ui->pushButton_help3,
+                                       ui->pushButton_help4, ui->pushButton_help5, ui->pushButton_help6,
+                                       ui->pushButton_help7, ui->pushButton_help8};
+    for (int topic = 1; topic <= 8; ++topic)
+        connect(help[topic - 1], &QPushButton::clicked, this, [this, topic] { emit doOpenHelp(topic); });
+    const QPushButton *const photos[] = {ui->pushButtonPhotos1, ui->pushButtonPhotos2, ui->pushButtonPhotos3,
+                                         ui->pushButtonPhotos4, ui->pushButtonPhotos5};
+    for (int group = 1; group <= 5; ++group)
+        connect(photos[group - 1], &QPushButton::clicked, this, [this, group] { emitDisplayPhotos(group, -1); });
+    const QPushButton *const sketches[] = {ui->pushButtonSketch1, ui->pushButtonSketch2, ui->pushButtonSketch3};
+    for (int group = 1; group <= 3; ++group)
+        connect(sketches[group - 1], &QPushButton::clicked, this, [this, group] { createSketch(group); });
+    connect(ui->pushButtonRevert, &QPushButton::clicked, this, &KAVEntryWidget::revertAfterAsking);
+    connect(ui->pushButtonFinish, &QPushButton::clicked, this, &KAVEntryWidget::finishReport);
+    connect(ui->pbAudio, &QPushButton::clicked, this, &KAVEntryWidget::runProgressDictation);
+    connect(ui->pbStartVelmora, &QPushButton::clicked, this, &KAVEntryWidget::startVelmora);
+    connect(ui->pbSynch, &QPushButton::clicked, this, &KAVEntryWidget::synchronise);
 }
 
 void KAVEntryWidget::connectGrids()
@@ -266,71 +288,6 @@ bool KAVEntryWidget::hasNext() const
     return m_currentRow < reports->rowCount() - 1;
 }
 
-void KAVEntryWidget::on_pushButton_help1_clicked()
-{
-    emit doOpenHelp(1);
-}
-
-void KAVEntryWidget::on_pushButton_help2_clicked()
-{
-    emit doOpenHelp(2);
-}
-
-void KAVEntryWidget::on_pushButton_help3_clicked()
-{
-    emit doOpenHelp(3);
-}
-
-void KAVEntryWidget::on_pushButton_help4_clicked()
-{
-    emit doOpenHelp(4);
-}
-
-void KAVEntryWidget::on_pushButton_help5_clicked()
-{
-    emit doOpenHelp(5);
-}
-
-void KAVEntryWidget::on_pushButton_help6_clicked()
-{
-    emit doOpenHelp(6);
-}
-
-void KAVEntryWidget::on_pushButton_help7_clicked()
-{
-    emit doOpenHelp(7);
-}
-
-void KAVEntryWidget::on_pushButton_help8_clicked()
-{
-    emit doOpenHelp(8);
-}
-
-void KAVEntryWidget::on_pushButtonPhotos1_clicked()
-{
-    emit displayPhotos1(-1);
-}
-
-void KAVEntryWidget::on_pushButtonPhotos2_clicked()
-{
-    emit displayPhotos2(-1);
-}
-
-void KAVEntryWidget::on_pushButtonPhotos3_clicked()
-{
-    emit displayPhotos3(-1);
-}
-
-void KAVEntryWidget::on_pushButtonPhotos4_clicked()
-{
-    emit displayPhotos4(-1);
-}
-
-void KAVEntryWidget::on_pushButtonPhotos5_clicked()
-{
-    emit displayPhotos5(-1);
-}
-
 void KAVEntryWidget::emitDisplayPhotos(int group, int row)
 {
     switch (group) {
@@ -342,6 +299,12 @@ void KAVEntryWidget::emitDisplayPhotos(int group, int row)
         break;
     case 3:
         emit displayPhotos3(row);
+        break;
+    case 4:
+        emit displayPhotos4(row);
+        break;
+    case 5:
+        emit displayPhotos5(row);
         break;
     default:
         break;
@@ -418,7 +381,7 @@ void KAVEntryWidget::actionEntryChangeUID()
         m_reportCommands->actionEntryChangeUID();
 }
 
-void KAVEntryWidget::on_pushButtonFinish_clicked()
+void KAVEntryWidget::finishReport()
 {
     if (m_reportCommands)
         m_reportCommands->finishReport();

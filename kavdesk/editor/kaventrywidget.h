@@ -116,27 +116,13 @@ protected:
     void customEvent(QEvent *event) override;
 
 private slots:
-    void on_pushButton_help1_clicked();
-    void on_pushButton_help2_clicked();
-    void on_pushButton_help3_clicked();
-    void on_pushButton_help4_clicked();
-    void on_pushButton_help5_clicked();
-    void on_pushButton_help6_clicked();
-    void on_pushButton_help7_clicked();
-    void on_pushButton_help8_clicked();
-    void on_pushButtonRevert_clicked();
-    void on_pushButtonPhotos1_clicked();
-    void on_pushButtonPhotos2_clicked();
-    void on_pushButtonPhotos3_clicked();
-    void on_pushButtonPhotos4_clicked();
-    void on_pushButtonPhotos5_clicked();
-    void on_pushButtonSketch1_clicked();
-    void on_pushButtonSketch2_clicked();
-    void on_pushButtonSketch3_clicked();
-    void on_pushButtonFinish_clicked();
-    void on_pbAudio_clicked();
-    void on_pbStartVelmora_clicked();
-    void on_pbSynch_clicked();
+    // The form's buttons: discard the edits after asking, finish the report, the progress
+    // dictation, Velmora on this diary, the synchronisation of the diary.
+    void revertAfterAsking();
+    void finishReport();
+    void runProgressDictation();
+    void startVelmora();
+    void synchronise();
     void dataChangedHandler(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     // New rows of the grids, at the end of the current report's category.
@@ -171,6 +157,8 @@ private slots:
     void slot_pbPrintEquipmentListClicked();
 
 private:
+    // The help, photo, sketch, dictation, Velmora, synchronisation, discard and finish buttons.
+    void connectButtons();
     void connectGrids();
     void setUpCompleters();
     // Binds the seventeen report-level fields to their columns of the model of all reports.

@@ -325,7 +325,7 @@ void KAVEntryWidget::customEvent(QEvent *event)
     actionGoto(busEvent->values.first().toInt());
 }
 
-void KAVEntryWidget::on_pushButtonRevert_clicked()
+void KAVEntryWidget::revertAfterAsking()
 {
     if (ovx::question(this, tr("Änderungen verwerfen"), tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
                       QMessageBox::Yes | QMessageBox::No)

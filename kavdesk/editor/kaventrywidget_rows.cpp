@@ -221,22 +221,7 @@ void KAVEntryWidget::createSketch(int group)
     emitDisplayPhotos(group, row);
 }
 
-void KAVEntryWidget::on_pushButtonSketch1_clicked()
-{
-    createSketch(1);
-}
-
-void KAVEntryWidget::on_pushButtonSketch2_clicked()
-{
-    createSketch(2);
-}
-
-void KAVEntryWidget::on_pushButtonSketch3_clicked()
-{
-    createSketch(3);
-}
-
-void KAVEntryWidget::on_pbAudio_clicked()
+void KAVEntryWidget::runProgressDictation()
 {
     KAVDictationService *dictation = kavServices().dictation;
     KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
@@ -260,14 +245,14 @@ void KAVEntryWidget::on_pbAudio_clicked()
         ovx::warning(this, tr("Audioplayer"), tr("Initialisierung des Audioplayers fehlgeschlagen."), QMessageBox::Ok);
 }
 
-void KAVEntryWidget::on_pbStartVelmora_clicked()
+void KAVEntryWidget::startVelmora()
 {
     KAVReportEditorService *editor = kavServices().reportEditor;
     if (m_document && editor)
         editor->startVelmora(this, m_document);
 }
 
-void KAVEntryWidget::on_pbSynch_clicked()
+void KAVEntryWidget::synchronise()
 {
     if (!m_document || !m_mainWindow)
         return;

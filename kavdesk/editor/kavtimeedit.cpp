@@ -20,7 +20,7 @@ KAVTimeEdit::KAVTimeEdit(QWidget *parent)
     setValidator(m_validator);
     connect(this, &QLineEdit::textChanged, this, &KAVTimeEdit::markUnfinished);
     m_pickerButton = createFieldButton(this);
-    connect(m_pickerButton, &QToolButton::clicked, this, &KAVTimeEdit::on_tb_timePicker_clicked);
+    connect(m_pickerButton, &QToolButton::clicked, this, &KAVTimeEdit::togglePicker);
 
     m_picker = new KAVTimePickerWidget(this);
     m_picker->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -67,7 +67,7 @@ void KAVTimeEdit::setTime(const QTime &time)
         setText(time.toString(TimeFormat));
 }
 
-void KAVTimeEdit::on_tb_timePicker_clicked(bool checked)
+void KAVTimeEdit::togglePicker(bool checked)
 {
     Q_UNUSED(checked)
     m_picker->setTime(time());

@@ -26,7 +26,7 @@ public:
     bool isUnfinished() const;
 
 public slots:
-    void on_tb_timePicker_clicked(bool checked);
+    void togglePicker(bool checked);
     void slot_timePickerWidgetOK(const QTime &time);
 
 protected:

@@ -5,13 +5,14 @@
 #include "ovxwindowstate.h"
 #include "ui_kavtimepickerwidget.h"
 
-#include <QMetaMethod>
 
 KAVTimePickerWidget::KAVTimePickerWidget(KAVTimeEdit *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ui(new Ui::KAVTimePickerWidgetClass)
 {
     ui->setupUi(this);
+    connect(ui->pushButtonOK, &QPushButton::clicked, this, &KAVTimePickerWidget::takeTime);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &KAVTimePickerWidget::reject);
     // Keys here only press its buttons; OK marks the time it hands back.
     setNoDocumentInput(this);
     for (int hour = 0; hour < 24; ++hour)
@@ -19,17 +20,17 @@ KAVTimePickerWidget::KAVTimePickerWidget(KAVTimeEdit *parent)
     for (int minute = 0; minute < 60; minute += 5)
         m_minuteButtons << ui->frame->findChild<QPushButton *>(QStringLiteral("pb_time%1").arg(minute, 2, 10, QLatin1Char('0')));
 
-    // Each button calls its own slot, slot_hour<H>_clicked or slot_time<MM>_clicked.
-    const QMetaMethod clicked = QMetaMethod::fromSignal(&QPushButton::clicked);
     for (QPushButton *button : m_hourButtons + m_minuteButtons) {
         button->setFlat(true);
         button->setCheckable(true);
         button->setAutoExclusive(true);
         button->setStyleSheet(QStringLiteral(":checked { background-color: blue; \tcolor: white;}"));
-        const QString slot = button->objectName().replace(QLatin1String("pb_"), QLatin1String("slot_"))
-                             + QLatin1String("_clicked()");
-        connect(button, clicked, this, metaObject()->method(metaObject()->indexOfSlot(slot.toLatin1().constData())));
     }
+    // Each button chooses its hour, or its minute.
+    for (int hour = 0; hour < 24; ++hour)
+        connect(m_hourButtons.at(hour), &QPushButton::clicked, this, [this, hour] { chooseHour(hour); });
+    for (int minute = 0; minute < 60; minute += 5)
+        connect(m_minuteButtons.at(minute / 5), &QPushButton::clicked, this, [this, minute] { chooseMinute(minute); });
 }
 
 KAVTimePickerWidget::~KAVTimePickerWidget()
@@ -93,17 +94,12 @@ void KAVTimePickerWidget::chooseHour(int hour)
 void KAVTimePickerWidget::chooseMinute(int minute)
 {
     m_time = QTime(m_time.isValid() ? m_time.hour() : 0, minute, 0, 0);
-    on_pushButtonOK_clicked();
+    takeTime();
 }
 
-void KAVTimePickerWidget::on_pushButtonOK_clicked()
+void KAVTimePickerWidget::takeTime()
 {
     emit okClicked(m_time);
     accept();
     setUserInputModified(true);
-}
-
-void KAVTimePickerWidget::on_pushButtonCancel_clicked()
-{
-    reject();
 }

@@ -53,6 +53,8 @@ KAVTimeRecordingWidget::KAVTimeRecordingWidget(QWidget *parent)
     , ui(std::make_unique<Ui::KAVTimeRecordingWidgetClass>())
 {
     ui->setupUi(this);
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &KAVTimeRecordingWidget::takeRows);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &KAVTimeRecordingWidget::reject);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     KAVTableView *grid = ui->tableViewTimeRecording;
     grid->setEnlargeButtonVisible(false);
@@ -250,7 +252,7 @@ void KAVTimeRecordingWidget::showNormalState()
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
-void KAVTimeRecordingWidget::on_pushButtonOk_clicked()
+void KAVTimeRecordingWidget::takeRows()
 {
     showNormalState();
     saveSettings();
@@ -263,11 +265,6 @@ void KAVTimeRecordingWidget::on_pushButtonOk_clicked()
     m_personTypes = rows.personTypes();
     accept();
     setUserInputModified(true);
-}
-
-void KAVTimeRecordingWidget::on_pushButtonCancel_clicked()
-{
-    reject();
 }
 
 void KAVTimeRecordingWidget::reject()

@@ -67,8 +67,8 @@ public slots:
     void reject() override;
 
 private slots:
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
+    // OK: keeps the rows (pending until the report is written) and their totals.
+    void takeRows();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -45,7 +45,7 @@ bool COvxPrintFirmList::readCategory(int category)
     return !(query.lastError().isValid() && query.lastError().type() != QSqlError::NoError);
 }
 
-bool COvxPrintFirmList::read_data(int selection)
+bool COvxPrintFirmList::readData(int selection)
 {
     if ((selection == 0 || selection == 1) && !readCategory(1))
         return false;
@@ -69,12 +69,7 @@ void COvxPrintFirmList::print(bool separateLists, bool pdf, const QString &pdfNa
     if (!ready)
         return;
     QPainter painter(printer);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    prepare_page_layout(painter);
+    prepareListPage(painter);
     render(painter, separateLists);
     painter.end();
     finish_output();
@@ -88,21 +83,21 @@ void COvxPrintFirmList::render(QPainter &painter, bool separateLists)
     page_number = 0;
     if (separateLists) {
         records.clear();
-        read_data(1);
+        readData(1);
         const int pages1 = pagesOf(records.size());
         records.clear();
-        read_data(2);
+        readData(2);
         const int pages2 = pagesOf(records.size());
         records.clear();
         page_count = pages1 + pages2;
-        read_data(1);
+        readData(1);
         const bool persons = !records.isEmpty();
         if (persons) {
             title = tr("Am Bau beteiligte Personen");
             printBlocks(painter);
         }
         records.clear();
-        read_data(2);
+        readData(2);
         if (!records.isEmpty()) {
             if (persons)
                 new_page(painter);
@@ -111,7 +106,7 @@ void COvxPrintFirmList::render(QPainter &painter, bool separateLists)
         }
     } else {
         records.clear();
-        read_data(0);
+        readData(0);
         page_count = pagesOf(records.size());
         printBlocks(painter);
     }

@@ -15,7 +15,7 @@ public:
     // Pages and blocks on an open painter after the page layout.
     void render(QPainter &painter, bool separateLists);
     // Appends category 1 (selection 1), 2 (selection 2) or both (0); false after a database error.
-    bool read_data(int selection);
+    bool readData(int selection);
     // Address blocks per page; never below one.
     int blocksPerPage() const;
 

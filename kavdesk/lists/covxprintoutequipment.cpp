@@ -305,12 +305,7 @@ bool COvxPrintoutEquipment::print(int mode, const QBitArray &flags, const QBitAr
     if (!prepare_output(mode != 0 ? PdfMode : PrinterMode, folder, defaultPdfName, true, ListPdf))
         return false;
     QPainter painter(printer);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    prepare_page_layout(painter);
+    prepareListPage(painter);
     measure_metrics(painter);
     COvxSectionColumn col1, col2, col3;
     // A failed statement was reported; the printout stops instead of printing part of the list.

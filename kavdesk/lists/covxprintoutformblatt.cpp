@@ -26,12 +26,7 @@ void COvxPrintoutFormblatt::print(int mode)
     if (!begin_output(mode == 0 ? PrinterMode : PdfMode, QString(), true))
         return;
     QPainter painter(printer);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    prepare_page_layout(painter);
+    prepareListPage(painter);
     render(painter);
     painter.end();
     finish_output();

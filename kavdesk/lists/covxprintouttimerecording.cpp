@@ -301,12 +301,7 @@ bool COvxPrintoutTimeRecording::print(bool pdf, const QBitArray &selection, cons
     if (!prepare_output(pdf ? PdfMode : PrinterMode, folder, pdfName, true, ListPdf))
         return false;
     QPainter painter(printer);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    prepare_page_layout(painter);
+    prepareListPage(painter);
     measure_metrics(painter);
     widths[1] = 30;
     widths[2] = 100;

@@ -58,12 +58,7 @@ void COvxTablePrintout::printTable(bool toPdf, const QString &fileName, const QV
     if (!prepareOutput(toPdf ? PdfMode : PrinterMode, folder, fileName, true))
         return;
     QPainter painter(printer);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    prepare_page_layout(painter);
+    prepareListPage(painter);
     if (!renderTable(painter, shares)) {
         discardOutput(painter);
         return;

@@ -13,6 +13,10 @@ KAVCompanyDialog::KAVCompanyDialog(int mode, QWidget *parent)
     , ui(std::make_unique<Ui::KAVCompanyDialogClass>())
 {
     ui->setupUi(this);
+    connect(ui->pBt_ok, &QPushButton::clicked, this, &KAVCompanyDialog::takeTexts);
+    connect(ui->pBt_cancel, &QPushButton::clicked, this, &KAVCompanyDialog::cancel);
+    connect(ui->rdBt_addPerson, &QRadioButton::toggled, this, &KAVCompanyDialog::choosePerson);
+    connect(ui->rdBt_addCompany, &QRadioButton::toggled, this, &KAVCompanyDialog::chooseCompany);
     setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::WindowContextHelpButtonHint);
 
     QString title;
@@ -42,7 +46,7 @@ KAVCompanyDialog::KAVCompanyDialog(int mode, QWidget *parent)
 
 KAVCompanyDialog::~KAVCompanyDialog() = default;
 
-void KAVCompanyDialog::on_pBt_ok_clicked()
+void KAVCompanyDialog::takeTexts()
 {
     m_companyText = ui->le_company->text();
     m_nameText = ui->le_name->text();
@@ -56,7 +60,7 @@ void KAVCompanyDialog::on_pBt_ok_clicked()
     accept();
 }
 
-void KAVCompanyDialog::on_pBt_cancel_clicked()
+void KAVCompanyDialog::cancel()
 {
     m_companyText.clear();
     m_nameText.clear();
@@ -64,7 +68,7 @@ void KAVCompanyDialog::on_pBt_cancel_clicked()
     reject();
 }
 
-void KAVCompanyDialog::on_rdBt_addPerson_toggled(bool checked)
+void KAVCompanyDialog::choosePerson(bool checked)
 {
     if (!checked)
         return;
@@ -72,7 +76,7 @@ void KAVCompanyDialog::on_rdBt_addPerson_toggled(bool checked)
     m_kind = PersonKind;
 }
 
-void KAVCompanyDialog::on_rdBt_addCompany_toggled(bool checked)
+void KAVCompanyDialog::chooseCompany(bool checked)
 {
     if (!checked)
         return;

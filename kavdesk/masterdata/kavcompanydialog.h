@@ -38,10 +38,10 @@ public:
 
 private slots:
     // Accepts when a field holds anything (after the personal-data notice), else rejects.
-    void on_pBt_ok_clicked();
-    void on_pBt_cancel_clicked();
-    void on_rdBt_addPerson_toggled(bool checked);
-    void on_rdBt_addCompany_toggled(bool checked);
+    void takeTexts();
+    void cancel();
+    void choosePerson(bool checked);
+    void chooseCompany(bool checked);
 
 private:
     std::unique_ptr<Ui::KAVCompanyDialogClass> ui;

@@ -18,6 +18,14 @@ KAVExportoptionsDialog::KAVExportoptionsDialog(KAVDocument *document, QWidget *p
     , m_document(document)
 {
     ui->setupUi(this);
+    connect(ui->add, &QPushButton::clicked, this, &KAVExportoptionsDialog::addField);
+    connect(ui->substract, &QPushButton::clicked, this, &KAVExportoptionsDialog::removeField);
+    connect(ui->up, &QPushButton::clicked, this, &KAVExportoptionsDialog::moveFieldUp);
+    connect(ui->down, &QPushButton::clicked, this, &KAVExportoptionsDialog::moveFieldDown);
+    connect(ui->ok, &QPushButton::clicked, this, &KAVExportoptionsDialog::takeOptions);
+    connect(ui->cancel, &QPushButton::clicked, this, &KAVExportoptionsDialog::reject);
+    connect(ui->listWidgetAvail, &QListWidget::itemDoubleClicked, this, &KAVExportoptionsDialog::addField);
+    connect(ui->listWidgetSelected, &QListWidget::itemDoubleClicked, this, &KAVExportoptionsDialog::removeField);
     ui->ok->setText(tr("Export"));
     ui->label_4->setText(tr("Hier können Sie einstellen, welche Felder exportiert werden"));
     ui->comboBoxSeperator->addItems({QStringLiteral(";"), tr("tab"), QStringLiteral("|")});
@@ -41,7 +49,7 @@ KAVExportoptionsDialog::KAVExportoptionsDialog(KAVDocument *document, QWidget *p
 
 KAVExportoptionsDialog::~KAVExportoptionsDialog() = default;
 
-void KAVExportoptionsDialog::on_add_clicked()
+void KAVExportoptionsDialog::addField()
 {
     QListWidgetItem *item = ui->listWidgetAvail->currentItem();
     if (!item)
@@ -51,7 +59,7 @@ void KAVExportoptionsDialog::on_add_clicked()
     ui->listWidgetSelected->setCurrentItem(item);
 }
 
-void KAVExportoptionsDialog::on_substract_clicked()
+void KAVExportoptionsDialog::removeField()
 {
     QListWidgetItem *item = ui->listWidgetSelected->currentItem();
     if (!item)
@@ -60,7 +68,7 @@ void KAVExportoptionsDialog::on_substract_clicked()
     ui->listWidgetAvail->addItem(item);
 }
 
-void KAVExportoptionsDialog::on_up_clicked()
+void KAVExportoptionsDialog::moveFieldUp()
 {
     QListWidget *list = ui->listWidgetSelected;
     const int row = list->currentRow();
@@ -71,7 +79,7 @@ void KAVExportoptionsDialog::on_up_clicked()
     list->setCurrentItem(item);
 }
 
-void KAVExportoptionsDialog::on_down_clicked()
+void KAVExportoptionsDialog::moveFieldDown()
 {
     QListWidget *list = ui->listWidgetSelected;
     const int row = list->currentRow();
@@ -82,22 +90,7 @@ void KAVExportoptionsDialog::on_down_clicked()
     list->setCurrentItem(item);
 }
 
-void KAVExportoptionsDialog::on_listWidgetAvail_itemDoubleClicked()
-{
-    on_add_clicked();
-}
-
-void KAVExportoptionsDialog::on_listWidgetSelected_itemDoubleClicked()
-{
-    on_substract_clicked();
-}
-
-void KAVExportoptionsDialog::on_cancel_clicked()
-{
-    reject();
-}
-
-void KAVExportoptionsDialog::on_ok_clicked()
+void KAVExportoptionsDialog::takeOptions()
 {
     m_lists = (ui->checkBoxCat2->isChecked() ? 2 : 0) + (ui->checkBoxCat1->isChecked() ? 1 : 0);
     const int separator = ui->comboBoxSeperator->currentIndex();

@@ -23,14 +23,12 @@ public:
     bool exportCompanyList();
 
 private slots:
-    void on_add_clicked();
-    void on_substract_clicked();
-    void on_up_clicked();
-    void on_down_clicked();
-    void on_ok_clicked();
-    void on_cancel_clicked();
-    void on_listWidgetAvail_itemDoubleClicked();
-    void on_listWidgetSelected_itemDoubleClicked();
+    // The current field moved into the export, out of it, up or down in its order.
+    void addField();
+    void removeField();
+    void moveFieldUp();
+    void moveFieldDown();
+    void takeOptions();
 
 private:
     std::unique_ptr<Ui::KavExportoptionsDialogClass> ui;

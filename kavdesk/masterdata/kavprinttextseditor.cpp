@@ -19,6 +19,9 @@ KAVPrintTextsEditor::KAVPrintTextsEditor(KAVPrintTextModel *model, QWidget *pare
     , m_model(model)
 {
     ui->setupUi(this);
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &KAVPrintTextsEditor::saveTexts);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &KAVPrintTextsEditor::reject);
+    connect(ui->pb_factoryDefaults, &QPushButton::clicked, this, &KAVPrintTextsEditor::restoreFactoryDefaults);
     QSettings settings;
     restoreGeometry(settings.value(GeometryKey).toByteArray());
     ui->tableView->setModel(m_model);
@@ -44,16 +47,11 @@ bool KAVPrintTextsEditor::askDiscard()
                          QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
 }
 
-void KAVPrintTextsEditor::on_pushButtonOk_clicked()
+void KAVPrintTextsEditor::saveTexts()
 {
     if (m_model)
         m_model->save();
     accept();
-}
-
-void KAVPrintTextsEditor::on_pushButtonCancel_clicked()
-{
-    reject();
 }
 
 void KAVPrintTextsEditor::reject()
@@ -65,7 +63,7 @@ void KAVPrintTextsEditor::reject()
     QDialog::reject();
 }
 
-void KAVPrintTextsEditor::on_pb_factoryDefaults_clicked()
+void KAVPrintTextsEditor::restoreFactoryDefaults()
 {
     if (!m_model)
         return;

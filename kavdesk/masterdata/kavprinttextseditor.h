@@ -26,9 +26,8 @@ public:
     void reject() override;
 
 private slots:
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_pb_factoryDefaults_clicked();
+    void saveTexts();
+    void restoreFactoryDefaults();
 
 private:
     // True when nothing is to be lost or the user agreed to lose it.

@@ -77,6 +77,17 @@ KAVProjectDataWidget::KAVProjectDataWidget(QWidget *parent)
     , ui(std::make_unique<Ui::KAVProjectDataWidgetClass>())
 {
     ui->setupUi(this);
+    connect(ui->lineEditHeadlineLeft, &QLineEdit::editingFinished, this, &KAVProjectDataWidget::remindOfProjectName);
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->tableViewCompanies1, &KAVTableView::signalButtonAddClicked, this, &KAVProjectDataWidget::appendCompany1);
+    connect(ui->tableViewCompanies2, &KAVTableView::signalButtonAddClicked, this, &KAVProjectDataWidget::appendCompany2);
+    connect(ui->tableViewCompanies1, &KAVTableView::signalButtonDeleteClicked, this,
+            &KAVProjectDataWidget::removeCompany1);
+    connect(ui->tableViewCompanies2, &KAVTableView::signalButtonDeleteClicked, this,
+            &KAVProjectDataWidget::markCompanies2Removed);
+    connect(ui->pbFormat1Defaults, &QPushButton::clicked, this, &KAVProjectDataWidget::restoreFormat1Defaults);
+    connect(ui->pbFormat2Defaults, &QPushButton::clicked, this, &KAVProjectDataWidget::restoreFormat2Defaults);
     setEnabled(false);
     setUpCompanyTables();
     // The form's size leaves too little room for its inputs with larger fonts.
@@ -145,16 +156,6 @@ void KAVProjectDataWidget::setListFilters(bool liveOnly)
         list.model->select();
         list.model->fetchAll();
     }
-}
-
-void KAVProjectDataWidget::on_pushButtonOk_clicked()
-{
-    accept();
-}
-
-void KAVProjectDataWidget::on_pushButtonCancel_clicked()
-{
-    reject();
 }
 
 void KAVProjectDataWidget::accept()
@@ -347,7 +348,7 @@ quint64 KAVProjectDataWidget::checkBoxSnapshot() const
     return snapshot;
 }
 
-void KAVProjectDataWidget::on_lineEditHeadlineLeft_editingFinished()
+void KAVProjectDataWidget::remindOfProjectName()
 {
     if (ui->lineEditHeadlineLeft->text() == ui->lineEditProjectname->text())
         return;

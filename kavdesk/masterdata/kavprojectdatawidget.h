@@ -71,13 +71,13 @@ protected slots:
     bool actionSubmit();
 
 private slots:
-    void on_lineEditHeadlineLeft_editingFinished();
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_tableViewCompanies1_signalButtonAddClicked();
-    void on_tableViewCompanies2_signalButtonAddClicked();
-    void on_tableViewCompanies1_signalButtonDeleteClicked();
-    void on_tableViewCompanies2_signalButtonDeleteClicked();
+    // A headline other than the project name: reminds the user to put the name there.
+    void remindOfProjectName();
+    // The add and remove buttons of the two company lists.
+    void appendCompany1();
+    void appendCompany2();
+    void removeCompany1();
+    void markCompanies2Removed();
     void sl_printProjectData();
     // Writes the form, then the import source choice; the imports write what they add.
     void sl_importCompanyData();
@@ -93,8 +93,8 @@ private slots:
     void slot_updateCompanyOutputFormat1Field2InBrackets(int state);
     void slot_updateCompanyOutputFormat1Field3InBrackets(int state);
     void slot_tabChanged(int index);
-    void on_pbFormat2Defaults_clicked();
-    void on_pbFormat1Defaults_clicked();
+    void restoreFormat2Defaults();
+    void restoreFormat1Defaults();
 
 protected:
     void showEvent(QShowEvent *event) override;

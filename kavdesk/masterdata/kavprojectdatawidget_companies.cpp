@@ -105,7 +105,7 @@ void KAVProjectDataWidget::reapplyImportedColumnWidths()
     kavSetCompanyColumnWidthsChanged(false);
 }
 
-void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonAddClicked()
+void KAVProjectDataWidget::appendCompany1()
 {
     if (!m_document || !m_listModel1)
         return;
@@ -117,7 +117,7 @@ void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonAddClicked()
     m_document->marks().setCompanyListsEdited(true);
 }
 
-void KAVProjectDataWidget::on_tableViewCompanies2_signalButtonAddClicked()
+void KAVProjectDataWidget::appendCompany2()
 {
     if (!m_document || !m_listModel2)
         return;
@@ -129,7 +129,7 @@ void KAVProjectDataWidget::on_tableViewCompanies2_signalButtonAddClicked()
     m_document->marks().setCompanyListsEdited(true);
 }
 
-void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonDeleteClicked()
+void KAVProjectDataWidget::removeCompany1()
 {
     if (!m_document || !m_listModel1)
         return;
@@ -146,7 +146,7 @@ void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonDeleteClicked()
     m_document->marks().setCompanyListsEdited(true);
 }
 
-void KAVProjectDataWidget::on_tableViewCompanies2_signalButtonDeleteClicked()
+void KAVProjectDataWidget::markCompanies2Removed()
 {
     if (m_document)
         m_document->marks().setCompanyListsEdited(true);

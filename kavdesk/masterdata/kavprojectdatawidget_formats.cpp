@@ -253,7 +253,7 @@ void KAVProjectDataWidget::slot_updateCompanyOutputFormat1Field3InBrackets(int s
     updateFormat1Example();
 }
 
-void KAVProjectDataWidget::on_pbFormat1Defaults_clicked()
+void KAVProjectDataWidget::restoreFormat1Defaults()
 {
     setCompanyFormat1Field1(0);
     setCompanyFormat1Field2(4);
@@ -266,7 +266,7 @@ void KAVProjectDataWidget::on_pbFormat1Defaults_clicked()
     updateFormat1Example();
 }
 
-void KAVProjectDataWidget::on_pbFormat2Defaults_clicked()
+void KAVProjectDataWidget::restoreFormat2Defaults()
 {
     setCompanyFormat2Field1(0);
     setCompanyFormat2Field2(3);

@@ -249,6 +249,16 @@ void COvxPrintout::prepare_page_layout(QPainter &painter)
     layout_page_frame(painter);
 }
 
+void COvxPrintout::prepareListPage(QPainter &painter)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QPen pen = painter.pen();
+    pen.setColor(Qt::black);
+    pen.setWidth(2);
+    painter.setPen(pen);
+    prepare_page_layout(painter);
+}
+
 QSize COvxPrintout::page_size() const
 {
     if (output_mode == PreviewMode)

@@ -52,6 +52,8 @@ public:
     bool begin_output(int mode, const QString &filePath, bool ask);
     void compute_margins();
     void prepare_page_layout(QPainter &painter);
+    // The list printouts' start: antialiased, a black pen two wide, then the page layout.
+    void prepareListPage(QPainter &painter);
 
     QSize page_size() const;
     void draw_page_header(QPainter &painter);

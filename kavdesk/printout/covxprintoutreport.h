@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QVector>
 
+#include <functional>
+
 class QTextDocument;
 
 // One photo of a report as the printout groups it: entry_photo id, category and stored size.
@@ -71,30 +73,30 @@ public:
     void draw_photo_caption_with_tail(QPainter &painter, const QRect &box, const QString &text);
 
     // Section tables.
-    bool draw_two_column_section(QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a,
+    bool drawTwoColumnSection(QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a,
                                  const COvxSectionColumn &b, int type);
     // How a three-column section was fitted to its columns: at the body font, at a smaller
     // one, or (not even at 6 pt) at the body font with its words broken anywhere.
     enum class SectionFit { NotPrinted, Fits, SmallerFont, WrappedAnywhere };
     // Sections that did not fit at the body font are told once the run is done
     // (tellFitNotices), not while it draws.
-    SectionFit draw_three_column_section(QPainter &painter, const QString &caption, const QString &hint,
+    SectionFit drawThreeColumnSection(QPainter &painter, const QString &caption, const QString &hint,
                                          const COvxSectionColumn &a, const COvxSectionColumn &b,
                                          const COvxSectionColumn &c, double shareA, double shareB, double shareC);
     // One box, with the window as parent, for the sections of the run that did not fit.
     void tellFitNotices();
     // A table of three columns; one or two of them empty make it a narrower section.
     enum class TableResult { Printed, NotPrinted, TooNarrow };
-    TableResult draw_three_column_table(QPainter &painter, const COvxTextBlockList &caption,
+    TableResult drawThreeColumnTable(QPainter &painter, const COvxTextBlockList &caption,
                                         const COvxSectionColumn &a, const COvxSectionColumn &b,
                                         const COvxSectionColumn &c, double shareA, double shareB, double shareC);
     // The widths of columns sharing total by their shares (parts of the whole), none narrower
     // than its minimum: a column below its minimum gets it and the others share the rest, in
     // column order, until all fit; empty when the minimums do not fit into total.
-    static QVector<int> fit_column_widths(int total, const QVector<double> &shares, const QVector<int> &minimums);
-    bool draw_equipment_table(QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a,
+    static QVector<int> fitColumnWidths(int total, const QVector<double> &shares, const QVector<int> &minimums);
+    bool drawEquipmentTable(QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a,
                               const COvxSectionColumn &b, const COvxSectionColumn &c);
-    bool draw_workforce_table(QPainter &painter, const COvxTextBlockList &caption, const QList<COvxSectionColumn> &columns);
+    bool drawWorkforceTable(QPainter &painter, const COvxTextBlockList &caption, const QList<COvxSectionColumn> &columns);
 
     // One row of a table: the cells of its columns with their x and width.
     struct RowColumn {
@@ -102,11 +104,27 @@ public:
         int width = 0;
         COvxTextBlockList cell;
     };
-    bool first_lines_overflow(QPainter &painter, const QFont &font, const QList<RowColumn> &row);
-    bool row_starts_with_orphan(QPainter &painter, const QFont &font, const QList<RowColumn> &row);
-    int row_widow_break_line(QPainter &painter, const QFont &font, const QList<RowColumn> &row);
+    bool firstLinesOverflow(QPainter &painter, const QFont &font, const QList<RowColumn> &row);
+    bool rowStartsWithOrphan(QPainter &painter, const QFont &font, const QList<RowColumn> &row);
+    int rowWidowBreakLine(QPainter &painter, const QFont &font, const QList<RowColumn> &row);
+    // A part of a cell as the row walk places it: its column, text, measured rectangle and
+    // flags (empty for an empty line), its top, its height and its count of lines.
+    struct RowPart {
+        int column;
+        const QString &text;
+        QRect rect;
+        int flags;
+        int y;
+        int height;
+        int lines;
+    };
+    // Walks the row from cursor_y block by block, each cell's parts down the page; a part that
+    // does not fit below the first lines of a page, or that place() refuses, breaks the page
+    // (breakPage(), then on from cursor_y). The y below the row.
+    int walkTableRow(QPainter &painter, const QFont &font, const QList<RowColumn> &row,
+                       const std::function<bool(const RowPart &)> &place, const std::function<void()> &breakPage);
     // Draws the row from cursor_y with page breaks (separators at the given x); the y below it.
-    int draw_table_row(QPainter &painter, const QFont &font, const QList<RowColumn> &row, int breakLine,
+    int drawTableRow(QPainter &painter, const QFont &font, const QList<RowColumn> &row, int breakLine,
                        const QList<int> &separators);
 
     // Rich-text sections.
@@ -218,11 +236,11 @@ private:
     };
     // The rows of a table with their page breaks, orphan and widow checks, as the two- and
     // three-column sections share them.
-    bool draw_table_rows(QPainter &painter, const COvxTextBlockList &caption,
+    bool drawTableRows(QPainter &painter, const COvxTextBlockList &caption,
                          const QList<const COvxSectionColumn *> &columns, const TableGeometry &geometry);
     // Draws a table's caption, on a new page if it does not fit there; the y below the
     // caption and its line spacing.
-    int caption_start(QPainter &painter, const COvxTextBlockList &caption);
+    int captionStart(QPainter &painter, const COvxTextBlockList &caption);
     // Reads one photo row (with or without its company) and its picture; parts in the order
     // of the photo kind.
     bool read_photo(int photoId, bool defect, ovx::PhotoSlot &slot, COvxTextBlockList &parts);

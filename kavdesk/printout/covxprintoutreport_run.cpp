@@ -156,7 +156,7 @@ bool COvxPrintoutReport::render_report(QPainter &painter)
     {
         COvxSectionColumn persons, comments;
         get_attendee(id, persons, comments);
-        printed(draw_two_column_section(painter, captionOf(6), persons, comments, 0));
+        printed(drawTwoColumnSection(painter, captionOf(6), persons, comments, 0));
         QList<COvxSectionColumn> workforce;
         double hours = 0.0;
         const int count = get_workforce(id, workforce, hours);
@@ -165,7 +165,7 @@ bool COvxPrintoutReport::render_report(QPainter &painter)
             caption << COvxTextBlock(texts->text(8).arg(count), small_font);
         if (hours > 0.0)
             caption << COvxTextBlock(texts->text(50).arg(QLocale().toString(hours, 'f', 2)), small_font);
-        printed(draw_workforce_table(painter, caption, workforce));
+        printed(drawWorkforceTable(painter, caption, workforce));
     }
     endGroup();
 
@@ -177,7 +177,7 @@ bool COvxPrintoutReport::render_report(QPainter &painter)
         get_incidents(id, incidents);
         printed(draw_rich_text_section(painter, captionOf(24), incidents));
         get_acceptance(id, companies, descriptions);
-        printed(draw_two_column_section(painter, captionOf(13), companies, descriptions, 0));
+        printed(drawTwoColumnSection(painter, captionOf(13), companies, descriptions, 0));
     }
     endGroup();
 
@@ -185,13 +185,13 @@ bool COvxPrintoutReport::render_report(QPainter &painter)
     {
         COvxSectionColumn a, b, c;
         get_defects(id, a, b, c);
-        draw_three_column_section(painter, texts->text(15), get_photo_reference(photos[1], 2), a, b, c, 0.2, 0.6, 0.2);
+        drawThreeColumnSection(painter, texts->text(15), get_photo_reference(photos[1], 2), a, b, c, 0.2, 0.6, 0.2);
         COvxSectionColumn d, e, f;
         get_advantage(id, d, e, f);
-        draw_three_column_section(painter, texts->text(11), QString(), d, e, f, 0.2, 0.6, 0.2);
+        drawThreeColumnSection(painter, texts->text(11), QString(), d, e, f, 0.2, 0.6, 0.2);
         COvxSectionColumn g, h, k;
         get_invalidities(id, g, h, k);
-        draw_three_column_section(painter, texts->text(12), get_photo_reference(photos[2], 3), g, h, k, 0.2, 0.6, 0.2);
+        drawThreeColumnSection(painter, texts->text(12), get_photo_reference(photos[2], 3), g, h, k, 0.2, 0.6, 0.2);
     }
     endGroup();
 
@@ -199,10 +199,10 @@ bool COvxPrintoutReport::render_report(QPainter &painter)
     {
         COvxSectionColumn companies, times;
         get_measures(id, companies, times);
-        printed(draw_two_column_section(painter, captionOf(21, get_photo_reference(photos[3], 4)), companies, times, 2));
+        printed(drawTwoColumnSection(painter, captionOf(21, get_photo_reference(photos[3], 4)), companies, times, 2));
         COvxSectionColumn taskCompanies, taskDescriptions;
         get_tasks(id, 1, taskCompanies, taskDescriptions);
-        printed(draw_two_column_section(painter, captionOf(18), taskCompanies, taskDescriptions, 0));
+        printed(drawTwoColumnSection(painter, captionOf(18), taskCompanies, taskDescriptions, 0));
         COvxSectionColumn interventions;
         get_interventions(id, interventions);
         printed(draw_rich_text_section(painter, captionOf(23), interventions));
@@ -213,17 +213,17 @@ bool COvxPrintoutReport::render_report(QPainter &painter)
     {
         COvxSectionColumn serviceCompanies, serviceDescriptions;
         get_tasks(id, 2, serviceCompanies, serviceDescriptions);
-        printed(draw_two_column_section(painter, captionOf(19), serviceCompanies, serviceDescriptions, 0));
+        printed(drawTwoColumnSection(painter, captionOf(19), serviceCompanies, serviceDescriptions, 0));
         COvxSectionColumn concernCompanies, concernDescriptions;
         get_concerns(id, concernCompanies, concernDescriptions);
-        printed(draw_two_column_section(painter, captionOf(49), concernCompanies, concernDescriptions, 1));
+        printed(drawTwoColumnSection(painter, captionOf(49), concernCompanies, concernDescriptions, 1));
         COvxSectionColumn tests;
         get_tests(id, tests);
         printed(draw_rich_text_section(painter, captionOf(22), tests));
         if (get_printStatus4TelephoneNotice(id)) {
             COvxSectionColumn a, b, c;
             get_telephone_notice(id, a, b, c);
-            draw_three_column_section(painter, texts->text(48), QString(), a, b, c, 0.42, 0.42, 0.16);
+            drawThreeColumnSection(painter, texts->text(48), QString(), a, b, c, 0.42, 0.42, 0.16);
         }
         if (get_printStatus4Notice(id)) {
             COvxSectionColumn notice;
@@ -247,7 +247,7 @@ bool COvxPrintoutReport::render_report(QPainter &painter)
     {
         COvxSectionColumn a, b, c;
         get_documents(id, a, b, c);
-        draw_three_column_section(painter, texts->text(32), QString(), a, b, c, 0.15, 0.15, 0.7);
+        drawThreeColumnSection(painter, texts->text(32), QString(), a, b, c, 0.15, 0.15, 0.7);
     }
     endGroup();
 
@@ -268,7 +268,7 @@ bool COvxPrintoutReport::render_report(QPainter &painter)
                 summary += QLatin1Char('\n');
             summary += texts->text(66) + clock(downtime) + QLatin1Char(' ') + tr("Stunden");
         }
-        draw_equipment_table(painter, captionOf(59, summary), a, b, c);
+        drawEquipmentTable(painter, captionOf(59, summary), a, b, c);
     }
 
     for (int category = 1; category <= 5; ++category)

@@ -49,7 +49,7 @@ int maxBlocks(const QList<COvxPrintoutReport::RowColumn> &row)
 }
 } // namespace
 
-bool COvxPrintoutReport::first_lines_overflow(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
+bool COvxPrintoutReport::firstLinesOverflow(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
 {
     for (const RowColumn &column : row) {
         if (column.cell.isEmpty())
@@ -67,7 +67,7 @@ bool COvxPrintoutReport::first_lines_overflow(QPainter &painter, const QFont &fo
     return false;
 }
 
-bool COvxPrintoutReport::row_starts_with_orphan(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
+bool COvxPrintoutReport::rowStartsWithOrphan(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
 {
     const int blocks = maxBlocks(row);
     int y = cursor_y;
@@ -104,20 +104,13 @@ bool COvxPrintoutReport::row_starts_with_orphan(QPainter &painter, const QFont &
     return false;
 }
 
-int COvxPrintoutReport::row_widow_break_line(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
+int COvxPrintoutReport::walkTableRow(QPainter &painter, const QFont &font, const QList<RowColumn> &row,
+                                       const std::function<bool(const RowPart &)> &place,
+                                       const std::function<void()> &breakPage)
 {
-    struct Walk {
-        QList<int> lines;
-        int total = 0;
-        int onPage = 0;
-        int partsOnPage = 0;
-    };
-    QVector<Walk> walks(row.size());
-    const LayoutSnapshot snapshot(*this);
     const int blocks = maxBlocks(row);
     const int flags = cellFlags(wrap_anywhere);
     int y = cursor_y;
-    const QFont kept = painter.font();
     for (int bi = 0; bi < blocks; ++bi) {
         QVector<QStringList> parts(row.size());
         QVector<int> next(row.size(), 0);
@@ -139,38 +132,64 @@ int COvxPrintoutReport::row_widow_break_line(QPainter &painter, const QFont &fon
                 painter.setFont(block.ownFont ? block.font : font);
                 const int lh = ovx::lineHeight(painter);
                 while (next[c] < parts[c].size()) {
-                    const QString &part = parts[c].at(next[c]);
-                    int h = lh;
-                    int lines = 1;
-                    if (!part.isEmpty()) {
-                        int partFlags = flags;
-                        h = part_rect(painter, row.at(c).width, part, partFlags).height();
-                        lines = h / qMax(lh, 1);
-                        if (ys[c] + h - 1 > page_bottom && ys[c] > content_top + head_height + line_spacing) {
+                    const QString &text = parts[c].at(next[c]);
+                    RowPart part{c, text, QRect(), flags, ys[c], lh, 1};
+                    if (!text.isEmpty()) {
+                        part.rect = part_rect(painter, row.at(c).width, text, part.flags);
+                        part.height = part.rect.height();
+                        part.lines = part.height / qMax(lh, 1);
+                        if (ys[c] + part.height - 1 > page_bottom && ys[c] > content_top + head_height + line_spacing) {
                             stopped = true;
                             break;
                         }
                     }
-                    ys[c] += h;
-                    Walk &walk = walks[c];
-                    walk.lines << lines;
-                    walk.total += lines;
-                    walk.onPage += lines;
-                    ++walk.partsOnPage;
+                    if (!place(part)) {
+                        stopped = true;
+                        break;
+                    }
+                    ys[c] += part.height;
                     ++next[c];
                 }
             }
             if (!stopped)
                 break;
-            break_page(painter);
-            for (int c = 0; c < row.size(); ++c) {
+            breakPage();
+            for (int c = 0; c < row.size(); ++c)
                 ys[c] = cursor_y;
-                walks[c].onPage = 0;
-                walks[c].partsOnPage = 0;
-            }
         }
         y = *std::max_element(ys.begin(), ys.end());
     }
+    return y;
+}
+
+int COvxPrintoutReport::rowWidowBreakLine(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
+{
+    struct Walk {
+        QList<int> lines;
+        int total = 0;
+        int onPage = 0;
+        int partsOnPage = 0;
+    };
+    QVector<Walk> walks(row.size());
+    const LayoutSnapshot snapshot(*this);
+    const QFont kept = painter.font();
+    walkTableRow(
+        painter, font, row,
+        [&walks](const RowPart &part) {
+            Walk &walk = walks[part.column];
+            walk.lines << part.lines;
+            walk.total += part.lines;
+            walk.onPage += part.lines;
+            ++walk.partsOnPage;
+            return true;
+        },
+        [&] {
+            break_page(painter);
+            for (Walk &walk : walks) {
+                walk.onPage = 0;
+                walk.partsOnPage = 0;
+            }
+        });
     painter.setFont(kept);
 
     int result = -1;
@@ -195,62 +214,30 @@ int COvxPrintoutReport::row_widow_break_line(QPainter &painter, const QFont &fon
     return result;
 }
 
-int COvxPrintoutReport::draw_table_row(QPainter &painter, const QFont &font, const QList<RowColumn> &row,
+int COvxPrintoutReport::drawTableRow(QPainter &painter, const QFont &font, const QList<RowColumn> &row,
                                        int breakLine, const QList<int> &separators)
 {
-    const int blocks = maxBlocks(row);
-    const int flags = cellFlags(wrap_anywhere);
-    int y = cursor_y;
     QVector<int> counts(row.size(), 0);
     QVector<bool> forced(row.size(), false);
-    for (int bi = 0; bi < blocks; ++bi) {
-        QVector<QStringList> parts(row.size());
-        QVector<int> next(row.size(), 0);
-        for (int c = 0; c < row.size(); ++c) {
-            if (bi < row.at(c).cell.size()) {
-                const COvxTextBlock &block = row.at(c).cell.at(bi);
-                painter.setFont(block.ownFont ? block.font : font);
-                for (const QString &text : parts_of(block.text))
-                    parts[c] << (text.isEmpty() ? QStringList{text} : split_tall_part(painter, row.at(c).width, text, flags));
+    return walkTableRow(
+        painter, font, row,
+        [&](const RowPart &part) {
+            const int c = part.column;
+            if (part.text.isEmpty()) {
+                ++counts[c];
+                return true;
             }
-        }
-        QVector<int> ys(row.size(), y);
-        while (true) {
-            bool stopped = false;
-            for (int c = 0; c < row.size(); ++c) {
-                if (next[c] >= parts[c].size())
-                    continue;
-                const COvxTextBlock &block = row.at(c).cell.at(bi);
-                painter.setFont(block.ownFont ? block.font : font);
-                const int lh = ovx::lineHeight(painter);
-                while (next[c] < parts[c].size()) {
-                    const QString &part = parts[c].at(next[c]);
-                    if (part.isEmpty()) {
-                        ys[c] += lh;
-                        ++counts[c];
-                        ++next[c];
-                        continue;
-                    }
-                    int partFlags = flags;
-                    const QRect r = part_rect(painter, row.at(c).width, part, partFlags);
-                    if (ys[c] + r.height() - 1 > page_bottom && ys[c] > content_top + head_height + line_spacing) {
-                        stopped = true;
-                        break;
-                    }
-                    if (breakLine > 0 && counts[c] >= breakLine && !forced[c]) {
-                        forced[c] = true;
-                        stopped = true;
-                        break;
-                    }
-                    if (drawing)
-                        draw_measured_text(painter, QPoint(row.at(c).x, ys[c]), row.at(c).width, r, part, partFlags);
-                    ys[c] += r.height();
-                    counts[c] += r.height() / qMax(lh, 1);
-                    ++next[c];
-                }
+            if (breakLine > 0 && counts[c] >= breakLine && !forced[c]) {
+                forced[c] = true;
+                return false;
             }
-            if (!stopped)
-                break;
+            if (drawing)
+                draw_measured_text(painter, QPoint(row.at(c).x, part.y), row.at(c).width, part.rect, part.text,
+                                   part.flags);
+            counts[c] += part.lines;
+            return true;
+        },
+        [&] {
             if (drawing) {
                 clip_to_page(painter);
                 for (int x : separators)
@@ -260,15 +247,10 @@ int COvxPrintoutReport::draw_table_row(QPainter &painter, const QFont &font, con
             break_page(painter);
             painter.setFont(kept);
             separator_top = separator_bottom = cursor_y;
-            for (int c = 0; c < row.size(); ++c)
-                ys[c] = cursor_y;
-        }
-        y = *std::max_element(ys.begin(), ys.end());
-    }
-    return y;
+        });
 }
 
-bool COvxPrintoutReport::draw_table_rows(QPainter &painter, const COvxTextBlockList &caption,
+bool COvxPrintoutReport::drawTableRows(QPainter &painter, const COvxTextBlockList &caption,
                                          const QList<const COvxSectionColumn *> &columns,
                                          const TableGeometry &geometry)
 {
@@ -294,13 +276,13 @@ bool COvxPrintoutReport::draw_table_rows(QPainter &painter, const COvxTextBlockL
             const int hc =
                 measure_text_blocks(painter, caption_font, caption_width, caption).height();
             const bool breakFirst = cursor_y + hc - 1 > page_bottom
-                                    || first_lines_overflow(painter, body_font, row)
-                                    || row_starts_with_orphan(painter, body_font, row);
+                                    || firstLinesOverflow(painter, body_font, row)
+                                    || rowStartsWithOrphan(painter, body_font, row);
             if (breakFirst) {
                 break_page(painter);
                 separator_top = separator_bottom = cursor_y;
             } else {
-                e = row_widow_break_line(painter, body_font, row);
+                e = rowWidowBreakLine(painter, body_font, row);
                 if (e == 0) {
                     break_page(painter);
                     separator_top = separator_bottom = cursor_y;
@@ -309,22 +291,22 @@ bool COvxPrintoutReport::draw_table_rows(QPainter &painter, const COvxTextBlockL
             captionEnd = cursor_y + hc - 1 + line_spacing;
             draw_caption(painter, caption);
             if (breakFirst)
-                e = row_widow_break_line(painter, body_font, row);
-        } else if (first_lines_overflow(painter, body_font, row)
-                   || row_starts_with_orphan(painter, body_font, row)) {
+                e = rowWidowBreakLine(painter, body_font, row);
+        } else if (firstLinesOverflow(painter, body_font, row)
+                   || rowStartsWithOrphan(painter, body_font, row)) {
             drawSeparators(separator_top, separator_bottom);
             break_page(painter);
             separator_top = separator_bottom = cursor_y;
-            e = row_widow_break_line(painter, body_font, row);
+            e = rowWidowBreakLine(painter, body_font, row);
         } else {
-            e = row_widow_break_line(painter, body_font, row);
+            e = rowWidowBreakLine(painter, body_font, row);
             if (e == 0) {
                 drawSeparators(separator_top, separator_bottom);
                 break_page(painter);
                 separator_top = separator_bottom = cursor_y;
             }
         }
-        const int y = draw_table_row(painter, body_font, row, e, separators);
+        const int y = drawTableRow(painter, body_font, row, e, separators);
         cursor_y = separator_bottom = y;
         if (i < rows - 1 && drawing) {
             const int ly = y + half_spacing;
@@ -341,7 +323,7 @@ bool COvxPrintoutReport::draw_table_rows(QPainter &painter, const COvxTextBlockL
     return true;
 }
 
-bool COvxPrintoutReport::draw_two_column_section(QPainter &painter, const COvxTextBlockList &caption,
+bool COvxPrintoutReport::drawTwoColumnSection(QPainter &painter, const COvxTextBlockList &caption,
                                                  const COvxSectionColumn &a, const COvxSectionColumn &b, int type)
 {
     separator_top = separator_bottom = 0;
@@ -395,10 +377,10 @@ bool COvxPrintoutReport::draw_two_column_section(QPainter &painter, const COvxTe
     const int xA = left_margin + caption_width + gap;
     const int xB = xA + wA + gap;
     TableGeometry geometry{{xA, xB}, {wA, wB}, xA, w};
-    return draw_table_rows(painter, caption, {&a, &b}, geometry);
+    return drawTableRows(painter, caption, {&a, &b}, geometry);
 }
 
-QVector<int> COvxPrintoutReport::fit_column_widths(int total, const QVector<double> &shares,
+QVector<int> COvxPrintoutReport::fitColumnWidths(int total, const QVector<double> &shares,
                                                   const QVector<int> &minimums)
 {
     const int count = shares.size();
@@ -450,7 +432,7 @@ QVector<int> COvxPrintoutReport::fit_column_widths(int total, const QVector<doub
     return sum > total ? QVector<int>() : widths;
 }
 
-COvxPrintoutReport::TableResult COvxPrintoutReport::draw_three_column_table(
+COvxPrintoutReport::TableResult COvxPrintoutReport::drawThreeColumnTable(
     QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a, const COvxSectionColumn &b,
     const COvxSectionColumn &c, double shareA, double shareB, double shareC)
 {
@@ -458,16 +440,16 @@ COvxPrintoutReport::TableResult COvxPrintoutReport::draw_three_column_table(
     const bool aEmpty = columnEmpty(a), bEmpty = columnEmpty(b), cEmpty = columnEmpty(c);
     auto fallback = [](bool printed) { return printed ? TableResult::Printed : TableResult::NotPrinted; };
     if (!aEmpty && !bEmpty && cEmpty)
-        return fallback(draw_two_column_section(painter, caption, a, b, 0));
+        return fallback(drawTwoColumnSection(painter, caption, a, b, 0));
     if (!aEmpty && bEmpty)
         return fallback(cEmpty ? draw_one_column_section(painter, caption, a)
-                               : draw_two_column_section(painter, caption, a, c, 0));
+                               : drawTwoColumnSection(painter, caption, a, c, 0));
     if (aEmpty && bEmpty)
         return (!cEmpty || display_empty) ? fallback(draw_one_column_section(painter, caption, c))
                                           : TableResult::NotPrinted;
     if (aEmpty && !bEmpty)
         return fallback(cEmpty ? draw_one_column_section(painter, caption, b)
-                               : draw_two_column_section(painter, caption, b, c, 0));
+                               : drawTwoColumnSection(painter, caption, b, c, 0));
     page_broken = false;
     const int w = content_width - gap - caption_width;
     const int j = w - 2 * gap;
@@ -479,7 +461,7 @@ COvxPrintoutReport::TableResult COvxPrintoutReport::draw_three_column_table(
                 widest = qMax(widest, measure_text_blocks(painter, body_font, 1, cell).width());
             return widest;
         };
-        widths = fit_column_widths(j, {shareA, shareB, shareC}, {minimum(a), minimum(b), minimum(c)});
+        widths = fitColumnWidths(j, {shareA, shareB, shareC}, {minimum(a), minimum(b), minimum(c)});
         if (widths.isEmpty())
             return TableResult::TooNarrow;
     }
@@ -487,11 +469,11 @@ COvxPrintoutReport::TableResult COvxPrintoutReport::draw_three_column_table(
     const int xB = xA + widths[0] + gap;
     const int xC = xB + widths[1] + gap;
     TableGeometry geometry{{xA, xB, xC}, {widths[0], widths[1], widths[2]}, xA, w};
-    draw_table_rows(painter, caption, {&a, &b, &c}, geometry);
+    drawTableRows(painter, caption, {&a, &b, &c}, geometry);
     return TableResult::Printed;
 }
 
-COvxPrintoutReport::SectionFit COvxPrintoutReport::draw_three_column_section(
+COvxPrintoutReport::SectionFit COvxPrintoutReport::drawThreeColumnSection(
     QPainter &painter, const QString &captionText, const QString &hint, const COvxSectionColumn &a,
     const COvxSectionColumn &b, const COvxSectionColumn &c, double shareA, double shareB, double shareC)
 {
@@ -501,7 +483,7 @@ COvxPrintoutReport::SectionFit COvxPrintoutReport::draw_three_column_section(
     const QFont original = body_font;
     qreal size = body_font.pointSizeF();
     SectionFit fit = SectionFit::Fits;
-    TableResult result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
+    TableResult result = drawThreeColumnTable(painter, caption, a, b, c, shareA, shareB, shareC);
     while (result == TableResult::TooNarrow) {
         size -= 1;
         fit = SectionFit::SmallerFont;
@@ -511,12 +493,12 @@ COvxPrintoutReport::SectionFit COvxPrintoutReport::draw_three_column_section(
             fit = SectionFit::WrappedAnywhere;
             body_font = original;
             wrap_anywhere = true;
-            result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
+            result = drawThreeColumnTable(painter, caption, a, b, c, shareA, shareB, shareC);
             wrap_anywhere = false;
             break;
         }
         body_font.setPointSizeF(size);
-        result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
+        result = drawThreeColumnTable(painter, caption, a, b, c, shareA, shareB, shareC);
     }
     body_font = original;
     if (result != TableResult::Printed)
@@ -552,7 +534,7 @@ void COvxPrintoutReport::tellFitNotices()
         ovx::warning(messageParent(), tr("Warnung"), text);
 }
 
-int COvxPrintoutReport::caption_start(QPainter &painter, const COvxTextBlockList &caption)
+int COvxPrintoutReport::captionStart(QPainter &painter, const COvxTextBlockList &caption)
 {
     const int hc = measure_text_blocks(painter, caption_font, caption_width, caption).height();
     if (cursor_y + hc - 1 > page_bottom)
@@ -563,7 +545,7 @@ int COvxPrintoutReport::caption_start(QPainter &painter, const COvxTextBlockList
     return captionEnd;
 }
 
-bool COvxPrintoutReport::draw_equipment_table(QPainter &painter, const COvxTextBlockList &caption,
+bool COvxPrintoutReport::drawEquipmentTable(QPainter &painter, const COvxTextBlockList &caption,
                                               const COvxSectionColumn &a, const COvxSectionColumn &b,
                                               const COvxSectionColumn &c)
 {
@@ -572,7 +554,7 @@ bool COvxPrintoutReport::draw_equipment_table(QPainter &painter, const COvxTextB
     const bool aEmpty = columnEmpty(a), bEmpty = columnEmpty(b), cEmpty = columnEmpty(c);
     if (aEmpty && bEmpty && cEmpty && !display_empty)
         return false;
-    const int captionEnd = caption_start(painter, caption);
+    const int captionEnd = captionStart(painter, caption);
     if (rows > 0) {
         const int w = content_width - gap - caption_width;
         int wA = 0, wB = 0, wC = 0;
@@ -644,7 +626,7 @@ bool COvxPrintoutReport::draw_equipment_table(QPainter &painter, const COvxTextB
     return true;
 }
 
-bool COvxPrintoutReport::draw_workforce_table(QPainter &painter, const COvxTextBlockList &caption,
+bool COvxPrintoutReport::drawWorkforceTable(QPainter &painter, const COvxTextBlockList &caption,
                                               const QList<COvxSectionColumn> &columns)
 {
     QList<const COvxSectionColumn *> pointers;
@@ -656,7 +638,7 @@ bool COvxPrintoutReport::draw_workforce_table(QPainter &painter, const COvxTextB
     const int rows = rowCount(pointers);
     if (allEmpty && !display_empty)
         return false;
-    const int captionEnd = caption_start(painter, caption);
+    const int captionEnd = captionStart(painter, caption);
     if (rows > 0 && columns.size() == 6) {
         const int w = content_width - gap - caption_width;
         int widths[6] = {0, 0, 0, 0, 0, 0};

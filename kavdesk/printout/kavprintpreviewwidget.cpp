@@ -38,6 +38,8 @@ KAVPrintPreviewWidget::KAVPrintPreviewWidget(QWidget *parent)
     , ui(std::make_unique<Ui::KAVPrintPreviewWidgetClass>())
 {
     ui->setupUi(this);
+    connect(ui->pushButtonNext, &QPushButton::clicked, this, &KAVPrintPreviewWidget::showNextPage);
+    connect(ui->pushButtonPrev, &QPushButton::clicked, this, &KAVPrintPreviewWidget::showPreviousPage);
     m_page = new KAVPrintPreviewA4PageWidget;
     ui->scrollArea->setWidget(m_page);
     m_page->resize(m_page->sizeHint());
@@ -67,13 +69,13 @@ void KAVPrintPreviewWidget::showPage(int index)
     ui->labelPage->setText(tr("<b>Seite %1/%2</b>").arg(index + 1).arg(m_files.size()));
 }
 
-void KAVPrintPreviewWidget::on_pushButtonNext_clicked()
+void KAVPrintPreviewWidget::showNextPage()
 {
     if (m_currentPage < m_files.size() - 1)
         showPage(m_currentPage + 1);
 }
 
-void KAVPrintPreviewWidget::on_pushButtonPrev_clicked()
+void KAVPrintPreviewWidget::showPreviousPage()
 {
     if (m_currentPage >= 1)
         showPage(m_currentPage - 1);

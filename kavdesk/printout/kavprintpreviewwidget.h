@@ -47,8 +47,8 @@ public:
     KAVPrintPreviewA4PageWidget *pageWidget() const { return m_page; }
 
 private slots:
-    void on_pushButtonNext_clicked();
-    void on_pushButtonPrev_clicked();
+    void showNextPage();
+    void showPreviousPage();
 
 private:
     std::unique_ptr<Ui::KAVPrintPreviewWidgetClass> ui;

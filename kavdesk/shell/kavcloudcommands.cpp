@@ -35,11 +35,12 @@ QString native(const QString &path)
 KAVCloudCommands::KAVCloudCommands(KAVMainWindow *window)
     : KAVWindowCommands(window)
 {
-    connectAction("actionSelectCloud", &KAVCloudCommands::selectCloud);
-    connectAction("actionStartCloudSync", &KAVCloudCommands::switchOn);
-    connectAction("actionStopCloudSync", &KAVCloudCommands::switchOff);
-    connectAction("actionShowCloudSyncFiles", &KAVCloudCommands::showSyncList);
-    connectAction("actionSyncNewCloudFile", &KAVCloudCommands::importNewCloudFile);
+    KAVMainWindowForm &form = window->form();
+    connect(form.actionSelectCloud, &QAction::triggered, this, &KAVCloudCommands::selectCloud);
+    connect(form.actionStartCloudSync, &QAction::triggered, this, &KAVCloudCommands::switchOn);
+    connect(form.actionStopCloudSync, &QAction::triggered, this, &KAVCloudCommands::switchOff);
+    connect(form.actionShowCloudSyncFiles, &QAction::triggered, this, &KAVCloudCommands::showSyncList);
+    connect(form.actionSyncNewCloudFile, &QAction::triggered, this, &KAVCloudCommands::importNewCloudFile);
 }
 
 KAVAutoSync *KAVCloudCommands::autoSync() const
@@ -170,10 +171,12 @@ void KAVCloudCommands::selectCloud()
     if (KAVAutoSync *sync = autoSync())
         dialog.setMoveFiles([sync](const QString &from, const QString &to) { sync->moveSyncFilesToCloud(from, to); });
     ovx::execDialog(&dialog);
-    if (window()->activeCloud() != 0)
-        for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",
-                                 "actionShowCloudSyncFiles"})
-            window()->form().action(QString::fromLatin1(name))->setVisible(true);
+    if (window()->activeCloud() != 0) {
+        KAVMainWindowForm &form = window()->form();
+        for (QAction *action : {form.actionStartCloudSync, form.actionStopCloudSync, form.actionSyncNewCloudFile,
+                                form.actionShowCloudSyncFiles})
+            action->setVisible(true);
+    }
     if (old != 0 || window()->activeCloud() == 0)
         return;
     ovx::AskRequest request;

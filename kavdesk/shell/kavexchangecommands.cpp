@@ -157,23 +157,23 @@ KAVExchangeHost *KAVExchangeCommands::exchangeHost()
 KAVExchangeCommands::KAVExchangeCommands(KAVMainWindow *window)
     : KAVWindowCommands(window)
 {
+    KAVMainWindowForm &form = window->form();
     // "Import von Bauberichten" of the File menu and "Importieren" of the report menu.
-    for (const char *name : {"actionExchangeReport", "actionExchangeReport_2"})
-        connect(window->form().action(QLatin1String(name)), &QAction::triggered, this,
-                [this] { importExchangeFileDialog(QString()); });
+    for (QAction *action : {form.actionExchangeReport, form.actionExchangeReport_2})
+        connect(action, &QAction::triggered, this, [this] { importExchangeFileDialog(QString()); });
     // The exports of master data and of the diary into a folder and for a device on the USB
     // cable, and the follow-up diary.
-    connectExport("actionExportMasterDataBySdCard",
+    connectExport(form.actionExportMasterDataBySdCard,
                   [](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(0); });
-    connectExport("actionExportMasterDataByUSB",
+    connectExport(form.actionExportMasterDataByUSB,
                   [](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(1); });
-    connectExport("actionExportMasterDataByEmail",
+    connectExport(form.actionExportMasterDataByEmail,
                   [](KAVReportSynchronisation &engine) { engine.exportMasterDataByMail(); });
-    connectExport("actionExportDatabaseByEmail", [](KAVReportSynchronisation &engine) { engine.exportDatabaseByMail(); });
-    connectExport("actionExportDatabaseBySdCard",
+    connectExport(form.actionExportDatabaseByEmail, [](KAVReportSynchronisation &engine) { engine.exportDatabaseByMail(); });
+    connectExport(form.actionExportDatabaseBySdCard,
                   [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(0); });
-    connectExport("actionExportDatabaseByUSB", [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(1); });
-    connectAction("actionExportMasterData", &KAVExchangeCommands::exportMasterDataToNewFile);
+    connectExport(form.actionExportDatabaseByUSB, [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(1); });
+    connect(form.actionExportMasterData, &QAction::triggered, this, &KAVExchangeCommands::exportMasterDataToNewFile);
 }
 
 KAVExchangeCommands::~KAVExchangeCommands() = default;
@@ -437,11 +437,10 @@ void KAVExchangeCommands::importIntoOpenDiary(const QString &path)
         askMasterDataExport(false, false);
 }
 
-void KAVExchangeCommands::connectExport(const char *action,
+void KAVExchangeCommands::connectExport(QAction *action,
                                         const std::function<void(KAVReportSynchronisation &)> &operation)
 {
-    connect(window()->form().action(QLatin1String(action)), &QAction::triggered, this,
-            [this, operation] { runExchangeEngine(operation); });
+    connect(action, &QAction::triggered, this, [this, operation] { runExchangeEngine(operation); });
 }
 
 void KAVExchangeCommands::runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation)

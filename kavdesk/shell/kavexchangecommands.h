@@ -55,7 +55,7 @@ private:
     // An exchange engine for the open diary with the window as its host, given to the operation;
     // the export commands of the menus run through it.
     void runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation);
-    void connectExport(const char *action, const std::function<void(KAVReportSynchronisation &)> &operation);
+    void connectExport(QAction *action, const std::function<void(KAVReportSynchronisation &)> &operation);
 
     std::unique_ptr<KAVExchangeHost> m_exchangeHost;
 };

@@ -7,6 +7,8 @@ KAVFileExistsDialog::KAVFileExistsDialog(QWidget *parent, const QString &title, 
     , ui(new Ui::KAVFileExistsDialogClass)
 {
     ui->setupUi(this);
+    connect(ui->pushButtonReplaceFile, &QPushButton::clicked, this, &KAVFileExistsDialog::replaceFile);
+    connect(ui->pushButtonKeepFile, &QPushButton::clicked, this, &KAVFileExistsDialog::keepFile);
     if (!title.isEmpty())
         setWindowTitle(title);
     if (!message.isEmpty())
@@ -19,13 +21,13 @@ KAVFileExistsDialog::~KAVFileExistsDialog()
     delete ui;
 }
 
-void KAVFileExistsDialog::on_pushButtonReplaceFile_clicked()
+void KAVFileExistsDialog::replaceFile()
 {
     m_applyToAll = ui->checkBoxForAll->isChecked();
     accept();
 }
 
-void KAVFileExistsDialog::on_pushButtonKeepFile_clicked()
+void KAVFileExistsDialog::keepFile()
 {
     m_applyToAll = ui->checkBoxForAll->isChecked();
     reject();

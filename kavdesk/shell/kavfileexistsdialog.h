@@ -21,8 +21,8 @@ public:
     bool applyToAll() const { return m_applyToAll; }
 
 private slots:
-    void on_pushButtonReplaceFile_clicked();
-    void on_pushButtonKeepFile_clicked();
+    void replaceFile();
+    void keepFile();
 
 private:
     Ui::KAVFileExistsDialogClass *ui;

@@ -32,16 +32,16 @@
 KAVHelpCommands::KAVHelpCommands(KAVMainWindow *window)
     : KAVWindowCommands(window)
 {
-    connectAction("actionSettingsLanguage", &KAVHelpCommands::chooseLanguage);
-    connectAction("actionHelpHints", &KAVHelpCommands::displayTip);
-    connectAction("actionShowWelcomePage", &KAVHelpCommands::displayWelcomePage);
-    connect(window->form().action(QStringLiteral("actionHelpShowHelp")), &QAction::triggered, this,
-            [this] { openHelp(QString()); });
-    connectAction("actionHelpInfoDialog", &KAVHelpCommands::showInfo);
-    connectAction("actionUpdateTest", &KAVHelpCommands::testForUpdate);
-    connectAction("actionStartSpellCheckerDialog", &KAVHelpCommands::checkFieldSpelling);
-    connectAction("actionStartSpellChecking", &KAVHelpCommands::toggleSpellChecking);
-    connectAction("actionDictationManager", &KAVHelpCommands::runDictationManager);
+    KAVMainWindowForm &form = window->form();
+    connect(form.actionSettingsLanguage, &QAction::triggered, this, &KAVHelpCommands::chooseLanguage);
+    connect(form.actionHelpHints, &QAction::triggered, this, &KAVHelpCommands::displayTip);
+    connect(form.actionShowWelcomePage, &QAction::triggered, this, &KAVHelpCommands::displayWelcomePage);
+    connect(form.actionHelpShowHelp, &QAction::triggered, this, [this] { openHelp(QString()); });
+    connect(form.actionHelpInfoDialog, &QAction::triggered, this, &KAVHelpCommands::showInfo);
+    connect(form.actionUpdateTest, &QAction::triggered, this, &KAVHelpCommands::testForUpdate);
+    connect(form.actionStartSpellCheckerDialog, &QAction::triggered, this, &KAVHelpCommands::checkFieldSpelling);
+    connect(form.actionStartSpellChecking, &QAction::triggered, this, &KAVHelpCommands::toggleSpellChecking);
+    connect(form.actionDictationManager, &QAction::triggered, this, &KAVHelpCommands::runDictationManager);
 }
 
 void KAVHelpCommands::createDialogs()
@@ -53,7 +53,7 @@ void KAVHelpCommands::createDialogs()
     links.showTips = [this] { displayTip(); };
     // "Musterprojekt öffnen" as in the file menu, once diaries can be opened.
     if (window()->lifecycle())
-        links.openSampleProject = [this] { window()->form().action(QStringLiteral("actionOpenDemoProject"))->trigger(); };
+        links.openSampleProject = [this] { window()->form().actionOpenDemoProject->trigger(); };
     m_welcomeWidget->setLinks(links);
     m_languageWidget = new KAVLanguageWidget(window());
 }
@@ -155,7 +155,7 @@ void KAVHelpCommands::checkFieldSpelling()
 
 void KAVHelpCommands::toggleSpellChecking()
 {
-    QAction *action = window()->form().action(QStringLiteral("actionStartSpellChecking"));
+    QAction *action = window()->form().actionStartSpellChecking;
     if (!spellChecker || !spellChecker->isReady()) {
         ovx::critical(window(), tr("Fehler"), tr("Das Modul Rechtschreibprüfung ist nicht geladen!"));
         action->setText(tr("Rechtschreibprüfung ein"));

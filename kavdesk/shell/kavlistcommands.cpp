@@ -15,39 +15,39 @@
 
 namespace {
 struct ListAction {
-    const char *name;
+    QAction *KAVMainWindowForm::*action;
     KAVListKind kind;
 };
 
 const ListAction ListActions[] = {
-    {"actionMangelListe", KAVListKind::Defects},
-    {"actionObstructionList", KAVListKind::Obstructions},
-    {"actionDelayList", KAVListKind::Delays},
-    {"actionDirectiveList", KAVListKind::Directives},
-    {"actionAuxiliaryServiceList", KAVListKind::AuxiliaryServices},
-    {"actionMaterialList", KAVListKind::Materials},
-    {"actionMeasureList", KAVListKind::Measures},
-    {"actionDeliveryList", KAVListKind::Deliveries},
-    {"actionTimeRecording", KAVListKind::TimeRecording},
-    {"actionEquipment", KAVListKind::Equipment},
+    {&KAVMainWindowForm::actionMangelListe, KAVListKind::Defects},
+    {&KAVMainWindowForm::actionObstructionList, KAVListKind::Obstructions},
+    {&KAVMainWindowForm::actionDelayList, KAVListKind::Delays},
+    {&KAVMainWindowForm::actionDirectiveList, KAVListKind::Directives},
+    {&KAVMainWindowForm::actionAuxiliaryServiceList, KAVListKind::AuxiliaryServices},
+    {&KAVMainWindowForm::actionMaterialList, KAVListKind::Materials},
+    {&KAVMainWindowForm::actionMeasureList, KAVListKind::Measures},
+    {&KAVMainWindowForm::actionDeliveryList, KAVListKind::Deliveries},
+    {&KAVMainWindowForm::actionTimeRecording, KAVListKind::TimeRecording},
+    {&KAVMainWindowForm::actionEquipment, KAVListKind::Equipment},
 };
 } // namespace
 
 KAVListCommands::KAVListCommands(KAVMainWindow *window)
     : KAVWindowCommands(window)
 {
+    KAVMainWindowForm &form = window->form();
     for (const ListAction &list : ListActions) {
         const KAVListKind kind = list.kind;
-        connect(window->form().action(QLatin1String(list.name)), &QAction::triggered, this,
-                [this, kind] { runListDialog(kind); });
+        connect(form.*list.action, &QAction::triggered, this, [this, kind] { runListDialog(kind); });
     }
-    connectAction("actionFilePrintCompanyList", &KAVListCommands::printCompanyList);
-    connectAction("actionToolbarPrintCompanyList", &KAVListCommands::printCompanyList);
-    connectAction("actionFilePrintEmptyEntry", &KAVListCommands::printEmptyForm);
-    connectAction("actionDataExport", &KAVListCommands::exportData);
-    connectAction("actionProjektdatenblatt", &KAVListCommands::printProjectDataSheet);
-    connectAction("actionEigene_Berichte", &KAVListCommands::printOwnReport);
-    connectAction("actionBerichte_bearbeiten", &KAVListCommands::openReportDesigner);
+    connect(form.actionFilePrintCompanyList, &QAction::triggered, this, &KAVListCommands::printCompanyList);
+    connect(form.actionToolbarPrintCompanyList, &QAction::triggered, this, &KAVListCommands::printCompanyList);
+    connect(form.actionFilePrintEmptyEntry, &QAction::triggered, this, &KAVListCommands::printEmptyForm);
+    connect(form.actionDataExport, &QAction::triggered, this, &KAVListCommands::exportData);
+    connect(form.actionProjektdatenblatt, &QAction::triggered, this, &KAVListCommands::printProjectDataSheet);
+    connect(form.actionEigene_Berichte, &QAction::triggered, this, &KAVListCommands::printOwnReport);
+    connect(form.actionBerichte_bearbeiten, &QAction::triggered, this, &KAVListCommands::openReportDesigner);
 }
 
 QStringList KAVListCommands::commands() const
@@ -56,7 +56,7 @@ QStringList KAVListCommands::commands() const
     const KAVServices &services = kavServices();
     if (services.lists) {
         for (const ListAction &list : ListActions)
-            names << QLatin1String(list.name);
+            names << (window()->form().*list.action)->objectName();
         names << QStringLiteral("actionFilePrintCompanyList") << QStringLiteral("actionToolbarPrintCompanyList")
               << QStringLiteral("actionFilePrintEmptyEntry");
     }

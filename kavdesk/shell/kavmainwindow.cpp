@@ -105,26 +105,26 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
         m_cloud->defaultToDropbox();
 
     m_form.setupUi(this);
-    m_form.action(QStringLiteral("actionBerichte_bearbeiten"))->setVisible(false);
-    for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",
-                             "actionShowCloudSyncFiles"})
-        m_form.action(QString::fromLatin1(name))->setVisible(activeCloud() != 0);
-    const std::pair<const char *, void (KAVMainWindow::*)()> windowCommands[] = {
-        {"actionFileNew", &KAVMainWindow::newFile},
-        {"actionFileOpen", &KAVMainWindow::openFile},
-        {"actionFileSave", &KAVMainWindow::saveFile},
-        {"actionFileSaveAs", &KAVMainWindow::saveFileAs},
-        {"actionFileExit", &KAVMainWindow::exitProgram},
-        {"actionOpenDemoProject", &KAVMainWindow::openSampleProject},
-        {"actionCompactDB", &KAVMainWindow::compactDiary},
-        {"actionViewToolbar", &KAVMainWindow::toggleToolbar},
-        {"actionViewStatusbar", &KAVMainWindow::toggleStatusbar},
-        {"actionViewEntryList", &KAVMainWindow::toggleReportList},
-        {"actionEntrySearchByDate", &KAVMainWindow::toggleReportCalendar},
-        {"actionSettingsSearch", &KAVMainWindow::showSearch},
+    m_form.actionBerichte_bearbeiten->setVisible(false);
+    for (QAction *action : {m_form.actionStartCloudSync, m_form.actionStopCloudSync, m_form.actionSyncNewCloudFile,
+                            m_form.actionShowCloudSyncFiles})
+        action->setVisible(activeCloud() != 0);
+    const std::pair<QAction *, void (KAVMainWindow::*)()> windowCommands[] = {
+        {m_form.actionFileNew, &KAVMainWindow::newFile},
+        {m_form.actionFileOpen, &KAVMainWindow::openFile},
+        {m_form.actionFileSave, &KAVMainWindow::saveFile},
+        {m_form.actionFileSaveAs, &KAVMainWindow::saveFileAs},
+        {m_form.actionFileExit, &KAVMainWindow::exitProgram},
+        {m_form.actionOpenDemoProject, &KAVMainWindow::openSampleProject},
+        {m_form.actionCompactDB, &KAVMainWindow::compactDiary},
+        {m_form.actionViewToolbar, &KAVMainWindow::toggleToolbar},
+        {m_form.actionViewStatusbar, &KAVMainWindow::toggleStatusbar},
+        {m_form.actionViewEntryList, &KAVMainWindow::toggleReportList},
+        {m_form.actionEntrySearchByDate, &KAVMainWindow::toggleReportCalendar},
+        {m_form.actionSettingsSearch, &KAVMainWindow::showSearch},
     };
     for (const auto &command : windowCommands)
-        connect(m_form.action(QString::fromLatin1(command.first)), &QAction::triggered, this, command.second);
+        connect(command.first, &QAction::triggered, this, command.second);
 
     createDocks();
 
@@ -168,8 +168,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     updateRecentFilesMenu();
     updateSyncFilesMenu();
     const KAVSpellingService *spelling = services.spelling;
-    m_form.action(QStringLiteral("actionStartSpellChecking"))
-        ->setText(spelling && spelling->isActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
+    m_form.actionStartSpellChecking->setText(spelling && spelling->isActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
     // The word-list editor registers the fields again before it loads and after it saves, and
     // so does a settings load: while a main window is registered.
     setCompleterFieldsSetup([this] {

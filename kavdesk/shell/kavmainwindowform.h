@@ -18,14 +18,106 @@ class KAVMainWindowForm
 {
 public:
     // Creates the actions, the central widget, the menu bar with its menus, the tool bar and
-    // the status bar, fills menus and tool bar, then sets the texts. Slots are connected by
-    // name afterwards by the window.
+    // the status bar, fills menus and tool bar, then sets the texts. The window and its command
+    // groups connect the actions themselves.
     void setupUi(QMainWindow *window);
     void retranslateUi(QMainWindow *window);
 
     QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
     QMenu *menu(const QString &objectName) const { return m_menus.value(objectName); }
     QList<QAction *> actions() const { return m_actions.values(); }
+
+    // Every action, in the order of the menus; the last four appear only on the tool bar.
+    QAction *actionFileNew = nullptr;
+    QAction *actionFileOpen = nullptr;
+    QAction *actionFileRecentPlaceholder = nullptr;
+    QAction *actionOpenDemoProject = nullptr;
+    QAction *actionSyncFilePlaceholder = nullptr;
+    QAction *actionFileSave = nullptr;
+    QAction *actionFileSaveAs = nullptr;
+    QAction *actionCompactDB = nullptr;
+    QAction *actionImagesExport = nullptr;
+    QAction *actionDictationManager = nullptr;
+    QAction *actionDataExport = nullptr;
+    QAction *actionFileExit = nullptr;
+    QAction *actionFilePreviewEntry = nullptr;
+    QAction *actionFilePrintEntries = nullptr;
+    QAction *actionFilePrintEmptyEntry = nullptr;
+    QAction *actionProjektdatenblatt = nullptr;
+    QAction *actionEigene_Berichte = nullptr;
+    QAction *actionFilePrintCompanyList = nullptr;
+    QAction *actionTimeRecording = nullptr;
+    QAction *actionMangelListe = nullptr;
+    QAction *actionDelayList = nullptr;
+    QAction *actionObstructionList = nullptr;
+    QAction *actionMeasureList = nullptr;
+    QAction *actionDirectiveList = nullptr;
+    QAction *actionAuxiliaryServiceList = nullptr;
+    QAction *actionMaterialList = nullptr;
+    QAction *actionDeliveryList = nullptr;
+    QAction *actionEquipment = nullptr;
+    QAction *actionSelectCloud = nullptr;
+    QAction *actionStartCloudSync = nullptr;
+    QAction *actionStopCloudSync = nullptr;
+    QAction *actionSyncNewCloudFile = nullptr;
+    QAction *actionShowCloudSyncFiles = nullptr;
+    QAction *actionCloudSyncShortHelpMobile = nullptr;
+    QAction *actionCloudSyncShortHelpNotebook = nullptr;
+    QAction *actionExchangeReport = nullptr;
+    QAction *actionEntryImportPocketPC = nullptr;
+    QAction *actionEntryExportPocketPC = nullptr;
+    QAction *actionEntryExportPocketPCCompany = nullptr;
+    QAction *actionExportDatabaseByEmail = nullptr;
+    QAction *actionExportDatabaseBySdCard = nullptr;
+    QAction *actionExportDatabaseByUSB = nullptr;
+    QAction *actionExportMasterDataByEmail = nullptr;
+    QAction *actionExportMasterDataBySdCard = nullptr;
+    QAction *actionExportMasterDataByUSB = nullptr;
+    QAction *actionSettingsProjectData = nullptr;
+    QAction *actionSettingsCompanyList = nullptr;
+    QAction *actionImportExternalCompanies = nullptr;
+    QAction *actionEntryImportTextCompany = nullptr;
+    QAction *actionEntryExportTextCompany = nullptr;
+    QAction *actionSettingsProjectLogo = nullptr;
+    QAction *actionSettingsChangeUID = nullptr;
+    QAction *actionExportMasterData = nullptr;
+    QAction *actionEntryNew = nullptr;
+    QAction *actionEntryCopy = nullptr;
+    QAction *actionEntryDelete = nullptr;
+    QAction *actionEntryInsert = nullptr;
+    QAction *actionExchangeReport_2 = nullptr;
+    QAction *actionSettingsSearch = nullptr;
+    QAction *actionEntryAlterNumber = nullptr;
+    QAction *actionEntryChangeUID = nullptr;
+    QAction *actionEntrySendAsEmail = nullptr;
+    QAction *actionFormatCompany = nullptr;
+    QAction *actionFotos_verkleinern = nullptr;
+    QAction *actionSettingsSketchSize = nullptr;
+    QAction *actionSettingsLanguage = nullptr;
+    QAction *actionPrintoutSettings = nullptr;
+    QAction *actionSchriftarten = nullptr;
+    QAction *actionDrucktexte = nullptr;
+    QAction *actionVorschlagtexte = nullptr;
+    QAction *actionBerichte_bearbeiten = nullptr;
+    QAction *actionNumberOfBackups = nullptr;
+    QAction *actionFileSizeWarning = nullptr;
+    QAction *actionStartSpellChecking = nullptr;
+    QAction *actionExportImportSettings = nullptr;
+    QAction *actionViewToolbar = nullptr;
+    QAction *actionViewStatusbar = nullptr;
+    QAction *actionViewEntryList = nullptr;
+    QAction *actionEntrySearchByDate = nullptr;
+    QAction *actionViewPhotoAlbum = nullptr;
+    QAction *actionUploadPhotoAlbum = nullptr;
+    QAction *actionHelpHints = nullptr;
+    QAction *actionShowWelcomePage = nullptr;
+    QAction *actionHelpShowHelp = nullptr;
+    QAction *actionUpdateTest = nullptr;
+    QAction *actionHelpInfoDialog = nullptr;
+    QAction *actionFilePDFCurEntry = nullptr;
+    QAction *actionFilePrintCurEntry = nullptr;
+    QAction *actionToolbarPrintCompanyList = nullptr;
+    QAction *actionStartSpellCheckerDialog = nullptr;
 
     QWidget *centralWidget = nullptr;
     QWidget *widgetBackground = nullptr;

@@ -15,17 +15,15 @@ KAVMasterDataCommands::KAVMasterDataCommands(KAVMainWindow *window)
 {
     if (KAVMasterDataService *masterData = kavServices().masterData)
         m_projectData = masterData->createProjectData(window);
-    connect(window->form().action(QStringLiteral("actionSettingsProjectData")), &QAction::triggered, this,
-            [this] { showProjectData(0); });
-    connect(window->form().action(QStringLiteral("actionSettingsCompanyList")), &QAction::triggered, this,
-            [this] { showProjectData(1); });
-    connect(window->form().action(QStringLiteral("actionFormatCompany")), &QAction::triggered, this,
-            [this] { showProjectData(2); });
-    connectAction("actionSettingsProjectLogo", &KAVMasterDataCommands::runProjectLogos);
-    connectAction("actionEntryImportTextCompany", &KAVMasterDataCommands::importCompaniesFromDiary);
-    connectAction("actionImportExternalCompanies", &KAVMasterDataCommands::importAddressFile);
-    connectAction("actionEntryExportTextCompany", &KAVMasterDataCommands::exportCompanyList);
-    connectAction("actionDrucktexte", &KAVMasterDataCommands::runPrintTexts);
+    KAVMainWindowForm &form = window->form();
+    connect(form.actionSettingsProjectData, &QAction::triggered, this, [this] { showProjectData(0); });
+    connect(form.actionSettingsCompanyList, &QAction::triggered, this, [this] { showProjectData(1); });
+    connect(form.actionFormatCompany, &QAction::triggered, this, [this] { showProjectData(2); });
+    connect(form.actionSettingsProjectLogo, &QAction::triggered, this, &KAVMasterDataCommands::runProjectLogos);
+    connect(form.actionEntryImportTextCompany, &QAction::triggered, this, &KAVMasterDataCommands::importCompaniesFromDiary);
+    connect(form.actionImportExternalCompanies, &QAction::triggered, this, &KAVMasterDataCommands::importAddressFile);
+    connect(form.actionEntryExportTextCompany, &QAction::triggered, this, &KAVMasterDataCommands::exportCompanyList);
+    connect(form.actionDrucktexte, &QAction::triggered, this, &KAVMasterDataCommands::runPrintTexts);
 }
 
 QStringList KAVMasterDataCommands::commands() const

@@ -19,12 +19,13 @@ const char *const ShortHelpIcon = ":/KAVMainWindow/Resources/3 Synch/01-synchron
 KAVMobileCommands::KAVMobileCommands(KAVMainWindow *window)
     : KAVWindowCommands(window)
 {
-    connectAction("actionExportImportSettings", &KAVMobileCommands::exchangeSettings);
-    connectAction("actionCloudSyncShortHelpMobile", &KAVMobileCommands::showMobileGuide);
-    connectAction("actionCloudSyncShortHelpNotebook", &KAVMobileCommands::showNotebookGuide);
-    connectAction("actionEntryExportPocketPCCompany", &KAVMobileCommands::exportCompaniesToPocketPc);
-    connectAction("actionEntryExportPocketPC", &KAVMobileCommands::exportReportToPocketPc);
-    connectAction("actionEntryImportPocketPC", &KAVMobileCommands::importReportsFromPocketPc);
+    KAVMainWindowForm &form = window->form();
+    connect(form.actionExportImportSettings, &QAction::triggered, this, &KAVMobileCommands::exchangeSettings);
+    connect(form.actionCloudSyncShortHelpMobile, &QAction::triggered, this, &KAVMobileCommands::showMobileGuide);
+    connect(form.actionCloudSyncShortHelpNotebook, &QAction::triggered, this, &KAVMobileCommands::showNotebookGuide);
+    connect(form.actionEntryExportPocketPCCompany, &QAction::triggered, this, &KAVMobileCommands::exportCompaniesToPocketPc);
+    connect(form.actionEntryExportPocketPC, &QAction::triggered, this, &KAVMobileCommands::exportReportToPocketPc);
+    connect(form.actionEntryImportPocketPC, &QAction::triggered, this, &KAVMobileCommands::importReportsFromPocketPc);
 }
 
 QStringList KAVMobileCommands::commands() const

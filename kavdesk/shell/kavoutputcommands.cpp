@@ -54,14 +54,15 @@ QStringList KAVOutputCommands::printoutCommands()
 KAVOutputCommands::KAVOutputCommands(KAVMainWindow *window)
     : KAVWindowCommands(window)
 {
-    connectAction("actionFilePDFCurEntry", &KAVOutputCommands::pdfCurrentReport);
-    connectAction("actionFilePreviewEntry", &KAVOutputCommands::previewCurrentReport);
-    connectAction("actionFilePrintCurEntry", &KAVOutputCommands::printCurrentReport);
-    connectAction("actionFilePrintEntries", &KAVOutputCommands::printReports);
-    connectAction("actionSchriftarten", &KAVOutputCommands::runFontsDialog);
-    connectAction("actionPrintoutSettings", &KAVOutputCommands::runMarginsDialog);
-    connectAction("actionViewPhotoAlbum", &KAVOutputCommands::showPhotoAlbum);
-    connectAction("actionUploadPhotoAlbum", &KAVOutputCommands::uploadPhotoAlbum);
+    KAVMainWindowForm &form = window->form();
+    connect(form.actionFilePDFCurEntry, &QAction::triggered, this, &KAVOutputCommands::pdfCurrentReport);
+    connect(form.actionFilePreviewEntry, &QAction::triggered, this, &KAVOutputCommands::previewCurrentReport);
+    connect(form.actionFilePrintCurEntry, &QAction::triggered, this, &KAVOutputCommands::printCurrentReport);
+    connect(form.actionFilePrintEntries, &QAction::triggered, this, &KAVOutputCommands::printReports);
+    connect(form.actionSchriftarten, &QAction::triggered, this, &KAVOutputCommands::runFontsDialog);
+    connect(form.actionPrintoutSettings, &QAction::triggered, this, &KAVOutputCommands::runMarginsDialog);
+    connect(form.actionViewPhotoAlbum, &QAction::triggered, this, &KAVOutputCommands::showPhotoAlbum);
+    connect(form.actionUploadPhotoAlbum, &QAction::triggered, this, &KAVOutputCommands::uploadPhotoAlbum);
 }
 
 QStringList KAVOutputCommands::commands() const

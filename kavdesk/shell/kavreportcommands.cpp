@@ -16,14 +16,15 @@
 KAVReportCommands::KAVReportCommands(KAVMainWindow *window)
     : KAVWindowCommands(window)
 {
-    connectAction("actionEntryNew", &KAVReportCommands::newReport);
-    connectAction("actionEntryInsert", &KAVReportCommands::insertReport);
-    connectAction("actionEntryCopy", &KAVReportCommands::copyReport);
-    connectAction("actionEntryDelete", &KAVReportCommands::deleteReport);
-    connectAction("actionEntryAlterNumber", &KAVReportCommands::alterNumber);
-    connectAction("actionEntryChangeUID", &KAVReportCommands::changeAuthor);
-    connectAction("actionSettingsChangeUID", &KAVReportCommands::changeOwnAuthor);
-    connectAction("actionEntrySendAsEmail", &KAVReportCommands::sendReport);
+    KAVMainWindowForm &form = window->form();
+    connect(form.actionEntryNew, &QAction::triggered, this, &KAVReportCommands::newReport);
+    connect(form.actionEntryInsert, &QAction::triggered, this, &KAVReportCommands::insertReport);
+    connect(form.actionEntryCopy, &QAction::triggered, this, &KAVReportCommands::copyReport);
+    connect(form.actionEntryDelete, &QAction::triggered, this, &KAVReportCommands::deleteReport);
+    connect(form.actionEntryAlterNumber, &QAction::triggered, this, &KAVReportCommands::alterNumber);
+    connect(form.actionEntryChangeUID, &QAction::triggered, this, &KAVReportCommands::changeAuthor);
+    connect(form.actionSettingsChangeUID, &QAction::triggered, this, &KAVReportCommands::changeOwnAuthor);
+    connect(form.actionEntrySendAsEmail, &QAction::triggered, this, &KAVReportCommands::sendReport);
 }
 
 QStringList KAVReportCommands::names()

@@ -12,12 +12,13 @@ KAVSettingsCommands::KAVSettingsCommands(KAVMainWindow *window, KAVPhotoManagers
     : KAVWindowCommands(window)
     , m_photos(photos)
 {
-    connectAction("actionFileSizeWarning", &KAVSettingsCommands::configureFileSizeWarning);
-    connectAction("actionFotos_verkleinern", &KAVSettingsCommands::configurePhotoSize);
-    connectAction("actionSettingsSketchSize", &KAVSettingsCommands::configureSketchSize);
-    connectAction("actionNumberOfBackups", &KAVSettingsCommands::configureBackups);
-    connectAction("actionVorschlagtexte", &KAVSettingsCommands::editWordLists);
-    connectAction("actionImagesExport", &KAVSettingsCommands::exportImages);
+    KAVMainWindowForm &form = window->form();
+    connect(form.actionFileSizeWarning, &QAction::triggered, this, &KAVSettingsCommands::configureFileSizeWarning);
+    connect(form.actionFotos_verkleinern, &QAction::triggered, this, &KAVSettingsCommands::configurePhotoSize);
+    connect(form.actionSettingsSketchSize, &QAction::triggered, this, &KAVSettingsCommands::configureSketchSize);
+    connect(form.actionNumberOfBackups, &QAction::triggered, this, &KAVSettingsCommands::configureBackups);
+    connect(form.actionVorschlagtexte, &QAction::triggered, this, &KAVSettingsCommands::editWordLists);
+    connect(form.actionImagesExport, &QAction::triggered, this, &KAVSettingsCommands::exportImages);
 }
 
 void KAVSettingsCommands::configureFileSizeWarning()

@@ -15,6 +15,7 @@ KAVTableViewDialog::KAVTableViewDialog(QWidget *parent)
     , ui(std::make_unique<Ui::KAVTableViewDialogClass>())
 {
     ui->setupUi(this);
+    connect(ui->pushButtonClose, &QPushButton::clicked, this, &QDialog::accept);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(ui->tableView, &KAVTableView::mouseClick4TimeRecording, this, &KAVTableViewDialog::slot_startTimeRecording);
     connect(ui->tableView, &KAVTableView::mouseClick4DeficienyImageDialog, this,
@@ -28,11 +29,6 @@ KAVTableViewDialog::~KAVTableViewDialog() = default;
 KAVTableView *KAVTableViewDialog::tableView() const
 {
     return ui->tableView;
-}
-
-void KAVTableViewDialog::on_pushButtonClose_clicked()
-{
-    accept();
 }
 
 void KAVTableViewDialog::slot_startTimeRecording(int, int workforceID, int entryID)

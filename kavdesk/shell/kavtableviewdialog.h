@@ -21,7 +21,6 @@ public:
     KAVTableView *tableView() const;
 
 public slots:
-    void on_pushButtonClose_clicked();
     // Runs the time recording of the workforce row and writes its results into the row,
     // without submitting; needs the report editor's service. A finished report
     // keeps its row.

@@ -62,8 +62,3 @@ QString KAVWindowCommands::diaryFolder() const
 {
     return document()->filepath().isEmpty() ? QString() : QFileInfo(document()->filepath()).absolutePath();
 }
-
-QAction *KAVWindowCommands::formAction(const char *name) const
-{
-    return m_window->form().action(QLatin1String(name));
-}

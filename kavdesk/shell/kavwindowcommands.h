@@ -1,6 +1,6 @@
 #pragma once
 // What the main window's command groups share: the window they act for, its document and report
-// editor, and the connection of a form action to a command.
+// editor. Each group connects the form's actions to its commands in its constructor.
 #include <QAction>
 #include <QObject>
 #include <QString>
@@ -31,15 +31,7 @@ protected:
     // (empty for a new diary).
     QString projectName() const;
     QString diaryFolder() const;
-    // The form's action of that name triggers the command.
-    template <class Commands>
-    void connectAction(const char *name, void (Commands::*command)())
-    {
-        connect(formAction(name), &QAction::triggered, static_cast<Commands *>(this), command);
-    }
 
 private:
-    QAction *formAction(const char *name) const;
-
     KAVMainWindow *m_window;
 };

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(ok->isEnabled(), accepted);
         ok->click();
         // The slot itself refuses too, whatever the button's state.
-        QMetaObject::invokeMethod(&dialog, "on_pushButtonOK_clicked");
+        QMetaObject::invokeMethod(&dialog, "acceptValidText");
         QCOMPARE(accepts.size() > 0, accepted);
     }
     void withoutPatternAnyTextIsAccepted()

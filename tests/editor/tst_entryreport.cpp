@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -292,7 +293,9 @@ private slots:
         f.form->actionAlterNumber();
         f.form->actionEntryChangeUID();
         f.form->actionSettingsChangeUID();
-        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonFinish_clicked"));
+        QPushButton *finish = f.widget<QPushButton>("pushButtonFinish");
+        QVERIFY(finish->isEnabled());
+        finish->click();
         // Each only told that the report could not be written.
         QCOMPARE(dialogs.runs, 0);
         QCOMPARE(asker.asked.size(), 4);
@@ -370,12 +373,12 @@ private slots:
         // The form's discard button asks first; No keeps the edits.
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::No);
-        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonRevert_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "revertAfterAsking"));
         QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
         QCOMPARE(asker.texts(), QStringList{"Möchten Sie die Änderungen tatsächlich verwerfen?"});
         QVERIFY(f.form->isModified());
         asker.answer(QMessageBox::Yes);
-        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonRevert_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "revertAfterAsking"));
         QCOMPARE(f.widget<QLineEdit>("entrydataEnvHumidity")->text(), QString());
         QCOMPARE(f.doc->models().modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 3);
         QVERIFY(!f.form->isModified());

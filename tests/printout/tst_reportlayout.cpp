@@ -258,7 +258,7 @@ private slots:
         Layout layout(diary.doc->connection(), id);
         const QString word = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
         COvxSectionColumn a{cell(word)}, b{cell("Beschreibung")}, c{cell("Frist")};
-        QCOMPARE(layout.draw_three_column_section(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2),
+        QCOMPARE(layout.drawThreeColumnSection(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2),
                  COvxPrintoutReport::SectionFit::Fits);
         const int j = layout.content_width - layout.gap - layout.caption_width - 2 * layout.gap;
         const int mA = layout.measure_text_blocks(layout.painter, layout.body_font, 1, a.first()).width();
@@ -289,7 +289,7 @@ private slots:
     {
         QFETCH(QVector<int>, minimums);
         QFETCH(QVector<int>, widths);
-        QCOMPARE(COvxPrintoutReport::fit_column_widths(1000, {0.2, 0.6, 0.2}, minimums), widths);
+        QCOMPARE(COvxPrintoutReport::fitColumnWidths(1000, {0.2, 0.6, 0.2}, minimums), widths);
     }
 
     void fontReductionAndItsLimit()
@@ -305,14 +305,14 @@ private slots:
         while (layout.single_line_text_rect(layout.painter, word).width() * 3 < j * 1.05)
             word += QLatin1Char('W');
         COvxSectionColumn a{cell(word)}, b{cell(word)}, c{cell(word)};
-        QCOMPARE(layout.draw_three_column_section(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2),
+        QCOMPARE(layout.drawThreeColumnSection(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2),
                  COvxPrintoutReport::SectionFit::SmallerFont);
         QCOMPARE(layout.body_font.pointSize(), 9);
 
         // Words that do not fit even at 6 pt: the section is printed all the same.
         const QString huge = word.repeated(3);
         COvxSectionColumn d{cell(huge)}, e{cell("kurz")}, f{cell(huge)};
-        QCOMPARE(layout.draw_three_column_section(layout.painter, "Verzüge:", QString(), d, e, f, 0.2, 0.6, 0.2),
+        QCOMPARE(layout.drawThreeColumnSection(layout.painter, "Verzüge:", QString(), d, e, f, 0.2, 0.6, 0.2),
                  COvxPrintoutReport::SectionFit::WrappedAnywhere);
         // Nothing is asked while the layout draws; the run tells both sections once at its end.
         QVERIFY(asker.asked.isEmpty());
