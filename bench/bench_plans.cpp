@@ -35,7 +35,7 @@ bool fill(WOXProject &project, int defects, int onPlan, int &planInfoId, int &pl
     if (!picture.save(file, "JPEG"))
         return false;
     planId = project.storePlan(file, 5000, false, -1);
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(project.connection());
     if (planId < 0 || !query.exec(QStringLiteral("BEGIN")))
         return false;
     planInfoId = 900000;

@@ -112,7 +112,7 @@ void addMarker(WOXProject *project, int defectId, int planInfoId)
 
 int storedMarkers(int defectId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM marker WHERE defect_id = :id"));
     query.bindValue(QStringLiteral(":id"), defectId);
     return query.exec() && query.next() ? query.value(0).toInt() : -1;
@@ -121,7 +121,7 @@ int storedMarkers(int defectId)
 QVariant storedValue(int defectId, const QString &field)
 {
     // The field name comes from the test itself.
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(QStringLiteral("SELECT %1 FROM defect WHERE id = :id").arg(field));
     query.bindValue(QStringLiteral(":id"), defectId);
     return query.exec() && query.next() ? query.value(0) : QVariant();

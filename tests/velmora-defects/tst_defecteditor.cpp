@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(e.combo("cbxStatus")->currentText(), QStringLiteral("Nachgebessert"));
         QVERIFY(reduction->isEnabled());
         QVERIFY(userInputModified());
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec("SELECT id, color, type, reduction_option FROM status WHERE status = 'Nachgebessert'"));
         QVERIFY(query.next());
         QCOMPARE(query.value(1).toString(), QStringLiteral("#859FAF"));
@@ -313,7 +313,7 @@ private slots:
         choose(e.combo("cbxCompany"), 0);
         QCOMPARE(e.combo("cbxCompany")->currentText(), QStringLiteral("Dach GmbH (Dachdecker)"));
         QVERIFY(userInputModified());
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec("SELECT id, lastname, firstname, modified FROM company WHERE company = 'Dach GmbH'"));
         QVERIFY(query.next());
         QCOMPARE(query.value(1).toString(), QStringLiteral("Roth"));
@@ -598,7 +598,7 @@ private slots:
         description->document()->setModified(true); // as typing does
         e.ok();
         const QString after = edited ? before : number + QStringLiteral(": Riss im Putz");
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QStringLiteral("SELECT text FROM marker_text WHERE defect_id = %1").arg(id)) && query.next());
         QVERIFY2(woxMarkerTextReads(query.value(0).toString(), after), qPrintable(query.value(0).toString()));
         // The main window's preview shows the text as stored.
@@ -673,7 +673,7 @@ private slots:
         QCOMPARE(storedValue(id, "plan_info_id").toInt(), second);
         QCOMPARE(storedValue(id, "plan_id").toInt(), planOf(w.project(), second));
         // The old marker went, the new one stays.
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QString("SELECT plan_info_id FROM marker WHERE defect_id = %1").arg(id)));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), second);
@@ -761,7 +761,7 @@ private slots:
         // Confirmed by the plan editor: the assignment survives Cancel.
         const int planInfo = storedValue(id, "plan_info_id").toInt();
         QVERIFY(planInfo > 0);
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QString("SELECT plan_name, plan_index, date FROM plan_info WHERE id = %1").arg(planInfo)));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("Grundriss EG"));
@@ -923,7 +923,7 @@ private slots:
         tool->click();
         QVERIFY(newId > source);
         const auto count = [](const QString &sql, int id) {
-            QSqlQuery query(projectDatabase());
+            QSqlQuery query(w.project()->connection());
             query.prepare(sql);
             query.addBindValue(id);
             return query.exec() && query.next() ? query.value(0).toInt() : -1;

@@ -244,7 +244,7 @@ private slots:
         QFETCH(QString, table);
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        QSqlQuery trigger(projectDatabase());
+        QSqlQuery trigger(velmora.project()->connection());
         QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON " + table
                              + " BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
         const QStringList before = everything(velmora);

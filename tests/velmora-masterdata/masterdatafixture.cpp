@@ -55,7 +55,7 @@ DialogScript::~DialogScript()
 
 QVariantList column(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(sql);
     for (const QVariant &value : values)
         query.addBindValue(value);
@@ -71,7 +71,7 @@ QVariantList column(const QString &sql, const QVariantList &values)
 
 bool exec(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(sql);
     for (const QVariant &value : values)
         query.addBindValue(value);

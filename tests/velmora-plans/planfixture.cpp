@@ -140,7 +140,7 @@ int PlanProject::addMarkerText(int defectId, int planInfoId, const QString &html
 QVariant PlanProject::stored(const QString &table, int id, const QString &column)
 {
     // Table and column names come from the tests themselves.
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(project.connection());
     query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id = :id").arg(column, table));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec() || !query.next())
@@ -150,7 +150,7 @@ QVariant PlanProject::stored(const QString &table, int id, const QString &column
 
 int PlanProject::storedCount(const QString &table)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(project.connection());
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !query.next())
         return -1;
     return query.value(0).toInt();

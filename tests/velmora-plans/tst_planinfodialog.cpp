@@ -406,7 +406,7 @@ private slots:
         const int defect = p.addDefect("Riss", b);
         const int marker = p.addMarker(defect, b, 1, QPointF(240, 88), 0.15);
         if (!storedSizeKnown) {
-            QSqlQuery query(projectDatabase());
+            QSqlQuery query(p->connection());
             QVERIFY(query.exec(QStringLiteral("UPDATE plan SET plan_width = NULL, plan_height = NULL WHERE id = %1")
                                    .arg(p.planIdOf(b))));
         }

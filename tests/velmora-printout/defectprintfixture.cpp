@@ -153,7 +153,7 @@ Rendering render(WOXPrintDefects &printout, const QVector<DefectPrintRecord> &re
 
 QVector<DefectPrintRecord> allRecords(WOXProject *project)
 {
-    return WOXDefectFilter::run(WOXDefectFilterSettings(), projectDatabase(), project->companyModel()).records;
+    return WOXDefectFilter::run(WOXDefectFilterSettings(), project->connection(), project->companyModel()).records;
 }
 
 int addPhoto(WOXProject *project, int defectId, int width, int height, const QString &caption,

@@ -701,7 +701,7 @@ private slots:
         QCOMPARE(text.contains(QStringLiteral("Beschreibung:")), detailed);
         QCOMPARE(text.contains(QStringLiteral("Erfasst am:")), detailed);
         // The photo's stored JPEGs are in the PDF as stored, recoded without loss.
-        QSqlQuery stored(projectDatabase());
+        QSqlQuery stored(w.project()->connection());
         QVERIFY(stored.exec(QStringLiteral("SELECT image, thumbnail FROM image")));
         QVERIFY(stored.next());
         const QStringList pictures = ovxtest::picturesOf({stored.value(0).toByteArray(), stored.value(1).toByteArray()});

@@ -41,7 +41,7 @@ int pageHeightFor(WOXPrintDefects &printout, int listBottom)
 
 bool runSql(const QString &statement, const QVariantMap &values)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(statement);
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         query.bindValue(it.key(), it.value());

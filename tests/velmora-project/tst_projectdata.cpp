@@ -41,7 +41,7 @@ QString jpegFile(int width, int height, int orientation = 0)
 QSize storedSize(const QString &table, int id)
 {
     const QString prefix = table == QLatin1String("plan") ? QStringLiteral("plan") : QStringLiteral("image");
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.exec(QStringLiteral("SELECT %1_width, %1_height, thumbnail_width, thumbnail_height FROM %2 WHERE id = %3")
                    .arg(prefix, table)
                    .arg(id));
@@ -50,7 +50,7 @@ QSize storedSize(const QString &table, int id)
 
 QSize thumbnailSize(const QString &table, int id)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.exec(QStringLiteral("SELECT thumbnail_width, thumbnail_height FROM %1 WHERE id = %2").arg(table).arg(id));
     return query.next() ? QSize(query.value(0).toInt(), query.value(1).toInt()) : QSize();
 }
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(m->fieldData(fresh, "creation_date").toDate(), QDate::currentDate());
         QCOMPARE(m->fieldData(fresh, "status_id").toInt(), 1);
         QVERIFY(m->submitChanges(false));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT creation_date, ifnull(correction_date, 'NULL') FROM defect ORDER BY id") && query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("2024-03-05"));
         QCOMPARE(query.value(1).toString(), QStringLiteral("NULL"));
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(p->markerTextIdsOfDefect(5), QList<int>());
         p->removeMarkersOfDefect(3);
         p->removeMarkerTextsOfDefect(3);
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM marker") && query.next());
         QCOMPARE(query.value(0).toInt(), 3);
         QVERIFY(p->markerModel()->submitChanges(false));
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(ids, QList<int>{plan});
         QCOMPARE(p->shrinkPlans(5000, ids), 0);
         QCOMPARE(storedSize("plan", plan), QSize(5000, 3333));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT pos_x, pos_y, scale_factor FROM marker") && query.next());
         QCOMPARE(query.value(0).toDouble(), (3000.0 + 20) * 5000 / 6000 - 20);
         QCOMPARE(query.value(1).toDouble(), (2000.0 + 10) * 3333 / 4000 - 10);
@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(asker.texts().first(), QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie "
                                                        "PDF-Datei %1 wurde nicht importiert.")
                                             .arg(pdf));
-        QSqlQuery count(projectDatabase());
+        QSqlQuery count(p->connection());
         QVERIFY(count.exec("SELECT COUNT(*) FROM plan") && count.next());
         QCOMPARE(count.value(0).toInt(), 0);
         QCOMPARE(privateTempFiles(), before);
@@ -481,7 +481,7 @@ private slots:
         QVERIFY(addBulk(path, 200, 20000));
         Project p;
         QVERIFY(p.open(path));
-        QVERIFY(QSqlQuery(projectDatabase()).exec("DELETE FROM bulk"));
+        QVERIFY(QSqlQuery(p->connection()).exec("DELETE FROM bulk"));
         setUserInputModified(true);
         ovxtest::ScriptedAsker asker;
         p->compactDatabase(false);

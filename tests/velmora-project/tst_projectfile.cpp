@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(defects->appendRecord({{"description", "b"}}), 1);
         QCOMPARE(defects->fieldData(1, "id").toInt(), 2);
         QVERIFY(defects->submitChanges(false));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT id_counter FROM id_generator WHERE id_table = 'defect'") && query.next());
         QCOMPARE(query.value(0).toInt(), 2);
     }
@@ -115,7 +115,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         Project p;
         QVERIFY(p->createProject());
-        QVERIFY(QSqlQuery(projectDatabase()).exec("DROP TABLE id_generator"));
+        QVERIFY(QSqlQuery(p->connection()).exec("DROP TABLE id_generator"));
         QCOMPARE(p->defectModel()->appendRecord({{"description", "a"}}), -1);
         QCOMPARE(p->defectModel()->rowCount(), 0);
         QCOMPARE(p->transactionDepth(), 0);
@@ -133,7 +133,7 @@ private slots:
         // and a rollback of the outer one takes the drawn id back.
         QVERIFY(p->rollbackTransaction());
         QCOMPARE(p->transactionDepth(), 0);
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM id_generator WHERE id_table = 'defect'") && query.next());
         QCOMPARE(query.value(0).toInt(), 0);
     }
@@ -143,14 +143,14 @@ private slots:
         ovxtest::ScriptedAsker asker;
         Project p;
         QVERIFY(p->createProject());
-        QVERIFY(QSqlQuery(projectDatabase()).exec("CREATE TABLE child (id INTEGER REFERENCES status(id) "
+        QVERIFY(QSqlQuery(p->connection()).exec("CREATE TABLE child (id INTEGER REFERENCES status(id) "
                                                   "DEFERRABLE INITIALLY DEFERRED)"));
-        QVERIFY(QSqlQuery(projectDatabase()).exec("PRAGMA foreign_keys = ON"));
+        QVERIFY(QSqlQuery(p->connection()).exec("PRAGMA foreign_keys = ON"));
         QVERIFY(p->beginTransaction());
-        QVERIFY(QSqlQuery(projectDatabase()).exec("INSERT INTO child (id) VALUES (99)"));
+        QVERIFY(QSqlQuery(p->connection()).exec("INSERT INTO child (id) VALUES (99)"));
         QVERIFY(!p->endTransaction());
         QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM child") && query.next());
         QCOMPARE(query.value(0).toInt(), 0);
     }
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(p->automaticImportMode(), 2);
         p->setAutomaticImportMode(1);
         QCOMPARE(p->automaticImportMode(), 1);
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM meta WHERE key = 'automaticImportMode'") && query.next());
         QCOMPARE(query.value(0).toInt(), 1);
     }
@@ -200,7 +200,7 @@ private slots:
     {
         Project p;
         QVERIFY(p->createProject());
-        QCOMPARE(WOXProject::checkIntegrity(projectDatabase()), QStringLiteral("ok"));
+        QCOMPARE(WOXProject::checkIntegrity(p->connection()), QStringLiteral("ok"));
     }
 
     void dataProtectionNotice_data()

@@ -84,7 +84,7 @@ int appendPhoto(WOXProject &project, const QString &caption)
 
 int storedInt(const QString &sql)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
 }
 } // namespace
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(plans->fieldData(0, "date").toDate(), QDate(2031, 3, 9));
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(plans->submitChanges(false));
-        QSqlQuery stored(projectDatabase());
+        QSqlQuery stored(grid.project.connection());
         QVERIFY(stored.exec("SELECT date FROM plan_info") && stored.next());
         QCOMPARE(stored.value(0).toString(), QStringLiteral("2031-03-09"));
     }

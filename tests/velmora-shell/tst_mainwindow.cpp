@@ -558,10 +558,10 @@ private slots:
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         // VACUUM cannot run inside a transaction.
-        QVERIFY(QSqlQuery(projectDatabase()).exec("BEGIN"));
+        QVERIFY(QSqlQuery(w->project()->connection()).exec("BEGIN"));
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Datenbank bereinigen"}});
         w->action("actionCompactDB")->trigger();
-        QVERIFY(QSqlQuery(projectDatabase()).exec("ROLLBACK"));
+        QVERIFY(QSqlQuery(w->project()->connection()).exec("ROLLBACK"));
         QCOMPARE(boxes.titles, QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
         QVERIFY2(boxes.texts.last().startsWith("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt "
                                                "werden.\n\ncannot VACUUM from within a transaction"),

@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(shown("description"), QString());
         QCOMPARE(defects->fieldData(row, "correction_date").toDate(), QDate(2015, 3, 1));
         QVERIFY(shown("correction_date").contains("2015"));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(project.connection());
         QVERIFY(query.exec("SELECT correction_date, deadline_1 IS NULL FROM defect") && query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("2015-03-01"));
         QCOMPARE(query.value(1).toInt(), 1);
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
         const auto count = [](const QString &sql) {
-            QSqlQuery query(projectDatabase());
+            QSqlQuery query(project->connection());
             return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
         };
         QCOMPARE(count("SELECT COUNT(*) FROM defect"), 1);
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM marker_text"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM photo_info"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM image"), 0);
-        QSqlQuery kept(projectDatabase());
+        QSqlQuery kept(project->connection());
         QVERIFY(kept.exec("SELECT ostrel_id, number, imported_report_id FROM deleted_ostrel_defect") && kept.next());
         QCOMPARE(kept.value(0).toInt(), 77);
         QCOMPARE(kept.value(1).toString(), WOXProject::defectNumberText(defectId));
@@ -323,7 +323,7 @@ private slots:
                  ids.at(1));
         asker.answer(QMessageBox::Yes);
         table->findChild<QToolButton *>("deleteButton")->click();
-        QSqlQuery left(projectDatabase());
+        QSqlQuery left(project->connection());
         QVERIFY(left.exec("SELECT id FROM defect ORDER BY id"));
         QList<int> kept;
         while (left.next())
@@ -444,7 +444,7 @@ private slots:
 
         table->findChild<QToolButton *>("deleteButton")->click();
         QCOMPARE(answers.texts.last(), question);
-        QSqlQuery left(projectDatabase());
+        QSqlQuery left(project->connection());
         QVERIFY(left.exec("SELECT id, (SELECT COUNT(*) FROM photo_info p WHERE p.defect_id = d.id), "
                           "(SELECT COUNT(*) FROM marker m WHERE m.defect_id = d.id) FROM defect d ORDER BY id"));
         QList<int> kept;
@@ -480,7 +480,7 @@ private slots:
         QVERIFY(project.deleteStatus(project.statusModel()->rowOfId(3)));
         QVERIFY(project.deleteCompany(project.companyModel()->rowOfId(companyId)));
         QVERIFY(project.submitCompanyList());
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(project.connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM defect WHERE status_id = 0 AND company_id IS NULL") && query.next());
         QCOMPARE(query.value(0).toInt(), 3);
         QVERIFY(query.exec("SELECT COUNT(*) FROM status") && query.next());

@@ -281,7 +281,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         }
         printer->setOutputFileName(painted.temporaryPath());
         printer->setOutputFormat(QPrinter::PdfFormat);
-        m_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(projectDatabase())));
+        m_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(m_project->connection())));
     }
     QPainter painter;
     if (!painter.begin(printer)) {

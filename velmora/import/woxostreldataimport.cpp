@@ -492,7 +492,7 @@ bool WOXOstrelDataImport::beginRun()
         return false;
     }
     m_inRun = true;
-    m_data = std::make_unique<WOXImportProject>(projectDatabase());
+    m_data = std::make_unique<WOXImportProject>(project->connection());
     forgetCompanyIndex();
     if (!m_data->load()) {
         finishRun();

@@ -302,7 +302,7 @@ int WOXOstrelDataImport::importPhoto(int projectDefectId, const OstrelPhoto *pho
     if (stopped())
         return -1;
     if (!m_pictureCopy)
-        m_pictureCopy = std::make_unique<WOXPictureCopy>(m_source.database(), projectDatabase());
+        m_pictureCopy = std::make_unique<WOXPictureCopy>(m_source.database(), project->connection());
     int imageId = -1;
     QString error;
     switch (m_pictureCopy->copy(photo->imageId, &imageId, &error)) {

@@ -62,7 +62,7 @@ WOXTableView *WOXOstrelDataImport::attachImportDefectModel()
         return table;
     savedSelectionModel = table->selectionModel();
 
-    m_importDefectModel = new WOXSqlTableModel(2, project, projectDatabase());
+    m_importDefectModel = new WOXSqlTableModel(2, project, project->connection());
     m_importDefectModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
     m_importDefectModel->setTable(QStringLiteral("defect"));
     for (const Title &title : Titles)

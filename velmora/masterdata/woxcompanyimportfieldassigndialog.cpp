@@ -279,8 +279,8 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
         error = companies->lastError();
     }
     if (written) {
-        const int highest = OvxCompanyRows::highestPos(projectDatabase(), {}, &error);
-        written = highest >= 0 && rows.insert(projectDatabase(), highest + 1, &error);
+        const int highest = OvxCompanyRows::highestPos(m_project->connection(), {}, &error);
+        written = highest >= 0 && rows.insert(m_project->connection(), highest + 1, &error);
     }
     if (written)
         written = m_project->endTransaction();

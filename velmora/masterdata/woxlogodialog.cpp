@@ -20,7 +20,7 @@ class WOXLogoStore : public OvxLogoStore
 public:
     explicit WOXLogoStore(WOXProject *project) : m_project(project) {}
 
-    QSqlDatabase database() const override { return projectDatabase(); }
+    QSqlDatabase database() const override { return m_project ? m_project->connection() : QSqlDatabase(); }
     QString logoTable() const override { return QStringLiteral("wox"); }
     int insertImage(const QImage &picture, QSqlError *error) override
     {

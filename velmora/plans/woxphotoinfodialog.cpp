@@ -36,9 +36,9 @@ QString formText(const char *text)
 }
 
 // Whether a stored picture is upright and longer than 4:3.
-bool isTallPortrait(int imageId)
+bool isTallPortrait(QSqlDatabase db, int imageId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT image_width, image_height FROM image WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), imageId);
     if (!query.exec() || !query.next())
@@ -257,7 +257,7 @@ void WOXPhotoInfoDialog::on_pbAddImages_clicked()
             m_model->submitChanges(true);
         }
         if (!portrait)
-            portrait = isTallPortrait(imageId);
+            portrait = isTallPortrait(m_project->connection(), imageId);
     }
     m_model->submitChanges(true);
     if (lastId > 0)

@@ -267,7 +267,7 @@ void WOXPlanInfoDialog::on_pbAddPlans_clicked()
 
 QSize WOXPlanInfoDialog::storedPlanSize(int planId) const
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(m_project->connection());
     query.prepare(QStringLiteral("SELECT plan_width, plan_height FROM plan WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), planId);
     if (!query.exec() || !query.next())

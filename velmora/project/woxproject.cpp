@@ -39,13 +39,6 @@ bool execStatement(QSqlDatabase db, const QString &statement, QSqlError *error =
 }
 } // namespace
 
-QSqlDatabase projectDatabase()
-{
-    if (!QSqlDatabase::contains(WOXProject::ConnectionName))
-        return QSqlDatabase();
-    return QSqlDatabase::database(WOXProject::ConnectionName, false);
-}
-
 WOXProject::WOXProject(QObject *parent) : QObject(parent)
 {
     QSettings settings;
@@ -97,7 +90,7 @@ bool WOXProject::beginTransaction()
 {
     bool ok = true;
     if (m_transactionDepth == 0)
-        ok = execStatement(projectDatabase(), QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
+        ok = execStatement(connection(), QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
     ++m_transactionDepth;
     return ok;
 }
@@ -112,14 +105,14 @@ bool WOXProject::endTransaction()
         return true;
     if (m_rollbackPending) {
         m_rollbackPending = false;
-        execStatement(projectDatabase(), QStringLiteral("ROLLBACK TRANSACTION"));
+        execStatement(connection(), QStringLiteral("ROLLBACK TRANSACTION"));
         return false;
     }
     QSqlError error;
-    if (execStatement(projectDatabase(), QStringLiteral("COMMIT TRANSACTION"), &error))
+    if (execStatement(connection(), QStringLiteral("COMMIT TRANSACTION"), &error))
         return true;
     // Nothing of a transaction that could not be committed stays half written.
-    execStatement(projectDatabase(), QStringLiteral("ROLLBACK TRANSACTION"));
+    execStatement(connection(), QStringLiteral("ROLLBACK TRANSACTION"));
     ovx::critical(mainWindow(), tr("Datenbankfehler"), error.text());
     return false;
 }
@@ -135,7 +128,7 @@ bool WOXProject::rollbackTransaction()
         return true;
     }
     m_rollbackPending = false;
-    return execStatement(projectDatabase(), QStringLiteral("ROLLBACK TRANSACTION"));
+    return execStatement(connection(), QStringLiteral("ROLLBACK TRANSACTION"));
 }
 
 void WOXProject::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
@@ -149,8 +142,8 @@ void WOXProject::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
     const QString table = model->tableName();
     int id = 0;
     if (beginTransaction()) {
-        id = OvxIdGenerator::nextId(projectDatabase(), table);
-        if (id <= 0 || !OvxIdGenerator::storeCounter(projectDatabase(), table, id)) {
+        id = OvxIdGenerator::nextId(connection(), table);
+        if (id <= 0 || !OvxIdGenerator::storeCounter(connection(), table, id)) {
             id = 0;
             rollbackTransaction();
         } else if (!endTransaction()) {
@@ -172,7 +165,7 @@ bool WOXProject::setIdCounter(int counter, const QString &table)
         rollbackTransaction();
         return false;
     }
-    if (!OvxIdGenerator::storeCounter(projectDatabase(), table, counter)) {
+    if (!OvxIdGenerator::storeCounter(connection(), table, counter)) {
         rollbackTransaction();
         return false;
     }

@@ -26,9 +26,6 @@ class QWidget;
 class WOXProjectShell;
 class WOXSqlTableModel;
 
-// The project connection "WOXPROJECT" (an invalid handle while no project is open).
-QSqlDatabase projectDatabase();
-
 class WOXProject : public QObject, private OvxDocumentKind
 {
     Q_OBJECT
@@ -80,6 +77,8 @@ public:
     // The working copy an open made is still being flushed to the disk.
     bool isFlushingWorkingCopy() const { return m_lifecycle.isFlushingWorkingCopy(); }
     QString fileVersion() const { return m_fileVersion; }
+    // The connection to this project's working copy ("WOXPROJECT"); invalid while none is open.
+    QSqlDatabase connection() const override;
 
     WOXSqlTableModel *metaModel() const { return m_metaModel; }
     WOXSqlTableModel *projectModel() const { return m_projectModel; }
@@ -259,7 +258,6 @@ private:
     bool isOwnKind(const QStringList &tables) const override;
     QString text(Text which) const override;
     bool openConnection(const QString &path) override;
-    QSqlDatabase connection() const override;
     void closeConnection() override;
     void fileMissing(const QString &path) override;
     bool setUp(const QString &path, bool recovered) override;

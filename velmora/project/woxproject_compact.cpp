@@ -57,7 +57,7 @@ void WOXProject::compactDatabase(bool silent)
         ovx::showNoticeWithPause(notice);
     }
     const qint64 before = QFileInfo(filepathWorkingCopy()).size();
-    QSqlQuery vacuum(projectDatabase());
+    QSqlQuery vacuum(connection());
     const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
     if (!silent)
         ovx::Asker::instance()->closeNotice();

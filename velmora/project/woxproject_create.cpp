@@ -47,7 +47,7 @@ bool WOXProject::createProject()
     const QString workingFile = tempFileName();
     if (workingFile.isEmpty() || !openConnection(workingFile)) {
         const QString text = workingFile.isEmpty() ? tr("Die temporäre Datei konnte nicht angelegt werden.")
-                                                   : projectDatabase().lastError().text();
+                                                   : connection().lastError().text();
         ovx::critical(mainWindow(), tr("Datenbankfehler"), text);
         abandonCreate(workingFile);
         return false;
@@ -90,7 +90,7 @@ bool WOXProject::runSchema()
         const QString statement = piece.trimmed();
         if (statement.isEmpty())
             continue;
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(connection());
         if (!query.exec(statement)) {
             qDebug("%s", qPrintable(query.lastError().text()));
             return false;

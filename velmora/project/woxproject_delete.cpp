@@ -190,7 +190,7 @@ void WOXProject::revertCompanyList()
 
 int WOXProject::defectCountOfCompany(int companyId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM defect WHERE company_id = ?"));
     query.addBindValue(companyId);
     return query.exec() && query.next() ? query.value(0).toInt() : 0;

@@ -38,9 +38,9 @@ bool preparePicture(const QString &path, int maxSize, OvxPicture::Encoded &pictu
     return picture.encode(OvxPicture::shrinkInto(image, maxSize));
 }
 
-QByteArray firstBytes(const QString &sql, int id)
+QByteArray firstBytes(QSqlDatabase db, const QString &sql, int id)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(db);
     if (!run(query, sql, {{QStringLiteral(":id"), id}}) || !query.next())
         return QByteArray();
     return query.value(0).toByteArray();
@@ -88,7 +88,7 @@ int WOXProject::insertImage(const QImage &image, QSqlError *error)
 
 int WOXProject::insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     if (!run(query,
              QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
                             "thumbnail_width, thumbnail_height) VALUES (:image, :image_ct, :image_width, "
@@ -121,7 +121,7 @@ int WOXProject::storePlan(const QString &path, int maxSize, bool replace, int pl
                          {QStringLiteral(":thumbnail_ct"), JpegContentType},
                          {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
                          {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}};
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     if (replace) {
         bindings.insert(QStringLiteral(":id"), planId);
         if (!run(query,
@@ -148,7 +148,7 @@ int WOXProject::storeImage(int imageId, const QPixmap &pixmap)
     OvxPicture::Encoded picture;
     if (image.isNull() || !picture.encode(image))
         return -1;
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     if (!run(query,
              QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = "
                             ":image_height, thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = "
@@ -167,24 +167,24 @@ int WOXProject::storeImage(int imageId, const QPixmap &pixmap)
 
 bool WOXProject::deleteImage(int imageId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     return run(query, QStringLiteral("DELETE FROM image WHERE id = :id"), {{QStringLiteral(":id"), imageId}});
 }
 
 bool WOXProject::deletePlan(int planId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     return run(query, QStringLiteral("DELETE FROM plan WHERE id = :id"), {{QStringLiteral(":id"), planId}});
 }
 
 QByteArray WOXProject::readImageBytes(int id)
 {
-    return firstBytes(QStringLiteral("SELECT image FROM image WHERE id = :id"), id);
+    return firstBytes(connection(), QStringLiteral("SELECT image FROM image WHERE id = :id"), id);
 }
 
 QByteArray WOXProject::readPlanBytes(int id)
 {
-    return firstBytes(QStringLiteral("SELECT plan FROM plan WHERE id = :id"), id);
+    return firstBytes(connection(), QStringLiteral("SELECT plan FROM plan WHERE id = :id"), id);
 }
 
 QPixmap WOXProject::readImagePixmap(int id)
@@ -199,12 +199,12 @@ QPixmap WOXProject::readPlanPixmap(int id)
 
 QByteArray WOXProject::readImageThumbnail(int id)
 {
-    return firstBytes(QStringLiteral("SELECT thumbnail FROM image WHERE id = :id"), id);
+    return firstBytes(connection(), QStringLiteral("SELECT thumbnail FROM image WHERE id = :id"), id);
 }
 
 QByteArray WOXProject::readPlanThumbnail(int id)
 {
-    return firstBytes(QStringLiteral("SELECT thumbnail FROM plan WHERE id = :id"), id);
+    return firstBytes(connection(), QStringLiteral("SELECT thumbnail FROM plan WHERE id = :id"), id);
 }
 
 QPixmap WOXProject::readImageThumbnailPixmap(int id)
@@ -233,7 +233,7 @@ int WOXProject::oversizedPlanIds(int maxSize, QList<int> &ids)
 
 int WOXProject::oversizedIds(const QString &sql, int maxSize, QList<int> &ids)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     int count = 0;
     if (run(query, sql, {{QStringLiteral(":width"), maxSize}, {QStringLiteral(":height"), maxSize}})) {
         while (query.next()) {
@@ -260,7 +260,7 @@ int WOXProject::shrinkImages(int maxSize, const QList<int> &ids, const Progress 
         const QImage scaled = OvxPicture::fitInto(image, maxSize);
         QByteArray bytes;
         OvxPicture::encodeJpeg(scaled, bytes);
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(connection());
         if (run(query,
                 QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = "
                                ":image_height WHERE id = :id"),
@@ -306,7 +306,7 @@ bool WOXProject::shrinkPlan(int id, const QImage &image, int maxSize)
     const QImage scaled = OvxPicture::fitInto(image, maxSize);
     QByteArray bytes;
     OvxPicture::encodeJpeg(scaled, bytes);
-    QSqlQuery size(projectDatabase());
+    QSqlQuery size(connection());
     if (!run(size, QStringLiteral("SELECT plan_width, plan_height FROM plan WHERE id = :planId"),
              {{QStringLiteral(":planId"), id}})) {
         ovx::critical(mainWindow(), tr("Datenbankfehler"), size.lastError().text());
@@ -315,7 +315,7 @@ bool WOXProject::shrinkPlan(int id, const QImage &image, int maxSize)
     const int oldWidth = size.next() ? size.value(0).toInt() : 0;
     const int oldHeight = size.value(1).toInt();
     size.finish();
-    QSqlQuery entry(projectDatabase());
+    QSqlQuery entry(connection());
     if (!run(entry, QStringLiteral("SELECT id FROM plan_info WHERE plan_id = :planId"),
              {{QStringLiteral(":planId"), id}})) {
         ovx::critical(mainWindow(), tr("Datenbankfehler"), entry.lastError().text());
@@ -324,7 +324,7 @@ bool WOXProject::shrinkPlan(int id, const QImage &image, int maxSize)
     const int planInfoId = entry.next() ? entry.value(0).toInt() : -1;
     entry.finish();
     beginTransaction();
-    QSqlQuery update(projectDatabase());
+    QSqlQuery update(connection());
     if (!run(update,
              QStringLiteral("UPDATE plan SET plan = :plan, plan_width = :plan_width, plan_height = :plan_height "
                             "WHERE id = :id"),

@@ -184,7 +184,7 @@ struct CompleterColumn {
 
 WOXSqlTableModel *WOXProject::makeModel(int kind, const QString &table, bool manualSubmit, bool ids)
 {
-    auto *model = new WOXSqlTableModel(kind, this, projectDatabase());
+    auto *model = new WOXSqlTableModel(kind, this, connection());
     if (manualSubmit)
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(table);
@@ -311,7 +311,7 @@ void WOXProject::deleteTableModels()
 void WOXProject::insertDefaultStatuses()
 {
     QWidget *window = mainWindow();
-    QSqlQuery count(projectDatabase());
+    QSqlQuery count(connection());
     if (!count.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM status")))
         ovx::critical(window, tr("Datenbankfehler"), count.lastError().text());
     if (count.next() && count.value(0).toInt() >= 1)
@@ -320,7 +320,7 @@ void WOXProject::insertDefaultStatuses()
     const QStringList colours = WoxConst::defaultStatusColors();
     beginTransaction();
     for (int n = 1; n <= 8; ++n) {
-        QSqlQuery insert(projectDatabase());
+        QSqlQuery insert(connection());
         insert.prepare(QStringLiteral("INSERT INTO status (id, status, color, type, reduction_option, pos) "
                                       "VALUES (%1, :status, :color, :type, %2, %1)")
                            .arg(n)
@@ -331,7 +331,7 @@ void WOXProject::insertDefaultStatuses()
         if (!insert.exec())
             ovx::critical(window, tr("Datenbankfehler"), insert.lastError().text());
     }
-    QSqlQuery counter(projectDatabase());
+    QSqlQuery counter(connection());
     counter.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 8)"));
     counter.bindValue(QStringLiteral(":tablename"), QStringLiteral("status"));
     if (!counter.exec())
@@ -356,7 +356,7 @@ QString WOXProject::statusColorOfDefect(int defectId)
 QMap<QString, QMap<QString, QString>> WOXProject::readTableDefinitions()
 {
     QMap<QString, QMap<QString, QString>> tables;
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"));
     query.bindValue(QStringLiteral(":type"), QStringLiteral("table"));
     if (!query.exec())

@@ -83,7 +83,9 @@ QString WOXProject::text(Text which) const
 
 QSqlDatabase WOXProject::connection() const
 {
-    return projectDatabase();
+    if (!QSqlDatabase::contains(ConnectionName))
+        return QSqlDatabase();
+    return QSqlDatabase::database(ConnectionName, false);
 }
 
 void WOXProject::fileMissing(const QString &path)
