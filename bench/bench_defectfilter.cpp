@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot build the project\n");
         return 1;
     }
-    project.companyModel()->select();
+    project.models().companyModel()->select();
     std::printf("%d defects\n", defects);
 
     struct Rule {
@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
             }
         }
         const qint64 baseline = timer.restart();
-        const WOXDefectFilter::Result result = WOXDefectFilter::run(rule.settings, project.connection(), project.companyModel());
+        const WOXDefectFilter::Result result = WOXDefectFilter::run(rule.settings, project.connection(), project.models().companyModel());
         const qint64 filter = timer.elapsed();
         std::printf("%-40s %6d records %6lld ms; its query plainly %6d rows %6lld ms; ratio %.2f\n", rule.name,
                     result.records.size(), filter, rows, baseline, double(filter) / qMax<qint64>(baseline, 1));

@@ -262,11 +262,11 @@ Figures defectListPdf(const QString &folder, int count, const QList<OvxPicture::
         std::fprintf(stderr, "cannot build the project: %s\n", qPrintable(query.lastError().text()));
         return figures;
     }
-    for (WOXSqlTableModel *model : {project.companyModel(), project.defectModel(), project.photoInfoModel()})
+    for (WOXSqlTableModel *model : {project.models().companyModel(), project.models().defectModel(), project.models().photoInfoModel()})
         model->select();
     figures.decodeMs = decodeAll(project.connection(), QStringLiteral("SELECT image FROM image"));
     const QVector<DefectPrintRecord> records =
-        WOXDefectFilter::run(WOXDefectFilterSettings(), project.connection(), project.companyModel()).records;
+        WOXDefectFilter::run(WOXDefectFilterSettings(), project.connection(), project.models().companyModel()).records;
     QElapsedTimer timer;
     bench::resetPeak();
     timer.start();

@@ -53,7 +53,7 @@ struct Editor {
     {
         // The appends of the fixture marked the project modified.
         setUserInputModified(false);
-        WOXSqlTableModel *defects = w.project()->defectModel();
+        WOXSqlTableModel *defects = w.project()->models().defectModel();
         const QModelIndex index = defects->index(defects->rowOfId(defectId), defects->fieldIndex("id"));
         dialog.reset(new WOXDefectEditor(index, w.project(), defects, w.window.planPreviewScene(), defectId, &w.window));
     }
@@ -398,9 +398,9 @@ private slots:
         auto *room = e.child<QLineEdit>("leRoomName");
         room->setText("  Küche ");
         QMetaObject::invokeMethod(e.dialog.data(), "slotRoomNameEditingFinished"); // before the commit: nothing
-        QCOMPARE(w.project()->defectModel()->fieldData(w.project()->defectModel()->rowOfId(id), "roomname").toString(),
+        QCOMPARE(w.project()->models().defectModel()->fieldData(w.project()->models().defectModel()->rowOfId(id), "roomname").toString(),
                  QStringLiteral("Flur"));
-        w.project()->defectModel()->setFieldData(w.project()->defectModel()->rowOfId(id), "roomname", "  Küche ");
+        w.project()->models().defectModel()->setFieldData(w.project()->models().defectModel()->rowOfId(id), "roomname", "  Küche ");
         QMetaObject::invokeMethod(e.dialog.data(), "slotRoomNameEditingFinished");
         QCOMPARE(room->text(), QStringLiteral("Küche"));
     }
@@ -580,17 +580,17 @@ private slots:
         WOXMarkerRecord marker;
         marker.plan_info_id = plan;
         marker.defect_id = id;
-        w.project()->appendMarker(marker);
-        w.project()->markerModel()->submitChanges(false);
+        w.project()->records().appendMarker(marker);
+        w.project()->models().markerModel()->submitChanges(false);
         WOXMarkerTextRecord text;
         text.plan_info_id = plan;
         text.defect_id = id;
         text.font_family = "Arial";
         text.font_size = 8;
         text.text = woxMarkerTextHtml(before, "Arial", 8, 0);
-        w.project()->appendMarkerText(text);
-        w.project()->markerTextModel()->submitChanges(false);
-        w.window.defectTable()->selectRowAndFocus(w.project()->defectModel()->rowOfId(id));
+        w.project()->records().appendMarkerText(text);
+        w.project()->models().markerTextModel()->submitChanges(false);
+        w.window.defectTable()->selectRowAndFocus(w.project()->models().defectModel()->rowOfId(id));
 
         Editor e(w, id);
         auto *description = e.child<QTextEdit>("teDescription");
@@ -867,14 +867,14 @@ private slots:
         add->trigger();
         QVERIFY(seenId > 0);
         QCOMPARE(storedValue(seenId, "roomname").toString(), QStringLiteral("Küche"));
-        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->defectModel()->rowOfId(seenId));
+        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->models().defectModel()->rowOfId(seenId));
         QVERIFY(userInputModified());
     }
     void copyTakesTheFields()
     {
         Window w;
         const int source = addDefect(w.project(), {{"roomname", "Bad"}, {"priority", "Hoch"}, {"status_id", 4}});
-        w.window.defectTable()->selectRowAndFocus(w.project()->defectModel()->rowOfId(source));
+        w.window.defectTable()->selectRowAndFocus(w.project()->models().defectModel()->rowOfId(source));
         int copyId = -1;
         ovx::setDialogRunner([&](QDialog *d) {
             if (auto *editor = qobject_cast<WOXDefectEditor *>(d)) {
@@ -904,7 +904,7 @@ private slots:
         const int source = addDefect(w.project(), {{"roomname", "Bad"}});
         const int plan = addPlan(w.project(), "EG");
         setUserInputModified(false);
-        w.window.defectTable()->selectRowAndFocus(w.project()->defectModel()->rowOfId(source));
+        w.window.defectTable()->selectRowAndFocus(w.project()->models().defectModel()->rowOfId(source));
         int newId = -1;
         ovx::setDialogRunner([&](QDialog *d) {
             if (auto *editor = qobject_cast<WOXDefectEditor *>(d)) {
@@ -912,8 +912,8 @@ private slots:
                 addMarker(w.project(), newId, plan);
                 WOXPhotoRecord photo;
                 photo.defect_id = newId;
-                w.project()->appendPhotoInfo(photo);
-                w.project()->photoInfoModel()->submitChanges(false);
+                w.project()->records().appendPhotoInfo(photo);
+                w.project()->models().photoInfoModel()->submitChanges(false);
                 editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
             }
             return int(QDialog::Rejected);
@@ -922,7 +922,7 @@ private slots:
         tool->show();
         tool->click();
         QVERIFY(newId > source);
-        const auto count = [](const QString &sql, int id) {
+        const auto count = [&w](const QString &sql, int id) {
             QSqlQuery query(w.project()->connection());
             query.prepare(sql);
             query.addBindValue(id);
@@ -932,8 +932,8 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM marker WHERE defect_id = ?", newId), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM marker_text WHERE defect_id = ?", newId), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM photo_info WHERE defect_id = ?", newId), 0);
-        QCOMPARE(w.project()->defectModel()->rowCount(), 1);
-        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->defectModel()->rowOfId(source));
+        QCOMPARE(w.project()->models().defectModel()->rowCount(), 1);
+        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->models().defectModel()->rowOfId(source));
         QVERIFY(!userInputModified());
     }
     void doubleClickEdits()
@@ -946,7 +946,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         WOXTableView *table = w.window.defectTable();
-        emit table->doubleClicked(table->model()->index(w.project()->defectModel()->rowOfId(id), 2));
+        emit table->doubleClicked(table->model()->index(w.project()->models().defectModel()->rowOfId(id), 2));
         QCOMPARE(runs, 1);
     }
 };

@@ -259,7 +259,7 @@ private slots:
         WOXDefectFilterSettings s;
         s.sortKey = WOXDefectFilterSettings::SortByCompany;
         s.ascending = ascending;
-        const QStringList got = numbersOf(s, w.project()->companyModel());
+        const QStringList got = numbersOf(s, w.project()->models().companyModel());
         QCOMPARE(got.mid(0, 4), expected);
         // Defects without company last, in both directions; among them C (no deadline) first.
         QCOMPARE(got.mid(4), QStringList({"C", "D"}));
@@ -271,7 +271,7 @@ private slots:
         WOXDefectFilterSettings s;
         s.type = true;
         s.types = QStringList{"Fliesen"};
-        const WOXDefectFilter::Result r = WOXDefectFilter::run(s, w.project()->connection(), w.project()->companyModel());
+        const WOXDefectFilter::Result r = WOXDefectFilter::run(s, w.project()->connection(), w.project()->models().companyModel());
         QCOMPARE(r.records.size(), 1);
         const DefectPrintRecord &b = r.records.first();
         QCOMPARE(b.at(2), QStringLiteral("beta GmbH"));
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(job.listMode, 2);
         QVERIFY(job.photosInList && job.photosAsAnnex && !job.plansAsAnnex);
         QCOMPARE(numbers(job.records).mid(0, 4), QStringList({"E", "A", "D", "B"}));
-        WOXSqlTableModel *companies = w.project()->companyModel();
+        WOXSqlTableModel *companies = w.project()->models().companyModel();
         QCOMPARE(job.records.at(1).at(2), companyDisplayText(companies, companies->rowOfId(d.alpha), " "));
         QCOMPARE(job.records.at(1).at(2), QStringLiteral("Alpha Bau (Maurer)"));
         QVERIFY(filterRows().contains("SortByDeadline=checked"));

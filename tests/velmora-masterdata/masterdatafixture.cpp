@@ -85,9 +85,9 @@ bool exec(const QString &sql, const QVariantList &values)
 QList<int> addDefects(WOXProject *project, const QList<int> &statusIds)
 {
     QList<int> ids;
-    WOXSqlTableModel *defects = project->defectModel();
+    WOXSqlTableModel *defects = project->models().defectModel();
     for (int status : statusIds) {
-        const int row = project->appendNewDefect();
+        const int row = project->records().appendNewDefect();
         defects->setFieldData(row, QStringLiteral("status_id"), status);
         ids << defects->fieldData(row, QStringLiteral("id")).toInt();
     }

@@ -453,7 +453,7 @@ private slots:
         };
         Window w(hooks);
         if (mode >= 0)
-            w->project()->setAutomaticImportMode(mode);
+            w->project()->meta().setAutomaticImportMode(mode);
         if (answer >= 0)
             asker.answerCustom(answer, onlyNewTicked);
         w->action("actionUpdateDataImport")->trigger();
@@ -472,19 +472,19 @@ private slots:
         hooks.runUpdateImport = [](QWidget *, WOXProject *, bool, bool) {};
         Window w(hooks);
         WOXProject *project = w->project();
-        QCOMPARE(project->automaticImportMode(), -1);
+        QCOMPARE(project->meta().automaticImportMode(), -1);
         QAction *newRecords = w->action("actionAutomaticNewRecordsImport");
         QAction *updates = w->action("actionAutomaticUpdateImport");
         newRecords->trigger();
-        QCOMPARE(project->automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImportMode(), 1);
         QVERIFY(userInputModified());
         QCOMPARE(newRecords->text(), QStringLiteral("Automatischen Import neuer Mängel und Firmen ausschalten"));
         updates->trigger();
-        QCOMPARE(project->automaticImportMode(), 2);
+        QCOMPARE(project->meta().automaticImportMode(), 2);
         newRecords->trigger();
-        QCOMPARE(project->automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImportMode(), 1);
         newRecords->trigger();
-        QCOMPARE(project->automaticImportMode(), 0);
+        QCOMPARE(project->meta().automaticImportMode(), 0);
     }
 
     void companyImports()
@@ -511,7 +511,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
         WOXProject *project = w->project();
-        QVERIFY(project->appendNewDefect() >= 0 && project->defectModel()->submitChanges(true));
+        QVERIFY(project->records().appendNewDefect() >= 0 && project->models().defectModel()->submitChanges(true));
         w->defectTable()->selectRowAndFocus(0);
         w->showPlanPreview(0);
         auto *hint = w->findChild<QLabel *>("noPlanLabel");
@@ -527,9 +527,9 @@ private slots:
     {
         Window w;
         WOXProject *project = w->project();
-        WOXSqlTableModel *defects = project->defectModel();
+        WOXSqlTableModel *defects = project->models().defectModel();
         for (const char *room : {"C", "A", "B"}) {
-            const int row = project->appendNewDefect();
+            const int row = project->records().appendNewDefect();
             QVERIFY(row >= 0 && defects->setFieldData(row, "roomname", QString::fromLatin1(room)));
         }
         QVERIFY(defects->submitChanges(true));

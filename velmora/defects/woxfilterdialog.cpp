@@ -627,7 +627,7 @@ void WOXFilterDialog::slotPrintPlansAsAnnexChanged(int)
 void WOXFilterDialog::filterDefectRecords(int outputMode)
 {
     setWaitCursor();
-    const WOXDefectFilter::Result result = WOXDefectFilter::run(settings(), m_project->connection(), m_project->companyModel());
+    const WOXDefectFilter::Result result = WOXDefectFilter::run(settings(), m_project->connection(), m_project->models().companyModel());
     const auto warn = [this](const QString &title, const QString &text) {
         restoreCursor();
         ovx::AskRequest request;

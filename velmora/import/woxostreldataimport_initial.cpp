@@ -83,7 +83,7 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
     // A project that has imported from this kind of source before takes the source's changes
     // through the update import; importing everything again would double every record.
     if (!readSourcePath(sourceKind).isNull()) {
-        updateImport(project->automaticImportMode() == 1, 1, sourceKind);
+        updateImport(project->meta().automaticImportMode() == 1, 1, sourceKind);
         return;
     }
     bool cancelled = false;

@@ -60,7 +60,7 @@ WOXDefectServices woxBuiltInDefectServices()
     // The preview draws a marker in its defect's status colour: shown again, it takes the new one.
     services.updatePreviewMarkerColors = [](int defectId) {
         WOXMainWindow *window = mainWindow();
-        WOXSqlTableModel *defects = window ? window->project()->defectModel() : nullptr;
+        WOXSqlTableModel *defects = window ? window->project()->models().defectModel() : nullptr;
         if (defects && window->currentDefectRow() == defects->rowOfId(defectId))
             window->showPlanPreview(window->currentDefectRow());
     };
