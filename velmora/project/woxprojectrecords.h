@@ -56,7 +56,8 @@ public:
     // Marker texts of the defect that still read as one of the former default labels take the
     // current one, in their own format and without a submit; the number of texts changed.
     int followDefaultMarkerTexts(int defectId, const QStringList &formerLabels);
-    // The marker a new marker takes (settings "StandardMarker...", kept for the session).
+    // The type and colour of a new marker: read from the settings when the project is made,
+    // changed by the standard-marker dialog.
     int standardMarkerType() const { return m_standardMarkerType; }
     QString standardMarkerColor() const { return m_standardMarkerColor; }
     void setStandardMarkerType(int kind) { m_standardMarkerType = kind; }
