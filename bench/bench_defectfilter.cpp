@@ -66,11 +66,11 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     WOXProject project;
-    if (!project.createProject() || !fill(projectDatabase(), defects)) {
+    if (!project.createProject() || !fill(project.connection(), defects)) {
         std::fprintf(stderr, "cannot build the project\n");
         return 1;
     }
-    project.companyModel()->select();
+    project.models().companyModel()->select();
     std::printf("%d defects\n", defects);
 
     struct Rule {
@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         const WOXDefectQuery plain = WOXDefectFilter::buildQuery(rule.settings);
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(project.connection());
         query.setForwardOnly(true);
         int rows = 0;
         if (query.prepare(plain.statement)) {
@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
             }
         }
         const qint64 baseline = timer.restart();
-        const WOXDefectFilter::Result result = WOXDefectFilter::run(rule.settings, projectDatabase(), project.companyModel());
+        const WOXDefectFilter::Result result = WOXDefectFilter::run(rule.settings, project.connection(), project.models().companyModel());
         const qint64 filter = timer.elapsed();
         std::printf("%-40s %6d records %6lld ms; its query plainly %6d rows %6lld ms; ratio %.2f\n", rule.name,
                     result.records.size(), filter, rows, baseline, double(filter) / qMax<qint64>(baseline, 1));

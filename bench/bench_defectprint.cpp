@@ -184,22 +184,22 @@ int main(int argc, char *argv[])
     timer.start();
     WOXProject project;
     const Pictures pictures;
-    if (!project.createProject() || !fill(projectDatabase(), pictures, defects, photos, plans)) {
+    if (!project.createProject() || !fill(project.connection(), pictures, defects, photos, plans)) {
         std::fprintf(stderr, "cannot build the project\n");
         return 1;
     }
-    for (WOXSqlTableModel *model : {project.companyModel(), project.defectModel(), project.planInfoModel(),
-                                    project.markerModel(), project.markerTextModel(), project.photoInfoModel()})
+    for (WOXSqlTableModel *model : {project.models().companyModel(), project.models().defectModel(), project.models().planInfoModel(),
+                                    project.models().markerModel(), project.models().markerTextModel(), project.models().photoInfoModel()})
         model->select();
     std::printf("project with %d defects, %d photos and %d plans built in %lld ms\n", defects, photos, plans,
                 timer.restart());
 
-    const qint64 decoding = decodeAll(projectDatabase());
+    const qint64 decoding = decodeAll(project.connection());
     std::printf("decoding every picture once: %lld ms\n", decoding);
 
     timer.restart();
     const QVector<DefectPrintRecord> records =
-        WOXDefectFilter::run(WOXDefectFilterSettings(), projectDatabase(), project.companyModel()).records;
+        WOXDefectFilter::run(WOXDefectFilterSettings(), project.connection(), project.models().companyModel()).records;
     std::printf("filter: %d records in %lld ms\n", records.size(), timer.restart());
     int counted = 0;
     {

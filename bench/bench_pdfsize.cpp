@@ -221,7 +221,7 @@ Figures defectListPdf(const QString &folder, int count, const QList<OvxPicture::
     ovx::setFileChooser([&](const ovx::FileChoice &) { return pdf; });
     WOXProject project;
     bool ok = project.createProject();
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(project.connection());
     ok = ok && query.exec(QStringLiteral("BEGIN"));
     for (int i = 0; ok && i < count; ++i) {
         const int defect = 100000 + i / 4;
@@ -262,11 +262,11 @@ Figures defectListPdf(const QString &folder, int count, const QList<OvxPicture::
         std::fprintf(stderr, "cannot build the project: %s\n", qPrintable(query.lastError().text()));
         return figures;
     }
-    for (WOXSqlTableModel *model : {project.companyModel(), project.defectModel(), project.photoInfoModel()})
+    for (WOXSqlTableModel *model : {project.models().companyModel(), project.models().defectModel(), project.models().photoInfoModel()})
         model->select();
-    figures.decodeMs = decodeAll(projectDatabase(), QStringLiteral("SELECT image FROM image"));
+    figures.decodeMs = decodeAll(project.connection(), QStringLiteral("SELECT image FROM image"));
     const QVector<DefectPrintRecord> records =
-        WOXDefectFilter::run(WOXDefectFilterSettings(), projectDatabase(), project.companyModel()).records;
+        WOXDefectFilter::run(WOXDefectFilterSettings(), project.connection(), project.models().companyModel()).records;
     QElapsedTimer timer;
     bench::resetPeak();
     timer.start();

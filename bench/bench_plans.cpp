@@ -35,8 +35,8 @@ bool fill(WOXProject &project, int defects, int onPlan, int &planInfoId, int &pl
     const QString file = folder.path() + QStringLiteral("/plan.jpg");
     if (!picture.save(file, "JPEG"))
         return false;
-    planId = project.storePlan(file, 5000, false, -1);
-    QSqlQuery query(projectDatabase());
+    planId = project.images().storePlan(file, 5000, false, -1);
+    QSqlQuery query(project.connection());
     if (planId < 0 || !query.exec(QStringLiteral("BEGIN")))
         return false;
     planInfoId = 900000;
@@ -84,8 +84,8 @@ bool fill(WOXProject &project, int defects, int onPlan, int &planInfoId, int &pl
     }
     if (!query.exec(QStringLiteral("COMMIT")))
         return false;
-    for (WOXSqlTableModel *model : {project.defectModel(), project.planInfoModel(), project.markerModel(),
-                                    project.markerTextModel()})
+    for (WOXSqlTableModel *model : {project.models().defectModel(), project.models().planInfoModel(), project.models().markerModel(),
+                                    project.models().markerTextModel()})
         if (!model->select())
             return false;
     return true;
@@ -166,7 +166,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    const QPixmap plan = project.readPlanPixmap(planId);
+    const QPixmap plan = project.images().readPlanPixmap(planId);
     std::printf("read plan picture: %.1f ms\n", elapsed(timer));
 
     WOXPlanGraphicsScene scene;
@@ -234,8 +234,8 @@ int main(int argc, char **argv)
     std::printf("status colours of every marker: %.1f ms\n", elapsed(timer));
 
     // A defect of the plan without marker and text gets both when the editor opens.
-    project.removeMarkersOfDefect(onPlan);
-    project.removeMarkerTextsOfDefect(onPlan);
+    project.records().removeMarkersOfDefect(onPlan);
+    project.records().removeMarkerTextsOfDefect(onPlan);
     timer.restart();
     {
         WOXPlanEditor editor(&scene, &project, planInfoId, plan, onPlan, true, false);

@@ -234,9 +234,9 @@ qint64 plainCopy(const QString &emptyProject, const QString &target, const QStri
     return ok ? elapsed : -1;
 }
 
-int photoRows()
+int photoRows(const WOXProject &project)
 {
-    QSqlQuery count(projectDatabase());
+    QSqlQuery count(project.connection());
     const int rows = count.exec("SELECT COUNT(*) FROM photo_info") && count.next() ? count.value(0).toInt() : -1;
     count.finish();
     return rows;
@@ -260,7 +260,7 @@ bool importOnce(const QString &folder, const QString &diary, int photos, qint64 
         import.initialImport(WOXOstrelDataImport::DiarySource, diary);
         *initialMs = timer.elapsed();
         *initialCpuMs = cpuMs() - cpu;
-        ok = import.committed() && import.counts().newPhotos == photos && photoRows() == photos;
+        ok = import.committed() && import.counts().newPhotos == photos && photoRows(project) == photos;
     }
     if (ok && updateMs) {
         setUserInputModified(false);

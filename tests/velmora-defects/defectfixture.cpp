@@ -54,8 +54,8 @@ Window::~Window()
 
 int addDefect(WOXProject *project, const QVariantMap &fields)
 {
-    WOXSqlTableModel *defects = project->defectModel();
-    const int row = project->appendNewDefect();
+    WOXSqlTableModel *defects = project->models().defectModel();
+    const int row = project->records().appendNewDefect();
     const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
     for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
         defects->setFieldData(row, it.key(), it.value());
@@ -65,8 +65,8 @@ int addDefect(WOXProject *project, const QVariantMap &fields)
 
 int addCompany(WOXProject *project, const QString &company, const QString &type)
 {
-    WOXSqlTableModel *companies = project->companyModel();
-    const int row = project->appendCompany(type.isNull() ? QStringLiteral("") : type);
+    WOXSqlTableModel *companies = project->models().companyModel();
+    const int row = project->records().appendCompany(type.isNull() ? QStringLiteral("") : type);
     companies->setFieldData(row, QStringLiteral("company"), company);
     const int id = companies->fieldData(row, QStringLiteral("id")).toInt();
     companies->submitChanges(false);
@@ -75,9 +75,9 @@ int addCompany(WOXProject *project, const QString &company, const QString &type)
 
 int addStatus(WOXProject *project, const QString &name, int reductionOption)
 {
-    const int row = project->appendStatus(name, QStringLiteral("#123456"), 2, reductionOption);
-    const int id = project->statusModel()->fieldData(row, QStringLiteral("id")).toInt();
-    project->statusModel()->submitChanges(false);
+    const int row = project->records().appendStatus(name, QStringLiteral("#123456"), 2, reductionOption);
+    const int id = project->models().statusModel()->fieldData(row, QStringLiteral("id")).toInt();
+    project->models().statusModel()->submitChanges(false);
     return id;
 }
 
@@ -87,16 +87,16 @@ int addPlan(WOXProject *project, const QString &name, const QString &index, int 
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.save(path);
-    const int planId = project->storePlan(path, -1, false, -1);
-    const int row = project->appendPlanInfo(planId, name, index, QDate(2024, 3, 1));
-    const int id = project->planInfoModel()->fieldData(row, QStringLiteral("id")).toInt();
-    project->planInfoModel()->submitChanges(false);
+    const int planId = project->images().storePlan(path, -1, false, -1);
+    const int row = project->records().appendPlanInfo(planId, name, index, QDate(2024, 3, 1));
+    const int id = project->models().planInfoModel()->fieldData(row, QStringLiteral("id")).toInt();
+    project->models().planInfoModel()->submitChanges(false);
     return id;
 }
 
 int planOf(WOXProject *project, int planInfoId)
 {
-    WOXSqlTableModel *plans = project->planInfoModel();
+    WOXSqlTableModel *plans = project->models().planInfoModel();
     return plans->fieldData(plans->rowOfId(planInfoId), QStringLiteral("plan_id")).toInt();
 }
 
@@ -106,19 +106,19 @@ void addMarker(WOXProject *project, int defectId, int planInfoId)
     marker.plan_info_id = planInfoId;
     marker.defect_id = defectId;
     marker.color1 = QStringLiteral("yellow");
-    project->appendMarker(marker);
-    project->markerModel()->submitChanges(false);
+    project->records().appendMarker(marker);
+    project->models().markerModel()->submitChanges(false);
     WOXMarkerTextRecord text;
     text.plan_info_id = planInfoId;
     text.defect_id = defectId;
     text.text = QStringLiteral("Mangel");
-    project->appendMarkerText(text);
-    project->markerTextModel()->submitChanges(false);
+    project->records().appendMarkerText(text);
+    project->models().markerTextModel()->submitChanges(false);
 }
 
 int storedMarkers(int defectId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM marker WHERE defect_id = :id"));
     query.bindValue(QStringLiteral(":id"), defectId);
     return query.exec() && query.next() ? query.value(0).toInt() : -1;
@@ -127,7 +127,7 @@ int storedMarkers(int defectId)
 QVariant storedValue(int defectId, const QString &field)
 {
     // The field name comes from the test itself.
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(QStringLiteral("SELECT %1 FROM defect WHERE id = :id").arg(field));
     query.bindValue(QStringLiteral(":id"), defectId);
     return query.exec() && query.next() ? query.value(0) : QVariant();

@@ -53,7 +53,7 @@ struct Editor {
     {
         // The appends of the fixture marked the project modified.
         setUserInputModified(false);
-        WOXSqlTableModel *defects = w.project()->defectModel();
+        WOXSqlTableModel *defects = w.project()->models().defectModel();
         const QModelIndex index = defects->index(defects->rowOfId(defectId), defects->fieldIndex("id"));
         dialog.reset(new WOXDefectEditor(index, w.project(), defects, w.window.planPreviewScene(), defectId, &w.window));
     }
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(e.combo("cbxStatus")->currentText(), QStringLiteral("Nachgebessert"));
         QVERIFY(reduction->isEnabled());
         QVERIFY(userInputModified());
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec("SELECT id, color, type, reduction_option FROM status WHERE status = 'Nachgebessert'"));
         QVERIFY(query.next());
         QCOMPARE(query.value(1).toString(), QStringLiteral("#859FAF"));
@@ -347,7 +347,7 @@ private slots:
         choose(e.combo("cbxCompany"), 0);
         QCOMPARE(e.combo("cbxCompany")->currentText(), QStringLiteral("Dach GmbH (Dachdecker)"));
         QVERIFY(userInputModified());
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec("SELECT id, lastname, firstname, modified FROM company WHERE company = 'Dach GmbH'"));
         QVERIFY(query.next());
         QCOMPARE(query.value(1).toString(), QStringLiteral("Roth"));
@@ -432,9 +432,9 @@ private slots:
         auto *room = e.child<QLineEdit>("leRoomName");
         room->setText("  Küche ");
         QMetaObject::invokeMethod(e.dialog.data(), "slotRoomNameEditingFinished"); // before the commit: nothing
-        QCOMPARE(w.project()->defectModel()->fieldData(w.project()->defectModel()->rowOfId(id), "roomname").toString(),
+        QCOMPARE(w.project()->models().defectModel()->fieldData(w.project()->models().defectModel()->rowOfId(id), "roomname").toString(),
                  QStringLiteral("Flur"));
-        w.project()->defectModel()->setFieldData(w.project()->defectModel()->rowOfId(id), "roomname", "  Küche ");
+        w.project()->models().defectModel()->setFieldData(w.project()->models().defectModel()->rowOfId(id), "roomname", "  Küche ");
         QMetaObject::invokeMethod(e.dialog.data(), "slotRoomNameEditingFinished");
         QCOMPARE(room->text(), QStringLiteral("Küche"));
     }
@@ -614,17 +614,17 @@ private slots:
         WOXMarkerRecord marker;
         marker.plan_info_id = plan;
         marker.defect_id = id;
-        w.project()->appendMarker(marker);
-        w.project()->markerModel()->submitChanges(false);
+        w.project()->records().appendMarker(marker);
+        w.project()->models().markerModel()->submitChanges(false);
         WOXMarkerTextRecord text;
         text.plan_info_id = plan;
         text.defect_id = id;
         text.font_family = "Arial";
         text.font_size = 8;
         text.text = woxMarkerTextHtml(before, "Arial", 8, 0);
-        w.project()->appendMarkerText(text);
-        w.project()->markerTextModel()->submitChanges(false);
-        w.window.defectTable()->selectRowAndFocus(w.project()->defectModel()->rowOfId(id));
+        w.project()->records().appendMarkerText(text);
+        w.project()->models().markerTextModel()->submitChanges(false);
+        w.window.defectTable()->selectRowAndFocus(w.project()->models().defectModel()->rowOfId(id));
 
         Editor e(w, id);
         auto *description = e.child<QTextEdit>("teDescription");
@@ -632,7 +632,7 @@ private slots:
         description->document()->setModified(true); // as typing does
         e.ok();
         const QString after = edited ? before : number + QStringLiteral(": Riss im Putz");
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QStringLiteral("SELECT text FROM marker_text WHERE defect_id = %1").arg(id)) && query.next());
         QVERIFY2(woxMarkerTextReads(query.value(0).toString(), after), qPrintable(query.value(0).toString()));
         // The main window's preview shows the text as stored.
@@ -707,7 +707,7 @@ private slots:
         QCOMPARE(storedValue(id, "plan_info_id").toInt(), second);
         QCOMPARE(storedValue(id, "plan_id").toInt(), planOf(w.project(), second));
         // The old marker went, the new one stays.
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QString("SELECT plan_info_id FROM marker WHERE defect_id = %1").arg(id)));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), second);
@@ -786,7 +786,7 @@ private slots:
         // Confirmed by the plan editor: the assignment survives Cancel.
         const int planInfo = storedValue(id, "plan_info_id").toInt();
         QVERIFY(planInfo > 0);
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QString("SELECT plan_name, plan_index, date FROM plan_info WHERE id = %1").arg(planInfo)));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("Grundriss EG"));
@@ -883,14 +883,14 @@ private slots:
         add->trigger();
         QVERIFY(seenId > 0);
         QCOMPARE(storedValue(seenId, "roomname").toString(), QStringLiteral("Küche"));
-        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->defectModel()->rowOfId(seenId));
+        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->models().defectModel()->rowOfId(seenId));
         QVERIFY(userInputModified());
     }
     void copyTakesTheFields()
     {
         Window w;
         const int source = addDefect(w.project(), {{"roomname", "Bad"}, {"priority", "Hoch"}, {"status_id", 4}});
-        w.window.defectTable()->selectRowAndFocus(w.project()->defectModel()->rowOfId(source));
+        w.window.defectTable()->selectRowAndFocus(w.project()->models().defectModel()->rowOfId(source));
         int copyId = -1;
         ovx::setDialogRunner([&](QDialog *d) {
             if (auto *editor = qobject_cast<WOXDefectEditor *>(d)) {
@@ -920,7 +920,7 @@ private slots:
         const int source = addDefect(w.project(), {{"roomname", "Bad"}});
         const int plan = addPlan(w.project(), "EG");
         setUserInputModified(false);
-        w.window.defectTable()->selectRowAndFocus(w.project()->defectModel()->rowOfId(source));
+        w.window.defectTable()->selectRowAndFocus(w.project()->models().defectModel()->rowOfId(source));
         int newId = -1;
         ovx::setDialogRunner([&](QDialog *d) {
             if (auto *editor = qobject_cast<WOXDefectEditor *>(d)) {
@@ -928,8 +928,8 @@ private slots:
                 addMarker(w.project(), newId, plan);
                 WOXPhotoRecord photo;
                 photo.defect_id = newId;
-                w.project()->appendPhotoInfo(photo);
-                w.project()->photoInfoModel()->submitChanges(false);
+                w.project()->records().appendPhotoInfo(photo);
+                w.project()->models().photoInfoModel()->submitChanges(false);
                 editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
             }
             return int(QDialog::Rejected);
@@ -938,8 +938,8 @@ private slots:
         tool->show();
         tool->click();
         QVERIFY(newId > source);
-        const auto count = [](const QString &sql, int id) {
-            QSqlQuery query(projectDatabase());
+        const auto count = [&w](const QString &sql, int id) {
+            QSqlQuery query(w.project()->connection());
             query.prepare(sql);
             query.addBindValue(id);
             return query.exec() && query.next() ? query.value(0).toInt() : -1;
@@ -948,8 +948,8 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM marker WHERE defect_id = ?", newId), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM marker_text WHERE defect_id = ?", newId), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM photo_info WHERE defect_id = ?", newId), 0);
-        QCOMPARE(w.project()->defectModel()->rowCount(), 1);
-        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->defectModel()->rowOfId(source));
+        QCOMPARE(w.project()->models().defectModel()->rowCount(), 1);
+        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->models().defectModel()->rowOfId(source));
         QVERIFY(!userInputModified());
     }
     void doubleClickEdits()
@@ -962,7 +962,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         WOXTableView *table = w.window.defectTable();
-        emit table->doubleClicked(table->model()->index(w.project()->defectModel()->rowOfId(id), 2));
+        emit table->doubleClicked(table->model()->index(w.project()->models().defectModel()->rowOfId(id), 2));
         QCOMPARE(runs, 1);
     }
 };

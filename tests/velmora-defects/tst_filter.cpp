@@ -50,14 +50,14 @@ QStringList numbers(const QVector<DefectPrintRecord> &records)
 
 QStringList numbersOf(const WOXDefectFilterSettings &settings, WOXSqlTableModel *companies = nullptr)
 {
-    return numbers(WOXDefectFilter::run(settings, projectDatabase(), companies).records);
+    return numbers(WOXDefectFilter::run(settings, QSqlDatabase::database(WOXProject::ConnectionName, false), companies).records);
 }
 
 // The rows of table filter_state as "key=value" or "key@date".
 QStringList filterRows()
 {
     QStringList rows;
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     if (!query.exec("SELECT key, value, date FROM filter_state ORDER BY id"))
         return {"failed"};
     while (query.next())
@@ -109,7 +109,7 @@ struct Defects {
                       {"creation_date", QDate(2024, 1, 15)}, {"correction_date", QDate(2024, 2, 15)}});
         addDefect(p, {{"number", "F"}, {"company_id", alpha}, {"status_id", 1}, {"priority", "Hoch"},
                       {"creation_date", QDate(2024, 1, 25)}});
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         query.exec("UPDATE defect SET company_id = NULL WHERE number = 'D'");
     }
     int alpha;
@@ -128,7 +128,7 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        const QSqlDatabase db = projectDatabase();
+        const QSqlDatabase db = w.project()->connection();
         QCOMPARE(texts(WOXFilterChoices::companies(db)), QStringList({"Alpha Bau (Maurer)", "beta GmbH"}));
         QCOMPARE(WOXFilterChoices::companies(db).first().id, d.alpha);
         QCOMPARE(texts(WOXFilterChoices::statuses(db)).size(), 3);
@@ -214,7 +214,7 @@ private slots:
     {
         WOXDefectFilterSettings s;
         s.priority = s.status = s.company = true;
-        const WOXDefectFilter::Result r = WOXDefectFilter::run(s, projectDatabase(), nullptr);
+        const WOXDefectFilter::Result r = WOXDefectFilter::run(s, QSqlDatabase(), nullptr);
         QCOMPARE(int(r.outcome), int(WOXDefectFilter::Outcome::MissingSelection));
         QCOMPARE(r.missingSelections, QStringList({"Nach Firma\n", "Nach Status\n", "Nach Priorität\n"}));
     }
@@ -256,7 +256,7 @@ private slots:
         WOXDefectFilterSettings s;
         s.sortKey = WOXDefectFilterSettings::SortByCompany;
         s.ascending = ascending;
-        const QStringList got = numbersOf(s, w.project()->companyModel());
+        const QStringList got = numbersOf(s, w.project()->models().companyModel());
         QCOMPARE(got.mid(0, 4), expected);
         // Defects without company last, in both directions; among them C (no deadline) first.
         QCOMPARE(got.mid(4), QStringList({"C", "D"}));
@@ -268,7 +268,7 @@ private slots:
         WOXDefectFilterSettings s;
         s.type = true;
         s.types = QStringList{"Fliesen"};
-        const WOXDefectFilter::Result r = WOXDefectFilter::run(s, projectDatabase(), w.project()->companyModel());
+        const WOXDefectFilter::Result r = WOXDefectFilter::run(s, w.project()->connection(), w.project()->models().companyModel());
         QCOMPARE(r.records.size(), 1);
         const DefectPrintRecord &b = r.records.first();
         QCOMPARE(b.at(2), QStringLiteral("beta GmbH"));
@@ -289,9 +289,9 @@ private slots:
         WOXDefectFilterSettings s;
         s.creationDate = true;
         s.creationDateFrom = s.creationDateTo = QDate(2030, 1, 1);
-        QCOMPARE(int(WOXDefectFilter::run(s, projectDatabase(), nullptr).outcome), int(WOXDefectFilter::Outcome::NoDefect));
+        QCOMPARE(int(WOXDefectFilter::run(s, w.project()->connection(), nullptr).outcome), int(WOXDefectFilter::Outcome::NoDefect));
         s.creationDateFrom = QDate(2030, 1, 2);
-        QCOMPARE(int(WOXDefectFilter::run(s, projectDatabase(), nullptr).outcome), int(WOXDefectFilter::Outcome::DateOrder));
+        QCOMPARE(int(WOXDefectFilter::run(s, w.project()->connection(), nullptr).outcome), int(WOXDefectFilter::Outcome::DateOrder));
     }
 };
 
@@ -407,7 +407,7 @@ private slots:
         }
         QVERIFY(filterRows().contains(QStringLiteral("CompanyList=%1").arg(d.beta)));
         QVERIFY(!filterRows().contains("CompanyFilter=checked"));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QStringLiteral("UPDATE company SET company = 'Beta neu' WHERE id = %1").arg(d.beta)));
         WOXFilterDialog dialog(w.project(), 1, &w.window);
         box(&dialog, "cbCompany")->setChecked(true);
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(job.listMode, 2);
         QVERIFY(job.photosInList && job.photosAsAnnex && !job.plansAsAnnex);
         QCOMPARE(numbers(job.records).mid(0, 4), QStringList({"E", "A", "D", "B"}));
-        WOXSqlTableModel *companies = w.project()->companyModel();
+        WOXSqlTableModel *companies = w.project()->models().companyModel();
         QCOMPARE(job.records.at(1).at(2), companyDisplayText(companies, companies->rowOfId(d.alpha), " "));
         QCOMPARE(job.records.at(1).at(2), QStringLiteral("Alpha Bau (Maurer)"));
         QVERIFY(filterRows().contains("SortByDeadline=checked"));
@@ -559,16 +559,16 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        QVERIFY(WOXFilterState::store(projectDatabase(), {{"SortAsc", false, QDate(), "checked", "saveSelectedFilter"}}));
+        QVERIFY(WOXFilterState::store(w.project()->connection(), {{"SortAsc", false, QDate(), "checked", "saveSelectedFilter"}}));
         // A deferred foreign key makes the COMMIT itself fail.
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec("PRAGMA foreign_keys = ON"));
         QVERIFY(query.exec("CREATE TABLE guard (id INTEGER PRIMARY KEY)"));
         QVERIFY(query.exec("CREATE TABLE guarded (ref INTEGER REFERENCES guard(id) DEFERRABLE INITIALLY DEFERRED)"));
         QVERIFY(query.exec("CREATE TRIGGER guard_filter AFTER INSERT ON filter_state BEGIN "
                            "INSERT INTO guarded (ref) VALUES (42); END"));
         ovxtest::ScriptedAsker asker;
-        const bool stored = WOXFilterState::store(projectDatabase(), {{"SortDesc", false, QDate(), "checked",
+        const bool stored = WOXFilterState::store(w.project()->connection(), {{"SortDesc", false, QDate(), "checked",
                                                                        "saveSelectedFilter"}});
         QVERIFY(!stored);
         QCOMPARE(asker.asked.size(), 1);
@@ -642,7 +642,7 @@ private slots:
         QFETCH(int, listMode);
         Window w;
         Defects d(w.project());
-        WOXFilterState::store(projectDatabase(), {{"PriorityFilter", false, QDate(), "checked", "x"},
+        WOXFilterState::store(w.project()->connection(), {{"PriorityFilter", false, QDate(), "checked", "x"},
                                                   {"PriorityList", false, QDate(), "Hoch", "x"},
                                                   {"SortDesc", false, QDate(), "checked", "x"},
                                                   {"PrintPhotosAsAnnex", false, QDate(), "checked", "x"}});
@@ -661,7 +661,7 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        WOXFilterState::store(projectDatabase(), {{"TypeFilter", false, QDate(), "checked", "x"},
+        WOXFilterState::store(w.project()->connection(), {{"TypeFilter", false, QDate(), "checked", "x"},
                                                   {"TypeList", false, QDate(), "Estrich", "x"}});
         PrintDouble printout;
         ovxtest::ScriptedAsker asker;

@@ -216,13 +216,13 @@ WOXProject *VelmoraWindow::project() const
 
 QStringList VelmoraWindow::column(const QString &sql) const
 {
-    return ovxtest::columnValues(projectDatabase(), sql);
+    return ovxtest::columnValues(project()->connection(), sql);
 }
 
 QStringList VelmoraWindow::rows(const QString &table, const QString &order) const
 {
     QStringList result;
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(project()->connection());
     if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, order)))
         return result;
     while (query.next()) {

@@ -287,11 +287,11 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(importInitially(velmora, diary.path()));
         WOXProject *project = velmora.project();
-        fetchAllRows(project->companyModel());
-        QVERIFY(project->deleteCompany(1));
-        QVERIFY(project->deleteCompany(0));
-        QVERIFY(project->companyModel()->submitChanges(true));
-        QVERIFY(project->deletedOstrelCompanyModel()->submitChanges(true));
+        fetchAllRows(project->models().companyModel());
+        QVERIFY(project->records().deleteCompany(1));
+        QVERIFY(project->records().deleteCompany(0));
+        QVERIFY(project->models().companyModel()->submitChanges(true));
+        QVERIFY(project->models().deletedOstrelCompanyModel()->submitChanges(true));
         setUserInputModified(false);
 
         ovxtest::ScriptedAsker asker;

@@ -235,7 +235,7 @@ private slots:
         QVERIFY2(texts.at(0).contains("font-weight:600"), "the text keeps its format");
         QCOMPARE(texts.at(1), QStringLiteral("0002|Fleck an der Decke"));
         // The models show what the import wrote.
-        WOXSqlTableModel *model = i.velmora.project()->markerTextModel();
+        WOXSqlTableModel *model = i.velmora.project()->models().markerTextModel();
         fetchAllRows(model);
         QStringList shown;
         for (int row = 0; row < model->rowCount(); ++row)
@@ -263,8 +263,8 @@ private slots:
         if (situation == "gone")
             QVERIFY(i.inDiary([&] { i.diary.exec("DELETE FROM entry_progress WHERE id = ?", {i.riss}); }));
         if (situation == "deleted") {
-            fetchAllRows(i.velmora.project()->defectModel());
-            QVERIFY(i.velmora.project()->deleteDefect(i.velmora.project()->defectModel()->rowOfId(1)));
+            fetchAllRows(i.velmora.project()->models().defectModel());
+            QVERIFY(i.velmora.project()->records().deleteDefect(i.velmora.project()->models().defectModel()->rowOfId(1)));
             setUserInputModified(false);
         }
         ovxtest::ScriptedAsker asker;

@@ -419,7 +419,7 @@ private slots:
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, path);
         QVERIFY(import.committed());
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(velmora.project()->connection());
         QVERIFY(query.exec("SELECT image, image_ct, image_width, image_height, thumbnail, thumbnail_width FROM "
                            "image") && query.next());
         QCOMPARE(query.value(0).toByteArray(), image);

@@ -109,7 +109,7 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         // The next defect id is 7, so the first imported defect is numbered 0007.
-        QVERIFY(velmora.project()->setIdCounter(6, "defect"));
+        QVERIFY(velmora.project()->ids().setIdCounter(6, "defect"));
         ovxtest::ScriptedAsker asker;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
@@ -245,7 +245,7 @@ private slots:
         QFETCH(QString, table);
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        QSqlQuery trigger(projectDatabase());
+        QSqlQuery trigger(velmora.project()->connection());
         QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON " + table
                              + " BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
         const QStringList before = everything(velmora);
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(!userInputModified());
         QVERIFY(velmora.window().action("actionInitialDataImport")->isVisible());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 0);
-        QCOMPARE(velmora.project()->transactionDepth(), 0);
+        QCOMPARE(velmora.project()->transactions().depth(), 0);
     }
 
     void cancelLeavesProjectAsItWas()
@@ -306,7 +306,7 @@ private slots:
     {
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        velmora.project()->setAutomaticImportMode(2);
+        velmora.project()->meta().setAutomaticImportMode(2);
         ovxtest::ScriptedAsker asker;
         DialogAnswers dialogs(acceptInitialImport(1));
         ChosenFiles files(sample.path);
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(files.kinds, QStringList({"open"}));
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'appImportlDatabasePath'"), QStringList({sample.path}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({"0"}));
-        QCOMPARE(velmora.project()->automaticImportMode(), 2);
+        QCOMPARE(velmora.project()->meta().automaticImportMode(), 2);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
     }
 
@@ -430,7 +430,7 @@ private slots:
                                     "'Person ' || i, 'Firma ' || i, 'Weg ' || i, '', '', 'Tel ' || i, '', '', '', i + 1 "
                                     "FROM n")
                                 .arg(firms - 1)));
-        velmora.project()->setIdCounter(1000, "company");
+        velmora.project()->ids().setIdCounter(1000, "company");
         ovxtest::ScriptedAsker asker;
         asker.answerCustom(0); // save now
         ChosenFiles files(diary.path());

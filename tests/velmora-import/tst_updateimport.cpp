@@ -96,7 +96,7 @@ private slots:
         {
             VelmoraWindow velmora;
             QVERIFY(importInitially(velmora, diary.path()));
-            velmora.project()->setAutomaticImportMode(1);
+            velmora.project()->meta().setAutomaticImportMode(1);
             QVERIFY(projectExec("UPDATE company SET modified = 1, city = 'Köln'"));
             QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
             projectPath = velmora.projectPath();
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         // Mode 1 imports new records only: nothing listed, nothing shown.
         QVERIFY(asker.asked.isEmpty());
-        velmora.project()->setAutomaticImportMode(2);
+        velmora.project()->meta().setAutomaticImportMode(2);
         QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.texts(), QStringList({Updated + "\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im "
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(texts.last(), QString("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert."));
         QCOMPARE(velmora.rows("defect"), before);
         QVERIFY(!userInputModified());
-        QVERIFY(velmora.window().defectTable()->model() == velmora.project()->defectModel());
+        QVERIFY(velmora.window().defectTable()->model() == velmora.project()->models().defectModel());
     }
 
     // From the app the path is stored again every time, so the result offers to save.
@@ -221,7 +221,7 @@ private slots:
         VelmoraWindow velmora;
         const QString path = importedDiary(velmora, 3);
         WOXTableView *table = velmora.window().defectTable();
-        WOXSqlTableModel *defects = velmora.project()->defectModel();
+        WOXSqlTableModel *defects = velmora.project()->models().defectModel();
         const int roomColumn = defects->fieldIndex("roomname");
         table->sortByColumn(roomColumn, Qt::AscendingOrder);
         table->selectionModel()->setCurrentIndex(defects->index(defects->rowOfId(2), 1),
@@ -236,10 +236,10 @@ private slots:
         runUpdate(velmora, asker, false);
         QCOMPARE(asker.rowCounts.value(0), 3);
         QVERIFY(asker.models.value(0) != defects);
-        QVERIFY(table->model() == velmora.project()->defectModel());
+        QVERIFY(table->model() == velmora.project()->models().defectModel());
         QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), roomColumn);
-        QCOMPARE(velmora.project()->defectModel()->fieldData(table->currentIndex().row(), "id").toInt(), 2);
-        QCOMPARE(velmora.project()->defectModel()->fieldData(0, "description").toString(), QString("Vorn"));
+        QCOMPARE(velmora.project()->models().defectModel()->fieldData(table->currentIndex().row(), "id").toInt(), 2);
+        QCOMPARE(velmora.project()->models().defectModel()->fieldData(0, "description").toString(), QString("Vorn"));
         QVERIFY(table->isColumnHidden(defects->fieldIndex("ostrel_id")));
 
         // The current defect is gone after the next run: the first row gets the focus.
@@ -262,7 +262,7 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(projectExec("INSERT INTO defect (id, number, description, roomname) VALUES (5, '0005', "
                             "'<html><body><p><b>Riss</b> im Putz</p></body></html>', 'Bad'), (6, '0006', 'Fleck', '')"));
-        velmora.project()->defectModel()->select();
+        velmora.project()->models().defectModel()->select();
         OstrelDefectRecord record;
         record.reportNumber = "003";
         record.description = "Loch";
@@ -327,7 +327,7 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(projectExec("INSERT INTO defect (id, number, description, status_id, reduction, image_cnt, "
                             "correction_date, priority) VALUES (5, '0005', 'Riss', 99, 1, 2, '2021-03-10', 'Hoch')"));
-        velmora.project()->defectModel()->select();
+        velmora.project()->models().defectModel()->select();
         OstrelDefectRecord record;
         WOXDataImportDefectAssignDialog dialog(velmora.project(), record, &velmora.window());
         QCOMPARE(dialog.defectDetailsText(5),
@@ -413,7 +413,7 @@ private slots:
         velmora.window().action("actionInitialDataImport")->trigger();
         QCOMPARE(dialogs.shown, QStringList({"WOXInitialImportDialog"}));
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 1);
-        QCOMPARE(velmora.project()->automaticImportMode(), 1);
+        QCOMPARE(velmora.project()->meta().automaticImportMode(), 1);
         QVERIFY(!velmora.window().action("actionInitialDataImport")->isVisible());
         QCOMPARE(velmora.window().action("actionAutomaticNewRecordsImport")->text(),
                  QString("Automatischen Import neuer Mängel und Firmen ausschalten"));
@@ -436,7 +436,7 @@ private slots:
         velmora.window().action("actionUpdateDataImport")->trigger();
         QCOMPARE(asker.texts().last(), Updated);
         // In mode 2 it starts without a question.
-        velmora.project()->setAutomaticImportMode(2);
+        velmora.project()->meta().setAutomaticImportMode(2);
         setUserInputModified(false);
         asker.asked.clear();
         velmora.window().action("actionUpdateDataImport")->trigger();
@@ -448,17 +448,17 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
         WOXProject *project = velmora.project();
-        QCOMPARE(project->automaticImportMode(), -1);
+        QCOMPARE(project->meta().automaticImportMode(), -1);
         velmora.window().action("actionAutomaticNewRecordsImport")->trigger();
-        QCOMPARE(project->automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImportMode(), 1);
         QVERIFY(userInputModified());
         velmora.window().action("actionAutomaticUpdateImport")->trigger();
-        QCOMPARE(project->automaticImportMode(), 2);
+        QCOMPARE(project->meta().automaticImportMode(), 2);
         QVERIFY(!velmora.window().action("actionAutomaticNewRecordsImport")->isVisible());
         velmora.window().action("actionAutomaticNewRecordsImport")->trigger();
-        QCOMPARE(project->automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImportMode(), 1);
         velmora.window().action("actionAutomaticNewRecordsImport")->trigger();
-        QCOMPARE(project->automaticImportMode(), 0);
+        QCOMPARE(project->meta().automaticImportMode(), 0);
     }
 
     void importFromAppAction()

@@ -33,7 +33,7 @@ QStringList runUpdate(VelmoraWindow &velmora, ovxtest::ScriptedAsker &asker, boo
 
 bool projectExec(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(sql);
     for (const QVariant &value : values)
         query.addBindValue(value);

@@ -56,7 +56,7 @@ DialogScript::~DialogScript()
 
 QVariantList column(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(sql);
     for (const QVariant &value : values)
         query.addBindValue(value);
@@ -72,7 +72,7 @@ QVariantList column(const QString &sql, const QVariantList &values)
 
 bool exec(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(sql);
     for (const QVariant &value : values)
         query.addBindValue(value);
@@ -86,9 +86,9 @@ bool exec(const QString &sql, const QVariantList &values)
 QList<int> addDefects(WOXProject *project, const QList<int> &statusIds)
 {
     QList<int> ids;
-    WOXSqlTableModel *defects = project->defectModel();
+    WOXSqlTableModel *defects = project->models().defectModel();
     for (int status : statusIds) {
-        const int row = project->appendNewDefect();
+        const int row = project->records().appendNewDefect();
         defects->setFieldData(row, QStringLiteral("status_id"), status);
         ids << defects->fieldData(row, QStringLiteral("id")).toInt();
     }

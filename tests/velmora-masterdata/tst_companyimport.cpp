@@ -220,9 +220,9 @@ private slots:
         const QString path = ovxtest::freshDir() + "/Anderes.fxp";
         {
             woxtest::Window other;
-            WOXSqlTableModel *companies = other.project()->companyModel();
+            WOXSqlTableModel *companies = other.project()->models().companyModel();
             for (const char *name : {"Erste", "Zweite", "Dritte"}) {
-                const int row = other.project()->appendCompany("Gewerk");
+                const int row = other.project()->records().appendCompany("Gewerk");
                 companies->setFieldData(row, "company", name);
             }
             QVERIFY(companies->submitChanges(true));
@@ -230,8 +230,8 @@ private slots:
         }
         woxtest::Window w;
         WOXProject *p = w.project();
-        p->appendCompany("Schon da");
-        QVERIFY(p->companyModel()->submitChanges(true));
+        p->records().appendCompany("Schon da");
+        QVERIFY(p->models().companyModel()->submitChanges(true));
         setUserInputModified(false);
         for (int run = 1; run <= 2; ++run) {
             WOXCompanyImportDBDialog dialog(p);
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(shownOrigin, origin);
         QCOMPARE(shown, ovxtest::addressFileEncodingRows());
         QVERIFY(asker.asked.isEmpty());
-        QCOMPARE(w.project()->companyModel()->rowCount(), 0);
+        QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
     }
 
     // A file in an encoding the import does not know is told, and no empty import dialog follows.
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         QVERIFY2(asker.texts().first().contains("Zeichenkodierung der Datei"), qPrintable(asker.texts().first()));
         QCOMPARE(script.seen, QStringList());
-        QCOMPARE(w.project()->companyModel()->rowCount(), 0);
+        QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
     }
 
     void choosersKeepAFieldToOneColumn()
@@ -392,7 +392,7 @@ private slots:
         dialog.findChild<QPushButton *>("pbImport")->click();
         QCOMPARE(asker.titles(), QStringList{"fehlerhafte Zuordnung der Felder"});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(w.project()->companyModel()->rowCount(), 0);
+        QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
     }
 
     void theAddressCommandOfTheMainWindow()
@@ -445,8 +445,8 @@ private slots:
     {
         ovxtest::ScriptedAsker asker;
         woxtest::Window w;
-        w.project()->appendCompany("Schon da");
-        QVERIFY(w.project()->companyModel()->submitChanges(true));
+        w.project()->records().appendCompany("Schon da");
+        QVERIFY(w.project()->models().companyModel()->submitChanges(true));
         constexpr int Records = 20000;
         QByteArray file = "Firma;Gewerk;PLZ;Ort\r\n";
         for (int n = 1; n <= Records; ++n)

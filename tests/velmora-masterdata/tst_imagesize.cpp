@@ -12,6 +12,7 @@
 #include "woxsettingsimagesizedialog.h"
 #include "woxsqltablemodel.h"
 
+#include <functional>
 #include <QFile>
 #include <QImage>
 #include <QApplication>
@@ -38,7 +39,7 @@ QList<int> addPhotos(WOXProject *project, int count, int width)
     const QString path = pictureFile(width, width / 2);
     QList<int> ids;
     for (int n = 0; n < count; ++n)
-        ids << project->insertImage(path);
+        ids << project->images().insertImage(path);
     return ids;
 }
 
@@ -64,6 +65,17 @@ void saveSize(woxtest::Window &w, const char *action, int size)
     w.trigger(action);
     QCOMPARE(script.seen, QStringList{"WOXSettingsImageSizeDialog"});
 }
+
+// Progress whose answer after each step is the function's.
+class AnsweringProgress : public WOXStepProgress
+{
+public:
+    explicit AnsweringProgress(std::function<bool(int, int)> answer) : m_answer(std::move(answer)) {}
+    bool stepDone(int done, int total) override { return m_answer(done, total); }
+
+private:
+    std::function<bool(int, int)> m_answer;
+};
 } // namespace
 
 class TestWoxImageSize : public QObject
@@ -194,7 +206,7 @@ private slots:
                                 "\n\nKlicken Sie im Hauptfenster auf 'Datei->Datenbank bereinigen', um die Dateigröße "
                                 "zu reduzieren."));
         QCOMPARE(widths("image"), QList<int>({800, 1000, 1000}));
-        QCOMPARE(w.project()->transactionDepth(), 0);
+        QCOMPARE(w.project()->transactions().depth(), 0);
     }
 
     void stoppingLeavesEveryRowWhole()
@@ -203,14 +215,15 @@ private slots:
         const QList<int> ids = addPhotos(w.project(), 3, 1000);
         int shrunk = -1;
         int calls = 0;
-        const int result = w.project()->shrinkImages(500, ids, [&calls](int done, int total) {
+        AnsweringProgress progress([&calls](int done, int total) {
             ++calls;
             return !(done == 1 && total == 3);
-        }, &shrunk);
+        });
+        const int result = w.project()->images().shrinkImages(500, ids, &progress, &shrunk);
         QCOMPARE(result, 0);
         QCOMPARE(calls, 1);
         QCOMPARE(shrunk, 1);
-        QCOMPARE(w.project()->transactionDepth(), 0);
+        QCOMPARE(w.project()->transactions().depth(), 0);
         QCOMPARE(widths("image"), QList<int>({500, 1000, 1000}));
         // What was shrunk is written, not pending: another connection reads it after a save.
         const QString file = ovxtest::freshDir() + "/Stopp.fxp";
@@ -224,24 +237,25 @@ private slots:
         woxtest::Window w;
         WOXProject *p = w.project();
         const QString path = pictureFile(2000, 1000);
-        const int planA = p->storePlan(path, 5000, false, 0);
-        const int planB = p->storePlan(path, 5000, false, 0);
+        const int planA = p->images().storePlan(path, 5000, false, 0);
+        const int planB = p->images().storePlan(path, 5000, false, 0);
         QVERIFY(planA > 0 && planB > 0);
-        const int entry = p->appendPlanInfo(planA, "EG", "a", QDate(2024, 1, 2));
-        const int entryId = p->planInfoModel()->fieldData(entry, "id").toInt();
-        QVERIFY(p->planInfoModel()->submitChanges(true));
+        const int entry = p->records().appendPlanInfo(planA, "EG", "a", QDate(2024, 1, 2));
+        const int entryId = p->models().planInfoModel()->fieldData(entry, "id").toInt();
+        QVERIFY(p->models().planInfoModel()->submitChanges(true));
         WOXMarkerRecord marker;
         marker.pos_x = 1000;
         marker.pos_y = 500;
         marker.plan_info_id = entryId;
-        p->appendMarker(marker);
-        QVERIFY(p->markerModel()->submitChanges(true));
+        p->records().appendMarker(marker);
+        QVERIFY(p->models().markerModel()->submitChanges(true));
         int shrunk = 0;
-        QCOMPARE(p->shrinkPlans(1000, {planA, planB}, [](int, int) { return false; }, &shrunk), 0);
+        AnsweringProgress stopAtOnce([](int, int) { return false; });
+        QCOMPARE(p->images().shrinkPlans(1000, {planA, planB}, &stopAtOnce, &shrunk), 0);
         QCOMPARE(shrunk, 1);
         QCOMPARE(column("SELECT plan_width FROM plan ORDER BY id"), QVariantList({1000, 2000}));
         QCOMPARE(column("SELECT pos_x FROM marker").value(0).toDouble(), 500.0);
-        QCOMPARE(p->transactionDepth(), 0);
+        QCOMPARE(p->transactions().depth(), 0);
     }
 };
 

@@ -185,7 +185,7 @@ private slots:
         QVERIFY(asker.asked.first().text.contains("refused"));
         QCOMPARE(column("SELECT id FROM image"), QVariantList({id}));
         QCOMPARE(column("SELECT logo_image_id FROM wox").value(0).toInt(), id);
-        QCOMPARE(w.project()->transactionDepth(), 0);
+        QCOMPARE(w.project()->transactions().depth(), 0);
     }
 
     void printSettingsAndTheCommand()

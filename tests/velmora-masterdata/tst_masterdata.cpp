@@ -296,11 +296,11 @@ private slots:
         WOXTableView *grid = d.dialog.companyGrid();
         grid->findChild<QToolButton *>("addButton")->click();
         grid->findChild<QToolButton *>("addButton")->click();
-        QCOMPARE(w.project()->companyModel()->rowCount(), 2);
+        QCOMPARE(w.project()->models().companyModel()->rowCount(), 2);
         QVERIFY(userInputModified());
-        QVERIFY(w.project()->companyListChanged());
+        QVERIFY(w.project()->records().companyListChanged());
         click(d.dialog, "pbCancel");
-        QCOMPARE(w.project()->companyModel()->rowCount(), 0);
+        QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
         QVERIFY(!userInputModified());
     }
@@ -320,16 +320,16 @@ private slots:
         QFETCH(bool, accept);
         woxtest::Window w;
         WOXProject *project = w.project();
-        WOXSqlTableModel *companies = project->companyModel();
+        WOXSqlTableModel *companies = project->models().companyModel();
         const auto addCompany = [&](const QString &name, const QString &trade) {
-            const int row = project->appendCompany(trade);
+            const int row = project->records().appendCompany(trade);
             companies->setFieldData(row, "company", name);
             return companies->fieldData(row, "id").toInt();
         };
         const int roth = addCompany("Maler Roth", "Maler");
         const int kern = addCompany("Fliesen Kern", "Fliesenleger");
         QVERIFY(companies->submitChanges(false));
-        WOXSqlTableModel *defects = project->defectModel();
+        WOXSqlTableModel *defects = project->models().defectModel();
         const QList<int> ids = woxtest::addDefects(project, {1, 1, 1, 1, 1});
         const QList<QVariant> links{roth, kern, roth, QVariant(), roth};
         for (int i = 0; i < ids.size(); ++i)
@@ -444,7 +444,7 @@ private slots:
         woxtest::Window w;
         Dialog d(w);
         WOXTableView *grid = d.dialog.companyGrid();
-        WOXSqlTableModel *companies = w.project()->companyModel();
+        WOXSqlTableModel *companies = w.project()->models().companyModel();
         QStringList hidden;
         for (int c = 0; c < companies->columnCount(); ++c)
             if (grid->isColumnHidden(c))

@@ -31,9 +31,9 @@ void click(QObject &dialog, const char *name)
 
 int userStatus(WOXProject *project, const QString &text)
 {
-    const int row = project->appendStatus(text, "#123456", 2, 1);
-    const int id = project->statusModel()->fieldData(row, "id").toInt();
-    project->statusModel()->submitChanges(true);
+    const int row = project->records().appendStatus(text, "#123456", 2, 1);
+    const int id = project->models().statusModel()->fieldData(row, "id").toInt();
+    project->models().statusModel()->submitChanges(true);
     return id;
 }
 } // namespace
@@ -76,9 +76,9 @@ private slots:
         woxtest::Window w;
         WOXProject *p = w.project();
         const int user = userStatus(p, "Eigener Status");
-        QVERIFY(p->deleteStatus(p->statusModel()->rowOfId(3)));
+        QVERIFY(p->records().deleteStatus(p->models().statusModel()->rowOfId(3)));
         QVERIFY(woxtest::exec("UPDATE status SET status = 'umbenannt', color = '#000000' WHERE id = 1"));
-        p->statusModel()->select();
+        p->models().statusModel()->select();
         const int rowsBefore = column("SELECT COUNT(*) FROM status").value(0).toInt();
 
         ovxtest::ScriptedAsker asker;
@@ -124,7 +124,7 @@ private slots:
                  QStringLiteral("|#859FAF|2|1"));
         QVERIFY(userInputModified());
         const QModelIndex current = dialog.grid()->currentIndex();
-        QCOMPARE(current.column(), w.project()->statusModel()->fieldIndex("status"));
+        QCOMPARE(current.column(), w.project()->models().statusModel()->fieldIndex("status"));
         QCOMPARE(dialog.grid()->sqlTableModel()->data(dialog.grid()->sqlTableModel()->index(current.row(), 0)).toInt(),
                  column("SELECT id FROM status WHERE id > 8").value(0).toInt());
         QVERIFY(dialog.grid()->indexWidget(current));
@@ -154,7 +154,7 @@ private slots:
             colours->accept();
             return colours->result();
         });
-        WOXSqlTableModel *statuses = w.project()->statusModel();
+        WOXSqlTableModel *statuses = w.project()->models().statusModel();
         emit dialog.grid()->mouseClickOnStatusColorField(statuses->indexOfId(2, "color"));
         QCOMPARE(script.seen, QStringList{"QColorDialog"});
         QCOMPARE(userInputModified(), modified);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(column("SELECT COUNT(*) FROM status").value(0).toInt(), 8);
         QCOMPARE(column("SELECT COUNT(*) FROM defect WHERE status_id = 0").value(0).toInt(), 5);
         QCOMPARE(column("SELECT status_id FROM defect WHERE id = ?", {defects.last()}).value(0).toInt(), 2);
-        QCOMPARE(p->statusColorOfDefect(defects.first()), QStringLiteral("#859FAF"));
+        QCOMPARE(p->models().statusColorOfDefect(defects.first()), QStringLiteral("#859FAF"));
         QVERIFY(userInputModified());
         QCOMPARE(dialog.grid()->currentIndex().row(), 0);
     }
@@ -204,8 +204,8 @@ private slots:
         QCOMPARE(asker.titles(), QStringList({"Benutzerstatus löschen", "Datenbankfehler"}));
         QCOMPARE(column("SELECT COUNT(*) FROM status WHERE type = 2").value(0).toInt(), 1);
         QCOMPARE(column("SELECT status_id FROM defect").value(0).toInt(), a);
-        QCOMPARE(p->statusModel()->rowOfId(a) >= 0, true);
-        QCOMPARE(p->transactionDepth(), 0);
+        QCOMPARE(p->models().statusModel()->rowOfId(a) >= 0, true);
+        QCOMPARE(p->transactions().depth(), 0);
     }
 
     void removingWithoutUserStatusesChangesNothing()

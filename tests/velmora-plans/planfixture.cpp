@@ -68,23 +68,23 @@ PlanProject::~PlanProject()
 
 int PlanProject::addPlan(int width, int height, const QString &name)
 {
-    const int planId = project.storePlan(jpegFile(width, height), 100000, false, -1);
-    const int row = project.appendPlanInfo(planId, name, QString(), QDate(2024, 3, 1));
-    if (planId < 0 || row < 0 || !project.planInfoModel()->submitChanges(false))
+    const int planId = project.images().storePlan(jpegFile(width, height), 100000, false, -1);
+    const int row = project.records().appendPlanInfo(planId, name, QString(), QDate(2024, 3, 1));
+    if (planId < 0 || row < 0 || !project.models().planInfoModel()->submitChanges(false))
         return -1;
-    return project.planInfoModel()->fieldData(project.planInfoModel()->rowCount() - 1, QStringLiteral("id")).toInt();
+    return project.models().planInfoModel()->fieldData(project.models().planInfoModel()->rowCount() - 1, QStringLiteral("id")).toInt();
 }
 
 int PlanProject::planIdOf(int planInfoId)
 {
-    WOXSqlTableModel *plans = project.planInfoModel();
+    WOXSqlTableModel *plans = project.models().planInfoModel();
     return plans->fieldData(plans->rowOfId(planInfoId), QStringLiteral("plan_id")).toInt();
 }
 
 int PlanProject::addDefect(const QString &description, int planInfoId, int statusId)
 {
-    WOXSqlTableModel *defects = project.defectModel();
-    const int row = project.appendNewDefect();
+    WOXSqlTableModel *defects = project.models().defectModel();
+    const int row = project.records().appendNewDefect();
     if (row < 0)
         return -1;
     const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
@@ -110,11 +110,11 @@ int PlanProject::addMarker(int defectId, int planInfoId, int kind, const QPointF
     marker.transform_point_y = 512;
     marker.plan_info_id = planInfoId;
     marker.defect_id = defectId;
-    const int row = project.appendMarker(marker);
+    const int row = project.records().appendMarker(marker);
     if (row < 0)
         return -1;
-    const int id = project.markerModel()->fieldData(row, QStringLiteral("id")).toInt();
-    return project.markerModel()->submitChanges(false) ? id : -1;
+    const int id = project.models().markerModel()->fieldData(row, QStringLiteral("id")).toInt();
+    return project.models().markerModel()->submitChanges(false) ? id : -1;
 }
 
 int PlanProject::addMarkerText(int defectId, int planInfoId, const QString &html, const QPointF &pos,
@@ -130,17 +130,17 @@ int PlanProject::addMarkerText(int defectId, int planInfoId, const QString &html
     text.font_size = 8;
     text.plan_info_id = planInfoId;
     text.defect_id = defectId;
-    const int row = project.appendMarkerText(text);
+    const int row = project.records().appendMarkerText(text);
     if (row < 0)
         return -1;
-    const int id = project.markerTextModel()->fieldData(row, QStringLiteral("id")).toInt();
-    return project.markerTextModel()->submitChanges(false) ? id : -1;
+    const int id = project.models().markerTextModel()->fieldData(row, QStringLiteral("id")).toInt();
+    return project.models().markerTextModel()->submitChanges(false) ? id : -1;
 }
 
 QVariant PlanProject::stored(const QString &table, int id, const QString &column)
 {
     // Table and column names come from the tests themselves.
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(project.connection());
     query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id = :id").arg(column, table));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec() || !query.next())
@@ -150,7 +150,7 @@ QVariant PlanProject::stored(const QString &table, int id, const QString &column
 
 int PlanProject::storedCount(const QString &table)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(project.connection());
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !query.next())
         return -1;
     return query.value(0).toInt();

@@ -48,7 +48,7 @@ void choose(const QStringList &files)
 int addPhoto(PlanProject &p, int defectId, int width, int height, const QString &caption, int ostrelId = -1,
              const QString &comment = QString())
 {
-    const int imageId = p->insertImage(plantest::jpegFile(width, height, caption + ".jpg"));
+    const int imageId = p->images().insertImage(plantest::jpegFile(width, height, caption + ".jpg"));
     WOXPhotoRecord photo;
     photo.defect_id = defectId;
     photo.caption = caption;
@@ -56,9 +56,9 @@ int addPhoto(PlanProject &p, int defectId, int width, int height, const QString 
     photo.image_id = imageId;
     photo.ostrel_id = ostrelId;
     photo.date = QDate(2020, 1, 1);
-    const int row = p->appendPhotoInfo(photo);
-    const int id = p->photoInfoModel()->fieldData(row, "id").toInt();
-    return p->photoInfoModel()->submitChanges(false) ? id : -1;
+    const int row = p->records().appendPhotoInfo(photo);
+    const int id = p->models().photoInfoModel()->fieldData(row, "id").toInt();
+    return p->models().photoInfoModel()->submitChanges(false) ? id : -1;
 }
 
 struct Dialog {
@@ -104,7 +104,7 @@ private slots:
         click(&d.dialog, "pbAddImages");
         QCOMPARE(asker.titles(), QStringList{"Fehler Fotoimport"});
         QCOMPARE(asker.texts(), QStringList{"Das Foto " + missing + " konnte nicht importiert werden."});
-        WOXSqlTableModel *photos = p->photoInfoModel();
+        WOXSqlTableModel *photos = p->models().photoInfoModel();
         QCOMPARE(photos->rowCount(), 2);
         QHash<QString, int> rows;
         for (int row = 0; row < photos->rowCount(); ++row)
@@ -148,7 +148,7 @@ private slots:
         Dialog d(p, defect);
         click(&d.dialog, "pbAddImages");
         QCOMPARE(asker.titles().count("Fotoimport"), hints);
-        QCOMPARE(p->photoInfoModel()->rowCount(), sizes.size());
+        QCOMPARE(p->models().photoInfoModel()->rowCount(), sizes.size());
     }
 
     void removesPhotosAndRemembersDiaryPhotos()
@@ -165,7 +165,7 @@ private slots:
         QItemSelectionModel *selection = d.dialog.table()->selectionModel();
         selection->clearSelection();
         for (int id : {diary, own})
-            selection->select(p->photoInfoModel()->indexOfId(id, "caption"),
+            selection->select(p->models().photoInfoModel()->indexOfId(id, "caption"),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
         asker.answer(QMessageBox::Ok);
         click(&d.dialog, "pbRemoveImages");
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(p.stored("image", diaryImage, "id").isNull());
         QVERIFY(p.stored("image", ownImage, "id").isNull());
         QCOMPARE(p.storedCount("deleted_ostrel_photo_info"), 1);
-        WOXSqlTableModel *deleted = p->deletedOstrelPhotoInfoModel();
+        WOXSqlTableModel *deleted = p->models().deletedOstrelPhotoInfoModel();
         QCOMPARE(deleted->fieldData(0, "defect_id").toInt(), defect);
         QCOMPARE(deleted->fieldData(0, "ostrel_id").toInt(), 5);
         QCOMPARE(deleted->fieldData(0, "restore_on_import").toInt(), 1);
@@ -209,17 +209,17 @@ private slots:
         QCOMPARE(p.stored("image", image, "thumbnail_width").toInt(), 180);
         QCOMPARE(p.stored("image", image, "thumbnail_height").toInt(), 240);
         // The marked corner went to the bottom left.
-        const QImage once = p->readImagePixmap(image).toImage();
+        const QImage once = p->images().readImagePixmap(image).toImage();
         QVERIFY(qRed(once.pixel(20, 780)) > 200 && qBlue(once.pixel(20, 780)) < 80);
         QCOMPARE(d.dialog.imageInPreview(), image);
         QVERIFY(userInputModified());
         for (int i = 0; i < 3; ++i)
             d.dialog.slot_rotateImageLeft();
-        const QImage back = p->readImagePixmap(image).toImage();
+        const QImage back = p->images().readImagePixmap(image).toImage();
         QCOMPARE(back.size(), QSize(800, 600));
         QVERIFY(qRed(back.pixel(20, 20)) > 200 && qBlue(back.pixel(20, 20)) < 80);
         d.dialog.slot_flipImage();
-        const QImage flipped = p->readImagePixmap(image).toImage();
+        const QImage flipped = p->images().readImagePixmap(image).toImage();
         QVERIFY(qRed(flipped.pixel(780, 580)) > 200);
         QCOMPARE(p.stored("photo_info", photo, "ostrel_data_modified").toInt(), 0);
     }
@@ -273,11 +273,11 @@ private slots:
         const int otherImage = p.stored("photo_info", otherPhoto, "image_id").toInt();
         {
             Dialog d(p, shown);
-            QCOMPARE(p->photoInfoModel()->rowCount(), 1);
+            QCOMPARE(p->models().photoInfoModel()->rowCount(), 1);
             click(&d.dialog, "pbClose");
         }
-        QCOMPARE(p->photoInfoModel()->rowCount(), 2);
-        QVERIFY(p->deleteDefect(p->defectModel()->rowOfId(other)));
+        QCOMPARE(p->models().photoInfoModel()->rowCount(), 2);
+        QVERIFY(p->records().deleteDefect(p->models().defectModel()->rowOfId(other)));
         QVERIFY(p.stored("photo_info", otherPhoto, "id").isNull());
         QVERIFY(p.stored("image", otherImage, "id").isNull());
     }
@@ -291,13 +291,13 @@ private slots:
         addPhoto(p, defect, 100, 80, "C", -1, "b");
         Dialog d(p, defect);
         WOXTableView *table = d.dialog.table();
-        table->selectRowAndFocus(p->photoInfoModel()->rowOfId(b));
-        table->sortByColumn(p->photoInfoModel()->fieldIndex("comment"), Qt::AscendingOrder);
-        emit table->horizontalHeader()->sectionClicked(p->photoInfoModel()->fieldIndex("comment"));
+        table->selectRowAndFocus(p->models().photoInfoModel()->rowOfId(b));
+        table->sortByColumn(p->models().photoInfoModel()->fieldIndex("comment"), Qt::AscendingOrder);
+        emit table->horizontalHeader()->sectionClicked(p->models().photoInfoModel()->fieldIndex("comment"));
         const QModelIndexList selected = table->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first().row(), 0);
-        QCOMPARE(p->photoInfoModel()->fieldData(0, "id").toInt(), b);
+        QCOMPARE(p->models().photoInfoModel()->fieldData(0, "id").toInt(), b);
     }
 
     void drawsWithThePhotoEditor()
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(cancelTip, WOXTooltips::instance()->text(130));
         QCOMPARE(asker.titles(), QStringList{"Änderungen übernehmen"});
         QCOMPARE(p.stored("image", image, "image_width").toInt(), 600);
-        QCOMPARE(p->readImagePixmap(image).size(), QSize(600, 800));
+        QCOMPARE(p->images().readImagePixmap(image).size(), QSize(600, 800));
         QCOMPARE(p.stored("photo_info", photo, "ostrel_data_modified").toInt(), 1);
         QVERIFY(userInputModified());
         QCOMPARE(d.dialog.imageInPreview(), image);

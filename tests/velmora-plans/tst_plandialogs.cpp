@@ -86,8 +86,8 @@ private slots:
         QSettings().setValue("Marker/StandardMarkerType", 2);
         QSettings().setValue("Marker/StandardMarkerColor", "#0000ff");
         PlanProject p;
-        p->setStandardMarkerType(2);
-        p->setStandardMarkerColor("#0000ff");
+        p->records().setStandardMarkerType(2);
+        p->records().setStandardMarkerColor("#0000ff");
         WOXStandardMarkerDialog dialog(&p.project);
         boxButton(&dialog, QDialogButtonBox::RestoreDefaults)->click();
         QCOMPARE(dialog.currentKind(), 1);
@@ -96,8 +96,8 @@ private slots:
         boxButton(&dialog, QDialogButtonBox::Cancel)->click();
         QCOMPARE(QSettings().value("Marker/StandardMarkerType").toInt(), 2);
         QCOMPARE(QSettings().value("Marker/StandardMarkerColor").toString(), QStringLiteral("#0000ff"));
-        QCOMPARE(p->standardMarkerType(), 2);
-        QCOMPARE(p->standardMarkerColor(), QStringLiteral("#0000ff"));
+        QCOMPARE(p->records().standardMarkerType(), 2);
+        QCOMPARE(p->records().standardMarkerColor(), QStringLiteral("#0000ff"));
     }
 
     void sameColourAgainWritesNothing()
@@ -124,7 +124,7 @@ private slots:
         boxButton(&dialog, QDialogButtonBox::Ok)->click();
         QCOMPARE(QSettings().value("Marker/StandardMarkerType").toInt(), 4);
         QVERIFY(!QSettings().contains("Marker/StandardMarkerColor"));
-        QCOMPARE(p->standardMarkerType(), 4);
+        QCOMPARE(p->records().standardMarkerType(), 4);
     }
 
     void storedKindOutsideTheRange()
@@ -149,12 +149,12 @@ private slots:
         dialog.findChild<QToolButton *>("tbMarkerColor")->click();
         boxButton(&dialog, QDialogButtonBox::Ok)->click();
         WOXPlanGraphicsScene scene;
-        const QPixmap plan600 = p->readPlanPixmap(p.planIdOf(plan));
+        const QPixmap plan600 = p->images().readPlanPixmap(p.planIdOf(plan));
         scene.addPixmap(plan600);
         WOXPlanEditor editor(&scene, &p.project, plan, plan600, defect, true, false);
         QCOMPARE(markersOf(&scene).value(0)->kind, 2);
-        const int row = p->markerModel()->rowOfId(markersOf(&scene).value(0)->markerId);
-        QCOMPARE(p->markerModel()->fieldData(row, "color1").toString(), QStringLiteral("#00ffff"));
+        const int row = p->models().markerModel()->rowOfId(markersOf(&scene).value(0)->markerId);
+        QCOMPARE(p->models().markerModel()->fieldData(row, "color1").toString(), QStringLiteral("#00ffff"));
     }
 };
 
@@ -190,7 +190,7 @@ private slots:
         window.startWithNewProject();
         QCOMPARE(window.openProjectFile(path, false, true), ovx::OpenResult::Opened);
         WOXTableView *table = window.defectTable();
-        WOXSqlTableModel *defects = window.project()->defectModel();
+        WOXSqlTableModel *defects = window.project()->models().defectModel();
         table->selectRowAndFocus(defects->rowOfId(defect));
         WOXPlanGraphicsScene *scene = window.planPreviewScene();
         QCOMPARE(markersOf(scene).size(), 1);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(runs, 1);
         QCOMPARE(editable, 1);
         QCOMPARE(defects->rowCount(), 3);
-        WOXSqlTableModel *markers = window.project()->markerModel();
+        WOXSqlTableModel *markers = window.project()->models().markerModel();
         QCOMPARE(markers->fieldData(markers->rowOfId(marker), "pos_x").toDouble(), 400.0);
         // The preview was built again, read-only.
         QVERIFY(!(markersOf(scene).first()->flags() & QGraphicsItem::ItemIsMovable));
@@ -329,7 +329,7 @@ private slots:
         });
         action->trigger();
         QCOMPARE(shown, QStringLiteral("WOXStandardMarkerDialog"));
-        QCOMPARE(window.project()->standardMarkerType(), 3);
+        QCOMPARE(window.project()->records().standardMarkerType(), 3);
         QCOMPARE(QSettings().value("Marker/StandardMarkerType").toInt(), 3);
         window.closeProject(false);
         setOvxMainWindow(nullptr);

@@ -27,7 +27,7 @@ namespace {
 struct Caller {
     Caller(PlanProject &p, int planInfoId, int currentDefectId) : project(p)
     {
-        pixmap = p->readPlanPixmap(p.planIdOf(planInfoId));
+        pixmap = p->images().readPlanPixmap(p.planIdOf(planInfoId));
         scene.addPixmap(pixmap);
         view.setScene(&scene);
         view.setPlanScene(&scene);
@@ -117,8 +117,8 @@ private slots:
         PlanProject p;
         const int plan = p.addPlan(1200, 900);
         const int defect = p.addDefect("Riss in der Wand", plan);
-        p->setStandardMarkerType(1);
-        p->setStandardMarkerColor("#00ff00");
+        p->records().setStandardMarkerType(1);
+        p->records().setStandardMarkerColor("#00ff00");
         Caller c(p, plan, defect);
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
 
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(c.scene.textScale(), 1.5);
         QCOMPARE(c.scene.textOffset(), 15.0);
 
-        WOXSqlTableModel *rows = p->markerModel();
+        WOXSqlTableModel *rows = p->models().markerModel();
         const int row = rows->rowOfId(m->markerId);
         QVERIFY(row >= 0);
         QCOMPARE(rows->fieldData(row, "type").toInt(), 1);
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(t->scale(), 1.5);
         QCOMPARE(t->pos(), QPointF(m->sceneBoundingRect().left(), m->sceneBoundingRect().bottom() + 15));
         QCOMPARE(m->textItem.data(), t);
-        QVERIFY(p->markerTextModel()->rowOfId(t->markerTextId) >= 0);
+        QVERIFY(p->models().markerTextModel()->rowOfId(t->markerTextId) >= 0);
         // Pending until OK.
         QCOMPARE(p.storedCount("marker"), 0);
         click(editor.data(), "pbOk");
@@ -182,7 +182,7 @@ private slots:
         PlanProject p;
         const int planInfo = p.addPlan(plan.width(), plan.height());
         const int defect = p.addDefect("Riss in der Wand", planInfo);
-        p->setStandardMarkerType(kind);
+        p->records().setStandardMarkerType(kind);
         Caller c(p, planInfo, defect);
         QScopedPointer<WOXPlanEditor> editor(c.editor(planInfo, defect));
         WOXMarkerItem *m = markersOf(c.scene).value(0);
@@ -367,7 +367,7 @@ private slots:
         click(editor.data(), "pbOk");
         QCOMPARE(editor->result(), int(QDialog::Accepted));
         QVERIFY(!userInputModified());
-        QVERIFY(!p->markerModel()->isDirty());
+        QVERIFY(!p->models().markerModel()->isDirty());
     }
 
     void transforms_data()
@@ -521,7 +521,7 @@ private slots:
         PlanProject p;
         const int plan = p.addPlan(1200, 900);
         const int defect = p.addDefect("Tuer klemmt", plan);
-        p->setStandardMarkerType(1);
+        p->records().setStandardMarkerType(1);
         Caller c(p, plan, defect);
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
         editor->resize(900, 700);
@@ -616,7 +616,7 @@ private slots:
         Caller c(p, plan, defect);
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
         editor->show();
-        QVERIFY(p->markerModel()->isDirty());
+        QVERIFY(p->models().markerModel()->isDirty());
         const auto leave = [&] {
             if (way == "cancel")
                 click(editor.data(), "pbCancel");
@@ -631,14 +631,14 @@ private slots:
         QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
         QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
         QVERIFY(editor->isVisible());
-        QVERIFY(p->markerModel()->isDirty());
+        QVERIFY(p->models().markerModel()->isDirty());
 
         asker.answer(QMessageBox::Ok);
         leave();
         QVERIFY(!editor->isVisible());
         QCOMPARE(editor->result(), int(QDialog::Rejected));
-        QVERIFY(!p->markerModel()->isDirty());
-        QVERIFY(!p->markerTextModel()->isDirty());
+        QVERIFY(!p->models().markerModel()->isDirty());
+        QVERIFY(!p->models().markerTextModel()->isDirty());
         QCOMPARE(p.storedCount("marker"), 1);
         QCOMPARE(p.storedCount("marker_text"), 0);
         QCOMPARE(p.stored("marker", marker, "pos_x").toDouble(), 40.0);
@@ -652,12 +652,12 @@ private slots:
         const int defect = p.addDefect("Riss", plan);
         Caller c(p, plan, defect);
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
-        QVERIFY(p->markerModel()->isDirty());
+        QVERIFY(p->models().markerModel()->isDirty());
         click(editor.data(), "pbCancel");
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(editor->result(), int(QDialog::Rejected));
-        QVERIFY(!p->markerModel()->isDirty());
-        QCOMPARE(p->markerModel()->rowCount(), 0);
+        QVERIFY(!p->models().markerModel()->isDirty());
+        QCOMPARE(p->models().markerModel()->rowCount(), 0);
     }
 
     void cancelAfterDeletingAsks()
@@ -677,8 +677,8 @@ private slots:
         asker.answer(QMessageBox::Ok);
         click(editor.data(), "pbCancel");
         QCOMPARE(asker.titles(), QStringList({"Marker/Texte löschen", "Änderungen verwerfen"}));
-        QCOMPARE(p->markerModel()->rowOfId(marker), 0);
-        QVERIFY(!p->markerModel()->isDirty());
+        QCOMPARE(p->models().markerModel()->rowOfId(marker), 0);
+        QVERIFY(!p->models().markerModel()->isDirty());
     }
 
     void paletteOpensAndCloses()

@@ -83,13 +83,13 @@ private slots:
     {
         ovxtest::clearSettings();
         setUserInputModified(false);
-        WOXProject::setConverterPath(ovxtest::buildDir() + "/bin/ptc/ptc");
+        WOXProjectImages::setConverterPath(ovxtest::buildDir() + "/bin/ptc/ptc");
     }
     void cleanup()
     {
         ovx::setFileChooser({});
         ovx::setDialogRunner({});
-        WOXProject::setConverterPath(QString());
+        WOXProjectImages::setConverterPath(QString());
     }
 
     void addsImageAndPdfPlans()
@@ -107,14 +107,14 @@ private slots:
         click(&dialog, "pbAddPlans");
         QCOMPARE(asker.titles(), QStringList{"Fehler Plan Import"});
         QCOMPARE(asker.texts(), QStringList{"Der Plan " + missing + " konnte nicht importiert werden."});
-        WOXSqlTableModel *plans = p->planInfoModel();
+        WOXSqlTableModel *plans = p->models().planInfoModel();
         QCOMPARE(plans->rowCount(), 4);
         QCOMPARE(p.storedCount("plan_info"), 4);
         QHash<QString, QVariant> dates;
         for (int row = 0; row < plans->rowCount(); ++row) {
             dates.insert(plans->fieldData(row, "plan_name").toString(), plans->fieldData(row, "date"));
             QCOMPARE(plans->fieldData(row, "plan_index").toString(), QString());
-            QVERIFY(!p->readPlanPixmap(plans->fieldData(row, "plan_id").toInt()).isNull());
+            QVERIFY(!p->images().readPlanPixmap(plans->fieldData(row, "plan_id").toInt()).isNull());
         }
         QCOMPARE(dates.value("Erdgeschoss.jpg").toDate(), QDate(2014, 5, 3));
         QCOMPARE(dates.value("Keller.png").toDate(), QDate(2019, 8, 7));
@@ -337,7 +337,7 @@ private slots:
         } else {
             click(&dialog, "pbAddPlans");
         }
-        WOXSqlTableModel *plans = p->planInfoModel();
+        WOXSqlTableModel *plans = p->models().planInfoModel();
         QCOMPARE(plans->rowCount(), 1);
         const int id = plans->fieldData(0, "id").toInt();
         if (newVersion)
@@ -375,9 +375,9 @@ private slots:
         click(&dialog, "pbNewPlanVersion");
         QCOMPARE(asker.titles(), QStringList{"Neue Planversion laden"});
         QCOMPARE(storedSize(p, planId), stored);
-        QCOMPARE(p->planInfoModel()->fieldData(0, "plan_id").toInt(), planId);
-        QCOMPARE(p->planInfoModel()->fieldData(0, "id").toInt(), plan);
-        QCOMPARE(p->planInfoModel()->fieldData(0, "plan_name").toString(), QStringLiteral("EG"));
+        QCOMPARE(p->models().planInfoModel()->fieldData(0, "plan_id").toInt(), planId);
+        QCOMPARE(p->models().planInfoModel()->fieldData(0, "id").toInt(), plan);
+        QCOMPARE(p->models().planInfoModel()->fieldData(0, "plan_name").toString(), QStringLiteral("EG"));
         QCOMPARE(p.stored("plan_info", plan, "date").toString(), QStringLiteral("2021-02-03"));
         // pos + transformation point scaled (160, 512 for markers; 0, 0 for texts).
         QCOMPARE(p.stored("marker", marker, "pos_x").toDouble(), (240 + 160) * sx - 160);
@@ -406,14 +406,14 @@ private slots:
         const int defect = p.addDefect("Riss", b);
         const int marker = p.addMarker(defect, b, 1, QPointF(240, 88), 0.15);
         if (!storedSizeKnown) {
-            QSqlQuery query(projectDatabase());
+            QSqlQuery query(p->connection());
             QVERIFY(query.exec(QStringLiteral("UPDATE plan SET plan_width = NULL, plan_height = NULL WHERE id = %1")
                                    .arg(p.planIdOf(b))));
         }
         WOXPlanInfoDialog dialog(&p.project, -1);
         dialog.initTableView();
         dialog.show();
-        QCOMPARE(dialog.lastPlanShown(), p.planIdOf(p->planInfoModel()->fieldData(0, "id").toInt()));
+        QCOMPARE(dialog.lastPlanShown(), p.planIdOf(p->models().planInfoModel()->fieldData(0, "id").toInt()));
         selectOnly(dialog, {1});
         choose({plantest::jpegFile(1500, 1500, "neu.jpg")});
         asker.answer(QMessageBox::Abort);
@@ -458,7 +458,7 @@ private slots:
         click(&dialog, "pbNewPlanVersion");
         // The last defect of the plan without a marker got one.
         QCOMPARE(editedDefect, last);
-        QCOMPARE(p->markerIdsOfDefect(last).size(), 1);
+        QCOMPARE(p->records().markerIdsOfDefect(last).size(), 1);
         QCOMPARE(p.storedCount("marker"), 1);
         QCOMPARE(markerCount(dialog.planScene()), 1);
     }
@@ -499,7 +499,7 @@ private slots:
             click(&dialog, "pbAssignPlanToDefect");
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
-        WOXSqlTableModel *defects = p->defectModel();
+        WOXSqlTableModel *defects = p->models().defectModel();
         const int row = defects->rowOfId(unlocated);
         QCOMPARE(defects->fieldData(row, "plan_info_id").toInt(), b);
         QCOMPARE(defects->fieldData(row, "plan_id").toInt(), p.planIdOf(b));
@@ -511,7 +511,7 @@ private slots:
         dialog.initTableView();
         dialog.show();
         // Opened on the defect's plan; assigning the same plan does nothing.
-        QCOMPARE(p->planInfoModel()->fieldData(dialog.table()->currentIndex().row(), "id").toInt(), b);
+        QCOMPARE(p->models().planInfoModel()->fieldData(dialog.table()->currentIndex().row(), "id").toInt(), b);
         QCOMPARE(markerCount(dialog.planScene()), 1);
         click(&dialog, "pbAssignPlanToDefect");
         QVERIFY(dialog.isVisible());
@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(shown, QStringList{"plans 0"});
         // A double click on the hint of a defect without plan: plan management for it, then
         // the plan editor on the plan it got.
-        WOXSqlTableModel *defects = window.project()->defectModel();
+        WOXSqlTableModel *defects = window.project()->models().defectModel();
         window.defectTable()->selectRowAndFocus(defects->rowOfId(unlocated));
         QVERIFY(window.planPreviewScene()->items().isEmpty());
         QTest::mouseDClick(window.planPreview()->viewport(), Qt::LeftButton);

@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(m->transformOriginPoint(), QPointF(160, 512));
         QCOMPARE(m->outerItem->brush().color(), QColor("#00ff00"));
         QCOMPARE(m->outerItem->pen().widthF(), 9.0);
-        QCOMPARE(m->innerItem->brush().color().name(), p->statusColorOfDefect(defect).toLower());
+        QCOMPARE(m->innerItem->brush().color().name(), p->models().statusColorOfDefect(defect).toLower());
         QVERIFY(!m->highlighted);
         QVERIFY(!(m->flags() & QGraphicsItem::ItemIsMovable));
 
@@ -378,7 +378,7 @@ private slots:
         Display d(&p.project, plan, -1, 1);
         WOXMarkerTextItem *t = d.view.createDefaultMarkerText(defect, &d.scene);
         QVERIFY(t);
-        const QString number = p->defectModel()->fieldData(p->defectModel()->rowOfId(defect), "number").toString();
+        const QString number = p->models().defectModel()->fieldData(p->models().defectModel()->rowOfId(defect), "number").toString();
         QCOMPARE(t->toPlainText(), number + ": Riss im Putz");
         QCOMPARE(t->fontFamily, QStringLiteral("DejaVu Sans"));
         QCOMPARE(t->fontSize, 12);
@@ -450,13 +450,13 @@ private slots:
         QCOMPARE(markersOf(d.scene).isEmpty(), deleted);
         QCOMPARE(textsOf(d.scene).isEmpty(), deleted);
         QCOMPARE(d.view.isModified(), deleted);
-        QCOMPARE(p->markerModel()->isDirty(), deleted);
+        QCOMPARE(p->models().markerModel()->isDirty(), deleted);
         // Nothing is written before the owner submits.
         QCOMPARE(p.stored("marker", marker, "id").toInt(), marker);
         QCOMPARE(p.stored("marker_text", text, "id").toInt(), text);
         if (deleted) {
-            QVERIFY(p->markerModel()->submitChanges(false));
-            QVERIFY(p->markerTextModel()->submitChanges(false));
+            QVERIFY(p->models().markerModel()->submitChanges(false));
+            QVERIFY(p->models().markerTextModel()->submitChanges(false));
             QVERIFY(p.stored("marker", marker, "id").isNull());
             QVERIFY(p.stored("marker_text", text, "id").isNull());
         }
@@ -471,10 +471,10 @@ private slots:
         Display d(&p.project, plan);
         WOXMarkerItem *m = markersOf(d.scene).value(0);
         const QColor before = m->innerItem->brush().color();
-        WOXSqlTableModel *defects = p->defectModel();
+        WOXSqlTableModel *defects = p->models().defectModel();
         defects->setFieldData(defects->rowOfId(defect), "status_id", 5);
         d.view.updateMarkerColors();
-        QCOMPARE(m->innerItem->brush().color().name(), p->statusColorOfDefect(defect).toLower());
+        QCOMPARE(m->innerItem->brush().color().name(), p->models().statusColorOfDefect(defect).toLower());
         QVERIFY(m->innerItem->brush().color() != before);
         defects->setFieldData(defects->rowOfId(defect), "status_id", 77);
         d.view.updateMarkerColors();
@@ -522,8 +522,8 @@ private slots:
         setWoxTextEditorFactory({});
         QCOMPARE(script.runs, runs);
         QCOMPARE(textsOf(d.scene).size(), kept ? 1 : 0);
-        QCOMPARE(p->markerTextModel()->rowOfId(id) >= 0, true);
-        QCOMPARE(p->markerTextModel()->isDirty(), !kept);
+        QCOMPARE(p->models().markerTextModel()->rowOfId(id) >= 0, true);
+        QCOMPARE(p->models().markerTextModel()->isDirty(), !kept);
         QVERIFY(!d.scene.pendingDocument());
         if (!kept)
             return;

@@ -158,7 +158,7 @@ Rendering render(WOXPrintDefects &printout, const QVector<DefectPrintRecord> &re
 
 QVector<DefectPrintRecord> allRecords(WOXProject *project)
 {
-    return WOXDefectFilter::run(WOXDefectFilterSettings(), projectDatabase(), project->companyModel()).records;
+    return WOXDefectFilter::run(WOXDefectFilterSettings(), project->connection(), project->models().companyModel()).records;
 }
 
 int addPhoto(WOXProject *project, int defectId, int width, int height, const QString &caption,
@@ -173,12 +173,12 @@ int addPhoto(WOXProject *project, int defectId, int width, int height, const QSt
     photo.date = date;
     photo.caption = caption;
     photo.comment = comment;
-    photo.image_id = project->insertImage(path);
-    const int row = project->appendPhotoInfo(photo);
-    WOXSqlTableModel *photos = project->photoInfoModel();
+    photo.image_id = project->images().insertImage(path);
+    const int row = project->records().appendPhotoInfo(photo);
+    WOXSqlTableModel *photos = project->models().photoInfoModel();
     const int id = photos->fieldData(row, QStringLiteral("id")).toInt();
     photos->submitChanges(false);
-    WOXSqlTableModel *defects = project->defectModel();
+    WOXSqlTableModel *defects = project->models().defectModel();
     const int defectRow = defects->rowOfId(defectId);
     defects->setFieldData(defectRow, QStringLiteral("image_cnt"),
                           defects->fieldData(defectRow, QStringLiteral("image_cnt")).toInt() + 1);
@@ -188,7 +188,7 @@ int addPhoto(WOXProject *project, int defectId, int width, int height, const QSt
 
 void setProjectRow(WOXProject *project, const QVariantMap &values)
 {
-    WOXSqlTableModel *model = project->projectModel();
+    WOXSqlTableModel *model = project->models().projectModel();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         model->setFieldData(0, it.key(), it.value());
     model->submitChanges(false);
@@ -200,7 +200,7 @@ int addImage(WOXProject *project, int width, int height, Qt::GlobalColor colour)
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(colour);
     picture.save(path);
-    return project->insertImage(path);
+    return project->images().insertImage(path);
 }
 
 QRectF pdfWordBox(const QString &path, int page, const QString &word)

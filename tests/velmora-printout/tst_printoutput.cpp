@@ -149,7 +149,7 @@ void addTwoFirmsOnOnePlan(WOXProject *project)
         marker.linewidth = 9;
         marker.plan_info_id = plan;
         marker.defect_id = id;
-        project->appendMarker(marker);
+        project->records().appendMarker(marker);
         WOXMarkerTextRecord text;
         text.pos_x = defect.at.x();
         text.pos_y = defect.at.y() + 170;
@@ -160,10 +160,10 @@ void addTwoFirmsOnOnePlan(WOXProject *project)
         text.font_size = 10;
         text.plan_info_id = plan;
         text.defect_id = id;
-        project->appendMarkerText(text);
+        project->records().appendMarkerText(text);
     }
-    QVERIFY(project->markerModel()->submitChanges(false));
-    QVERIFY(project->markerTextModel()->submitChanges(false));
+    QVERIFY(project->models().markerModel()->submitChanges(false));
+    QVERIFY(project->models().markerTextModel()->submitChanges(false));
 }
 } // namespace
 
@@ -300,11 +300,11 @@ private slots:
         QPainter(&picture).fillRect(0, 0, 1240, 877, QColor(255, 0, 0));
         const QString file = ovxtest::freshDir() + QStringLiteral("/a3.png");
         QVERIFY(picture.save(file));
-        const int planId = w.project()->storePlan(file, -1, false, -1);
-        const int row = w.project()->appendPlanInfo(planId, QStringLiteral("Erdgeschoss"), QStringLiteral("A"),
+        const int planId = w.project()->images().storePlan(file, -1, false, -1);
+        const int row = w.project()->records().appendPlanInfo(planId, QStringLiteral("Erdgeschoss"), QStringLiteral("A"),
                                                     QDate(2024, 3, 1));
-        const int plan = w.project()->planInfoModel()->fieldData(row, QStringLiteral("id")).toInt();
-        QVERIFY(w.project()->planInfoModel()->submitChanges(false));
+        const int plan = w.project()->models().planInfoModel()->fieldData(row, QStringLiteral("id")).toInt();
+        QVERIFY(w.project()->models().planInfoModel()->submitChanges(false));
         addDefect(w.project(), {{"number", "0001"}, {"plan_info_id", plan}, {"plan_id", planId}});
         const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
         SaveAnswers save({path});
@@ -701,7 +701,7 @@ private slots:
         QCOMPARE(text.contains(QStringLiteral("Beschreibung:")), detailed);
         QCOMPARE(text.contains(QStringLiteral("Erfasst am:")), detailed);
         // The photo's stored JPEGs are in the PDF as stored, recoded without loss.
-        QSqlQuery stored(projectDatabase());
+        QSqlQuery stored(w.project()->connection());
         QVERIFY(stored.exec(QStringLiteral("SELECT image, thumbnail FROM image")));
         QVERIFY(stored.next());
         const QStringList pictures = ovxtest::picturesOf({stored.value(0).toByteArray(), stored.value(1).toByteArray()});

@@ -41,7 +41,7 @@ int pageHeightFor(WOXPrintDefects &printout, int listBottom)
 
 bool runSql(const QString &statement, const QVariantMap &values)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(statement);
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         query.bindValue(it.key(), it.value());
@@ -747,8 +747,8 @@ private slots:
         marker.pos_x = 4000;
         marker.pos_y = 500;
         marker.color1 = QStringLiteral("yellow");
-        w.project()->appendMarker(marker);
-        w.project()->markerModel()->submitChanges(false);
+        w.project()->records().appendMarker(marker);
+        w.project()->models().markerModel()->submitChanges(false);
         const Rendering r = render(printout, recordsOf(w.project(), {id}), 2, false, false, true);
         QVERIFY(r.pictures(2).first().rect.width() < alone * 0.6);
         QVERIFY(!r.drawn.isEmpty());

@@ -102,7 +102,7 @@ double meanDifference(const QImage &a, const QImage &b)
 
 int imageIdOfPhoto(int photoInfoId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(QStringLiteral("SELECT image_id FROM photo_info WHERE id=:id"));
     query.bindValue(QStringLiteral(":id"), photoInfoId);
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
@@ -111,7 +111,7 @@ int imageIdOfPhoto(int photoInfoId)
 // Stores the bytes as the photo's picture (its thumbnail stays).
 bool storePicture(int photoInfoId, const QByteArray &bytes, const QSize &size, const QString &type = "image/jpeg")
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(QStringLiteral("UPDATE image SET image=:image, image_ct=:type, image_width=:w, image_height=:h "
                                  "WHERE id=:id"));
     query.bindValue(QStringLiteral(":image"), bytes);
@@ -125,7 +125,7 @@ bool storePicture(int photoInfoId, const QByteArray &bytes, const QSize &size, c
 QList<QByteArray> storedPictures(const char *column)
 {
     QList<QByteArray> pictures;
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.exec(QStringLiteral("SELECT %1 FROM image ORDER BY id").arg(QLatin1String(column)));
     while (query.next())
         pictures << query.value(0).toByteArray();

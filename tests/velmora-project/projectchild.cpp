@@ -37,7 +37,7 @@ int main(int argc, char **argv)
         const ovxtest::ChildDocument child{
             [&](const QString &file) { return project.openProject(file, reportError); },
             [&](const QString &newPath) { return project.saveProject(newPath); },
-            [&] { return project.isValid(); }, [&] { project.closeProject(); }, [] { return projectDatabase(); }};
+            [&] { return project.isValid(); }, [&] { project.closeProject(); }, [&] { return project.connection(); }};
         result = ovxtest::runUnderSizeLimit(argc, argv, child);
         ovx::Asker::setInstance(nullptr);
         return result;
@@ -53,7 +53,7 @@ int main(int argc, char **argv)
             }
         } else if (mode == QLatin1String("save") && argc > 3) {
             {
-                QSqlQuery update(projectDatabase());
+                QSqlQuery update(project.connection());
                 update.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
                 update.addBindValue(QString::fromLocal8Bit(argv[3]));
                 if (!update.exec())

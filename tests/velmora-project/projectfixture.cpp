@@ -36,7 +36,7 @@ bool makeProject(const QString &path, const QString &content)
     WOXProject project;
     if (!project.createProject())
         return false;
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(project.connection());
     query.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES ('content', ?)"));
     query.addBindValue(content);
     if (!query.exec()) {
@@ -57,7 +57,7 @@ QString contentOf(const QString &path)
 
 QString openContent()
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     if (!query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'content'")) || !query.next())
         return QString();
     return query.value(0).toString();
@@ -65,7 +65,7 @@ QString openContent()
 
 bool setOpenContent(const QString &content)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
     query.addBindValue(content);
     return query.exec();

@@ -41,7 +41,7 @@ QString jpegFile(int width, int height, int orientation = 0)
 QSize storedSize(const QString &table, int id)
 {
     const QString prefix = table == QLatin1String("plan") ? QStringLiteral("plan") : QStringLiteral("image");
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.exec(QStringLiteral("SELECT %1_width, %1_height, thumbnail_width, thumbnail_height FROM %2 WHERE id = %3")
                    .arg(prefix, table)
                    .arg(id));
@@ -50,7 +50,7 @@ QSize storedSize(const QString &table, int id)
 
 QSize thumbnailSize(const QString &table, int id)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     query.exec(QStringLiteral("SELECT thumbnail_width, thumbnail_height FROM %1 WHERE id = %2").arg(table).arg(id));
     return query.next() ? QSize(query.value(0).toInt(), query.value(1).toInt()) : QSize();
 }
@@ -99,11 +99,11 @@ private slots:
         QFETCH(QString, number);
         Project p;
         QVERIFY(p->createProject());
-        QVERIFY(p->setIdCounter(id - 1, "defect"));
+        QVERIFY(p->ids().setIdCounter(id - 1, "defect"));
         setUserInputModified(false);
-        const int row = p->appendNewDefect();
+        const int row = p->records().appendNewDefect();
         QCOMPARE(row, 0);
-        QCOMPARE(p->defectModel()->fieldData(row, "number").toString(), number);
+        QCOMPARE(p->models().defectModel()->fieldData(row, "number").toString(), number);
         QVERIFY(userInputModified());
     }
 
@@ -116,9 +116,9 @@ private slots:
         record.company_id = 0;
         record.creation_date = QDate(2024, 3, 5);
         record.ostrel_id = 17;
-        const int imported = p->appendDefect(record);
-        const int fresh = p->appendNewDefect();
-        WOXSqlTableModel *m = p->defectModel();
+        const int imported = p->records().appendDefect(record);
+        const int fresh = p->records().appendNewDefect();
+        WOXSqlTableModel *m = p->models().defectModel();
         QCOMPARE(m->fieldData(imported, "priority").toString(), QStringLiteral("Normal"));
         QCOMPARE(m->fieldData(fresh, "priority").toString(), QString());
         QVERIFY(m->fieldData(imported, "company_id").isNull());
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(m->fieldData(fresh, "creation_date").toDate(), QDate::currentDate());
         QCOMPARE(m->fieldData(fresh, "status_id").toInt(), 1);
         QVERIFY(m->submitChanges(false));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT creation_date, ifnull(correction_date, 'NULL') FROM defect ORDER BY id") && query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("2024-03-05"));
         QCOMPARE(query.value(1).toString(), QStringLiteral("NULL"));
@@ -137,59 +137,59 @@ private slots:
     {
         Project p;
         QVERIFY(p->createProject());
-        QCOMPARE(p->companyModel()->fieldData(p->appendCompany("Maler"), "pos").toInt(), 1);
-        const int second = p->appendCompany("Maurer");
-        p->companyModel()->setFieldData(second, "pos", 7);
-        QCOMPARE(p->companyModel()->fieldData(p->appendCompany("Elektro"), "pos").toInt(), 8);
+        QCOMPARE(p->models().companyModel()->fieldData(p->records().appendCompany("Maler"), "pos").toInt(), 1);
+        const int second = p->records().appendCompany("Maurer");
+        p->models().companyModel()->setFieldData(second, "pos", 7);
+        QCOMPARE(p->models().companyModel()->fieldData(p->records().appendCompany("Elektro"), "pos").toInt(), 8);
 
         for (int pos : {1, 5, 9}) {
             WOXPhotoRecord photo;
             photo.defect_id = 1;
-            const int row = p->appendPhotoInfo(photo);
-            p->photoInfoModel()->setFieldData(row, "pos", pos);
+            const int row = p->records().appendPhotoInfo(photo);
+            p->models().photoInfoModel()->setFieldData(row, "pos", pos);
         }
         WOXPhotoRecord photo;
         photo.defect_id = 1;
         photo.image_id = -1;
-        const int row = p->appendPhotoInfo(photo);
-        QCOMPARE(p->photoInfoModel()->fieldData(row, "pos").toInt(), 10);
+        const int row = p->records().appendPhotoInfo(photo);
+        QCOMPARE(p->models().photoInfoModel()->fieldData(row, "pos").toInt(), 10);
         WOXPhotoRecord other;
         other.defect_id = 2;
-        QCOMPARE(p->photoInfoModel()->fieldData(p->appendPhotoInfo(other), "pos").toInt(), 1);
-        QCOMPARE(p->photoInfoModel()->fieldData(row, "image_id").toInt(), -1);
-        QVERIFY(p->photoInfoModel()->fieldData(0, "image_id").isNull());
-        QCOMPARE(p->statusModel()->fieldData(p->appendStatus("Neu", "#123456", 2, 0), "pos").toInt(), 9);
+        QCOMPARE(p->models().photoInfoModel()->fieldData(p->records().appendPhotoInfo(other), "pos").toInt(), 1);
+        QCOMPARE(p->models().photoInfoModel()->fieldData(row, "image_id").toInt(), -1);
+        QVERIFY(p->models().photoInfoModel()->fieldData(0, "image_id").isNull());
+        QCOMPARE(p->models().statusModel()->fieldData(p->records().appendStatus("Neu", "#123456", 2, 0), "pos").toInt(), 9);
     }
 
     void markersOfADefect()
     {
         Project p;
-        QCOMPARE(p->markerIdsOfDefect(3), QList<int>());
-        QCOMPARE(p->maxDefectId(), -1);
+        QCOMPARE(p->records().markerIdsOfDefect(3), QList<int>());
+        QCOMPARE(p->records().maxDefectId(), -1);
         QVERIFY(p->createProject());
-        QCOMPARE(p->maxDefectId(), 0);
+        QCOMPARE(p->records().maxDefectId(), 0);
         for (int defect : {3, 4, 3}) {
             WOXMarkerRecord marker;
             marker.defect_id = defect;
-            QVERIFY(p->appendMarker(marker) >= 0);
+            QVERIFY(p->records().appendMarker(marker) >= 0);
             WOXMarkerTextRecord text;
             text.defect_id = defect;
             text.text = "A";
-            QVERIFY(p->appendMarkerText(text) >= 0);
+            QVERIFY(p->records().appendMarkerText(text) >= 0);
         }
-        QVERIFY(p->markerModel()->submitChanges(false));
-        QVERIFY(p->markerTextModel()->submitChanges(false));
-        QCOMPARE(p->markerIdsOfDefect(3), QList<int>({1, 3}));
-        QCOMPARE(p->markerTextIdsOfDefect(5), QList<int>());
-        p->removeMarkersOfDefect(3);
-        p->removeMarkerTextsOfDefect(3);
-        QSqlQuery query(projectDatabase());
+        QVERIFY(p->models().markerModel()->submitChanges(false));
+        QVERIFY(p->models().markerTextModel()->submitChanges(false));
+        QCOMPARE(p->records().markerIdsOfDefect(3), QList<int>({1, 3}));
+        QCOMPARE(p->records().markerTextIdsOfDefect(5), QList<int>());
+        p->records().removeMarkersOfDefect(3);
+        p->records().removeMarkerTextsOfDefect(3);
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM marker") && query.next());
         QCOMPARE(query.value(0).toInt(), 3);
-        QVERIFY(p->markerModel()->submitChanges(false));
-        QVERIFY(p->markerTextModel()->submitChanges(false));
-        QCOMPARE(p->markerIdsOfDefect(3), QList<int>());
-        QCOMPARE(p->markerIdsOfDefect(4), QList<int>{2});
+        QVERIFY(p->models().markerModel()->submitChanges(false));
+        QVERIFY(p->models().markerTextModel()->submitChanges(false));
+        QCOMPARE(p->records().markerIdsOfDefect(3), QList<int>());
+        QCOMPARE(p->records().markerIdsOfDefect(4), QList<int>{2});
     }
 };
 
@@ -222,12 +222,12 @@ private slots:
         QFETCH(QSize, thumbnail);
         Project p;
         QVERIFY(p->createProject());
-        const int id = p->insertImage(jpegFile(file.width(), file.height(), orientation));
+        const int id = p->images().insertImage(jpegFile(file.width(), file.height(), orientation));
         QVERIFY(id > 0);
         QCOMPARE(storedSize("image", id), stored);
         QCOMPARE(thumbnailSize("image", id), thumbnail);
-        QCOMPARE(p->readImagePixmap(id).size(), stored);
-        QCOMPARE(p->readImageThumbnailPixmap(id).size(), thumbnail);
+        QCOMPARE(p->images().readImagePixmap(id).size(), stored);
+        QCOMPARE(p->images().readImageThumbnailPixmap(id).size(), thumbnail);
     }
 
     void plans()
@@ -236,25 +236,25 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QString file = jpegFile(4000, 2000);
-        const int first = p->storePlan(file, -1, false, -1);
+        const int first = p->images().storePlan(file, -1, false, -1);
         QCOMPARE(storedSize("plan", first), QSize(3000, 1500));
-        const int second = p->storePlan(file, 2000, false, -1);
+        const int second = p->images().storePlan(file, 2000, false, -1);
         QCOMPARE(storedSize("plan", second), QSize(2000, 1000));
-        QCOMPARE(p->storePlan(jpegFile(500, 400), 0, true, first), first);
+        QCOMPARE(p->images().storePlan(jpegFile(500, 400), 0, true, first), first);
         QCOMPARE(storedSize("plan", first), QSize(500, 400));
-        QCOMPARE(p->storePlan(ovxtest::freshDir() + "/missing.jpg", 0, false, -1), -1);
-        QVERIFY(p->deletePlan(second));
-        QVERIFY(p->readPlanBytes(second).isEmpty());
-        QVERIFY(p->readPlanPixmap(0).isNull());
-        QVERIFY(p->readImageThumbnailPixmap(12345).isNull());
+        QCOMPARE(p->images().storePlan(ovxtest::freshDir() + "/missing.jpg", 0, false, -1), -1);
+        QVERIFY(p->images().deletePlan(second));
+        QVERIFY(p->images().readPlanBytes(second).isEmpty());
+        QVERIFY(p->images().readPlanPixmap(0).isNull());
+        QVERIFY(p->images().readImageThumbnailPixmap(12345).isNull());
     }
 
     void editedPhotoKeepsItsSize()
     {
         Project p;
         QVERIFY(p->createProject());
-        const int id = p->insertImage(jpegFile(100, 100));
-        QCOMPARE(p->storeImage(id, QPixmap::fromImage(markedPicture(1200, 900))), 0);
+        const int id = p->images().insertImage(jpegFile(100, 100));
+        QCOMPARE(p->images().storeImage(id, QPixmap::fromImage(markedPicture(1200, 900))), 0);
         QCOMPARE(storedSize("image", id), QSize(1200, 900));
         QCOMPARE(thumbnailSize("image", id), QSize(240, 180));
     }
@@ -263,10 +263,10 @@ private slots:
     {
         Project p;
         QVERIFY(p->createProject());
-        const int plan = p->storePlan(jpegFile(6000, 4000), 8000, false, -1);
-        const int entryRow = p->appendPlanInfo(plan, "EG", "a", QDate(2024, 1, 1));
-        const int entry = p->planInfoModel()->fieldData(entryRow, "id").toInt();
-        QVERIFY(p->planInfoModel()->submitChanges(false));
+        const int plan = p->images().storePlan(jpegFile(6000, 4000), 8000, false, -1);
+        const int entryRow = p->records().appendPlanInfo(plan, "EG", "a", QDate(2024, 1, 1));
+        const int entry = p->models().planInfoModel()->fieldData(entryRow, "id").toInt();
+        QVERIFY(p->models().planInfoModel()->submitChanges(false));
         WOXMarkerRecord marker;
         marker.pos_x = 3000;
         marker.pos_y = 2000;
@@ -274,14 +274,14 @@ private slots:
         marker.transform_point_y = 10;
         marker.scale_factor = 2;
         marker.plan_info_id = entry;
-        QVERIFY(p->appendMarker(marker) >= 0);
-        QVERIFY(p->markerModel()->submitChanges(false));
+        QVERIFY(p->records().appendMarker(marker) >= 0);
+        QVERIFY(p->models().markerModel()->submitChanges(false));
         QList<int> ids;
-        QCOMPARE(p->oversizedPlanIds(5000, ids), 1);
+        QCOMPARE(p->images().oversizedPlanIds(5000, ids), 1);
         QCOMPARE(ids, QList<int>{plan});
-        QCOMPARE(p->shrinkPlans(5000, ids), 0);
+        QCOMPARE(p->images().shrinkPlans(5000, ids), 0);
         QCOMPARE(storedSize("plan", plan), QSize(5000, 3333));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT pos_x, pos_y, scale_factor FROM marker") && query.next());
         QCOMPARE(query.value(0).toDouble(), (3000.0 + 20) * 5000 / 6000 - 20);
         QCOMPARE(query.value(1).toDouble(), (2000.0 + 10) * 3333 / 4000 - 10);
@@ -292,11 +292,11 @@ private slots:
     {
         Project p;
         QVERIFY(p->createProject());
-        const int a = p->insertImage(jpegFile(900, 900));
-        const int b = p->insertImage(jpegFile(900, 600));
+        const int a = p->images().insertImage(jpegFile(900, 900));
+        const int b = p->images().insertImage(jpegFile(900, 600));
         QList<int> ids;
-        QCOMPARE(p->oversizedImageIds(500, ids), 2);
-        QCOMPARE(p->shrinkImages(500, {a, 999, b}), -1);
+        QCOMPARE(p->images().oversizedImageIds(500, ids), 2);
+        QCOMPARE(p->images().shrinkImages(500, {a, 999, b}), -1);
         QCOMPARE(storedSize("image", a), QSize(500, 500));
         QCOMPARE(storedSize("image", b), QSize(900, 600));
         QCOMPARE(thumbnailSize("image", a), QSize(240, 240));
@@ -310,10 +310,10 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        WOXProject::setConverterPath(ovxtest::buildDir() + "/bin/ptc/ptc");
-        WOXProject::setConversionTimeLimit(120000);
+        WOXProjectImages::setConverterPath(ovxtest::buildDir() + "/bin/ptc/ptc");
+        WOXProjectImages::setConversionTimeLimit(120000);
     }
-    void cleanup() { WOXProject::setConverterPath(QString()); }
+    void cleanup() { WOXProjectImages::setConverterPath(QString()); }
 
     void onePagePlan()
     {
@@ -322,10 +322,10 @@ private slots:
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
         ovxtest::ScriptedAsker asker;
-        const int plan = p->importPdfPlan(pdf, -1, false, false, -1);
+        const int plan = p->images().importPdfPlan(pdf, -1, false, false, -1);
         QVERIFY2(plan > 0, qPrintable(asker.texts().join('|')));
         QVERIFY(asker.asked.isEmpty());
-        const QImage stored = p->readPlanPixmap(plan).toImage();
+        const QImage stored = p->images().readPlanPixmap(plan).toImage();
         QVERIFY(!stored.isNull());
         // A4 portrait at the converter's resolution.
         QVERIFY(stored.height() > stored.width());
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
         ovxtest::ScriptedAsker asker;
-        const int plan = p->importPdfPlan(pdf, -1, true, false, -1);
+        const int plan = p->images().importPdfPlan(pdf, -1, true, false, -1);
         QVERIFY(plan > 0);
         // Twelve pages: the user is told that the first one became the plan.
         QCOMPARE(asker.titles(), QStringList{"PDF-Import"});
@@ -360,12 +360,12 @@ private slots:
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(p->importPdfPlan(pdf, -1, false, false, -1), -1);
+        QCOMPARE(p->images().importPdfPlan(pdf, -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
         QCOMPARE(asker.texts().first(), QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie "
                                                        "PDF-Datei %1 wurde nicht importiert.")
                                             .arg(pdf));
-        QSqlQuery count(projectDatabase());
+        QSqlQuery count(p->connection());
         QVERIFY(count.exec("SELECT COUNT(*) FROM plan") && count.next());
         QCOMPARE(count.value(0).toInt(), 0);
         QCOMPARE(privateTempFiles(), before);
@@ -380,7 +380,7 @@ private slots:
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(p->importPdfPlan(pdf, -1, false, false, -1), -1);
+        QCOMPARE(p->images().importPdfPlan(pdf, -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         const QStringList lines = asker.texts().value(0).split('\n');
         QCOMPARE(lines.value(0), QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdf));
@@ -391,12 +391,12 @@ private slots:
 
     void missingConverter()
     {
-        WOXProject::setConverterPath(ovxtest::freshDir() + "/ptc");
+        WOXProjectImages::setConverterPath(ovxtest::freshDir() + "/ptc");
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(p->importPdfPlan(makePdf(1), -1, false, false, -1), -1);
+        QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
         QVERIFY(asker.texts().first().startsWith("Die PDF-Konvertierung konnte nicht gestartet werden."));
         QCOMPARE(privateTempFiles(), before);
@@ -408,7 +408,7 @@ private slots:
         const QString slow = ovxtest::freshDir() + "/slow";
         QVERIFY(ovxtest::writeFile(slow, "#!/bin/sh\nexec sleep 60\n"));
         QFile::setPermissions(slow, QFile::permissions(slow) | QFileDevice::ExeOwner);
-        WOXProject::setConverterPath(slow);
+        WOXProjectImages::setConverterPath(slow);
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
@@ -424,7 +424,7 @@ private slots:
                     }
         });
         canceller.start(50);
-        QCOMPARE(p->importPdfPlan(makePdf(1), -1, false, false, -1), -1);
+        QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
         QVERIFY(!canceller.isActive());
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(privateTempFiles(), before);
@@ -435,12 +435,12 @@ private slots:
         const QString slow = ovxtest::freshDir() + "/slow";
         QVERIFY(ovxtest::writeFile(slow, "#!/bin/sh\nexec sleep 60\n"));
         QFile::setPermissions(slow, QFile::permissions(slow) | QFileDevice::ExeOwner);
-        WOXProject::setConverterPath(slow);
-        WOXProject::setConversionTimeLimit(300);
+        WOXProjectImages::setConverterPath(slow);
+        WOXProjectImages::setConversionTimeLimit(300);
         Project p;
         QVERIFY(p->createProject());
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(p->importPdfPlan(makePdf(1), -1, false, false, -1), -1);
+        QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
     }
 };
@@ -471,7 +471,7 @@ private slots:
         QFETCH(qint64, before);
         QFETCH(qint64, after);
         QFETCH(QString, text);
-        QCOMPARE(WOXProject::compactionResultText(before, after), text);
+        QCOMPARE(WOXProjectCompaction::compactionResultText(before, after), text);
     }
 
     void compactAndSave()
@@ -481,10 +481,10 @@ private slots:
         QVERIFY(addBulk(path, 200, 20000));
         Project p;
         QVERIFY(p.open(path));
-        QVERIFY(QSqlQuery(projectDatabase()).exec("DELETE FROM bulk"));
+        QVERIFY(QSqlQuery(p->connection()).exec("DELETE FROM bulk"));
         setUserInputModified(true);
         ovxtest::ScriptedAsker asker;
-        p->compactDatabase(false);
+        p->compaction().compactDatabase(false);
         QCOMPARE(asker.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
         QCOMPARE(asker.openNotices, 0);
         QVERIFY2(asker.texts().last().contains("reduziert"), qPrintable(asker.texts().last()));
@@ -499,7 +499,7 @@ private slots:
         QVERIFY(p->createProject());
         setUserInputModified(true);
         ovxtest::ScriptedAsker asker;
-        p->compactDatabase(true);
+        p->compaction().compactDatabase(true);
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(userInputModified());
     }

@@ -85,13 +85,13 @@ private slots:
     {
         Project p;
         QVERIFY(p->createProject());
-        WOXSqlTableModel *defects = p->defectModel();
+        WOXSqlTableModel *defects = p->models().defectModel();
         QCOMPARE(defects->appendRecord({{"description", "a"}}), 0);
         QCOMPARE(defects->fieldData(0, "id").toInt(), 1);
         QCOMPARE(defects->appendRecord({{"description", "b"}}), 1);
         QCOMPARE(defects->fieldData(1, "id").toInt(), 2);
         QVERIFY(defects->submitChanges(false));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT id_counter FROM id_generator WHERE id_table = 'defect'") && query.next());
         QCOMPARE(query.value(0).toInt(), 2);
     }
@@ -100,8 +100,8 @@ private slots:
     {
         Project p;
         QVERIFY(p->createProject());
-        QVERIFY(p->setIdCounter(57, "defect"));
-        WOXSqlTableModel *defects = p->defectModel();
+        QVERIFY(p->ids().setIdCounter(57, "defect"));
+        WOXSqlTableModel *defects = p->models().defectModel();
         QCOMPARE(defects->appendRecord({{"description", "x"}}), 0);
         QCOMPARE(defects->fieldData(0, "id").toInt(), 58);
         QCOMPARE(defects->appendRecord({{"id", 500}, {"description", "y"}}), 1);
@@ -115,25 +115,25 @@ private slots:
         ovxtest::ScriptedAsker asker;
         Project p;
         QVERIFY(p->createProject());
-        QVERIFY(QSqlQuery(projectDatabase()).exec("DROP TABLE id_generator"));
-        QCOMPARE(p->defectModel()->appendRecord({{"description", "a"}}), -1);
-        QCOMPARE(p->defectModel()->rowCount(), 0);
-        QCOMPARE(p->transactionDepth(), 0);
+        QVERIFY(QSqlQuery(p->connection()).exec("DROP TABLE id_generator"));
+        QCOMPARE(p->models().defectModel()->appendRecord({{"description", "a"}}), -1);
+        QCOMPARE(p->models().defectModel()->rowCount(), 0);
+        QCOMPARE(p->transactions().depth(), 0);
     }
 
     void nestedTransactionsAreOne()
     {
         Project p;
         QVERIFY(p->createProject());
-        QVERIFY(p->beginTransaction());
-        QVERIFY(p->beginTransaction());
-        QCOMPARE(p->defectModel()->appendRecord({{"description", "a"}}), 0);
-        QVERIFY(p->endTransaction());
+        QVERIFY(p->transactions().begin());
+        QVERIFY(p->transactions().begin());
+        QCOMPARE(p->models().defectModel()->appendRecord({{"description", "a"}}), 0);
+        QVERIFY(p->transactions().end());
         // Still inside the outer transaction: a second connection cannot read the counter yet,
         // and a rollback of the outer one takes the drawn id back.
-        QVERIFY(p->rollbackTransaction());
-        QCOMPARE(p->transactionDepth(), 0);
-        QSqlQuery query(projectDatabase());
+        QVERIFY(p->transactions().rollback());
+        QCOMPARE(p->transactions().depth(), 0);
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM id_generator WHERE id_table = 'defect'") && query.next());
         QCOMPARE(query.value(0).toInt(), 0);
     }
@@ -143,14 +143,14 @@ private slots:
         ovxtest::ScriptedAsker asker;
         Project p;
         QVERIFY(p->createProject());
-        QVERIFY(QSqlQuery(projectDatabase()).exec("CREATE TABLE child (id INTEGER REFERENCES status(id) "
+        QVERIFY(QSqlQuery(p->connection()).exec("CREATE TABLE child (id INTEGER REFERENCES status(id) "
                                                   "DEFERRABLE INITIALLY DEFERRED)"));
-        QVERIFY(QSqlQuery(projectDatabase()).exec("PRAGMA foreign_keys = ON"));
-        QVERIFY(p->beginTransaction());
-        QVERIFY(QSqlQuery(projectDatabase()).exec("INSERT INTO child (id) VALUES (99)"));
-        QVERIFY(!p->endTransaction());
+        QVERIFY(QSqlQuery(p->connection()).exec("PRAGMA foreign_keys = ON"));
+        QVERIFY(p->transactions().begin());
+        QVERIFY(QSqlQuery(p->connection()).exec("INSERT INTO child (id) VALUES (99)"));
+        QVERIFY(!p->transactions().end());
         QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM child") && query.next());
         QCOMPARE(query.value(0).toInt(), 0);
     }
@@ -178,20 +178,20 @@ private slots:
     {
         QFETCH(QString, version);
         QFETCH(bool, newer);
-        QCOMPARE(WOXProject::isNewerVersion(version), newer);
+        QCOMPARE(WOXProjectMeta::isNewerVersion(version), newer);
     }
 
     void importMode()
     {
         Project p;
-        QCOMPARE(p->automaticImportMode(), -1);
+        QCOMPARE(p->meta().automaticImportMode(), -1);
         QVERIFY(p->createProject());
-        QCOMPARE(p->automaticImportMode(), -1);
-        p->setAutomaticImportMode(2);
-        QCOMPARE(p->automaticImportMode(), 2);
-        p->setAutomaticImportMode(1);
-        QCOMPARE(p->automaticImportMode(), 1);
-        QSqlQuery query(projectDatabase());
+        QCOMPARE(p->meta().automaticImportMode(), -1);
+        p->meta().setAutomaticImportMode(2);
+        QCOMPARE(p->meta().automaticImportMode(), 2);
+        p->meta().setAutomaticImportMode(1);
+        QCOMPARE(p->meta().automaticImportMode(), 1);
+        QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM meta WHERE key = 'automaticImportMode'") && query.next());
         QCOMPARE(query.value(0).toInt(), 1);
     }
@@ -200,7 +200,7 @@ private slots:
     {
         Project p;
         QVERIFY(p->createProject());
-        QCOMPARE(WOXProject::checkIntegrity(projectDatabase()), QStringLiteral("ok"));
+        QCOMPARE(WOXProjectMeta::checkIntegrity(p->connection()), QStringLiteral("ok"));
     }
 
     void dataProtectionNotice_data()
@@ -244,39 +244,39 @@ private slots:
     void modelsFollowTheProject()
     {
         Project p;
-        QVERIFY(!p->defectModel());
+        QVERIFY(!p->models().defectModel());
         QVERIFY(p->createProject());
-        QCOMPARE(p->defectModel()->objectName(), QStringLiteral("Mängel"));
-        QCOMPARE(p->defectModel()->editStrategy(), QSqlTableModel::OnManualSubmit);
-        QCOMPARE(p->projectModel()->editStrategy(), QSqlTableModel::OnRowChange);
-        QCOMPARE(p->statusModel()->rowCount(), 8);
-        QCOMPARE(p->completerFields().size(), 10);
-        QCOMPARE(p->completerFields().at(3), qMakePair(1, QStringLiteral("Mängel/Raum")));
-        QCOMPARE(p->defectModel()->appendRecord({{"description", "a"}}), 0);
-        const int reduction = p->defectModel()->fieldIndex("reduction");
-        QVERIFY(p->defectModel()->flags(p->defectModel()->index(0, reduction)) & Qt::ItemIsUserCheckable);
-        QCOMPARE(p->defectModel()->headerData(reduction, Qt::Horizontal).toString(), QStringLiteral("Minderung"));
-        const int deadline3 = p->defectModel()->fieldIndex("deadline_3");
-        QCOMPARE(p->defectModel()->headerData(deadline3, Qt::Horizontal).toString(), QStringLiteral("deadline_3"));
-        QCOMPARE(p->defectModel()->columnFlag("deadline_3"), 0);
-        p->deleteTableModels();
-        QVERIFY(!p->defectModel() && !p->metaModel() && !p->deletedOstrelCompanyModel());
-        p->createTableModels();
-        QVERIFY(p->defectModel());
-        QCOMPARE(p->completerFields().size(), 10);
+        QCOMPARE(p->models().defectModel()->objectName(), QStringLiteral("Mängel"));
+        QCOMPARE(p->models().defectModel()->editStrategy(), QSqlTableModel::OnManualSubmit);
+        QCOMPARE(p->models().projectModel()->editStrategy(), QSqlTableModel::OnRowChange);
+        QCOMPARE(p->models().statusModel()->rowCount(), 8);
+        QCOMPARE(p->models().completerFields().size(), 10);
+        QCOMPARE(p->models().completerFields().at(3), qMakePair(1, QStringLiteral("Mängel/Raum")));
+        QCOMPARE(p->models().defectModel()->appendRecord({{"description", "a"}}), 0);
+        const int reduction = p->models().defectModel()->fieldIndex("reduction");
+        QVERIFY(p->models().defectModel()->flags(p->models().defectModel()->index(0, reduction)) & Qt::ItemIsUserCheckable);
+        QCOMPARE(p->models().defectModel()->headerData(reduction, Qt::Horizontal).toString(), QStringLiteral("Minderung"));
+        const int deadline3 = p->models().defectModel()->fieldIndex("deadline_3");
+        QCOMPARE(p->models().defectModel()->headerData(deadline3, Qt::Horizontal).toString(), QStringLiteral("deadline_3"));
+        QCOMPARE(p->models().defectModel()->columnFlag("deadline_3"), 0);
+        p->models().deleteTableModels();
+        QVERIFY(!p->models().defectModel() && !p->models().metaModel() && !p->models().deletedOstrelCompanyModel());
+        p->models().createTableModels();
+        QVERIFY(p->models().defectModel());
+        QCOMPARE(p->models().completerFields().size(), 10);
     }
 
     void statusColours()
     {
         Project p;
-        QCOMPARE(p->statusColorOfDefect(1), QStringLiteral("#859FAF"));
+        QCOMPARE(p->models().statusColorOfDefect(1), QStringLiteral("#859FAF"));
         QVERIFY(p->createProject());
-        WOXSqlTableModel *defects = p->defectModel();
+        WOXSqlTableModel *defects = p->models().defectModel();
         QCOMPARE(defects->appendRecord({{"description", "a"}, {"status_id", 6}}), 0);
         QCOMPARE(defects->appendRecord({{"description", "b"}, {"status_id", 42}}), 1);
-        QCOMPARE(p->statusColorOfDefect(1), QStringLiteral("#70b69e"));
-        QCOMPARE(p->statusColorOfDefect(2), QStringLiteral("#859FAF"));
-        QCOMPARE(p->statusColorOfDefect(99), QStringLiteral("#859FAF"));
+        QCOMPARE(p->models().statusColorOfDefect(1), QStringLiteral("#70b69e"));
+        QCOMPARE(p->models().statusColorOfDefect(2), QStringLiteral("#859FAF"));
+        QCOMPARE(p->models().statusColorOfDefect(99), QStringLiteral("#859FAF"));
     }
 
     void columnDefinitions_data()
@@ -293,8 +293,8 @@ private slots:
         const QMap<QString, QString> expected{{"id", "INTEGER NOT NULL PRIMARY KEY"},
                                               {"plan_name", "TEXT"},
                                               {"pos", "INTEGER NOT NULL"}};
-        QCOMPARE(WOXProject::parseColumnDefinitions(statement), expected);
-        QVERIFY(WOXProject::parseColumnDefinitions("CREATE TABLE x ()").isEmpty());
+        QCOMPARE(WOXProjectModels::parseColumnDefinitions(statement), expected);
+        QVERIFY(WOXProjectModels::parseColumnDefinitions("CREATE TABLE x ()").isEmpty());
     }
 
     void completerDefaultsWrittenOnce()

@@ -377,8 +377,8 @@ private slots:
         QSignalSpy closed(p.project, &WOXProject::projectClosed);
         QSignalSpy opened(p.project, &WOXProject::projectOpened);
         setUserInputModified(true);
-        QCOMPARE(p->defectModel()->appendRecord({{"description", "Riss"}}), 0);
-        QVERIFY(p->defectModel()->submitChanges(false));
+        QCOMPARE(p->models().defectModel()->appendRecord({{"description", "Riss"}}), 0);
+        QVERIFY(p->models().defectModel()->submitChanges(false));
         QCOMPARE(p->saveProject(path), ovx::SaveResult::Saved);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(opened.count(), 1);
@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(p->filepathWorkingCopy(), path + ".workingcopy");
         QCOMPARE(p.shell.stores, 1);
         QCOMPARE(p.shell.restores, 1);
-        QCOMPARE(p->defectModel()->rowCount(), 1);
+        QCOMPARE(p->models().defectModel()->rowCount(), 1);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT description FROM defect"), QStringList{"Riss"});
     }
 

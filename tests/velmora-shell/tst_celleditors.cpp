@@ -79,12 +79,12 @@ int appendPhoto(WOXProject &project, const QString &caption)
     photo.caption = caption;
     photo.date = QDate(2030, 1, 2);
     photo.ostrel_id = 11;
-    return project.appendPhotoInfo(photo);
+    return project.records().appendPhotoInfo(photo);
 }
 
 int storedInt(const QString &sql)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(QSqlDatabase::database(WOXProject::ConnectionName, false));
     return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
 }
 } // namespace
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, modified);
         Grid grid;
-        WOXSqlTableModel *statuses = grid.project.statusModel();
+        WOXSqlTableModel *statuses = grid.project.models().statusModel();
         grid.show(statuses);
         QVERIFY(grid.ok);
         const QString before = statuses->fieldData(0, "status").toString();
@@ -127,7 +127,7 @@ private slots:
     void escapeWritesNothing()
     {
         Grid grid;
-        WOXSqlTableModel *statuses = grid.project.statusModel();
+        WOXSqlTableModel *statuses = grid.project.models().statusModel();
         grid.show(statuses);
         QVERIFY(grid.ok);
         const QString before = statuses->fieldData(0, "status").toString();
@@ -170,14 +170,14 @@ private slots:
         QVERIFY(grid.ok);
         WOXSqlTableModel *model = nullptr;
         if (table == "photo_info") {
-            model = grid.project.photoInfoModel();
+            model = grid.project.models().photoInfoModel();
             QVERIFY(appendPhoto(grid.project, "A") >= 0 && appendPhoto(grid.project, "B") >= 0);
         } else if (table == "company") {
-            model = grid.project.companyModel();
-            QVERIFY(grid.project.appendCompany("Elektro") >= 0 && grid.project.appendCompany("Sanitär") >= 0);
+            model = grid.project.models().companyModel();
+            QVERIFY(grid.project.records().appendCompany("Elektro") >= 0 && grid.project.records().appendCompany("Sanitär") >= 0);
         } else {
-            model = grid.project.defectModel();
-            QVERIFY(grid.project.appendNewDefect() >= 0 && grid.project.appendNewDefect() >= 0);
+            model = grid.project.models().defectModel();
+            QVERIFY(grid.project.records().appendNewDefect() >= 0 && grid.project.records().appendNewDefect() >= 0);
         }
         QVERIFY(model->submitChanges(false));
         setUserInputModified(false);
@@ -198,7 +198,7 @@ private slots:
         QTRY_VERIFY(!grid.view.indexWidget(grid.view.model()->index(shownRow, column)));
         QCOMPARE(model->fieldData(tableRow, mark).toInt(), 1);
         QCOMPARE(model->fieldData(0, mark).toInt(), 0);
-        QCOMPARE(grid.project.companyListChanged(), companyFlag);
+        QCOMPARE(grid.project.records().companyListChanged(), companyFlag);
         QCOMPARE(userInputModified(), !companyFlag);
         QVERIFY(model->submitChanges(false));
         QCOMPARE(storedInt(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3")
@@ -218,7 +218,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         Grid grid;
         QVERIFY(grid.ok);
-        WOXSqlTableModel *photos = grid.project.photoInfoModel();
+        WOXSqlTableModel *photos = grid.project.models().photoInfoModel();
         QVERIFY(appendPhoto(grid.project, "A") >= 0 && photos->submitChanges(false));
         grid.show(photos);
         QVERIFY(grid.ok);
@@ -246,8 +246,8 @@ private slots:
         ovxtest::ScriptedAsker asker;
         Grid grid;
         QVERIFY(grid.ok);
-        WOXSqlTableModel *plans = grid.project.planInfoModel();
-        QVERIFY(grid.project.appendPlanInfo(1, "EG", "a", QDate(2030, 1, 2)) >= 0 && plans->submitChanges(false));
+        WOXSqlTableModel *plans = grid.project.models().planInfoModel();
+        QVERIFY(grid.project.records().appendPlanInfo(1, "EG", "a", QDate(2030, 1, 2)) >= 0 && plans->submitChanges(false));
         grid.show(plans);
         QVERIFY(grid.ok);
         const int column = plans->fieldIndex("date");
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(plans->fieldData(0, "date").toDate(), QDate(2031, 3, 9));
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(plans->submitChanges(false));
-        QSqlQuery stored(projectDatabase());
+        QSqlQuery stored(grid.project.connection());
         QVERIFY(stored.exec("SELECT date FROM plan_info") && stored.next());
         QCOMPARE(stored.value(0).toString(), QStringLiteral("2031-03-09"));
     }
@@ -280,8 +280,8 @@ private slots:
         RecordingCompletion completion;
         Grid grid;
         QVERIFY(grid.ok);
-        WOXSqlTableModel *plans = grid.project.planInfoModel();
-        QVERIFY(grid.project.appendPlanInfo(1, "EG", "a", QDate()) >= 0 && plans->submitChanges(false));
+        WOXSqlTableModel *plans = grid.project.models().planInfoModel();
+        QVERIFY(grid.project.records().appendPlanInfo(1, "EG", "a", QDate()) >= 0 && plans->submitChanges(false));
         grid.show(plans);
         QVERIFY(grid.ok);
         const int column = plans->fieldIndex("plan_name");
@@ -314,8 +314,8 @@ private slots:
         setOvxMainWindow(&window);
         window.startWithNewProject();
         WOXProject *project = window.project();
-        WOXSqlTableModel *defects = project->defectModel();
-        QVERIFY(project->appendNewDefect() >= 0 && project->appendNewDefect() >= 0);
+        WOXSqlTableModel *defects = project->models().defectModel();
+        QVERIFY(project->records().appendNewDefect() >= 0 && project->records().appendNewDefect() >= 0);
         QVERIFY(defects->setFieldData(0, "image_cnt", 0) && defects->setFieldData(1, "image_cnt", 3));
         QVERIFY(defects->submitChanges(true));
         window.resize(1400, 500);
@@ -347,7 +347,7 @@ private slots:
     void shadedCells()
     {
         Grid grid;
-        WOXSqlTableModel *statuses = grid.project.statusModel();
+        WOXSqlTableModel *statuses = grid.project.models().statusModel();
         grid.show(statuses);
         QVERIFY(grid.ok);
         grid.view.clearSelection();

@@ -243,9 +243,9 @@ private slots:
                 record.description = QStringLiteral("Riss im Putz");
                 record.roomname = QStringLiteral("Flur");
                 record.correction_date = QDate(2026, 12, day);
-                QVERIFY(project.appendDefect(record) >= 0);
+                QVERIFY(project.records().appendDefect(record) >= 0);
             }
-            QVERIFY(project.defectModel()->submitChanges(false));
+            QVERIFY(project.models().defectModel()->submitChanges(false));
             QVERIFY(project.saveProject(path) == ovx::SaveResult::Saved);
             QVERIFY(project.closeProject());
         }
@@ -260,7 +260,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
             WOXTableView *table = w->defectTable();
             QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
-            WOXSqlTableModel *defects = w->project()->defectModel();
+            WOXSqlTableModel *defects = w->project()->models().defectModel();
             QCOMPARE(defects->rowCount(), 3);
             QHeaderView *header = table->horizontalHeader();
             // Each date and number as the user sees it, with the cell's margins.
@@ -294,7 +294,7 @@ private slots:
         Window w;
         auto *button = w->findChild<QPushButton *>("pbDefectTableDisplayFormat");
         WOXTableView *table = w->defectTable();
-        WOXSqlTableModel *defects = w->project()->defectModel();
+        WOXSqlTableModel *defects = w->project()->models().defectModel();
         QVERIFY(table->isColumnHidden(defects->fieldIndex("type")));
         button->click();
         QCOMPARE(QSettings().value("TableView/Defect/DefectTableFormat").toInt(), 2);
@@ -485,7 +485,7 @@ private slots:
         QVERIFY(w->openStartProject(path) != ovx::OpenResult::Opened);
         QVERIFY(w->project()->isValid());
         QVERIFY(w->project()->isNewProject());
-        QVERIFY(w->project()->projectModel());
+        QVERIFY(w->project()->models().projectModel());
         QCOMPARE(asker.asked.size(), 1);
     }
 
@@ -516,7 +516,7 @@ private slots:
         const QString dir = QFileInfo(path).absolutePath();
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
-        WOXSqlTableModel *project = w->project()->projectModel();
+        WOXSqlTableModel *project = w->project()->models().projectModel();
         project->setFieldData(0, "projectname", "Neubau Kita Sonnenweg");
         QVERIFY(project->submitChanges(false));
         QString start;
@@ -558,10 +558,10 @@ private slots:
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         // VACUUM cannot run inside a transaction.
-        QVERIFY(QSqlQuery(projectDatabase()).exec("BEGIN"));
+        QVERIFY(QSqlQuery(w->project()->connection()).exec("BEGIN"));
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Datenbank bereinigen"}});
         w->action("actionCompactDB")->trigger();
-        QVERIFY(QSqlQuery(projectDatabase()).exec("ROLLBACK"));
+        QVERIFY(QSqlQuery(w->project()->connection()).exec("ROLLBACK"));
         QCOMPARE(boxes.titles, QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
         QVERIFY2(boxes.texts.last().startsWith("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt "
                                                "werden.\n\ncannot VACUUM from within a transaction"),

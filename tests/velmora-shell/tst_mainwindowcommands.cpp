@@ -434,7 +434,7 @@ private slots:
         RecordingServices services;
         Window w(&services);
         if (mode >= 0)
-            w->project()->setAutomaticImportMode(mode);
+            w->project()->meta().setAutomaticImportMode(mode);
         if (answer >= 0)
             asker.answerCustom(answer, onlyNewTicked);
         w->action("actionUpdateDataImport")->trigger();
@@ -452,19 +452,19 @@ private slots:
         RecordingServices services;
         Window w(&services);
         WOXProject *project = w->project();
-        QCOMPARE(project->automaticImportMode(), -1);
+        QCOMPARE(project->meta().automaticImportMode(), -1);
         QAction *newRecords = w->action("actionAutomaticNewRecordsImport");
         QAction *updates = w->action("actionAutomaticUpdateImport");
         newRecords->trigger();
-        QCOMPARE(project->automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImportMode(), 1);
         QVERIFY(userInputModified());
         QCOMPARE(newRecords->text(), QStringLiteral("Automatischen Import neuer Mängel und Firmen ausschalten"));
         updates->trigger();
-        QCOMPARE(project->automaticImportMode(), 2);
+        QCOMPARE(project->meta().automaticImportMode(), 2);
         newRecords->trigger();
-        QCOMPARE(project->automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImportMode(), 1);
         newRecords->trigger();
-        QCOMPARE(project->automaticImportMode(), 0);
+        QCOMPARE(project->meta().automaticImportMode(), 0);
     }
 
     void companyImports()
@@ -488,7 +488,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
         WOXProject *project = w->project();
-        QVERIFY(project->appendNewDefect() >= 0 && project->defectModel()->submitChanges(true));
+        QVERIFY(project->records().appendNewDefect() >= 0 && project->models().defectModel()->submitChanges(true));
         w->defectTable()->selectRowAndFocus(0);
         w->showPlanPreview(0);
         auto *hint = w->findChild<QLabel *>("noPlanLabel");
@@ -504,9 +504,9 @@ private slots:
     {
         Window w;
         WOXProject *project = w->project();
-        WOXSqlTableModel *defects = project->defectModel();
+        WOXSqlTableModel *defects = project->models().defectModel();
         for (const char *room : {"C", "A", "B"}) {
-            const int row = project->appendNewDefect();
+            const int row = project->records().appendNewDefect();
             QVERIFY(row >= 0 && defects->setFieldData(row, "roomname", QString::fromLatin1(room)));
         }
         QVERIFY(defects->submitChanges(true));

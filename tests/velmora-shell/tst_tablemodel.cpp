@@ -67,9 +67,9 @@ private slots:
         setFormat(format.at(0), format.at(1), format.at(2), format.at(3), format.at(4));
         WOXProject project;
         QVERIFY(project.createProject());
-        const int row = project.appendCompany(type);
-        project.companyModel()->setFieldData(row, "company", company);
-        QCOMPARE(companyDisplayText(project.companyModel(), row, separator), text);
+        const int row = project.records().appendCompany(type);
+        project.models().companyModel()->setFieldData(row, "company", company);
+        QCOMPARE(companyDisplayText(project.models().companyModel(), row, separator), text);
         QCOMPARE(companyPrintText({{"company", company}, {"type", type}}, false).isEmpty(), text.isEmpty());
         QVERIFY(project.closeProject());
     }
@@ -101,11 +101,11 @@ private slots:
     {
         WOXProject project;
         QVERIFY(project.createProject());
-        const int row = project.appendPlanInfo(1, "EG", "b", QDate(2024, 1, 1));
-        const int id = project.planInfoModel()->fieldData(row, "id").toInt();
-        QCOMPARE(planDisplayText(project.planInfoModel(), id, "/"), QStringLiteral("EG/b"));
-        project.planInfoModel()->setFieldData(row, "plan_index", "");
-        QCOMPARE(planDisplayText(project.planInfoModel(), id, "/"), QStringLiteral("EG"));
+        const int row = project.records().appendPlanInfo(1, "EG", "b", QDate(2024, 1, 1));
+        const int id = project.models().planInfoModel()->fieldData(row, "id").toInt();
+        QCOMPARE(planDisplayText(project.models().planInfoModel(), id, "/"), QStringLiteral("EG/b"));
+        project.models().planInfoModel()->setFieldData(row, "plan_index", "");
+        QCOMPARE(planDisplayText(project.models().planInfoModel(), id, "/"), QStringLiteral("EG"));
         QVERIFY(project.closeProject());
     }
 };
@@ -137,15 +137,15 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         WOXProject project;
         QVERIFY(project.createProject());
-        WOXSqlTableModel *defects = project.defectModel();
-        const int company = project.appendCompany("Elektro");
-        project.companyModel()->setFieldData(company, "company", "Bau AG");
-        const int companyId = project.companyModel()->fieldData(company, "id").toInt();
-        QVERIFY(project.companyModel()->submitChanges(false));
-        const int status = project.appendStatus("Mit Minderung", "#123456", 2, 1);
-        QVERIFY(project.statusModel()->submitChanges(false));
-        const int statusId = project.statusModel()->fieldData(status, "id").toInt();
-        const int row = project.appendNewDefect();
+        WOXSqlTableModel *defects = project.models().defectModel();
+        const int company = project.records().appendCompany("Elektro");
+        project.models().companyModel()->setFieldData(company, "company", "Bau AG");
+        const int companyId = project.models().companyModel()->fieldData(company, "id").toInt();
+        QVERIFY(project.models().companyModel()->submitChanges(false));
+        const int status = project.records().appendStatus("Mit Minderung", "#123456", 2, 1);
+        QVERIFY(project.models().statusModel()->submitChanges(false));
+        const int statusId = project.models().statusModel()->fieldData(status, "id").toInt();
+        const int row = project.records().appendNewDefect();
         defects->setFieldData(row, "company_id", companyId);
         defects->setFieldData(row, "status_id", statusId);
         defects->setFieldData(row, "reduction", 1);
@@ -161,12 +161,12 @@ private slots:
         QCOMPARE(shown("description"), QString());
         QCOMPARE(defects->fieldData(row, "correction_date").toDate(), QDate(2015, 3, 1));
         QVERIFY(shown("correction_date").contains("2015"));
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(project.connection());
         QVERIFY(query.exec("SELECT correction_date, deadline_1 IS NULL FROM defect") && query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("2015-03-01"));
         QCOMPARE(query.value(1).toInt(), 1);
         QCOMPARE(int(defects->flags(defects->index(row, defects->fieldIndex("reduction")))), 147);
-        QCOMPARE(project.statusModel()->index(status, project.statusModel()->fieldIndex("type")).data().toString(),
+        QCOMPARE(project.models().statusModel()->index(status, project.models().statusModel()->fieldIndex("type")).data().toString(),
                  QStringLiteral("Benutzerstatus"));
         QVERIFY(project.closeProject());
         QLocale::setDefault(QLocale::system());
@@ -176,14 +176,14 @@ private slots:
     {
         WOXProject project;
         QVERIFY(project.createProject());
-        WOXSqlTableModel *defects = project.defectModel();
-        QVERIFY(project.appendNewDefect() == 0);
+        WOXSqlTableModel *defects = project.models().defectModel();
+        QVERIFY(project.records().appendNewDefect() == 0);
         QCOMPARE(defects->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(120, 255, 120));
         QVERIFY(defects->submitChanges(false));
         QVERIFY(!defects->index(0, 1).data(Qt::BackgroundRole).isValid());
         defects->removeRow(0);
         QCOMPARE(defects->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 120, 120));
-        QCOMPARE(project.statusModel()->index(0, project.statusModel()->fieldIndex("color")).data(Qt::BackgroundRole)
+        QCOMPARE(project.models().statusModel()->index(0, project.models().statusModel()->fieldIndex("color")).data(Qt::BackgroundRole)
                      .value<QColor>(),
                  QColor("#f3752c"));
         QCOMPARE(defects->maxPos(), 0);
@@ -195,10 +195,10 @@ private slots:
     {
         WOXProject project;
         QVERIFY(project.createProject());
-        WOXSqlTableModel *defects = project.defectModel();
+        WOXSqlTableModel *defects = project.models().defectModel();
         QList<int> ids;
         for (int i = 0; i < 3; ++i)
-            ids << defects->fieldData(project.appendNewDefect(), "id").toInt();
+            ids << defects->fieldData(project.records().appendNewDefect(), "id").toInt();
         QCOMPARE(defects->rowOfId(ids[2]), 2);
         QVERIFY(defects->submitChanges(false));
         defects->setSort(defects->fieldIndex("id"), Qt::DescendingOrder);
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(defects->rowOfId(ids[2]), -1);
         defects->revertAll();
         QCOMPARE(defects->rowOfId(ids[2]), 0);
-        const int added = defects->fieldData(project.appendNewDefect(), "id").toInt();
+        const int added = defects->fieldData(project.records().appendNewDefect(), "id").toInt();
         QCOMPARE(defects->rowOfId(added), 3);
         QVERIFY(defects->removeRow(3));
         QCOMPARE(defects->rowOfId(added), -1);
@@ -244,36 +244,36 @@ private slots:
         record.description = "Riss";
         record.ostrel_id = 77;
         record.imported_report_id = 5;
-        const int row = project->appendDefect(record);
-        const int defectId = project->defectModel()->fieldData(row, "id").toInt();
-        QVERIFY(project->appendNewDefect() >= 0);
-        QVERIFY(project->defectModel()->submitChanges(false));
+        const int row = project->records().appendDefect(record);
+        const int defectId = project->models().defectModel()->fieldData(row, "id").toInt();
+        QVERIFY(project->records().appendNewDefect() >= 0);
+        QVERIFY(project->models().defectModel()->submitChanges(false));
         WOXMarkerRecord marker;
         marker.defect_id = defectId;
-        QVERIFY(project->appendMarker(marker) >= 0);
+        QVERIFY(project->records().appendMarker(marker) >= 0);
         WOXMarkerTextRecord text;
         text.defect_id = defectId;
-        QVERIFY(project->appendMarkerText(text) >= 0);
+        QVERIFY(project->records().appendMarkerText(text) >= 0);
         QImage image(50, 50, QImage::Format_RGB32);
         image.fill(Qt::red);
         const QString file = ovxtest::freshDir() + "/p.jpg";
         QVERIFY(image.save(file));
         WOXPhotoRecord photo;
         photo.defect_id = defectId;
-        photo.image_id = project->insertImage(file);
-        QVERIFY(project->appendPhotoInfo(photo) >= 0);
-        QVERIFY(project->markerModel()->submitChanges(false) && project->markerTextModel()->submitChanges(false)
-                && project->photoInfoModel()->submitChanges(false));
+        photo.image_id = project->images().insertImage(file);
+        QVERIFY(project->records().appendPhotoInfo(photo) >= 0);
+        QVERIFY(project->models().markerModel()->submitChanges(false) && project->models().markerTextModel()->submitChanges(false)
+                && project->models().photoInfoModel()->submitChanges(false));
 
         WOXTableView *table = window.defectTable();
-        table->selectRowAndFocus(project->defectModel()->rowOfId(defectId));
+        table->selectRowAndFocus(project->models().defectModel()->rowOfId(defectId));
         QSignalSpy deleted(table, &WOXTableView::signalDeleteButtonClicked);
         asker.answer(QMessageBox::Yes);
         table->findChild<QToolButton *>("deleteButton")->click();
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
-        const auto count = [](const QString &sql) {
-            QSqlQuery query(projectDatabase());
+        const auto count = [project](const QString &sql) {
+            QSqlQuery query(project->connection());
             return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
         };
         QCOMPARE(count("SELECT COUNT(*) FROM defect"), 1);
@@ -281,10 +281,10 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM marker_text"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM photo_info"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM image"), 0);
-        QSqlQuery kept(projectDatabase());
+        QSqlQuery kept(project->connection());
         QVERIFY(kept.exec("SELECT ostrel_id, number, imported_report_id FROM deleted_ostrel_defect") && kept.next());
         QCOMPARE(kept.value(0).toInt(), 77);
-        QCOMPARE(kept.value(1).toString(), WOXProject::defectNumberText(defectId));
+        QCOMPARE(kept.value(1).toString(), WOXProjectRecords::defectNumberText(defectId));
         QCOMPARE(kept.value(2).toInt(), 5);
         QVERIFY(userInputModified());
         setUserInputModified(false);
@@ -305,11 +305,11 @@ private slots:
         for (const char *text : {"Riss", "Fleck", "Kratzer"}) {
             WOXDefectRecord record;
             record.description = QString::fromLatin1(text);
-            ids << project->defectModel()->fieldData(project->appendDefect(record), "id").toInt();
+            ids << project->models().defectModel()->fieldData(project->records().appendDefect(record), "id").toInt();
         }
-        QVERIFY(project->defectModel()->submitChanges(false));
+        QVERIFY(project->models().defectModel()->submitChanges(false));
         WOXTableView *table = window.defectTable();
-        table->selectRowAndFocus(project->defectModel()->rowOfId(ids.at(1)));
+        table->selectRowAndFocus(project->models().defectModel()->rowOfId(ids.at(1)));
         const QString path = ovxtest::freshDir() + "/Sel.fxp";
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
@@ -319,11 +319,11 @@ private slots:
         project = window.project();
         table = window.defectTable();
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(project->defectModel()->fieldData(table->selectionModel()->selectedRows().first().row(), "id").toInt(),
+        QCOMPARE(project->models().defectModel()->fieldData(table->selectionModel()->selectedRows().first().row(), "id").toInt(),
                  ids.at(1));
         asker.answer(QMessageBox::Yes);
         table->findChild<QToolButton *>("deleteButton")->click();
-        QSqlQuery left(projectDatabase());
+        QSqlQuery left(project->connection());
         QVERIFY(left.exec("SELECT id FROM defect ORDER BY id"));
         QList<int> kept;
         while (left.next())
@@ -372,9 +372,9 @@ private slots:
         for (const char *text : {"Riss im Putz", "Steckdose locker", "Fliese gesprungen"}) {
             WOXDefectRecord record;
             record.description = QString::fromUtf8(text);
-            ids << project->defectModel()->fieldData(project->appendDefect(record), "id").toInt();
+            ids << project->models().defectModel()->fieldData(project->records().appendDefect(record), "id").toInt();
         }
-        QVERIFY(project->defectModel()->submitChanges(false));
+        QVERIFY(project->models().defectModel()->submitChanges(false));
         QImage image(40, 40, QImage::Format_RGB32);
         image.fill(Qt::blue);
         const QString file = ovxtest::freshDir() + "/p.jpg";
@@ -382,13 +382,13 @@ private slots:
         for (int owner : {ids.at(1), ids.at(1), ids.at(2)}) {
             WOXPhotoRecord photo;
             photo.defect_id = owner;
-            photo.image_id = project->insertImage(file);
-            QVERIFY(project->appendPhotoInfo(photo) >= 0);
+            photo.image_id = project->images().insertImage(file);
+            QVERIFY(project->records().appendPhotoInfo(photo) >= 0);
         }
         WOXMarkerRecord marker;
         marker.defect_id = ids.at(1);
-        QVERIFY(project->appendMarker(marker) >= 0);
-        QVERIFY(project->photoInfoModel()->submitChanges(false) && project->markerModel()->submitChanges(false));
+        QVERIFY(project->records().appendMarker(marker) >= 0);
+        QVERIFY(project->models().photoInfoModel()->submitChanges(false) && project->models().markerModel()->submitChanges(false));
         const QString folder = ovxtest::freshDir();
         QCOMPARE(project->saveProject(folder + "/Sortiert.fxp"), ovx::SaveResult::Saved);
         ovx::setFileChooser([&folder](const ovx::FileChoice &choice) {
@@ -398,7 +398,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         WOXTableView *table = window.defectTable();
-        WOXSqlTableModel *defects = project->defectModel();
+        WOXSqlTableModel *defects = project->models().defectModel();
         const int descriptionColumn = defects->fieldIndex("description");
         QHeaderView *header = table->horizontalHeader();
         for (int click = 0; click < headerClicks; ++click)
@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(header->sortIndicatorOrder(), order);
         const auto shownIds = [&window] {
             QList<int> shown;
-            WOXSqlTableModel *model = window.project()->defectModel();
+            WOXSqlTableModel *model = window.project()->models().defectModel();
             for (int r = 0; r < model->rowCount(); ++r)
                 shown << model->fieldData(r, "id").toInt();
             return shown;
@@ -440,11 +440,11 @@ private slots:
         QCOMPARE(shownIds(), sorted);
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(table->selectionModel()->selectedRows().first().row(), row);
-        QCOMPARE(window.project()->defectModel()->fieldData(table->currentIndex().row(), "id").toInt(), ids.at(chosen));
+        QCOMPARE(window.project()->models().defectModel()->fieldData(table->currentIndex().row(), "id").toInt(), ids.at(chosen));
 
         table->findChild<QToolButton *>("deleteButton")->click();
         QCOMPARE(answers.texts.last(), question);
-        QSqlQuery left(projectDatabase());
+        QSqlQuery left(project->connection());
         QVERIFY(left.exec("SELECT id, (SELECT COUNT(*) FROM photo_info p WHERE p.defect_id = d.id), "
                           "(SELECT COUNT(*) FROM marker m WHERE m.defect_id = d.id) FROM defect d ORDER BY id"));
         QList<int> kept;
@@ -468,24 +468,24 @@ private slots:
         ovxtest::ScriptedAsker asker;
         WOXProject project;
         QVERIFY(project.createProject());
-        const int company = project.appendCompany("Maler");
-        const int companyId = project.companyModel()->fieldData(company, "id").toInt();
-        QVERIFY(project.companyModel()->submitChanges(false));
+        const int company = project.records().appendCompany("Maler");
+        const int companyId = project.models().companyModel()->fieldData(company, "id").toInt();
+        QVERIFY(project.models().companyModel()->submitChanges(false));
         for (int i = 0; i < 3; ++i) {
-            const int row = project.appendNewDefect();
-            project.defectModel()->setFieldData(row, "company_id", companyId);
-            project.defectModel()->setFieldData(row, "status_id", 3);
+            const int row = project.records().appendNewDefect();
+            project.models().defectModel()->setFieldData(row, "company_id", companyId);
+            project.models().defectModel()->setFieldData(row, "status_id", 3);
         }
-        QVERIFY(project.defectModel()->submitChanges(false));
-        QVERIFY(project.deleteStatus(project.statusModel()->rowOfId(3)));
-        QVERIFY(project.deleteCompany(project.companyModel()->rowOfId(companyId)));
-        QVERIFY(project.submitCompanyList());
-        QSqlQuery query(projectDatabase());
+        QVERIFY(project.models().defectModel()->submitChanges(false));
+        QVERIFY(project.records().deleteStatus(project.models().statusModel()->rowOfId(3)));
+        QVERIFY(project.records().deleteCompany(project.models().companyModel()->rowOfId(companyId)));
+        QVERIFY(project.records().submitCompanyList());
+        QSqlQuery query(project.connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM defect WHERE status_id = 0 AND company_id IS NULL") && query.next());
         QCOMPARE(query.value(0).toInt(), 3);
         QVERIFY(query.exec("SELECT COUNT(*) FROM status") && query.next());
         QCOMPARE(query.value(0).toInt(), 7);
-        QVERIFY(project.companyListChanged());
+        QVERIFY(project.records().companyListChanged());
         QVERIFY(project.closeProject());
     }
 };

@@ -149,9 +149,9 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
     , m_defectId(defectId)
     , m_previewScene(previewScene)
     , m_defectModel(defectModel)
-    , m_planInfoModel(project->planInfoModel())
-    , m_statusModel(project->statusModel())
-    , m_companyModel(project->companyModel())
+    , m_planInfoModel(project->models().planInfoModel())
+    , m_statusModel(project->models().statusModel())
+    , m_companyModel(project->models().companyModel())
 {
     buildForm();
     buttonBox->button(QDialogButtonBox::Ok)->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png")));
@@ -390,7 +390,7 @@ void WOXDefectEditor::fillComboBoxes()
     m_opening.insert(QStringLiteral("description"),
                      woxDescriptionPlainText(m_opening.value(QStringLiteral("description")).toString()));
     m_openingOstrelDataModified = m_defectModel->fieldData(row, QStringLiteral("ostrel_data_modified")).toInt();
-    m_formerLabels = QStringList{m_project->defaultMarkerLabelOfDefect(m_defectId)};
+    m_formerLabels = QStringList{m_project->records().defaultMarkerLabelOfDefect(m_defectId)};
     m_currentPlanInfoId = m_opening.value(QStringLiteral("plan_info_id")).toInt();
     m_currentPlanId = m_opening.value(QStringLiteral("plan_id")).toInt();
     m_newMarker = m_currentPlanInfoId < 1;
@@ -533,7 +533,7 @@ void WOXDefectEditor::slotSelectedCompanyChanged(int index)
         companyId = previous;
         WOXNewCompany entered;
         WOXDefectHost *host = woxDefectHost();
-        const int row = host && host->runCompanyDialog(this, &entered) && m_companyModel ? m_project->appendCompany(QStringLiteral(""))
+        const int row = host && host->runCompanyDialog(this, &entered) && m_companyModel ? m_project->records().appendCompany(QStringLiteral(""))
                                                                             : -1;
         if (row >= 0) {
             // The text columns of a company are NOT NULL.
@@ -569,7 +569,7 @@ void WOXDefectEditor::slotSelectedStatusChanged(int index)
                      tr("Sie können hier einen neuen Status für dieses Projekt anlegen"), tr("Status:"), QString(), 100,
                      100, QRegExp());
         const int row = ovx::execDialog(&dialog) == QDialog::Accepted
-                            ? m_project->appendStatus(dialog.text(), NewStatusColor, 2, 1)
+                            ? m_project->records().appendStatus(dialog.text(), NewStatusColor, 2, 1)
                             : -1;
         if (row >= 0) {
             const int newId = m_statusModel->fieldData(row, QStringLiteral("id")).toInt();
@@ -595,7 +595,7 @@ void WOXDefectEditor::slotImageEditorButtonClicked()
         return;
     const int oldCount = defectValue(QStringLiteral("image_cnt")).toInt();
     const int newCount = host->runPhotoList(m_project, m_defectId, this);
-    m_defectModel = m_project->defectModel();
+    m_defectModel = m_project->models().defectModel();
     if (newCount == oldCount || newCount < 0)
         return;
     setUserInputModified(true);
@@ -644,13 +644,13 @@ void WOXDefectEditor::slotAccepted()
     if (m_planRemoved)
         setUserInputModified(true);
     markOstrelDataModified();
-    const bool textsFollowed = m_project->followDefaultMarkerTexts(m_defectId, m_formerLabels) > 0;
+    const bool textsFollowed = m_project->records().followDefaultMarkerTexts(m_defectId, m_formerLabels) > 0;
     m_defectModel->submitChanges(true);
     if (m_planInfoModel)
         m_planInfoModel->submitChanges(true);
-    if (WOXSqlTableModel *markers = m_project->markerModel())
+    if (WOXSqlTableModel *markers = m_project->models().markerModel())
         markers->submitChanges(true);
-    if (WOXSqlTableModel *texts = m_project->markerTextModel())
+    if (WOXSqlTableModel *texts = m_project->models().markerTextModel())
         texts->submitChanges(true);
     if (textsFollowed)
         showPreviewOfRow();
@@ -663,9 +663,9 @@ void WOXDefectEditor::slotRejected()
     m_defectModel->revertAll();
     if (m_planInfoModel)
         m_planInfoModel->revertAll();
-    if (WOXSqlTableModel *markers = m_project->markerModel())
+    if (WOXSqlTableModel *markers = m_project->models().markerModel())
         markers->revertAll();
-    if (WOXSqlTableModel *texts = m_project->markerTextModel())
+    if (WOXSqlTableModel *texts = m_project->models().markerTextModel())
         texts->revertAll();
     if (m_photoCountChanged && m_newPhotoCount >= 0) {
         setDefectValue(QStringLiteral("image_cnt"), m_newPhotoCount);

@@ -33,8 +33,8 @@ void WOXDefectEditor::updatePlanEditorButton()
 
 void WOXDefectEditor::removeMarkersOfDefect()
 {
-    m_project->removeMarkersOfDefect(m_defectId);
-    m_project->removeMarkerTextsOfDefect(m_defectId);
+    m_project->records().removeMarkersOfDefect(m_defectId);
+    m_project->records().removeMarkerTextsOfDefect(m_defectId);
 }
 
 void WOXDefectEditor::loadPreview(int planId)
@@ -64,13 +64,13 @@ int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMark
     call.previewScene = m_previewScene;
     call.project = m_project;
     call.planInfoId = planInfoId;
-    call.plan = m_project->readPlanPixmap(planId);
+    call.plan = m_project->images().readPlanPixmap(planId);
     call.defectId = m_defectId;
     call.submitOnOk = true;
     call.forceNewMarker = forceNewMarker;
     call.parent = this;
     // A default text made now reads as the description the row holds at this moment.
-    const QString label = m_project->defaultMarkerLabelOfDefect(m_defectId);
+    const QString label = m_project->records().defaultMarkerLabelOfDefect(m_defectId);
     if (!m_formerLabels.contains(label))
         m_formerLabels << label;
     return host->runPlanEditor(call);
@@ -183,7 +183,7 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
             return;
         }
         setWaitCursor();
-        planId = pdf ? m_project->importPdfPlan(path, -1, false, false, -1) : m_project->storePlan(path, -1, false, -1);
+        planId = pdf ? m_project->images().importPdfPlan(path, -1, false, false, -1) : m_project->images().storePlan(path, -1, false, -1);
         restoreCursor();
         if (planId == -1) {
             ovx::critical(this, tr("Fehler Plan Import"),
@@ -191,7 +191,7 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
             selectCurrentPlan();
             return;
         }
-        const int planInfoRow = m_project->appendPlanInfo(planId, data.name, data.index, data.date);
+        const int planInfoRow = m_project->records().appendPlanInfo(planId, data.name, data.index, data.date);
         const int planInfoId = m_planInfoModel->fieldData(planInfoRow, QStringLiteral("id")).toInt();
         setDefectValue(QStringLiteral("plan_info_id"), planInfoId);
         setDefectValue(QStringLiteral("plan_id"), planId);

@@ -71,7 +71,7 @@ WOXFilterDialog::WOXFilterDialog(WOXProject *project, int listMode, QWidget *par
     connect(cbCreationDate, &QCheckBox::stateChanged, this, &WOXFilterDialog::slotCreationDateStateChanged);
     connect(cbDeadline, &QCheckBox::stateChanged, this, &WOXFilterDialog::slotDeadlineStateChanged);
 
-    const QSqlDatabase db = projectDatabase();
+    const QSqlDatabase db = m_project->connection();
     for (QStandardItemModel **list : {&m_companies, &m_statuses, &m_types, &m_roomnames, &m_roombookNos, &m_priorities})
         *list = new QStandardItemModel(lvSelectionList);
     populate(m_companies, WOXFilterChoices::companies(db));
@@ -627,7 +627,7 @@ void WOXFilterDialog::slotPrintPlansAsAnnexChanged(int)
 void WOXFilterDialog::filterDefectRecords(int outputMode)
 {
     setWaitCursor();
-    const WOXDefectFilter::Result result = WOXDefectFilter::run(settings(), projectDatabase(), m_project->companyModel());
+    const WOXDefectFilter::Result result = WOXDefectFilter::run(settings(), m_project->connection(), m_project->models().companyModel());
     const auto warn = [this](const QString &title, const QString &text) {
         restoreCursor();
         ovx::AskRequest request;

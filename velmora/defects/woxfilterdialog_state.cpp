@@ -76,12 +76,12 @@ void WOXFilterDialog::saveFilterStates()
     for (const auto &list : lists)
         for (const QString &text : selectedTexts(list.second))
             rows << valueRow(list.first, text, QStringLiteral("saveFilterListSelection"));
-    WOXFilterState::store(projectDatabase(), rows);
+    WOXFilterState::store(m_project->connection(), rows);
 }
 
 void WOXFilterDialog::restoreFilterState()
 {
-    const QSqlDatabase db = projectDatabase();
+    const QSqlDatabase db = m_project->connection();
     const QList<QPair<QString, WOXDateEdit *>> dates{{WoxConst::CreationDateFrom, deCreationDateFrom},
                                                      {WoxConst::CreationDateTo, deCreationDateTo},
                                                      {WoxConst::DeadlineDate, deDeadline}};
@@ -98,7 +98,7 @@ void WOXFilterDialog::restoreFilterState()
 
 void WOXFilterDialog::loadFilterStates()
 {
-    const QSqlDatabase db = projectDatabase();
+    const QSqlDatabase db = m_project->connection();
     const auto restore = [&db](QAbstractButton *control, const QString &key) {
         control->setChecked(WOXFilterState::flag(db, key));
     };
@@ -131,7 +131,7 @@ void WOXFilterDialog::loadFilterStates()
 void WOXFilterDialog::restoreIds(QStandardItemModel *list, const QString &key)
 {
     QList<int> ids;
-    for (const QString &value : WOXFilterState::values(projectDatabase(), key))
+    for (const QString &value : WOXFilterState::values(m_project->connection(), key))
         ids << value.toInt();
     for (int row = 0; row < list->rowCount(); ++row) {
         QStandardItem *item = list->item(row);
@@ -149,7 +149,7 @@ void WOXFilterDialog::restoreListSelection(const QString &key)
                                                                  : nullptr;
     if (!list)
         return;
-    const QStringList stored = WOXFilterState::values(projectDatabase(), key);
+    const QStringList stored = WOXFilterState::values(m_project->connection(), key);
     for (int row = 0; row < list->rowCount(); ++row) {
         QStandardItem *item = list->item(row);
         if (stored.contains(item->text()))

@@ -68,11 +68,11 @@ WOXPrintDefects::~WOXPrintDefects()
 bool WOXPrintDefects::prepareJob(int outputMode, const QVector<DefectPrintRecord> &records, int listMode,
                                  bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
 {
-    if (!m_project || !m_project->defectModel() || !m_project->statusModel() || !m_project->planInfoModel())
+    if (!m_project || !m_project->models().defectModel() || !m_project->models().statusModel() || !m_project->models().planInfoModel())
         return false;
-    m_defectModel = m_project->defectModel();
-    m_statusModel = m_project->statusModel();
-    m_planModel = m_project->planInfoModel();
+    m_defectModel = m_project->models().defectModel();
+    m_statusModel = m_project->models().statusModel();
+    m_planModel = m_project->models().planInfoModel();
     m_records = records;
     m_listMode = listMode;
     m_photosInList = photosInList;
@@ -132,7 +132,7 @@ bool WOXPrintDefects::savePdf(bool ask)
 {
     if (m_outputMode != PdfOutput || !m_printer)
         return false;
-    WOXSqlTableModel *projectModel = m_project ? m_project->projectModel() : nullptr;
+    WOXSqlTableModel *projectModel = m_project ? m_project->models().projectModel() : nullptr;
     const QString projectName =
         projectModel && projectModel->rowCount() > 0
             ? projectModel->fieldData(0, QStringLiteral("projectname")).toString()
@@ -281,7 +281,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         }
         printer->setOutputFileName(painted.temporaryPath());
         printer->setOutputFormat(QPrinter::PdfFormat);
-        m_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(projectDatabase())));
+        m_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(m_project->connection())));
     }
     QPainter painter;
     if (!painter.begin(printer)) {

@@ -20,7 +20,7 @@ void WOXPrintDefects::initPageInfo()
 {
     for (QString &footer : footer_texts)
         footer.clear();
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(m_project->connection());
     if (query.exec(QStringLiteral("SELECT * FROM wox")) && query.next()) {
         int logoId = 0;
         int logo2Id = 0;
@@ -38,7 +38,7 @@ void WOXPrintDefects::initPageInfo()
 
 void WOXPrintDefects::readImage(int imageId, QImage &image)
 {
-    reportSqlError(ovx::printDataNotRead(), read_image(projectDatabase(), imageId, image));
+    reportSqlError(ovx::printDataNotRead(), read_image(m_project->connection(), imageId, image));
 }
 
 void WOXPrintDefects::initResolutionSizes(int resolution)

@@ -26,7 +26,7 @@ const QVector<WOXPrintDefects::PhotoRow> &WOXPrintDefects::photoRowsOf(int defec
     if (!m_photoRowsRead) {
         m_photoRowsRead = true;
         m_photoRows.clear();
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(m_project->connection());
         query.setForwardOnly(true);
         if (query.exec(QStringLiteral("SELECT photo_info.defect_id, photo_info.id, photo_info.pos, image.id, "
                                       "image.image_width, image.image_height, image.thumbnail_width, "
@@ -54,7 +54,7 @@ QVector<WOXPrintDefects::ListPhoto> WOXPrintDefects::getThumbnailsOfDefect(int d
     QVector<ListPhoto> thumbnails;
     QVector<PhotoRow> rows = photoRowsOf(defectId);
     std::stable_sort(rows.begin(), rows.end(), [](const PhotoRow &a, const PhotoRow &b) { return a.pos < b.pos; });
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(m_project->connection());
     bool prepared = false;
     for (const PhotoRow &row : qAsConst(rows)) {
         ListPhoto photo;
@@ -260,7 +260,7 @@ bool WOXPrintDefects::getImage(int photoId, ovx::PhotoSlot &slot, QStringList &p
     slot.picture = QImage();
     slot.stored.clear();
     parts.clear();
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(m_project->connection());
     bool ok = query.prepare(QStringLiteral(
         "SELECT photo_info.defect_id, photo_info.caption, photo_info.comment, photo_info.date, defect.number, "
         "defect.image_cnt, company.type as ftype, company.firstname, company.lastname, company.company, "

@@ -49,13 +49,13 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         const int planId = fieldText(m_planModel, planInfoId, "plan_id").toInt();
         if (dryRun) {
             QBuffer buffer;
-            buffer.setData(m_project->readPlanBytes(planId));
+            buffer.setData(m_project->images().readPlanBytes(planId));
             QImageReader reader(&buffer);
             if (reader.canRead() && !reader.size().isEmpty())
                 ++pages;
             continue;
         }
-        QByteArray bytes = m_project->readPlanBytes(planId);
+        QByteArray bytes = m_project->images().readPlanBytes(planId);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);

@@ -48,7 +48,7 @@ WOXDataImportDefectAssignDialog::WOXDataImportDefectAssignDialog(WOXProject *pro
     m_assignButton = new QPushButton(tr("Dem ausgewählten Mangel zuweisen"), this);
     setWindowTitle(tr("Zuordnen eines Mangels"));
     setWindowIcon(QIcon(DialogIcon));
-    WOXSqlTableModel *defects = project ? project->defectModel() : nullptr;
+    WOXSqlTableModel *defects = project ? project->models().defectModel() : nullptr;
     if (!defects)
         return;
 
@@ -163,7 +163,7 @@ bool WOXDataImportDefectAssignDialog::eventFilter(QObject *object, QEvent *event
 
 QString WOXDataImportDefectAssignDialog::defectDetailsText(int defectId) const
 {
-    WOXSqlTableModel *defects = m_project ? m_project->defectModel() : nullptr;
+    WOXSqlTableModel *defects = m_project ? m_project->models().defectModel() : nullptr;
     if (!defects)
         return QString();
     const int row = defects->rowOfId(defectId);
@@ -172,21 +172,21 @@ QString WOXDataImportDefectAssignDialog::defectDetailsText(int defectId) const
     const auto value = [defects, row](const char *field) { return storedText(defects, row, QString::fromLatin1(field)); };
 
     QString company = QStringLiteral("-");
-    if (WOXSqlTableModel *companies = m_project->companyModel()) {
+    if (WOXSqlTableModel *companies = m_project->models().companyModel()) {
         const QString id = value("company_id");
         const int companyRow = id.isEmpty() ? -1 : companies->rowOfId(id.toInt());
         if (companyRow >= 0)
             company = companyDisplayText(companies, companyRow, QStringLiteral(" "));
     }
     QString plan = QStringLiteral("-");
-    if (WOXSqlTableModel *plans = m_project->planInfoModel()) {
+    if (WOXSqlTableModel *plans = m_project->models().planInfoModel()) {
         const QString id = value("plan_info_id");
         const int planRow = id.isEmpty() ? -1 : plans->rowOfId(id.toInt());
         if (planRow >= 0)
             plan = plans->fieldData(planRow, QStringLiteral("plan_name")).toString();
     }
     QString status = QStringLiteral("-");
-    if (WOXSqlTableModel *statuses = m_project->statusModel()) {
+    if (WOXSqlTableModel *statuses = m_project->models().statusModel()) {
         const QString id = value("status_id");
         const int statusRow = id.isEmpty() ? -1 : statuses->rowOfId(id.toInt());
         if (statusRow >= 0)

@@ -47,7 +47,7 @@ WOXImportFromAppDialog::WOXImportFromAppDialog(WOXProject *project, QWidget *par
 void WOXImportFromAppDialog::slotImportClicked()
 {
     bool importedBefore = false;
-    if (WOXSqlTableModel *meta = m_project ? m_project->metaModel() : nullptr) {
+    if (WOXSqlTableModel *meta = m_project ? m_project->models().metaModel() : nullptr) {
         fetchAllRows(meta);
         for (int row = 0; row < meta->rowCount() && !importedBefore; ++row)
             importedBefore = meta->fieldData(row, QStringLiteral("key")).toString()

@@ -469,7 +469,7 @@ int WOXImportProject::insertDefect(const ImportedDefectValues &v)
     const int id = drawId(QStringLiteral("defect"));
     if (id < 0)
         return -1;
-    const QString number = WOXProject::defectNumberText(id);
+    const QString number = WOXProjectRecords::defectNumberText(id);
     const QString empty = QStringLiteral("");
     if (!exec(QStringLiteral("INSERT INTO defect (id, number, description, company_id, type, user_id, creation_date, "
                              "roomname, roombook_number, plan_info_id, image_cnt, correction_instruction, priority, "

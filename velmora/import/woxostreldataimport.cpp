@@ -119,7 +119,7 @@ ovx::AskRequest WOXOstrelDataImport::importBox(QMessageBox::Icon icon, bool upda
 
 QString WOXOstrelDataImport::readSourcePath(int sourceKind)
 {
-    WOXSqlTableModel *meta = project ? project->metaModel() : nullptr;
+    WOXSqlTableModel *meta = project ? project->models().metaModel() : nullptr;
     if (!meta)
         return QString();
     fetchAllRows(meta);
@@ -137,7 +137,7 @@ bool WOXOstrelDataImport::writeSourcePath(const QString &path, int sourceKind)
 
 bool WOXOstrelDataImport::setMetaValue(const QString &key, const QString &value)
 {
-    WOXSqlTableModel *meta = project ? project->metaModel() : nullptr;
+    WOXSqlTableModel *meta = project ? project->models().metaModel() : nullptr;
     if (!meta)
         return false;
     fetchAllRows(meta);
@@ -486,13 +486,13 @@ bool WOXOstrelDataImport::beginRun()
     m_cancelled = false;
     m_committed = false;
     m_modifiedBefore = userInputModified();
-    if (!project->beginTransaction()) {
-        project->rollbackTransaction();
+    if (!project->transactions().begin()) {
+        project->transactions().rollback();
         ovx::critical(mainWindow(), importTitle, tr("Das Projekt kann nicht geändert werden."));
         return false;
     }
     m_inRun = true;
-    m_data = std::make_unique<WOXImportProject>(projectDatabase());
+    m_data = std::make_unique<WOXImportProject>(project->connection());
     forgetCompanyIndex();
     if (!m_data->load()) {
         finishRun();
@@ -516,9 +516,9 @@ bool WOXOstrelDataImport::finishRun()
     const bool failed = !m_data || m_data->failed();
     bool ok = !failed && !m_cancelled;
     if (ok)
-        ok = project->endTransaction();
+        ok = project->transactions().end();
     else
-        project->rollbackTransaction();
+        project->transactions().rollback();
     m_committed = ok;
     const QString failure = m_data ? m_data->errorText() : QString();
     // No handle to the project's connection outlives the run (saving closes the connection).
@@ -550,11 +550,11 @@ void WOXOstrelDataImport::reloadProjectModels()
     if (!project)
         return;
     for (WOXSqlTableModel *model :
-         {project->metaModel(), project->projectModel(), project->companyModel(), project->defectModel(),
-          project->photoInfoModel(), project->markerModel(), project->markerTextModel(),
-          project->importedReportModel(), project->importedClosedReportCompanyModel(),
-          project->deletedOstrelCompanyModel(), project->deletedOstrelDefectModel(),
-          project->deletedOstrelPhotoInfoModel()}) {
+         {project->models().metaModel(), project->models().projectModel(), project->models().companyModel(), project->models().defectModel(),
+          project->models().photoInfoModel(), project->models().markerModel(), project->models().markerTextModel(),
+          project->models().importedReportModel(), project->models().importedClosedReportCompanyModel(),
+          project->models().deletedOstrelCompanyModel(), project->models().deletedOstrelDefectModel(),
+          project->models().deletedOstrelPhotoInfoModel()}) {
         if (!model)
             continue;
         model->revertAll();

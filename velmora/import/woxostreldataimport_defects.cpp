@@ -312,7 +312,7 @@ OstrelDefectRecord WOXOstrelDataImport::defectRecord(const OstrelDefect *defect,
 int WOXOstrelDataImport::assignDefect(OstrelDefectRecord &record)
 {
     // The dialog reads the project's models: they show the run's changes so far.
-    for (WOXSqlTableModel *model : {project->defectModel(), project->companyModel()}) {
+    for (WOXSqlTableModel *model : {project->models().defectModel(), project->models().companyModel()}) {
         if (model) {
             model->select();
             fetchAllRows(model);

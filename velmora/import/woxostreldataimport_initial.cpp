@@ -83,7 +83,7 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
     // A project that has imported from this kind of source before takes the source's changes
     // through the update import; importing everything again would double every record.
     if (!readSourcePath(sourceKind).isNull()) {
-        updateImport(project->automaticImportMode() == 1, 1, sourceKind);
+        updateImport(project->meta().automaticImportMode() == 1, 1, sourceKind);
         return;
     }
     bool cancelled = false;
@@ -302,7 +302,7 @@ int WOXOstrelDataImport::importPhoto(int projectDefectId, const OstrelPhoto *pho
     if (stopped())
         return -1;
     if (!m_pictureCopy)
-        m_pictureCopy = std::make_unique<WOXPictureCopy>(m_source.database(), projectDatabase());
+        m_pictureCopy = std::make_unique<WOXPictureCopy>(m_source.database(), project->connection());
     int imageId = -1;
     QString error;
     switch (m_pictureCopy->copy(photo->imageId, &imageId, &error)) {

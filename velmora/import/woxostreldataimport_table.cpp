@@ -58,11 +58,11 @@ WOXTableView *WOXOstrelDataImport::attachImportDefectModel()
 {
     WOXWindowPort *window = woxWindowPort(mainWindow());
     WOXTableView *table = window ? window->defectTable() : nullptr;
-    if (!table || !project || !project->defectModel() || m_importDefectModel)
+    if (!table || !project || !project->models().defectModel() || m_importDefectModel)
         return table;
     savedSelectionModel = table->selectionModel();
 
-    m_importDefectModel = new WOXSqlTableModel(2, project, projectDatabase());
+    m_importDefectModel = new WOXSqlTableModel(2, project, project->connection());
     m_importDefectModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
     m_importDefectModel->setTable(QStringLiteral("defect"));
     for (const Title &title : Titles)
@@ -90,7 +90,7 @@ WOXTableView *WOXOstrelDataImport::attachImportDefectModel()
     if (savedSelectionModel) {
         const QModelIndex current = savedSelectionModel->currentIndex();
         if (current.isValid())
-            savedCurrentDefectId = project->defectModel()->fieldData(current.row(), QStringLiteral("id")).toInt();
+            savedCurrentDefectId = project->models().defectModel()->fieldData(current.row(), QStringLiteral("id")).toInt();
         const int row = current.isValid() ? m_importDefectModel->rowOfId(savedCurrentDefectId) : -1;
         if (row >= 0) {
             const QModelIndex same = m_importDefectModel->index(row, qMax(0, current.column()));
@@ -107,7 +107,7 @@ void WOXOstrelDataImport::detachImportDefectModel()
     if (!table || !m_importDefectModel)
         return;
     QItemSelectionModel *importSelection = table->selectionModel();
-    WOXSqlTableModel *defects = project ? project->defectModel() : nullptr;
+    WOXSqlTableModel *defects = project ? project->models().defectModel() : nullptr;
     table->setModel(defects);
     if (importSelection && importSelection != savedSelectionModel)
         delete importSelection;

@@ -154,7 +154,7 @@ QStringList WOXCompanyImportDBDialog::companyTableColumns()
         return {};
     while (query.next()) {
         if (query.value(0).toString() == QLatin1String("company"))
-            return WOXProject::parseColumnDefinitions(query.value(1).toString()).keys();
+            return WOXProjectModels::parseColumnDefinitions(query.value(1).toString()).keys();
     }
     return {};
 }
@@ -294,14 +294,14 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
         restoreCursor();
         return;
     }
-    WOXSqlTableModel *companies = m_project ? m_project->companyModel() : nullptr;
+    WOXSqlTableModel *companies = m_project ? m_project->models().companyModel() : nullptr;
     if (!companies) {
         restoreCursor();
         reject();
         return;
     }
     for (int row : qAsConst(ticked)) {
-        const int added = m_project->appendCompany(QString());
+        const int added = m_project->records().appendCompany(QString());
         const QStringList &texts = m_sourceCompanies.at(row);
         for (int n = 0; n < textColumns().size(); ++n)
             if (!texts.value(n).isNull())

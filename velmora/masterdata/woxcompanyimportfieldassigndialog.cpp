@@ -242,7 +242,7 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
                          tr("Sie haben keine Felder der Firmenliste ausgewählt!"));
         return;
     }
-    WOXSqlTableModel *companies = m_project ? m_project->companyModel() : nullptr;
+    WOXSqlTableModel *companies = m_project ? m_project->models().companyModel() : nullptr;
     if (!companies)
         return;
     setWaitCursor();
@@ -272,20 +272,20 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
         rows.append(values);
     }
     QSqlError error;
-    bool written = m_project->beginTransaction();
+    bool written = m_project->transactions().begin();
     // Changes the list holds are written first: reading the list again would drop them.
     if (written && companies->isDirty() && !companies->submitChanges(true)) {
         written = false;
         error = companies->lastError();
     }
     if (written) {
-        const int highest = OvxCompanyRows::highestPos(projectDatabase(), {}, &error);
-        written = highest >= 0 && rows.insert(projectDatabase(), highest + 1, &error);
+        const int highest = OvxCompanyRows::highestPos(m_project->connection(), {}, &error);
+        written = highest >= 0 && rows.insert(m_project->connection(), highest + 1, &error);
     }
     if (written)
-        written = m_project->endTransaction();
+        written = m_project->transactions().end();
     else
-        m_project->rollbackTransaction();
+        m_project->transactions().rollback();
     if (!written)
         companies->revertAll();
     companies->select();

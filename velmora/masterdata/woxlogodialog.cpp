@@ -20,22 +20,22 @@ class WOXLogoStore : public OvxLogoStore
 public:
     explicit WOXLogoStore(WOXProject *project) : m_project(project) {}
 
-    QSqlDatabase database() const override { return projectDatabase(); }
+    QSqlDatabase database() const override { return m_project ? m_project->connection() : QSqlDatabase(); }
     QString logoTable() const override { return QStringLiteral("wox"); }
     int insertImage(const QImage &picture, QSqlError *error) override
     {
-        return m_project ? m_project->insertImage(picture, error) : -1;
+        return m_project ? m_project->images().insertImage(picture, error) : -1;
     }
     void beginTransaction() override
     {
         if (m_project)
-            m_project->beginTransaction();
+            m_project->transactions().begin();
     }
-    bool endTransaction() override { return m_project && m_project->endTransaction(); }
+    bool endTransaction() override { return m_project && m_project->transactions().end(); }
     void rollbackTransaction() override
     {
         if (m_project)
-            m_project->rollbackTransaction();
+            m_project->transactions().rollback();
     }
     QString chooseLogoFile(QWidget *parent) override
     {

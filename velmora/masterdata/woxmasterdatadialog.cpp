@@ -78,7 +78,7 @@ QPushButton *button(const QString &name, const QString &text, const QString &ico
 WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
-    , m_companyModel(project ? project->companyModel() : nullptr)
+    , m_companyModel(project ? project->models().companyModel() : nullptr)
     , m_heldModified(userInputModified())
 {
     buildForm();
@@ -128,7 +128,7 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     connect(m_tvCompanies, &WOXTableView::signalAddButtonClicked, this, &WOXMasterDataDialog::slotAddCompany);
     updateCompanyOutputExample();
 
-    if (WOXSqlTableModel *data = m_project ? m_project->projectModel() : nullptr) {
+    if (WOXSqlTableModel *data = m_project ? m_project->models().projectModel() : nullptr) {
         m_mapper = new QDataWidgetMapper(this);
         m_mapper->setModel(data);
         m_mapper->setItemDelegate(new QStyledItemDelegate(m_mapper));
@@ -278,7 +278,7 @@ void WOXMasterDataDialog::loadData()
         }
     }
     m_heldProjectData.clear();
-    WOXSqlTableModel *data = m_project ? m_project->projectModel() : nullptr;
+    WOXSqlTableModel *data = m_project ? m_project->models().projectModel() : nullptr;
     for (const QString &field : projectDataFields())
         m_heldProjectData << (data ? data->fieldData(0, field).toString() : QString());
 }
@@ -354,17 +354,17 @@ bool WOXMasterDataDialog::actionSubmit()
 {
     if (!m_project)
         return true;
-    if (m_project->companyListChanged())
+    if (m_project->records().companyListChanged())
         setUserInputModified(true);
     bool written = true;
     QSqlError error;
-    if (!m_project->submitCompanyList(&error)) {
+    if (!m_project->records().submitCompanyList(&error)) {
         // A failed commit has been told already.
         if (error.isValid())
             reportSqlError(tr("Die Firmenliste konnte nicht gespeichert werden."), error);
         written = false;
     }
-    WOXSqlTableModel *data = m_project->projectModel();
+    WOXSqlTableModel *data = m_project->models().projectModel();
     if (!data)
         return written;
     const int row = data->rowOfId(ProjectRowId);
@@ -405,8 +405,8 @@ void WOXMasterDataDialog::actionRevert()
 {
     if (!m_project)
         return;
-    m_project->revertCompanyList();
-    if (WOXSqlTableModel *data = m_project->projectModel())
+    m_project->records().revertCompanyList();
+    if (WOXSqlTableModel *data = m_project->models().projectModel())
         data->revertAll();
 }
 
@@ -421,13 +421,13 @@ void WOXMasterDataDialog::slotAddCompany()
 {
     if (!m_project || !m_companyModel)
         return;
-    const int row = m_project->appendCompany(QString());
+    const int row = m_project->records().appendCompany(QString());
     if (row >= 0) {
         const QModelIndex index = m_sortProxy->mapFromSource(m_companyModel->index(row, 1));
         m_tvCompanies->setCurrentIndex(index);
     }
     m_project->showDataProtectionNotice();
-    m_project->setCompanyListChanged();
+    m_project->records().setCompanyListChanged();
 }
 
 void WOXMasterDataDialog::slotImportCompanyData()

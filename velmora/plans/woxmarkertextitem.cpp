@@ -205,7 +205,7 @@ void WOXMarkerTextItem::editInTextEditor()
         return;
 
     // An emptied text goes, with its row.
-    WOXSqlTableModel *texts = project ? project->markerTextModel() : nullptr;
+    WOXSqlTableModel *texts = project ? project->models().markerTextModel() : nullptr;
     if (texts) {
         const int row = texts->rowOfId(markerTextId);
         if (row >= 0)

@@ -11,7 +11,7 @@ WOXProjectImagePort::WOXProjectImagePort(WOXProject *project) : m_project(projec
 
 bool WOXProjectImagePort::storeImage(int imageId, const QPixmap &picture, QString *)
 {
-    return m_project && m_project->storeImage(imageId, picture) == 0;
+    return m_project && m_project->images().storeImage(imageId, picture) == 0;
 }
 
 int WOXProjectImagePort::insertSketch(int, int, const QPixmap &, QString *error)

@@ -36,9 +36,9 @@ QString formText(const char *text)
 }
 
 // Whether a stored picture is upright and longer than 4:3.
-bool isTallPortrait(int imageId)
+bool isTallPortrait(QSqlDatabase db, int imageId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT image_width, image_height FROM image WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), imageId);
     if (!query.exec() || !query.next())
@@ -50,7 +50,7 @@ bool isTallPortrait(int imageId)
 } // namespace
 
 WOXPhotoInfoDialog::WOXPhotoInfoDialog(WOXProject *project, int defectId, QWidget *parent)
-    : WOXListPreviewDialog(project, project ? project->photoInfoModel() : nullptr,
+    : WOXListPreviewDialog(project, project ? project->models().photoInfoModel() : nullptr,
                            QStringLiteral("PhotoInfoDialog/Geometry"), parent),
       m_defectId(defectId)
 {
@@ -86,7 +86,7 @@ WOXPhotoInfoDialog::WOXPhotoInfoDialog(WOXProject *project, int defectId, QWidge
 WOXPhotoInfoDialog::~WOXPhotoInfoDialog()
 {
     // Deleting a defect, and appending photos of other defects, look at every photo row.
-    if (m_model && m_project && m_project->photoInfoModel() == m_model) {
+    if (m_model && m_project && m_project->models().photoInfoModel() == m_model) {
         m_model->submitChanges(true);
         m_model->setFilter(m_previousFilter);
         m_model->select();
@@ -183,7 +183,7 @@ void WOXPhotoInfoDialog::clearPreview()
 
 bool WOXPhotoInfoDialog::showPicture(int imageId)
 {
-    m_previewPixmap = m_project ? m_project->readImagePixmap(imageId) : QPixmap();
+    m_previewPixmap = m_project ? m_project->images().readImagePixmap(imageId) : QPixmap();
     if (m_previewPixmap.isNull())
         return false;
     m_scene.addPixmap(m_previewPixmap);
@@ -243,7 +243,7 @@ void WOXPhotoInfoDialog::addPhotos()
     int lastId = -1;
     bool portrait = false;
     for (const QString &path : files) {
-        const int imageId = m_project->insertImage(path);
+        const int imageId = m_project->images().insertImage(path);
         if (imageId <= -1) {
             restoreCursor();
             ovx::critical(this, tr("Fehler Fotoimport"), tr("Das Foto %1 konnte nicht importiert werden.").arg(path));
@@ -256,14 +256,14 @@ void WOXPhotoInfoDialog::addPhotos()
         photo.caption = QFileInfo(path).fileName();
         photo.image_id = imageId;
         photo.ostrel_id = -1;
-        const int row = m_project->appendPhotoInfo(photo);
+        const int row = m_project->records().appendPhotoInfo(photo);
         if (row >= 0) {
             setUserInputModified(true);
             lastId = m_model->fieldData(row, IdField).toInt();
             m_model->submitChanges(true);
         }
         if (!portrait)
-            portrait = isTallPortrait(imageId);
+            portrait = isTallPortrait(m_project->connection(), imageId);
     }
     m_model->submitChanges(true);
     if (lastId > 0)
@@ -290,12 +290,12 @@ bool WOXPhotoInfoDialog::askRowRemoval(const QList<int> &rows)
 
 bool WOXPhotoInfoDialog::removeRecord(int row)
 {
-    m_project->deleteImage(m_model->fieldData(row, ImageIdField).toInt());
+    m_project->images().deleteImage(m_model->fieldData(row, ImageIdField).toInt());
     const int ostrelId = m_model->fieldData(row, QStringLiteral("ostrel_id")).toInt();
     // A photo of the diary is not brought back by the next import.
-    WOXSqlTableModel *deleted = m_project->deletedOstrelPhotoInfoModel();
+    WOXSqlTableModel *deleted = m_project->models().deletedOstrelPhotoInfoModel();
     if (ostrelId > 0 && deleted) {
-        m_project->appendDeletedOstrelPhotoInfo(m_model->fieldData(row, QStringLiteral("defect_id")).toInt(),
+        m_project->records().appendDeletedOstrelPhotoInfo(m_model->fieldData(row, QStringLiteral("defect_id")).toInt(),
                                                 ostrelId);
         deleted->submitChanges(true);
     }
@@ -358,7 +358,7 @@ void WOXPhotoInfoDialog::turnPicture(int degrees)
         return;
     const int imageId = m_previewImageId;
     const QPixmap turned = m_previewPixmap.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
-    if (m_project->storeImage(imageId, turned) != 0)
+    if (m_project->images().storeImage(imageId, turned) != 0)
         return;
     // Written to the working copy at once: the project must be saved to keep it.
     setUserInputModified(true);

@@ -237,10 +237,10 @@ void WOXPlanEditor::warnAboutMissingFonts()
 void WOXPlanEditor::placeNewMarkerAndText(bool forceNewMarker)
 {
     WOXMarkerItem *newMarker = nullptr;
-    const QList<int> markerIds = m_project->markerIdsOfDefect(m_defectId);
+    const QList<int> markerIds = m_project->records().markerIdsOfDefect(m_defectId);
     if (forceNewMarker || markerIds.isEmpty()) {
-        const int kind = m_project->standardMarkerType();
-        m_scene->setMarkerColor(QColor(m_project->standardMarkerColor()));
+        const int kind = m_project->records().standardMarkerType();
+        m_scene->setMarkerColor(QColor(m_project->records().standardMarkerColor()));
         newMarker = m_view->createNewMarker(kind, m_defectId);
         newMarker->setScale(m_scene->markerScale());
         newMarker->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -255,7 +255,7 @@ void WOXPlanEditor::placeNewMarkerAndText(bool forceNewMarker)
         appendMarkerRow(newMarker, p);
     }
 
-    if (!forceNewMarker && !m_project->markerTextIdsOfDefect(m_defectId).isEmpty())
+    if (!forceNewMarker && !m_project->records().markerTextIdsOfDefect(m_defectId).isEmpty())
         return;
     WOXMarkerItem *marker = newMarker;
     if (!marker) {
@@ -332,10 +332,10 @@ int WOXPlanEditor::appendMarkerRow(WOXMarkerItem *marker, const QPointF &locatin
     record.transform_point_y = locatingPoint.y();
     record.plan_info_id = m_planInfoId;
     record.defect_id = m_defectId;
-    const int row = m_project->appendMarker(record);
+    const int row = m_project->records().appendMarker(record);
     if (row < 0)
         return -1;
-    marker->markerId = m_project->markerModel()->fieldData(row, QStringLiteral("id")).toInt();
+    marker->markerId = m_project->models().markerModel()->fieldData(row, QStringLiteral("id")).toInt();
     return marker->markerId;
 }
 
@@ -353,10 +353,10 @@ int WOXPlanEditor::appendMarkerTextRow(WOXMarkerTextItem *text)
     record.font_size = text->fontSize;
     record.plan_info_id = m_planInfoId;
     record.defect_id = m_defectId;
-    const int row = m_project->appendMarkerText(record);
+    const int row = m_project->records().appendMarkerText(record);
     if (row < 0)
         return -1;
-    text->markerTextId = m_project->markerTextModel()->fieldData(row, QStringLiteral("id")).toInt();
+    text->markerTextId = m_project->models().markerTextModel()->fieldData(row, QStringLiteral("id")).toInt();
     return text->markerTextId;
 }
 
@@ -384,10 +384,10 @@ bool WOXPlanEditor::hasChanges() const
 void WOXPlanEditor::writeChangesAndAccept()
 {
     m_view->resetInteraction();
-    WOXSqlTableModel *markers = m_project->markerModel();
+    WOXSqlTableModel *markers = m_project->models().markerModel();
     if (!markers)
         return;
-    WOXSqlTableModel *texts = m_project->markerTextModel();
+    WOXSqlTableModel *texts = m_project->models().markerTextModel();
     bool written = false;
     const auto write = [&written](WOXSqlTableModel *model, int id, const char *field, const QVariant &value) {
         if (setById(model, id, QString::fromLatin1(field), value))
@@ -470,9 +470,9 @@ void WOXPlanEditor::reject()
                          QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
                != QMessageBox::Ok)
         return;
-    if (WOXSqlTableModel *markers = m_project->markerModel())
+    if (WOXSqlTableModel *markers = m_project->models().markerModel())
         markers->revertAll();
-    if (WOXSqlTableModel *texts = m_project->markerTextModel())
+    if (WOXSqlTableModel *texts = m_project->models().markerTextModel())
         texts->revertAll();
     QDialog::reject();
 }

@@ -84,7 +84,7 @@ void WOXPlanGraphicsView::addToScene(QGraphicsItem *item)
 
 WOXMarkerItem *WOXPlanGraphicsView::createMarkerItem(int markerId)
 {
-    WOXSqlTableModel *markers = m_project ? m_project->markerModel() : nullptr;
+    WOXSqlTableModel *markers = m_project ? m_project->models().markerModel() : nullptr;
     if (!markers)
         return nullptr;
     const int row = markers->rowOfId(markerId);
@@ -112,7 +112,7 @@ WOXMarkerItem *WOXPlanGraphicsView::createMarkerItem(int markerId)
                                 Qt::SolidLine));
     auto *inner = new WOXMarkerPartItem(markerInnerPath(kind));
     inner->setPen(Qt::NoPen);
-    inner->setBrush(QBrush(QColor(m_project->statusColorOfDefect(defectId)), Qt::SolidPattern));
+    inner->setBrush(QBrush(QColor(m_project->models().statusColorOfDefect(defectId)), Qt::SolidPattern));
 
     marker->addParts(outer, inner, crosshair);
     marker->fillColor = fill;
@@ -135,7 +135,7 @@ void WOXPlanGraphicsView::showOnlyDefects(const QSet<int> &defectIds)
 
 void WOXPlanGraphicsView::loadMarkers()
 {
-    WOXSqlTableModel *markers = m_project ? m_project->markerModel() : nullptr;
+    WOXSqlTableModel *markers = m_project ? m_project->models().markerModel() : nullptr;
     if (!markers)
         return;
     fetchAllRows(markers);
@@ -154,7 +154,7 @@ void WOXPlanGraphicsView::loadMarkers()
 
 WOXMarkerTextItem *WOXPlanGraphicsView::createMarkerTextItem(int markerTextId)
 {
-    WOXSqlTableModel *texts = m_project ? m_project->markerTextModel() : nullptr;
+    WOXSqlTableModel *texts = m_project ? m_project->models().markerTextModel() : nullptr;
     if (!texts)
         return nullptr;
     const int row = texts->rowOfId(markerTextId);
@@ -178,11 +178,11 @@ WOXMarkerTextItem *WOXPlanGraphicsView::createMarkerTextItem(int markerTextId)
 
 void WOXPlanGraphicsView::loadMarkerTexts()
 {
-    WOXSqlTableModel *texts = m_project ? m_project->markerTextModel() : nullptr;
+    WOXSqlTableModel *texts = m_project ? m_project->models().markerTextModel() : nullptr;
     if (!texts)
         return;
     fetchAllRows(texts);
-    const QHash<int, QList<int>> markerIds = markerIdsByDefect(m_project->markerModel());
+    const QHash<int, QList<int>> markerIds = markerIdsByDefect(m_project->models().markerModel());
     const int planColumn = texts->fieldIndex(PlanInfoIdField);
     const int idColumn = texts->fieldIndex(IdField);
     const int defectColumn = texts->fieldIndex(DefectIdField);
@@ -223,7 +223,7 @@ WOXMarkerItem *WOXPlanGraphicsView::createNewMarker(int kind, int defectId)
 {
     const QColor fill = m_planScene ? m_planScene->markerColor() : QColor(Qt::yellow);
     const double lineWidth = m_planScene ? m_planScene->markerLineWidth() : 5.0;
-    const QColor status(m_project ? m_project->statusColorOfDefect(defectId) : QString());
+    const QColor status(m_project ? m_project->models().statusColorOfDefect(defectId) : QString());
     WOXMarkerItem *marker = WOXMarkerItem::buildNew(defectId, kind, fill, status, lineWidth, lineWidth * 0.5);
     if (m_editable == 1) {
         marker->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -240,7 +240,7 @@ QString WOXPlanGraphicsView::defaultMarkerLabel(const QString &number, const QSt
 
 WOXMarkerTextItem *WOXPlanGraphicsView::createDefaultMarkerText(int defectId, WOXPlanGraphicsScene *scene)
 {
-    WOXSqlTableModel *defects = m_project ? m_project->defectModel() : nullptr;
+    WOXSqlTableModel *defects = m_project ? m_project->models().defectModel() : nullptr;
     if (!defects)
         return nullptr;
     const int row = defects->rowOfId(defectId);
@@ -271,7 +271,7 @@ WOXMarkerTextItem *WOXPlanGraphicsView::createDefaultMarkerText(int defectId, WO
     }
     addToScene(text);
     text->fitWidth();
-    linkToMarker(text, scene, m_project->markerIdsOfDefect(defectId));
+    linkToMarker(text, scene, m_project->records().markerIdsOfDefect(defectId));
     return text;
 }
 
@@ -332,7 +332,7 @@ void WOXPlanGraphicsView::updateMarkerColors()
         auto *marker = static_cast<WOXMarkerItem *>(item);
         if (marker->innerItem)
             marker->innerItem->setBrush(
-                QBrush(QColor(m_project->statusColorOfDefect(marker->defectId)), Qt::SolidPattern));
+                QBrush(QColor(m_project->models().statusColorOfDefect(marker->defectId)), Qt::SolidPattern));
     }
 }
 
@@ -420,12 +420,12 @@ void WOXPlanGraphicsView::keyPressEvent(QKeyEvent *event)
         const QMessageBox::StandardButton answer =
             ovx::question(this, tr("Marker/Texte löschen"), tr("Sollen die selektierten Elemente wirklich gelöscht werden?"),
                           QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
-        WOXSqlTableModel *markers = m_project ? m_project->markerModel() : nullptr;
+        WOXSqlTableModel *markers = m_project ? m_project->models().markerModel() : nullptr;
         if (answer != QMessageBox::Ok || !markers) {
             event->accept();
             return;
         }
-        WOXSqlTableModel *texts = m_project->markerTextModel();
+        WOXSqlTableModel *texts = m_project->models().markerTextModel();
         for (QGraphicsItem *item : selected) {
             if (item->type() == WOXMarkerItem::Type) {
                 const int row = markers->rowOfId(static_cast<WOXMarkerItem *>(item)->markerId);

@@ -49,7 +49,7 @@ bool isPdf(const QString &path)
 } // namespace
 
 WOXPlanInfoDialog::WOXPlanInfoDialog(WOXProject *project, int defectId, QWidget *parent)
-    : WOXListPreviewDialog(project, project ? project->planInfoModel() : nullptr,
+    : WOXListPreviewDialog(project, project ? project->models().planInfoModel() : nullptr,
                            QStringLiteral("PlanInfoDialog/Geometry"), parent),
       m_defectId(defectId)
 {
@@ -157,7 +157,7 @@ void WOXPlanInfoDialog::showEvent(QShowEvent *event)
         m_lastPlanId = 0;
     int row = 0;
     if (assignMode()) {
-        WOXSqlTableModel *defects = m_project->defectModel();
+        WOXSqlTableModel *defects = m_project->models().defectModel();
         const int defectRow = defects ? defects->rowOfId(m_defectId) : -1;
         const int planInfoId = defects ? defects->fieldData(defectRow, PlanInfoIdField).toInt() : -1;
         row = planInfoId > 0 ? m_model->rowOfId(planInfoId) : -1;
@@ -180,7 +180,7 @@ int WOXPlanInfoDialog::showPlan(int planId, int row)
         return -1;
     clearPreview();
     m_view->resetTransform();
-    m_previewPixmap = m_project->readPlanPixmap(planId);
+    m_previewPixmap = m_project->images().readPlanPixmap(planId);
     if (m_previewPixmap.isNull())
         return -1;
     m_scene.addPixmap(m_previewPixmap);
@@ -223,7 +223,7 @@ void WOXPlanInfoDialog::showClickedPlan(const QModelIndex &index)
         return;
     clearPreview();
     m_lastPlanId = planId;
-    m_previewPixmap = m_project->readPlanPixmap(planId);
+    m_previewPixmap = m_project->images().readPlanPixmap(planId);
     if (m_previewPixmap.isNull())
         return;
     m_scene.addPixmap(m_previewPixmap);
@@ -250,8 +250,8 @@ void WOXPlanInfoDialog::addPlans()
     int lastId = -1;
     for (const QString &path : files) {
         const bool pdf = isPdf(path);
-        const int planId = pdf ? m_project->importPdfPlan(path, -1, false, false, -1)
-                               : m_project->storePlan(path, -1, false, -1);
+        const int planId = pdf ? m_project->images().importPdfPlan(path, -1, false, false, -1)
+                               : m_project->images().storePlan(path, -1, false, -1);
         if (planId < 0) {
             restoreCursor();
             ovx::critical(this, tr("Fehler Plan Import"), tr("Der Plan %1 konnte nicht importiert werden.").arg(path));
@@ -259,7 +259,7 @@ void WOXPlanInfoDialog::addPlans()
             continue;
         }
         const int row =
-            m_project->appendPlanInfo(planId, QFileInfo(path).fileName(), QString(), planFileDate(path));
+            m_project->records().appendPlanInfo(planId, QFileInfo(path).fileName(), QString(), planFileDate(path));
         if (row < 0)
             continue;
         lastId = m_model->fieldData(row, IdField).toInt();
@@ -276,7 +276,7 @@ void WOXPlanInfoDialog::addPlans()
 
 QSize WOXPlanInfoDialog::storedPlanSize(int planId) const
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(m_project->connection());
     query.prepare(QStringLiteral("SELECT plan_width, plan_height FROM plan WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), planId);
     if (!query.exec() || !query.next())
@@ -310,7 +310,7 @@ void WOXPlanInfoDialog::loadNewPlanVersion()
     setWaitCursor();
     const bool pdf = isPdf(path);
     const int stored =
-        pdf ? m_project->importPdfPlan(path, limit, false, true, planId) : m_project->storePlan(path, limit, true, planId);
+        pdf ? m_project->images().importPdfPlan(path, limit, false, true, planId) : m_project->images().storePlan(path, limit, true, planId);
     if (stored < 0) {
         restoreCursor();
         ovx::critical(this, tr("Fehler Plan Import"), tr("Der Plan %1 konnte nicht importiert werden.").arg(path));
@@ -323,7 +323,7 @@ void WOXPlanInfoDialog::loadNewPlanVersion()
     QSize newSize = showPlan(planId, row) == 0 ? m_previewPixmap.size() : storedPlanSize(planId);
     // Markers move with the picture only when both sizes are known.
     if (oldSize.width() > 0 && oldSize.height() > 0 && newSize.width() > 0 && newSize.height() > 0)
-        m_project->rescaleMarkers(planInfoId, oldSize.width(), oldSize.height(), newSize.width(), newSize.height());
+        m_project->images().rescaleMarkers(planInfoId, oldSize.width(), oldSize.height(), newSize.width(), newSize.height());
     row = m_model->rowOfId(planInfoId);
     showPlan(planId, row);
     restoreCursor();
@@ -338,7 +338,7 @@ void WOXPlanInfoDialog::loadNewPlanVersion()
 
 void WOXPlanInfoDialog::openPlanEditorAfterNewVersion(int planInfoId)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (m_previewPixmap.isNull() || !defects)
         return;
     WOXProjectShell *shell = m_project->shell();
@@ -367,7 +367,7 @@ void WOXPlanInfoDialog::openPlanEditorAfterNewVersion(int planInfoId)
 
 int WOXPlanInfoDialog::countDefectsOnPlan(int planInfoId)
 {
-    WOXSqlTableModel *defects = m_project ? m_project->defectModel() : nullptr;
+    WOXSqlTableModel *defects = m_project ? m_project->models().defectModel() : nullptr;
     if (!defects)
         return 0;
     fetchAllRows(defects);
@@ -380,19 +380,19 @@ int WOXPlanInfoDialog::countDefectsOnPlan(int planInfoId)
 
 void WOXPlanInfoDialog::removeMarkersOfDefect(int defectId)
 {
-    if (WOXSqlTableModel *markers = m_project->markerModel()) {
-        m_project->removeMarkersOfDefect(defectId);
+    if (WOXSqlTableModel *markers = m_project->models().markerModel()) {
+        m_project->records().removeMarkersOfDefect(defectId);
         markers->submitChanges(true);
     }
-    if (WOXSqlTableModel *texts = m_project->markerTextModel()) {
-        m_project->removeMarkerTextsOfDefect(defectId);
+    if (WOXSqlTableModel *texts = m_project->models().markerTextModel()) {
+        m_project->records().removeMarkerTextsOfDefect(defectId);
         texts->submitChanges(true);
     }
 }
 
 void WOXPlanInfoDialog::unassignDefectsOfPlan(int planInfoId)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (!defects)
         return;
     fetchAllRows(defects);
@@ -455,7 +455,7 @@ bool WOXPlanInfoDialog::removeRecord(int row)
         if (keep != QMessageBox::Ok)
             return false;
     }
-    m_project->deletePlan(m_model->fieldData(row, PlanIdField).toInt());
+    m_project->images().deletePlan(m_model->fieldData(row, PlanIdField).toInt());
     if (defects > 0)
         unassignDefectsOfPlan(planInfoId);
     return true;
@@ -479,7 +479,7 @@ void WOXPlanInfoDialog::assignPlanToDefect()
     }
     const int planInfoId = m_model->fieldData(rows.first(), IdField).toInt();
     const int planId = m_model->fieldData(rows.first(), PlanIdField).toInt();
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (!defects)
         return;
     int defectRow = defects->rowOfId(m_defectId);

@@ -170,12 +170,12 @@ void WOXStandardMarkerDialog::slotAccepted()
     if (m_currentKind != m_storedKind) {
         settings.setValue(WoxKeys::StandardMarkerType, m_currentKind);
         if (m_project)
-            m_project->setStandardMarkerType(m_currentKind);
+            m_project->records().setStandardMarkerType(m_currentKind);
     }
     if (m_currentColor != m_storedColor) {
         settings.setValue(WoxKeys::StandardMarkerColor, m_currentColor);
         if (m_project)
-            m_project->setStandardMarkerColor(m_currentColor);
+            m_project->records().setStandardMarkerColor(m_currentColor);
     }
 }
 

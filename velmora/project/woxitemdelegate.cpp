@@ -232,7 +232,7 @@ void WOXItemDelegate::noteChange(const QModelIndex &index, int kind) const
         return;
     if (kind == CompanyText) {
         if (auto *project = qobject_cast<WOXProject *>(table->project()))
-            project->setCompanyListChanged();
+            project->records().setCompanyListChanged();
     } else {
         setUserInputModified(true);
     }

@@ -1,56 +1,43 @@
-// The project object: construction, the connection, nested transactions, the id generator and
-// the meta values.
+// The project object: construction with its parts, the connection, the file version read at
+// open and the data-protection notice.
 #include "woxproject.h"
 
 #include "asker.h"
-#include "ovxdocstore.h"
-#include "ovxidgenerator.h"
 #include "ovxlanguagecode.h"
 #include "ovxwindowstate.h"
 #include "woxkeys.h"
+#include "woxprojectcompaction.h"
+#include "woxprojectids.h"
+#include "woxprojectimages.h"
+#include "woxprojectmeta.h"
+#include "woxprojectmodels.h"
+#include "woxprojectrecords.h"
+#include "woxprojecttransactions.h"
 #include "woxsqltablemodel.h"
 
-#include <QColor>
 #include <QLocale>
 #include <QSettings>
-#include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
 
 const QString WOXProject::ConnectionName = QStringLiteral("WOXPROJECT");
 const QString WOXProject::FileVersion = QStringLiteral("0.1");
 
 namespace {
-const QString IdField = QStringLiteral("id");
 const QString KeyField = QStringLiteral("key");
 const QString ValueField = QStringLiteral("value");
 const QString FileVersionKey = QStringLiteral("fileversion");
-const QString ImportModeKey = QStringLiteral("automaticImportMode");
-
-bool execStatement(QSqlDatabase db, const QString &statement, QSqlError *error = nullptr)
-{
-    QSqlQuery query(db);
-    if (query.exec(statement))
-        return true;
-    qDebug("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
-    if (error)
-        *error = query.lastError();
-    return false;
-}
 } // namespace
 
-QSqlDatabase projectDatabase()
+WOXProject::WOXProject(QObject *parent)
+    : QObject(parent),
+      m_transactions(std::make_unique<WOXProjectTransactions>(*this)),
+      m_ids(std::make_unique<WOXProjectIds>(*this)),
+      m_meta(std::make_unique<WOXProjectMeta>(*this)),
+      m_models(std::make_unique<WOXProjectModels>(*this)),
+      m_records(std::make_unique<WOXProjectRecords>(*this)),
+      m_images(std::make_unique<WOXProjectImages>(*this)),
+      m_compaction(std::make_unique<WOXProjectCompaction>(*this))
 {
-    if (!QSqlDatabase::contains(WOXProject::ConnectionName))
-        return QSqlDatabase();
-    return QSqlDatabase::database(WOXProject::ConnectionName, false);
-}
-
-WOXProject::WOXProject(QObject *parent) : QObject(parent)
-{
-    QSettings settings;
-    m_standardMarkerType = settings.value(WoxKeys::StandardMarkerType, 1).toInt();
-    m_standardMarkerColor = settings.value(WoxKeys::StandardMarkerColor, QColor(Qt::yellow).name()).toString();
 }
 
 // Neither closes the project nor removes a file: an open project's working copy stays for the
@@ -89,152 +76,25 @@ void WOXProject::closeConnection()
         db.close();
     }
     QSqlDatabase::removeDatabase(ConnectionName);
-    m_transactionDepth = 0;
-    m_rollbackPending = false;
-}
-
-bool WOXProject::beginTransaction()
-{
-    bool ok = true;
-    if (m_transactionDepth == 0)
-        ok = execStatement(projectDatabase(), QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
-    ++m_transactionDepth;
-    return ok;
-}
-
-bool WOXProject::endTransaction()
-{
-    if (m_transactionDepth <= 0) {
-        qDebug("WOXProject::endTransaction without beginTransaction");
-        return false;
-    }
-    if (--m_transactionDepth > 0)
-        return true;
-    if (m_rollbackPending) {
-        m_rollbackPending = false;
-        execStatement(projectDatabase(), QStringLiteral("ROLLBACK TRANSACTION"));
-        return false;
-    }
-    QSqlError error;
-    if (execStatement(projectDatabase(), QStringLiteral("COMMIT TRANSACTION"), &error))
-        return true;
-    // Nothing of a transaction that could not be committed stays half written.
-    execStatement(projectDatabase(), QStringLiteral("ROLLBACK TRANSACTION"));
-    ovx::critical(mainWindow(), tr("Datenbankfehler"), error.text());
-    return false;
-}
-
-bool WOXProject::rollbackTransaction()
-{
-    if (m_transactionDepth <= 0) {
-        qDebug("WOXProject::rollbackTransaction without beginTransaction");
-        return false;
-    }
-    if (--m_transactionDepth > 0) {
-        m_rollbackPending = true;
-        return true;
-    }
-    m_rollbackPending = false;
-    return execStatement(projectDatabase(), QStringLiteral("ROLLBACK TRANSACTION"));
-}
-
-void WOXProject::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
-{
-    auto *model = qobject_cast<WOXSqlTableModel *>(sender());
-    if (!model)
-        return;
-    const QVariant current = record.value(IdField);
-    if (!current.isNull() && current.toInt() != 0)
-        return;
-    const QString table = model->tableName();
-    int id = 0;
-    if (beginTransaction()) {
-        id = OvxIdGenerator::nextId(projectDatabase(), table);
-        if (id <= 0 || !OvxIdGenerator::storeCounter(projectDatabase(), table, id)) {
-            id = 0;
-            rollbackTransaction();
-        } else if (!endTransaction()) {
-            id = 0;
-        }
-    } else {
-        rollbackTransaction();
-    }
-    // Without a drawn id the field stays empty and the model refuses the row.
-    if (id > 0) {
-        record.setGenerated(IdField, true);
-        record.setValue(IdField, id);
-    }
-}
-
-bool WOXProject::setIdCounter(int counter, const QString &table)
-{
-    if (!beginTransaction()) {
-        rollbackTransaction();
-        return false;
-    }
-    if (!OvxIdGenerator::storeCounter(projectDatabase(), table, counter)) {
-        rollbackTransaction();
-        return false;
-    }
-    return endTransaction();
-}
-
-QString WOXProject::checkIntegrity(QSqlDatabase db)
-{
-    return OvxDocStore::integrityCheck(db);
-}
-
-bool WOXProject::isNewerVersion(const QString &version)
-{
-    return OvxDocumentLifecycle::isNewerVersion(version, FileVersion);
+    m_transactions->connectionClosed();
 }
 
 void WOXProject::readFileVersion()
 {
-    if (!m_metaModel)
+    WOXSqlTableModel *metaModel = m_models->metaModel();
+    if (!metaModel)
         return;
-    fetchAllRows(m_metaModel);
-    for (int row = 0; row < m_metaModel->rowCount(); ++row)
-        if (m_metaModel->fieldData(row, KeyField).toString() == FileVersionKey)
-            m_fileVersion = m_metaModel->fieldData(row, ValueField).toString();
+    fetchAllRows(metaModel);
+    for (int row = 0; row < metaModel->rowCount(); ++row)
+        if (metaModel->fieldData(row, KeyField).toString() == FileVersionKey)
+            m_fileVersion = metaModel->fieldData(row, ValueField).toString();
 }
 
-void WOXProject::setFileVersion(const QString &version)
+// The models are gone, and with them the deletions pending in them.
+void WOXProject::deleteTableModels()
 {
-    if (!m_metaModel)
-        return;
-    fetchAllRows(m_metaModel);
-    for (int row = 0; row < m_metaModel->rowCount(); ++row)
-        if (m_metaModel->fieldData(row, KeyField).toString() == FileVersionKey)
-            m_metaModel->setFieldData(row, ValueField, version);
-    m_metaModel->submitChanges(false);
-}
-
-int WOXProject::automaticImportMode()
-{
-    if (!m_metaModel)
-        return -1;
-    fetchAllRows(m_metaModel);
-    for (int row = 0; row < m_metaModel->rowCount(); ++row)
-        if (m_metaModel->fieldData(row, KeyField).toString() == ImportModeKey)
-            return m_metaModel->fieldData(row, ValueField).toInt();
-    return -1;
-}
-
-void WOXProject::setAutomaticImportMode(int mode)
-{
-    if (!m_metaModel)
-        return;
-    fetchAllRows(m_metaModel);
-    for (int row = 0; row < m_metaModel->rowCount(); ++row) {
-        if (m_metaModel->fieldData(row, KeyField).toString() == ImportModeKey) {
-            m_metaModel->setFieldData(row, ValueField, QString::number(mode));
-            m_metaModel->submitChanges(false);
-            return;
-        }
-    }
-    m_metaModel->appendRecord({{KeyField, ImportModeKey}, {ValueField, QString::number(mode)}});
-    m_metaModel->submitChanges(false);
+    m_models->deleteTableModels();
+    m_records->forgetDeletedCompanies();
 }
 
 void WOXProject::showDataProtectionNotice()

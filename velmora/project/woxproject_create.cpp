@@ -7,6 +7,8 @@
 #include "ovxstate.h"
 #include "woxprojectshell.h"
 #include "woxresources.h"
+#include "woxprojectmodels.h"
+#include "woxprojecttransactions.h"
 #include "woxsqltablemodel.h"
 
 #include <QFile>
@@ -22,16 +24,16 @@ const QString SchemaResource = QStringLiteral(":/WOXDatabase/Resources/database_
 class TransactionGuard
 {
 public:
-    explicit TransactionGuard(WOXProject *project) : m_project(project) { m_project->beginTransaction(); }
+    explicit TransactionGuard(WOXProject *project) : m_project(project) { m_project->transactions().begin(); }
     ~TransactionGuard()
     {
         if (m_open)
-            m_project->rollbackTransaction();
+            m_project->transactions().rollback();
     }
     bool end()
     {
         m_open = false;
-        return m_project->endTransaction();
+        return m_project->transactions().end();
     }
 
 private:
@@ -47,7 +49,7 @@ bool WOXProject::createProject()
     const QString workingFile = tempFileName();
     if (workingFile.isEmpty() || !openConnection(workingFile)) {
         const QString text = workingFile.isEmpty() ? tr("Die temporäre Datei konnte nicht angelegt werden.")
-                                                   : projectDatabase().lastError().text();
+                                                   : connection().lastError().text();
         ovx::critical(mainWindow(), tr("Datenbankfehler"), text);
         abandonCreate(workingFile);
         return false;
@@ -56,8 +58,8 @@ bool WOXProject::createProject()
         TransactionGuard transaction(this);
         bool ok = runSchema();
         if (ok) {
-            insertDefaultStatuses();
-            createTableModels();
+            m_models->insertDefaultStatuses();
+            m_models->createTableModels();
             ok = appendFirstRows();
         }
         ok = transaction.end() && ok;
@@ -90,7 +92,7 @@ bool WOXProject::runSchema()
         const QString statement = piece.trimmed();
         if (statement.isEmpty())
             continue;
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(connection());
         if (!query.exec(statement)) {
             qDebug("%s", qPrintable(query.lastError().text()));
             return false;
@@ -102,9 +104,10 @@ bool WOXProject::runSchema()
 bool WOXProject::appendFirstRows()
 {
     m_fileVersion = FileVersion;
-    if (m_metaModel->appendRecord({{QStringLiteral("key"), QStringLiteral("fileversion")},
-                                   {QStringLiteral("value"), FileVersion}}) < 0
-        || !m_metaModel->submitChanges(false))
+    WOXSqlTableModel *metaModel = m_models->metaModel();
+    if (metaModel->appendRecord({{QStringLiteral("key"), QStringLiteral("fileversion")},
+                                 {QStringLiteral("value"), FileVersion}}) < 0
+        || !metaModel->submitChanges(false))
         return false;
     const QString empty = QStringLiteral("");
     const QVariantMap project{{QStringLiteral("id"), 1},
@@ -123,7 +126,8 @@ bool WOXProject::appendFirstRows()
                               {QStringLiteral("footer_center"), tr("Fendrix")},
                               {QStringLiteral("footer_right"), tr("www.tarvelo.example")},
                               {QStringLiteral("project_data_modified"), 0}};
-    return m_projectModel->appendRecord(project) >= 0 && m_projectModel->submitChanges(false);
+    WOXSqlTableModel *projectModel = m_models->projectModel();
+    return projectModel->appendRecord(project) >= 0 && projectModel->submitChanges(false);
 }
 
 // A create that failed leaves nothing behind: no models, no connection, no temporary file.

@@ -8,6 +8,8 @@
 #include "ovxstate.h"
 #include "userport.h"
 #include "woxkeys.h"
+#include "woxprojectmeta.h"
+#include "woxprojectmodels.h"
 #include "woxprojectshell.h"
 
 #include <QSettings>
@@ -83,7 +85,9 @@ QString WOXProject::text(Text which) const
 
 QSqlDatabase WOXProject::connection() const
 {
-    return projectDatabase();
+    if (!QSqlDatabase::contains(ConnectionName))
+        return QSqlDatabase();
+    return QSqlDatabase::database(ConnectionName, false);
 }
 
 void WOXProject::fileMissing(const QString &path)
@@ -94,13 +98,13 @@ void WOXProject::fileMissing(const QString &path)
 
 bool WOXProject::setUp(const QString &path, bool recovered)
 {
-    if (!readTableDefinitions().contains(QStringLiteral("wox"))) {
+    if (!m_models->readTableDefinitions().contains(QStringLiteral("wox"))) {
         restoreCursor();
         ovx::WithoutWindow alone(userPort());
         ovx::warning(alone, tr("Datenbankfehler"), tr("Tabelle WOX fehlt"));
         return false;
     }
-    createTableModels();
+    m_models->createTableModels();
     m_lifecycle.markOpened(path, m_lifecycle.workingCopy());
     readFileVersion();
     // Recovered work is unsaved work: closing asks to save it.
@@ -118,7 +122,7 @@ void WOXProject::announceOpened(bool recovered)
         m_shell->updateProjectLabel();
         m_shell->updateAutomaticImportActions();
     }
-    const int mode = automaticImportMode();
+    const int mode = m_meta->automaticImportMode();
     if ((mode == 1 || mode == 2) && m_shell)
         m_shell->runAutomaticImport(mode == 1);
     restoreCursor();

@@ -3,6 +3,8 @@
 // again once the working copy is open again.
 #include "woxproject.h"
 
+#include "woxprojectmeta.h"
+#include "woxprojectmodels.h"
 #include "woxprojectshell.h"
 
 ovx::SaveResult WOXProject::saveProject(const QString &newPath)
@@ -14,13 +16,13 @@ ovx::SaveResult WOXProject::confirmSave()
 {
     if (m_shell)
         m_shell->storeSelectedRows();
-    setFileVersion(FileVersion);
+    m_meta->setFileVersion(FileVersion);
     return ovx::SaveResult::Saved;
 }
 
 void WOXProject::announceReopened()
 {
-    createTableModels();
+    m_models->createTableModels();
     emit projectOpened();
     if (m_shell)
         m_shell->restoreSelectedRows();

@@ -23,6 +23,21 @@ namespace {
 constexpr int MinimumSize = 300;
 constexpr int MaximumSize = 5000;
 constexpr int SizeStep = 10;
+
+// Shrinking's steps shown in the progress dialog, whose cancel stops the work.
+class DialogProgress : public WOXStepProgress
+{
+public:
+    explicit DialogProgress(ovx::ProgressDialog &dialog) : m_dialog(dialog) {}
+    bool stepDone(int done, int) override
+    {
+        m_dialog.setValue(done);
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    ovx::ProgressDialog &m_dialog;
+};
 } // namespace
 
 WOXSettingsImageSizeDialog::WOXSettingsImageSizeDialog(int mode, WOXProject *project, QWidget *parent)
@@ -132,7 +147,7 @@ void WOXSettingsImageSizeDialog::saveClicked()
     QList<int> ids;
     int count = 0;
     if (m_project && size < m_limitInForce)
-        count = m_mode == Plans ? m_project->oversizedPlanIds(size, ids) : m_project->oversizedImageIds(size, ids);
+        count = m_mode == Plans ? m_project->images().oversizedPlanIds(size, ids) : m_project->images().oversizedImageIds(size, ids);
     accept();
     if (count > 0)
         shrinkExisting(size, ids);
@@ -199,12 +214,9 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
     setWaitCursor();
     setUserInputModified(true);
     int shrunk = 0;
-    const auto step = [&progress](int done, int) {
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    };
-    const int result = plans ? m_project->shrinkPlans(size, ids, step, &shrunk)
-                             : m_project->shrinkImages(size, ids, step, &shrunk);
+    DialogProgress step(progress);
+    const int result = plans ? m_project->images().shrinkPlans(size, ids, &step, &shrunk)
+                             : m_project->images().shrinkImages(size, ids, &step, &shrunk);
     const bool stopped = progress.wasCanceled();
     progress.reset();
     restoreCursor();

@@ -263,7 +263,7 @@ QString WOXSqlTableModel::displayText(int kind, const QModelIndex &index) const
     auto *owner = qobject_cast<WOXProject *>(m_project);
     switch (kind) {
     case KindCompany: {
-        WOXSqlTableModel *companies = owner ? owner->companyModel() : nullptr;
+        WOXSqlTableModel *companies = owner ? owner->models().companyModel() : nullptr;
         if (!companies || stored.isNull())
             return QString();
         const int row = companies->rowOfId(stored.toInt());
@@ -280,14 +280,14 @@ QString WOXSqlTableModel::displayText(int kind, const QModelIndex &index) const
     case KindDate:
         return shortDateText(dateOfValue(stored));
     case KindStatus: {
-        WOXSqlTableModel *statuses = owner ? owner->statusModel() : nullptr;
+        WOXSqlTableModel *statuses = owner ? owner->models().statusModel() : nullptr;
         if (!statuses || stored.isNull())
             return QString();
         const int row = statuses->rowOfId(stored.toInt());
         if (row < 0)
             return QString();
         QString text = statuses->fieldData(row, QStringLiteral("status")).toString();
-        WOXSqlTableModel *defects = owner->defectModel();
+        WOXSqlTableModel *defects = owner->models().defectModel();
         if (defects && defects->fieldData(index.row(), QStringLiteral("reduction")).toInt() != 0)
             text += tr(" - mit Minderung");
         return text;
@@ -295,7 +295,7 @@ QString WOXSqlTableModel::displayText(int kind, const QModelIndex &index) const
     case KindStatusType:
         return stored.toInt() == 1 ? tr("Standardstatus") : stored.toInt() == 2 ? tr("Benutzerstatus") : QString();
     case KindPlan: {
-        WOXSqlTableModel *plans = owner ? owner->planInfoModel() : nullptr;
+        WOXSqlTableModel *plans = owner ? owner->models().planInfoModel() : nullptr;
         if (!plans || stored.isNull())
             return QString();
         const int row = plans->rowOfId(stored.toInt());
@@ -313,9 +313,9 @@ QString WOXSqlTableModel::thumbnailToolTip(const QModelIndex &index) const
         return QString();
     QByteArray thumbnail;
     if (tableName() == QLatin1String("photo_info"))
-        thumbnail = owner->readImageThumbnail(fieldData(index.row(), QStringLiteral("image_id")).toInt());
+        thumbnail = owner->images().readImageThumbnail(fieldData(index.row(), QStringLiteral("image_id")).toInt());
     else
-        thumbnail = owner->readPlanThumbnail(fieldData(index.row(), QStringLiteral("plan_id")).toInt());
+        thumbnail = owner->images().readPlanThumbnail(fieldData(index.row(), QStringLiteral("plan_id")).toInt());
     if (thumbnail.isEmpty())
         return QString();
     return QStringLiteral("<img src=\"data:image/jpg;base64,") + QString::fromLatin1(thumbnail.toBase64())

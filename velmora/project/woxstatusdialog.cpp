@@ -39,7 +39,7 @@ bool confirmed(QWidget *parent, const QString &title, const QString &text)
 WOXStatusDialog::WOXStatusDialog(WOXProject *project, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_project(project)
-    , m_statusModel(project ? project->statusModel() : nullptr)
+    , m_statusModel(project ? project->models().statusModel() : nullptr)
 {
     if (m_statusModel)
         m_statusModel->setSort(m_statusModel->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
@@ -189,7 +189,7 @@ void WOXStatusDialog::slotAddStatus()
 {
     if (!m_project || !m_statusModel)
         return;
-    const int row = m_project->appendStatus(QStringLiteral(""), WoxConst::UnknownStatusColor, StatusTypeUser, 1);
+    const int row = m_project->records().appendStatus(QStringLiteral(""), WoxConst::UnknownStatusColor, StatusTypeUser, 1);
     if (row < 0)
         return;
     const int id = m_statusModel->fieldData(row, IdField).toInt();
@@ -233,7 +233,7 @@ void WOXStatusDialog::restoreDefaultStatuses()
             m_statusModel->setFieldData(row, QStringLiteral("color"), colours.at(id - 1));
         } else {
             const int added =
-                m_project->appendStatus(text, colours.at(id - 1), 1, WoxConst::defaultStatusReductionOption(id));
+                m_project->records().appendStatus(text, colours.at(id - 1), 1, WoxConst::defaultStatusReductionOption(id));
             if (added >= 0)
                 m_statusModel->setFieldData(added, IdField, id);
         }
@@ -249,7 +249,7 @@ void WOXStatusDialog::removeUserStatuses()
                       tr("Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese Mängel "
                          "ihren Status!\nWollen Sie wirklich alle Benutzerstatus löschen?")))
         return;
-    m_project->deleteUserStatuses();
+    m_project->records().deleteUserStatuses();
     focusFirstRow();
 }
 
@@ -263,8 +263,8 @@ void WOXStatusDialog::storeAndClose()
     storeGeometry();
     if (m_statusModel)
         m_statusModel->submitChanges(true);
-    if (m_project && m_project->defectModel())
-        m_project->defectModel()->submitChanges(true);
+    if (m_project && m_project->models().defectModel())
+        m_project->models().defectModel()->submitChanges(true);
     setWindowState(Qt::WindowNoState);
     m_grid->saveColumnWidths();
     accept();

@@ -306,7 +306,7 @@ QString WOXTableView::deleteQuestion(WOXSqlTableModel *table, int sourceRow) con
         firstLine = firstLine.left(59).trimmed() + QChar(0x2026);
     if (!firstLine.isEmpty())
         name += QStringLiteral(" \u201E%1\u201C").arg(firstLine);
-    const int photos = project->photoCountOfDefect(table->fieldData(sourceRow, QStringLiteral("id")).toInt());
+    const int photos = project->records().photoCountOfDefect(table->fieldData(sourceRow, QStringLiteral("id")).toInt());
     if (photos == 1)
         return tr("Mangel %1 mit 1 Foto entfernen?").arg(name);
     if (photos > 1)
@@ -319,7 +319,7 @@ QString WOXTableView::companyDeleteQuestion(WOXProject *project, WOXSqlTableMode
     QString name = companyDisplayText(companies, sourceRow, QStringLiteral("  ")).simplified();
     name = name.isEmpty() ? tr("(ohne Namen)") : QStringLiteral("\u201E%1\u201C").arg(name);
     const QVariant id = companies->fieldData(sourceRow, QStringLiteral("id"));
-    const int defects = id.isNull() ? 0 : project->defectCountOfCompany(id.toInt());
+    const int defects = id.isNull() ? 0 : project->records().defectCountOfCompany(id.toInt());
     if (defects == 0)
         return tr("Der Firma %1 ist kein Mangel zugeordnet.\n\nSoll die Firma tatsächlich entfernt werden?").arg(name);
     if (defects == 1)
@@ -364,12 +364,12 @@ void WOXTableView::slotDeleteButtonClicked()
     }
     auto *project = qobject_cast<WOXProject *>(table->project());
     if (tableName == QLatin1String("defect") && project) {
-        if (project->deleteDefect(row))
+        if (project->records().deleteDefect(row))
             emit signalDeleteButtonClicked();
     } else if (status && project) {
-        project->deleteStatus(row);
+        project->records().deleteStatus(row);
     } else if (tableName == QLatin1String("company") && project) {
-        project->deleteCompany(row);
+        project->records().deleteCompany(row);
     } else {
         if (table->removeRow(row))
             setUserInputModified(true);

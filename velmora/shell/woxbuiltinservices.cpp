@@ -72,7 +72,7 @@ int WOXBuiltInDefectHost::runPlanEditor(const WOXPlanEditorCall &call)
 void WOXBuiltInDefectHost::updatePreviewMarkerColors(int defectId)
 {
     WOXMainWindow *window = mainWindow();
-    WOXSqlTableModel *defects = window ? window->project()->defectModel() : nullptr;
+    WOXSqlTableModel *defects = window ? window->project()->models().defectModel() : nullptr;
     if (defects && window->currentDefectRow() == defects->rowOfId(defectId))
         window->showPlanPreview(window->currentDefectRow());
 }

@@ -489,7 +489,7 @@ void WOXMainWindow::updateWindowTitle()
 
 void WOXMainWindow::updateProjectLabel()
 {
-    WOXSqlTableModel *model = m_project ? m_project->projectModel() : nullptr;
+    WOXSqlTableModel *model = m_project ? m_project->models().projectModel() : nullptr;
     if (!model)
         return;
     m_projectHeader->setText(tr("Projekt:") + QLatin1Char(' ') + model->fieldData(0, QStringLiteral("projectname")).toString());
@@ -510,7 +510,7 @@ void WOXMainWindow::updateRecentFileMenu()
 void WOXMainWindow::updateAutomaticImportActions()
 {
     bool linked = false;
-    if (WOXSqlTableModel *meta = m_project->metaModel()) {
+    if (WOXSqlTableModel *meta = m_project->models().metaModel()) {
         fetchAllRows(meta);
         for (int row = 0; row < meta->rowCount() && !linked; ++row)
             linked = meta->fieldData(row, QStringLiteral("key"), Qt::DisplayRole).toString()
@@ -526,7 +526,7 @@ void WOXMainWindow::updateAutomaticImportActions()
     updates->setVisible(linked);
     const QIcon on(IconFolder + QStringLiteral("icon-datenimport-automatisch-ein.ico"));
     const QIcon off(IconFolder + QStringLiteral("icon-datenimport-automatisch-aus.ico"));
-    const int mode = m_project->automaticImportMode();
+    const int mode = m_project->meta().automaticImportMode();
     if (mode == 2) {
         newRecords->setVisible(false);
         updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen ausschalten"));

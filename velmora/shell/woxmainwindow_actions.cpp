@@ -87,7 +87,7 @@ void WOXMainWindow::importDataUpdate()
     WOXImportService *service = woxServices().imports;
     if (!service)
         return;
-    const int mode = m_project->automaticImportMode();
+    const int mode = m_project->meta().automaticImportMode();
     bool onlyNew = mode == 1;
     if (mode != 1 && mode != 2 && !WOXOstrelDataImport::askUpdateImport(this, &onlyNew))
         return;
@@ -102,19 +102,19 @@ void WOXMainWindow::runAutomaticImport(bool onlyNew)
 
 void WOXMainWindow::switchAutomaticImport(int mode)
 {
-    m_project->setAutomaticImportMode(mode);
+    m_project->meta().setAutomaticImportMode(mode);
     setUserInputModified(true);
     updateAutomaticImportActions();
 }
 
 void WOXMainWindow::switchAutomaticNewRecordsImport()
 {
-    switchAutomaticImport(m_project->automaticImportMode() == 1 ? 0 : 1);
+    switchAutomaticImport(m_project->meta().automaticImportMode() == 1 ? 0 : 1);
 }
 
 void WOXMainWindow::switchAutomaticUpdateImport()
 {
-    switchAutomaticImport(m_project->automaticImportMode() == 2 ? 0 : 2);
+    switchAutomaticImport(m_project->meta().automaticImportMode() == 2 ? 0 : 2);
 }
 
 void WOXMainWindow::importVelmoraCompanies()

@@ -17,7 +17,7 @@
 
 void WOXMainWindow::focusDefect(int id)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     m_defectTable->selectRowAndFocus(defects->rowOfId(id));
     const QModelIndex current = m_defectTable->currentIndex();
     if (current.isValid())
@@ -31,14 +31,14 @@ void WOXMainWindow::addDefect()
 
 void WOXMainWindow::slotDefectTableAddButtonClicked()
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (!defects)
         return;
     fetchAllRows(defects);
     const bool wasModified = modifiedBeforeCommand();
     const int current = currentDefectRow();
     const int previousId = current >= 0 ? defects->fieldData(current, QStringLiteral("id")).toInt() : -1;
-    const int row = m_project->appendNewDefect();
+    const int row = m_project->records().appendNewDefect();
     if (row < 0)
         return;
     const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
@@ -48,14 +48,14 @@ void WOXMainWindow::slotDefectTableAddButtonClicked()
 
 void WOXMainWindow::slotDefectTableCopyButtonClicked()
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     const int current = currentDefectRow();
     if (!defects || current < 0)
         return;
     fetchAllRows(defects);
     const bool wasModified = modifiedBeforeCommand();
     const int sourceId = defects->fieldData(current, QStringLiteral("id")).toInt();
-    const int newRow = m_project->appendNewDefect();
+    const int newRow = m_project->records().appendNewDefect();
     if (newRow < 0)
         return;
     const int newId = defects->fieldData(newRow, QStringLiteral("id")).toInt();
@@ -77,13 +77,13 @@ bool WOXMainWindow::modifiedBeforeCommand() const
 
 void WOXMainWindow::editCreatedDefect(int id, int previousId, bool wasModified)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     focusDefect(id);
     setUserInputModified(true);
     if (openDefectEditor(m_defectTable->currentIndex()) == QDialog::Accepted)
         return;
     // Cancelled: the defect and whatever was stored for it meanwhile go in one transaction.
-    if (m_project->deleteDefect(defects->rowOfId(id))) {
+    if (m_project->records().deleteDefect(defects->rowOfId(id))) {
         setUserInputModified(wasModified);
         slotDefectTableDeleteButtonClicked();
         if (previousId >= 0)
@@ -99,7 +99,7 @@ void WOXMainWindow::slotOpenDefectEditor(const QModelIndex &index)
 
 int WOXMainWindow::openDefectEditor(const QModelIndex &index)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (!defects || !index.isValid())
         return QDialog::Rejected;
     const int id = defects->fieldData(index.row(), QStringLiteral("id")).toInt();

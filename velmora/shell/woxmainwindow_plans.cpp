@@ -17,7 +17,7 @@
 
 void WOXMainWindow::planPreviewDoubleClicked()
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (!defects)
         return;
     const int row = currentDefectRow();
@@ -45,7 +45,7 @@ void WOXMainWindow::planPreviewDoubleClicked()
 
 void WOXMainWindow::runPlanEditor(int row)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     const int defectId = defects->fieldData(row, QStringLiteral("id")).toInt();
     const int planInfoId = defects->fieldData(row, QStringLiteral("plan_info_id")).toInt();
     {

@@ -166,7 +166,7 @@ ovx::OpenResult WOXMainWindow::openProjectFile(const QString &requestedPath, boo
 QString WOXMainWindow::askProjectSaveName()
 {
     QString name;
-    if (WOXSqlTableModel *model = m_project->projectModel(); model && model->rowCount() > 0)
+    if (WOXSqlTableModel *model = m_project->models().projectModel(); model && model->rowCount() > 0)
         name = model->fieldData(0, QStringLiteral("projectname")).toString();
     const QString proposal = OvxDocumentLifecycle::saveNameProposal(name, m_project->filepath(), tr("Neues Projekt"),
                                                                     WOXProject::fileExtension());
@@ -288,7 +288,7 @@ void WOXMainWindow::compactDatabase()
         }
         setUserInputModified(false);
     }
-    m_project->compactDatabase(false);
+    m_project->compaction().compactDatabase(false);
 }
 
 // Defect table and plan preview.
@@ -329,7 +329,7 @@ void WOXMainWindow::setDefaultColumnWidths()
 
 void WOXMainWindow::slotProjectOpened()
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     m_defectTable->setModel(defects);
     // The defects stand in the order of their ids until the user sorts.
     m_defectTable->horizontalHeader()->setSortIndicator(defects->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
@@ -437,7 +437,7 @@ void WOXMainWindow::fitColumnsToTable()
 
 void WOXMainWindow::refitShortColumns()
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (m_defectTableFormat != 2 && defects && m_defectTable->model() == defects && !m_columnShares.isEmpty())
         fitColumnsToTable();
 }
@@ -456,7 +456,7 @@ void WOXMainWindow::defectColumnResized(int column)
 
 void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelIndex &)
 {
-    if (!m_project->defectModel() || current.row() < 0 || current.column() < 0 || !current.model())
+    if (!m_project->models().defectModel() || current.row() < 0 || current.column() < 0 || !current.model())
         return;
     showPlanPreview(current.row());
     updateCopyButton();
@@ -480,7 +480,7 @@ void WOXMainWindow::showNoPlanHint(bool fitLabel)
 
 void WOXMainWindow::showPlanPreview(int row)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (!defects)
         return;
     m_noPlanLabel->hide();
@@ -496,13 +496,13 @@ void WOXMainWindow::showPlanPreview(int row)
 
 int WOXMainWindow::loadPlanPreview(int planId, int row)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (!defects || planId < 0 || row < 0)
         return -1;
     m_preview->setZoomFactor(1.0);
     clearPlanPreview();
     m_preview->resetTransform();
-    m_previewPixmap = m_project->readPlanPixmap(planId);
+    m_previewPixmap = m_project->images().readPlanPixmap(planId);
     if (m_previewPixmap.isNull())
         return -1;
     m_previewScene.addPixmap(m_previewPixmap);
@@ -539,9 +539,9 @@ int WOXMainWindow::currentDefectRow() const
 int WOXMainWindow::currentDefectPlanInfoId() const
 {
     const int row = currentDefectRow();
-    if (row < 0 || !m_project->defectModel())
+    if (row < 0 || !m_project->models().defectModel())
         return -1;
-    return m_project->defectModel()->fieldData(row, QStringLiteral("plan_info_id")).toInt();
+    return m_project->models().defectModel()->fieldData(row, QStringLiteral("plan_info_id")).toInt();
 }
 
 void WOXMainWindow::showCurrentPlanPreview()
@@ -565,7 +565,7 @@ void WOXMainWindow::showZoomInfo()
 WOXMainWindow::DefectTableState WOXMainWindow::defectTableState() const
 {
     DefectTableState state;
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     QItemSelectionModel *selection = m_defectTable->selectionModel();
     if (!defects || !selection || m_defectTable->model() != defects)
         return state;
@@ -582,7 +582,7 @@ WOXMainWindow::DefectTableState WOXMainWindow::defectTableState() const
 
 void WOXMainWindow::applyDefectTableState(const DefectTableState &state)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     QItemSelectionModel *selection = m_defectTable->selectionModel();
     if (!defects || !selection || m_defectTable->model() != defects)
         return;
@@ -632,7 +632,7 @@ void WOXMainWindow::slotDefectTableDeleteButtonClicked()
 void WOXMainWindow::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)
 {
     m_idBeforeSorting = -1;
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     QItemSelectionModel *selection = m_defectTable->selectionModel();
     if (!defects || !selection || selection->selectedIndexes().isEmpty())
         return;
@@ -641,7 +641,7 @@ void WOXMainWindow::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)
 
 void WOXMainWindow::slotRestoreSelectionAfterSorting(int)
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
+    WOXSqlTableModel *defects = m_project->models().defectModel();
     if (!defects || m_idBeforeSorting == -1)
         return;
     const QModelIndex index = defects->indexOfId(m_idBeforeSorting, QStringLiteral("id"));

@@ -2,6 +2,8 @@
 // any plan picture. The converter runs as a separate process while a progress dialog offers to
 // cancel; the copy of the PDF and the page pictures live in the process's private temporary
 // folder and are removed whatever the outcome.
+#include "woxprojectimages.h"
+
 #include "woxproject.h"
 
 #include "asker.h"
@@ -89,19 +91,19 @@ int pdfPageCount(const QString &pdfPath)
 }
 } // namespace
 
-QString WOXProject::converterPath()
+QString WOXProjectImages::converterPath()
 {
     if (!converterOverride().isEmpty())
         return converterOverride();
     return QCoreApplication::applicationDirPath() + QStringLiteral("/ptc/ptc");
 }
 
-void WOXProject::setConverterPath(const QString &path)
+void WOXProjectImages::setConverterPath(const QString &path)
 {
     converterOverride() = path;
 }
 
-int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId)
+int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId)
 {
     QWidget *window = mainWindow();
     const QString notImported = tr("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie PDF-Datei %1 wurde "
@@ -109,7 +111,7 @@ int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, b
                                     .arg(pdfPath);
     setWaitCursor();
     const QString suffix = QFileInfo(pdfPath).suffix();
-    const QString pdfCopy = tempFileName(suffix);
+    const QString pdfCopy = WOXProject::tempFileName(suffix);
     QString reason;
     if (pdfCopy.isEmpty() || !ovx::copyFileContent(pdfPath, pdfCopy, false, &reason)) {
         if (!pdfCopy.isEmpty())
@@ -150,9 +152,9 @@ int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, b
     QTimer limit;
     limit.setSingleShot(true);
     bool timedOut = false;
-    connect(&converter, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
-    connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
-    connect(&limit, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&converter, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         loop.quit();
     });
@@ -211,7 +213,7 @@ int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, b
     return stored;
 }
 
-int &WOXProject::conversionTimeLimitRef()
+int &WOXProjectImages::conversionTimeLimitRef()
 {
     static int milliseconds = 1000 * 1000;
     return milliseconds;

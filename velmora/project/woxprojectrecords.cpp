@@ -1,11 +1,19 @@
 // Appends of every record kind with the program's defaults, and the lookups and removals of a
 // defect's markers. Nothing here submits: the rows reach the working copy when the caller or a
 // later save submits the model.
+#include "woxprojectrecords.h"
+
+#include "woxkeys.h"
 #include "woxproject.h"
+#include "woxprojectmodels.h"
+#include "woxprojecttransactions.h"
 
 #include "ovxstate.h"
 #include "woxmarkerlabel.h"
 #include "woxsqltablemodel.h"
+
+#include <QColor>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -37,17 +45,17 @@ int append(WOXSqlTableModel *model, const QVariantMap &fields)
 }
 } // namespace
 
-QString WOXProject::defectNumberText(int id)
+QString WOXProjectRecords::defectNumberText(int id)
 {
     return QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
 }
 
-int WOXProject::appendCompany(const QString &type)
+int WOXProjectRecords::appendCompany(const QString &type)
 {
-    if (!m_companyModel)
+    if (!models().companyModel())
         return -1;
     const QString empty = QStringLiteral("");
-    return append(m_companyModel, {{QStringLiteral("type"), type},
+    return append(models().companyModel(), {{QStringLiteral("type"), type},
                                    {QStringLiteral("firstname"), empty},
                                    {QStringLiteral("lastname"), empty},
                                    {QStringLiteral("company"), empty},
@@ -58,13 +66,13 @@ int WOXProject::appendCompany(const QString &type)
                                    {QStringLiteral("telefax"), empty},
                                    {QStringLiteral("mobile"), empty},
                                    {QStringLiteral("email"), empty},
-                                   {PosField, m_companyModel->maxPos() + 1},
+                                   {PosField, models().companyModel()->maxPos() + 1},
                                    {QStringLiteral("modified"), 0},
                                    {QStringLiteral("ostrel_id"), -1},
                                    {QStringLiteral("delete_on_import"), 1}});
 }
 
-int WOXProject::appendDefect(const WOXDefectRecord &defect)
+int WOXProjectRecords::appendDefect(const WOXDefectRecord &defect)
 {
     const QString empty = QStringLiteral("");
     return appendNumberedDefect({{QStringLiteral("description"), defect.description},
@@ -81,7 +89,7 @@ int WOXProject::appendDefect(const WOXDefectRecord &defect)
                                  {QStringLiteral("correction_instruction"), empty}});
 }
 
-int WOXProject::appendNewDefect()
+int WOXProjectRecords::appendNewDefect()
 {
     const QString empty = QStringLiteral("");
     return appendNumberedDefect({{QStringLiteral("description"), empty},
@@ -99,9 +107,9 @@ int WOXProject::appendNewDefect()
 }
 
 // The columns both defect appends fill alike, then the number from the drawn id.
-int WOXProject::appendNumberedDefect(QVariantMap fields)
+int WOXProjectRecords::appendNumberedDefect(QVariantMap fields)
 {
-    if (!m_defectModel)
+    if (!models().defectModel())
         return -1;
     fields.insert(QStringLiteral("number"), QStringLiteral(""));
     fields.insert(QStringLiteral("plan_info_id"), QVariant(QVariant::Int));
@@ -112,20 +120,20 @@ int WOXProject::appendNumberedDefect(QVariantMap fields)
     fields.insert(QStringLiteral("reduction"), 0);
     fields.insert(QStringLiteral("ostrel_data_modified"), 0);
     fields.insert(QStringLiteral("delete_on_import"), 1);
-    const int row = m_defectModel->appendRecord(fields);
+    const int row = models().defectModel()->appendRecord(fields);
     if (row < 0)
         return -1;
-    const int id = m_defectModel->fieldData(row, IdField).toInt();
-    m_defectModel->setFieldData(row, QStringLiteral("number"), defectNumberText(id));
+    const int id = models().defectModel()->fieldData(row, IdField).toInt();
+    models().defectModel()->setFieldData(row, QStringLiteral("number"), defectNumberText(id));
     setUserInputModified(true);
     return row;
 }
 
-int WOXProject::appendPhotoInfo(const WOXPhotoRecord &photo)
+int WOXProjectRecords::appendPhotoInfo(const WOXPhotoRecord &photo)
 {
-    if (!m_photoInfoModel)
+    if (!models().photoInfoModel())
         return -1;
-    return append(m_photoInfoModel, {{DefectIdField, photo.defect_id},
+    return append(models().photoInfoModel(), {{DefectIdField, photo.defect_id},
                                      {QStringLiteral("date"), dateOrNull(photo.date)},
                                      {QStringLiteral("caption"), photo.caption},
                                      {QStringLiteral("comment"), photo.comment},
@@ -138,44 +146,44 @@ int WOXProject::appendPhotoInfo(const WOXPhotoRecord &photo)
 
 // The position after the defect's photos: two photos of one defect never share a position,
 // whatever other defects hold.
-int WOXProject::nextPhotoPos(int defectId)
+int WOXProjectRecords::nextPhotoPos(int defectId)
 {
-    fetchAllRows(m_photoInfoModel);
+    fetchAllRows(models().photoInfoModel());
     int largest = 0;
-    for (int row = 0; row < m_photoInfoModel->rowCount(); ++row)
-        if (m_photoInfoModel->fieldData(row, DefectIdField).toInt() == defectId)
-            largest = qMax(largest, m_photoInfoModel->fieldData(row, PosField).toInt());
+    for (int row = 0; row < models().photoInfoModel()->rowCount(); ++row)
+        if (models().photoInfoModel()->fieldData(row, DefectIdField).toInt() == defectId)
+            largest = qMax(largest, models().photoInfoModel()->fieldData(row, PosField).toInt());
     return largest + 1;
 }
 
-int WOXProject::appendPlanInfo(int planId, const QString &planName, const QString &planIndex, const QDate &date)
+int WOXProjectRecords::appendPlanInfo(int planId, const QString &planName, const QString &planIndex, const QDate &date)
 {
-    if (!m_planInfoModel)
+    if (!models().planInfoModel())
         return -1;
-    const int row = append(m_planInfoModel, {{QStringLiteral("plan_id"), planId},
+    const int row = append(models().planInfoModel(), {{QStringLiteral("plan_id"), planId},
                                              {QStringLiteral("plan_name"), planName},
                                              {QStringLiteral("plan_index"), planIndex},
                                              {QStringLiteral("date"), dateOrNull(date)},
-                                             {PosField, nextRowPos(m_planInfoModel)}});
+                                             {PosField, nextRowPos(models().planInfoModel())}});
     if (row >= 0)
         setUserInputModified(true);
     return row;
 }
 
-int WOXProject::appendStatus(const QString &status, const QString &color, int type, int reductionOption)
+int WOXProjectRecords::appendStatus(const QString &status, const QString &color, int type, int reductionOption)
 {
-    if (!m_statusModel)
+    if (!models().statusModel())
         return -1;
-    return append(m_statusModel, {{QStringLiteral("status"), status},
+    return append(models().statusModel(), {{QStringLiteral("status"), status},
                                   {QStringLiteral("color"), color},
                                   {QStringLiteral("type"), type},
                                   {QStringLiteral("reduction_option"), reductionOption},
-                                  {PosField, nextRowPos(m_statusModel)}});
+                                  {PosField, nextRowPos(models().statusModel())}});
 }
 
-int WOXProject::appendMarker(const WOXMarkerRecord &m)
+int WOXProjectRecords::appendMarker(const WOXMarkerRecord &m)
 {
-    return append(m_markerModel, {{QStringLiteral("type"), m.type},
+    return append(models().markerModel(), {{QStringLiteral("type"), m.type},
                                   {QStringLiteral("pos_x"), m.pos_x},
                                   {QStringLiteral("pos_y"), m.pos_y},
                                   {QStringLiteral("scale_factor"), m.scale_factor},
@@ -189,9 +197,9 @@ int WOXProject::appendMarker(const WOXMarkerRecord &m)
                                   {DefectIdField, m.defect_id}});
 }
 
-int WOXProject::appendMarkerText(const WOXMarkerTextRecord &t)
+int WOXProjectRecords::appendMarkerText(const WOXMarkerTextRecord &t)
 {
-    return append(m_markerTextModel, {{QStringLiteral("pos_x"), t.pos_x},
+    return append(models().markerTextModel(), {{QStringLiteral("pos_x"), t.pos_x},
                                       {QStringLiteral("pos_y"), t.pos_y},
                                       {QStringLiteral("scale_factor"), t.scale_factor},
                                       {QStringLiteral("rotation_angle"), t.rotation_angle},
@@ -206,9 +214,9 @@ int WOXProject::appendMarkerText(const WOXMarkerTextRecord &t)
                                       {DefectIdField, t.defect_id}});
 }
 
-int WOXProject::appendImportedReport(const WOXReportRecord &r)
+int WOXProjectRecords::appendImportedReport(const WOXReportRecord &r)
 {
-    return append(m_importedReportModel, {{QStringLiteral("ostrel_id"), r.ostrel_id},
+    return append(models().importedReportModel(), {{QStringLiteral("ostrel_id"), r.ostrel_id},
                                           {QStringLiteral("number"), r.number},
                                           {QStringLiteral("locked"), r.locked},
                                           {QStringLiteral("user_id"), r.user_id},
@@ -218,30 +226,30 @@ int WOXProject::appendImportedReport(const WOXReportRecord &r)
                                           {QStringLiteral("delete_on_import"), 1}});
 }
 
-int WOXProject::appendImportedClosedReportCompany(int ostrelId, int velmoraId)
+int WOXProjectRecords::appendImportedClosedReportCompany(int ostrelId, int velmoraId)
 {
-    return append(m_importedClosedReportCompanyModel,
+    return append(models().importedClosedReportCompanyModel(),
                   {{QStringLiteral("ostrel_id"), ostrelId}, {QStringLiteral("velmora_id"), velmoraId}});
 }
 
-int WOXProject::appendDeletedOstrelDefect(int ostrelId, const QString &number, int importedReportId)
+int WOXProjectRecords::appendDeletedOstrelDefect(int ostrelId, const QString &number, int importedReportId)
 {
-    return append(m_deletedOstrelDefectModel, {{QStringLiteral("ostrel_id"), ostrelId},
+    return append(models().deletedOstrelDefectModel(), {{QStringLiteral("ostrel_id"), ostrelId},
                                                {QStringLiteral("number"), number},
                                                {QStringLiteral("imported_report_id"), importedReportId},
                                                {QStringLiteral("restore_on_import"), 1}});
 }
 
-int WOXProject::appendDeletedOstrelPhotoInfo(int defectId, int ostrelId)
+int WOXProjectRecords::appendDeletedOstrelPhotoInfo(int defectId, int ostrelId)
 {
-    return append(m_deletedOstrelPhotoInfoModel, {{DefectIdField, defectId},
+    return append(models().deletedOstrelPhotoInfoModel(), {{DefectIdField, defectId},
                                                   {QStringLiteral("ostrel_id"), ostrelId},
                                                   {QStringLiteral("restore_on_import"), 1}});
 }
 
-int WOXProject::appendDeletedOstrelCompany(int ostrelId)
+int WOXProjectRecords::appendDeletedOstrelCompany(int ostrelId)
 {
-    return append(m_deletedOstrelCompanyModel,
+    return append(models().deletedOstrelCompanyModel(),
                   {{QStringLiteral("ostrel_id"), ostrelId}, {QStringLiteral("restore_on_import"), 1}});
 }
 
@@ -268,74 +276,111 @@ void removeIds(WOXSqlTableModel *model, const QList<int> &ids)
 }
 } // namespace
 
-QList<int> WOXProject::markerIdsOfDefect(int defectId)
+QList<int> WOXProjectRecords::markerIdsOfDefect(int defectId)
 {
-    return idsOfDefect(m_markerModel, defectId);
+    return idsOfDefect(models().markerModel(), defectId);
 }
 
-int WOXProject::photoCountOfDefect(int defectId)
+int WOXProjectRecords::photoCountOfDefect(int defectId)
 {
-    return idsOfDefect(m_photoInfoModel, defectId).size();
+    return idsOfDefect(models().photoInfoModel(), defectId).size();
 }
 
-QList<int> WOXProject::markerTextIdsOfDefect(int defectId)
+QList<int> WOXProjectRecords::markerTextIdsOfDefect(int defectId)
 {
-    return idsOfDefect(m_markerTextModel, defectId);
+    return idsOfDefect(models().markerTextModel(), defectId);
 }
 
-void WOXProject::removeMarkersOfDefect(int defectId)
+void WOXProjectRecords::removeMarkersOfDefect(int defectId)
 {
-    if (m_markerModel)
-        removeIds(m_markerModel, markerIdsOfDefect(defectId));
+    if (models().markerModel())
+        removeIds(models().markerModel(), markerIdsOfDefect(defectId));
 }
 
-void WOXProject::removeMarkerTextsOfDefect(int defectId)
+void WOXProjectRecords::removeMarkerTextsOfDefect(int defectId)
 {
-    if (m_markerTextModel)
-        removeIds(m_markerTextModel, markerTextIdsOfDefect(defectId));
+    if (models().markerTextModel())
+        removeIds(models().markerTextModel(), markerTextIdsOfDefect(defectId));
 }
 
-QString WOXProject::defaultMarkerLabelOfDefect(int defectId)
+QString WOXProjectRecords::defaultMarkerLabelOfDefect(int defectId)
 {
-    const int row = m_defectModel ? m_defectModel->rowOfId(defectId) : -1;
+    const int row = models().defectModel() ? models().defectModel()->rowOfId(defectId) : -1;
     if (row < 0)
         return QString();
-    return woxDefectMarkerLabel(m_defectModel->fieldData(row, QStringLiteral("number")).toString(),
-                                m_defectModel->fieldData(row, QStringLiteral("description")).toString());
+    return woxDefectMarkerLabel(models().defectModel()->fieldData(row, QStringLiteral("number")).toString(),
+                                models().defectModel()->fieldData(row, QStringLiteral("description")).toString());
 }
 
-int WOXProject::followDefaultMarkerTexts(int defectId, const QStringList &formerLabels)
+int WOXProjectRecords::followDefaultMarkerTexts(int defectId, const QStringList &formerLabels)
 {
     const QString label = defaultMarkerLabelOfDefect(defectId);
-    if (!m_markerTextModel || !m_defectModel || m_defectModel->rowOfId(defectId) < 0)
+    if (!models().markerTextModel() || !models().defectModel() || models().defectModel()->rowOfId(defectId) < 0)
         return 0;
     int changed = 0;
     for (int id : markerTextIdsOfDefect(defectId)) {
-        const int row = m_markerTextModel->rowOfId(id);
-        const QString html = m_markerTextModel->fieldData(row, QStringLiteral("text")).toString();
+        const int row = models().markerTextModel()->rowOfId(id);
+        const QString html = models().markerTextModel()->fieldData(row, QStringLiteral("text")).toString();
         if (woxMarkerTextReads(html, label))
             continue;
         const bool former = std::any_of(formerLabels.cbegin(), formerLabels.cend(),
                                          [&html](const QString &old) { return woxMarkerTextReads(html, old); });
         if (!former)
             continue;
-        m_markerTextModel->setFieldData(
+        models().markerTextModel()->setFieldData(
             row, QStringLiteral("text"),
-            woxMarkerTextHtml(label, m_markerTextModel->fieldData(row, QStringLiteral("font_family")).toString(),
-                              m_markerTextModel->fieldData(row, QStringLiteral("font_size")).toInt(),
-                              m_markerTextModel->fieldData(row, QStringLiteral("text_properties")).toInt()));
+            woxMarkerTextHtml(label, models().markerTextModel()->fieldData(row, QStringLiteral("font_family")).toString(),
+                              models().markerTextModel()->fieldData(row, QStringLiteral("font_size")).toInt(),
+                              models().markerTextModel()->fieldData(row, QStringLiteral("text_properties")).toInt()));
         ++changed;
     }
     return changed;
 }
 
-int WOXProject::maxDefectId()
+int WOXProjectRecords::maxDefectId()
 {
-    if (!m_defectModel)
+    if (!models().defectModel())
         return -1;
-    fetchAllRows(m_defectModel);
+    fetchAllRows(models().defectModel());
     int largest = 0;
-    for (int row = 0; row < m_defectModel->rowCount(); ++row)
-        largest = qMax(largest, m_defectModel->fieldData(row, IdField, Qt::DisplayRole).toInt());
+    for (int row = 0; row < models().defectModel()->rowCount(); ++row)
+        largest = qMax(largest, models().defectModel()->fieldData(row, IdField, Qt::DisplayRole).toInt());
     return largest;
+}
+
+WOXProjectRecords::WOXProjectRecords(WOXProject &project) : m_project(project)
+{
+    QSettings settings;
+    m_standardMarkerType = settings.value(WoxKeys::StandardMarkerType, 1).toInt();
+    m_standardMarkerColor = settings.value(WoxKeys::StandardMarkerColor, QColor(Qt::yellow).name()).toString();
+}
+
+QSqlDatabase WOXProjectRecords::connection() const
+{
+    return m_project.connection();
+}
+
+QWidget *WOXProjectRecords::mainWindow() const
+{
+    return m_project.mainWindow();
+}
+
+WOXProjectModels &WOXProjectRecords::models() const
+{
+    return m_project.models();
+}
+
+bool WOXProjectRecords::beginTransaction()
+{
+    return m_project.transactions().begin();
+}
+
+bool WOXProjectRecords::endTransaction()
+{
+    return m_project.transactions().end();
+}
+
+bool WOXProjectRecords::rollbackTransaction()
+{
+    return m_project.transactions().rollback();
 }

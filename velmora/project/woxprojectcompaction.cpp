@@ -1,5 +1,7 @@
 // Compaction: VACUUM of the working copy, then a save so that the smaller file replaces the
 // project file, and the sizes before and after for the user.
+#include "woxprojectcompaction.h"
+
 #include "woxproject.h"
 
 #include "asker.h"
@@ -12,7 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-WOXProject::SizeText WOXProject::sizeText(qint64 bytes)
+WOXProjectCompaction::SizeText WOXProjectCompaction::sizeText(qint64 bytes)
 {
     const qint64 megabytes = bytes / 1024000;
     if (megabytes != 0)
@@ -21,14 +23,14 @@ WOXProject::SizeText WOXProject::sizeText(qint64 bytes)
     return {tr("%1 KB").arg(kilobytes), false, kilobytes};
 }
 
-bool WOXProject::SizeText::smallerThan(const SizeText &other) const
+bool WOXProjectCompaction::SizeText::smallerThan(const SizeText &other) const
 {
     if (inMegabytes != other.inMegabytes)
         return !inMegabytes;
     return number < other.number;
 }
 
-QString WOXProject::compactionResultText(qint64 before, qint64 after)
+QString WOXProjectCompaction::compactionResultText(qint64 before, qint64 after)
 {
     const SizeText first = sizeText(before);
     const SizeText second = sizeText(after);
@@ -38,11 +40,11 @@ QString WOXProject::compactionResultText(qint64 before, qint64 after)
     return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
 }
 
-void WOXProject::compactDatabase(bool silent)
+void WOXProjectCompaction::compactDatabase(bool silent)
 {
-    if (!isValid())
+    if (!m_project.isValid())
         return;
-    QWidget *window = mainWindow();
+    QWidget *window = m_project.mainWindow();
     const QString title = tr("Datenbank bereinigen");
     const QString icon = QStringLiteral(":/WOXMainWindow/Resources/icon-datei-datenbank.ico");
     setWaitCursor();
@@ -56,8 +58,8 @@ void WOXProject::compactDatabase(bool silent)
                          "nicht aus.\n");
         ovx::showNoticeWithPause(notice);
     }
-    const qint64 before = QFileInfo(filepathWorkingCopy()).size();
-    QSqlQuery vacuum(projectDatabase());
+    const qint64 before = QFileInfo(m_project.filepathWorkingCopy()).size();
+    QSqlQuery vacuum(m_project.connection());
     const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
     if (!silent)
         ovx::Asker::instance()->closeNotice();
@@ -73,10 +75,10 @@ void WOXProject::compactDatabase(bool silent)
         return;
     }
     vacuum.finish();
-    const qint64 after = QFileInfo(filepathWorkingCopy()).size();
+    const qint64 after = QFileInfo(m_project.filepathWorkingCopy()).size();
     ovx::SaveResult saved = ovx::SaveResult::Cancelled;
     if (!silent) {
-        saved = saveProject();
+        saved = m_project.saveProject();
         if (saved == ovx::SaveResult::Failed) {
             restoreCursor();
             ovx::critical(window, title,

@@ -1,5 +1,7 @@
 // The factory word lists of the text completion, written into the settings the first time a
 // project's models are made in a language.
+#include "woxprojectmodels.h"
+
 #include "woxproject.h"
 
 #include "ovxlanguagecode.h"
@@ -33,7 +35,7 @@ template <size_t N> QStringList translated(const char *const (&words)[N])
 }
 } // namespace
 
-QStringList WOXProject::defaultCompleterWords(int list)
+QStringList WOXProjectModels::defaultCompleterWords(int list)
 {
     switch (list) {
     case 1:
@@ -49,7 +51,7 @@ QStringList WOXProject::defaultCompleterWords(int list)
     }
 }
 
-void WOXProject::initDefaultCompleterLists()
+void WOXProjectModels::initDefaultCompleterLists()
 {
     if (m_completerFields.isEmpty())
         return;

@@ -1,6 +1,10 @@
 // The table models of the project, the standard statuses, the colour of a defect's status and
 // the table definitions of the project file.
+#include "woxprojectmodels.h"
+
 #include "woxproject.h"
+#include "woxprojectids.h"
+#include "woxprojecttransactions.h"
 
 #include "asker.h"
 #include "woxconstants.h"
@@ -182,19 +186,19 @@ struct CompleterColumn {
 };
 } // namespace
 
-WOXSqlTableModel *WOXProject::makeModel(int kind, const QString &table, bool manualSubmit, bool ids)
+WOXSqlTableModel *WOXProjectModels::makeModel(int kind, const QString &table, bool manualSubmit, bool ids)
 {
-    auto *model = new WOXSqlTableModel(kind, this, projectDatabase());
+    auto *model = new WOXSqlTableModel(kind, &m_project, connection());
     if (manualSubmit)
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(table);
     model->setDrawsIds(ids);
     if (ids)
-        connect(model, &WOXSqlTableModel::primeInsert, this, &WOXProject::sqlTableIdGenerator);
+        QObject::connect(model, &WOXSqlTableModel::primeInsert, &m_project.ids(), &WOXProjectIds::sqlTableIdGenerator);
     return model;
 }
 
-void WOXProject::createTableModels()
+void WOXProjectModels::createTableModels()
 {
     m_completerFields.clear();
     const auto finish = [](WOXSqlTableModel *model, const auto &columns) {
@@ -295,7 +299,7 @@ void WOXProject::createTableModels()
     initDefaultCompleterLists();
 }
 
-void WOXProject::deleteTableModels()
+void WOXProjectModels::deleteTableModels()
 {
     for (WOXSqlTableModel **model :
          {&m_metaModel, &m_projectModel, &m_defectModel, &m_statusModel, &m_planInfoModel, &m_photoInfoModel,
@@ -305,13 +309,12 @@ void WOXProject::deleteTableModels()
         delete *model;
         *model = nullptr;
     }
-    m_deletedCompanyIds.clear();
 }
 
-void WOXProject::insertDefaultStatuses()
+void WOXProjectModels::insertDefaultStatuses()
 {
     QWidget *window = mainWindow();
-    QSqlQuery count(projectDatabase());
+    QSqlQuery count(connection());
     if (!count.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM status")))
         ovx::critical(window, tr("Datenbankfehler"), count.lastError().text());
     if (count.next() && count.value(0).toInt() >= 1)
@@ -320,7 +323,7 @@ void WOXProject::insertDefaultStatuses()
     const QStringList colours = WoxConst::defaultStatusColors();
     beginTransaction();
     for (int n = 1; n <= 8; ++n) {
-        QSqlQuery insert(projectDatabase());
+        QSqlQuery insert(connection());
         insert.prepare(QStringLiteral("INSERT INTO status (id, status, color, type, reduction_option, pos) "
                                       "VALUES (%1, :status, :color, :type, %2, %1)")
                            .arg(n)
@@ -331,7 +334,7 @@ void WOXProject::insertDefaultStatuses()
         if (!insert.exec())
             ovx::critical(window, tr("Datenbankfehler"), insert.lastError().text());
     }
-    QSqlQuery counter(projectDatabase());
+    QSqlQuery counter(connection());
     counter.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 8)"));
     counter.bindValue(QStringLiteral(":tablename"), QStringLiteral("status"));
     if (!counter.exec())
@@ -339,7 +342,7 @@ void WOXProject::insertDefaultStatuses()
     endTransaction();
 }
 
-QString WOXProject::statusColorOfDefect(int defectId)
+QString WOXProjectModels::statusColorOfDefect(int defectId)
 {
     const QString unknown = WoxConst::UnknownStatusColor;
     if (!m_defectModel || !m_statusModel)
@@ -353,10 +356,10 @@ QString WOXProject::statusColorOfDefect(int defectId)
     return m_statusModel->fieldData(statusRow, QStringLiteral("color")).toString();
 }
 
-QMap<QString, QMap<QString, QString>> WOXProject::readTableDefinitions()
+QMap<QString, QMap<QString, QString>> WOXProjectModels::readTableDefinitions()
 {
     QMap<QString, QMap<QString, QString>> tables;
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"));
     query.bindValue(QStringLiteral(":type"), QStringLiteral("table"));
     if (!query.exec())
@@ -366,7 +369,7 @@ QMap<QString, QMap<QString, QString>> WOXProject::readTableDefinitions()
     return tables;
 }
 
-QMap<QString, QString> WOXProject::parseColumnDefinitions(const QString &statement)
+QMap<QString, QString> WOXProjectModels::parseColumnDefinitions(const QString &statement)
 {
     QMap<QString, QString> columns;
     const int open = statement.indexOf(QLatin1Char('('));
@@ -382,4 +385,37 @@ QMap<QString, QString> WOXProject::parseColumnDefinitions(const QString &stateme
         columns.insert(definition.left(space).trimmed(), definition.mid(space + 1).trimmed());
     }
     return columns;
+}
+
+// After a rolled-back change the models show what the working copy holds again.
+void WOXProjectModels::reloadModels()
+{
+    for (WOXSqlTableModel *model :
+         {m_defectModel, m_statusModel, m_photoInfoModel, m_markerModel, m_markerTextModel, m_deletedOstrelDefectModel}) {
+        if (model) {
+            model->revertAll();
+            model->select();
+            fetchAllRows(model);
+        }
+    }
+}
+
+QSqlDatabase WOXProjectModels::connection() const
+{
+    return m_project.connection();
+}
+
+QWidget *WOXProjectModels::mainWindow() const
+{
+    return m_project.mainWindow();
+}
+
+bool WOXProjectModels::beginTransaction()
+{
+    return m_project.transactions().begin();
+}
+
+bool WOXProjectModels::endTransaction()
+{
+    return m_project.transactions().end();
 }

@@ -1,7 +1,11 @@
 // Photos (table image) and plans (table plan) stored as JPEG pictures of quality 100 with a
 // thumbnail, read back, deleted, and shrunk when the maximum sizes are lowered; shrinking a plan
 // moves its markers and marker texts along.
+#include "woxprojectimages.h"
+
 #include "woxproject.h"
+#include "woxprojectmodels.h"
+#include "woxprojecttransactions.h"
 
 #include "asker.h"
 #include "ovxpicture.h"
@@ -38,9 +42,9 @@ bool preparePicture(const QString &path, int maxSize, OvxPicture::Encoded &pictu
     return picture.encode(OvxPicture::shrinkInto(image, maxSize));
 }
 
-QByteArray firstBytes(const QString &sql, int id)
+QByteArray firstBytes(QSqlDatabase db, const QString &sql, int id)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(db);
     if (!run(query, sql, {{QStringLiteral(":id"), id}}) || !query.next())
         return QByteArray();
     return query.value(0).toByteArray();
@@ -65,7 +69,7 @@ QPixmap thumbnailOf(QByteArray bytes)
 }
 } // namespace
 
-int WOXProject::insertImage(const QString &path)
+int WOXProjectImages::insertImage(const QString &path)
 {
     const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
     OvxPicture::Encoded picture;
@@ -74,7 +78,7 @@ int WOXProject::insertImage(const QString &path)
     return insertEncoded(picture, nullptr);
 }
 
-int WOXProject::insertImage(const QImage &image, QSqlError *error)
+int WOXProjectImages::insertImage(const QImage &image, QSqlError *error)
 {
     const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
     OvxPicture::Encoded picture;
@@ -86,9 +90,9 @@ int WOXProject::insertImage(const QImage &image, QSqlError *error)
     return insertEncoded(picture, error);
 }
 
-int WOXProject::insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error)
+int WOXProjectImages::insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     if (!run(query,
              QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
                             "thumbnail_width, thumbnail_height) VALUES (:image, :image_ct, :image_width, "
@@ -108,7 +112,7 @@ int WOXProject::insertEncoded(const OvxPicture::Encoded &picture, QSqlError *err
     return query.lastInsertId().toInt();
 }
 
-int WOXProject::storePlan(const QString &path, int maxSize, bool replace, int planId)
+int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, int planId)
 {
     const int limit = maxSize >= 1 ? maxSize : QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt();
     OvxPicture::Encoded picture;
@@ -121,7 +125,7 @@ int WOXProject::storePlan(const QString &path, int maxSize, bool replace, int pl
                          {QStringLiteral(":thumbnail_ct"), JpegContentType},
                          {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
                          {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}};
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     if (replace) {
         bindings.insert(QStringLiteral(":id"), planId);
         if (!run(query,
@@ -142,13 +146,13 @@ int WOXProject::storePlan(const QString &path, int maxSize, bool replace, int pl
     return query.lastInsertId().toInt();
 }
 
-int WOXProject::storeImage(int imageId, const QPixmap &pixmap)
+int WOXProjectImages::storeImage(int imageId, const QPixmap &pixmap)
 {
     const QImage image = pixmap.toImage();
     OvxPicture::Encoded picture;
     if (image.isNull() || !picture.encode(image))
         return -1;
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     if (!run(query,
              QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = "
                             ":image_height, thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = "
@@ -165,75 +169,75 @@ int WOXProject::storeImage(int imageId, const QPixmap &pixmap)
     return 0;
 }
 
-bool WOXProject::deleteImage(int imageId)
+bool WOXProjectImages::deleteImage(int imageId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     return run(query, QStringLiteral("DELETE FROM image WHERE id = :id"), {{QStringLiteral(":id"), imageId}});
 }
 
-bool WOXProject::deletePlan(int planId)
+bool WOXProjectImages::deletePlan(int planId)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     return run(query, QStringLiteral("DELETE FROM plan WHERE id = :id"), {{QStringLiteral(":id"), planId}});
 }
 
-QByteArray WOXProject::readImageBytes(int id)
+QByteArray WOXProjectImages::readImageBytes(int id)
 {
-    return firstBytes(QStringLiteral("SELECT image FROM image WHERE id = :id"), id);
+    return firstBytes(connection(), QStringLiteral("SELECT image FROM image WHERE id = :id"), id);
 }
 
-QByteArray WOXProject::readPlanBytes(int id)
+QByteArray WOXProjectImages::readPlanBytes(int id)
 {
-    return firstBytes(QStringLiteral("SELECT plan FROM plan WHERE id = :id"), id);
+    return firstBytes(connection(), QStringLiteral("SELECT plan FROM plan WHERE id = :id"), id);
 }
 
-QPixmap WOXProject::readImagePixmap(int id)
+QPixmap WOXProjectImages::readImagePixmap(int id)
 {
     return pixmapOf(readImageBytes(id));
 }
 
-QPixmap WOXProject::readPlanPixmap(int id)
+QPixmap WOXProjectImages::readPlanPixmap(int id)
 {
     return pixmapOf(readPlanBytes(id));
 }
 
-QByteArray WOXProject::readImageThumbnail(int id)
+QByteArray WOXProjectImages::readImageThumbnail(int id)
 {
-    return firstBytes(QStringLiteral("SELECT thumbnail FROM image WHERE id = :id"), id);
+    return firstBytes(connection(), QStringLiteral("SELECT thumbnail FROM image WHERE id = :id"), id);
 }
 
-QByteArray WOXProject::readPlanThumbnail(int id)
+QByteArray WOXProjectImages::readPlanThumbnail(int id)
 {
-    return firstBytes(QStringLiteral("SELECT thumbnail FROM plan WHERE id = :id"), id);
+    return firstBytes(connection(), QStringLiteral("SELECT thumbnail FROM plan WHERE id = :id"), id);
 }
 
-QPixmap WOXProject::readImageThumbnailPixmap(int id)
+QPixmap WOXProjectImages::readImageThumbnailPixmap(int id)
 {
     return thumbnailOf(readImageThumbnail(id));
 }
 
-QPixmap WOXProject::readPlanThumbnailPixmap(int id)
+QPixmap WOXProjectImages::readPlanThumbnailPixmap(int id)
 {
     return thumbnailOf(readPlanThumbnail(id));
 }
 
-int WOXProject::oversizedImageIds(int maxSize, QList<int> &ids)
+int WOXProjectImages::oversizedImageIds(int maxSize, QList<int> &ids)
 {
     return oversizedIds(QStringLiteral("SELECT id, image_width, image_height FROM image WHERE image_width > :width "
                                        "OR image_height > :height"),
                         maxSize, ids);
 }
 
-int WOXProject::oversizedPlanIds(int maxSize, QList<int> &ids)
+int WOXProjectImages::oversizedPlanIds(int maxSize, QList<int> &ids)
 {
     return oversizedIds(QStringLiteral("SELECT id, plan_width, plan_height FROM plan WHERE plan_width > :width OR "
                                        "plan_height > :height"),
                         maxSize, ids);
 }
 
-int WOXProject::oversizedIds(const QString &sql, int maxSize, QList<int> &ids)
+int WOXProjectImages::oversizedIds(const QString &sql, int maxSize, QList<int> &ids)
 {
-    QSqlQuery query(projectDatabase());
+    QSqlQuery query(connection());
     int count = 0;
     if (run(query, sql, {{QStringLiteral(":width"), maxSize}, {QStringLiteral(":height"), maxSize}})) {
         while (query.next()) {
@@ -246,7 +250,7 @@ int WOXProject::oversizedIds(const QString &sql, int maxSize, QList<int> &ids)
     return count;
 }
 
-int WOXProject::shrinkImages(int maxSize, const QList<int> &ids, const Progress &progress, int *shrunk)
+int WOXProjectImages::shrinkImages(int maxSize, const QList<int> &ids, WOXStepProgress *progress, int *shrunk)
 {
     int written = 0;
     int result = 0;
@@ -260,7 +264,7 @@ int WOXProject::shrinkImages(int maxSize, const QList<int> &ids, const Progress 
         const QImage scaled = OvxPicture::fitInto(image, maxSize);
         QByteArray bytes;
         OvxPicture::encodeJpeg(scaled, bytes);
-        QSqlQuery query(projectDatabase());
+        QSqlQuery query(connection());
         if (run(query,
                 QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = "
                                ":image_height WHERE id = :id"),
@@ -271,7 +275,7 @@ int WOXProject::shrinkImages(int maxSize, const QList<int> &ids, const Progress 
             ++written;
         else
             ovx::critical(mainWindow(), tr("Datenbankfehler"), query.lastError().text());
-        if (progress && !progress(n + 1, ids.size()))
+        if (progress && !progress->stepDone(n + 1, ids.size()))
             break;
     }
     if (shrunk)
@@ -279,7 +283,7 @@ int WOXProject::shrinkImages(int maxSize, const QList<int> &ids, const Progress 
     return result;
 }
 
-int WOXProject::shrinkPlans(int maxSize, const QList<int> &ids, const Progress &progress, int *shrunk)
+int WOXProjectImages::shrinkPlans(int maxSize, const QList<int> &ids, WOXStepProgress *progress, int *shrunk)
 {
     int written = 0;
     int result = 0;
@@ -292,7 +296,7 @@ int WOXProject::shrinkPlans(int maxSize, const QList<int> &ids, const Progress &
         }
         if (shrinkPlan(id, image, maxSize))
             ++written;
-        if (progress && !progress(n + 1, ids.size()))
+        if (progress && !progress->stepDone(n + 1, ids.size()))
             break;
     }
     if (shrunk)
@@ -301,12 +305,12 @@ int WOXProject::shrinkPlans(int maxSize, const QList<int> &ids, const Progress &
 }
 
 // One plan and its markers in one transaction; false (the plan as before) on a failure, told.
-bool WOXProject::shrinkPlan(int id, const QImage &image, int maxSize)
+bool WOXProjectImages::shrinkPlan(int id, const QImage &image, int maxSize)
 {
     const QImage scaled = OvxPicture::fitInto(image, maxSize);
     QByteArray bytes;
     OvxPicture::encodeJpeg(scaled, bytes);
-    QSqlQuery size(projectDatabase());
+    QSqlQuery size(connection());
     if (!run(size, QStringLiteral("SELECT plan_width, plan_height FROM plan WHERE id = :planId"),
              {{QStringLiteral(":planId"), id}})) {
         ovx::critical(mainWindow(), tr("Datenbankfehler"), size.lastError().text());
@@ -315,7 +319,7 @@ bool WOXProject::shrinkPlan(int id, const QImage &image, int maxSize)
     const int oldWidth = size.next() ? size.value(0).toInt() : 0;
     const int oldHeight = size.value(1).toInt();
     size.finish();
-    QSqlQuery entry(projectDatabase());
+    QSqlQuery entry(connection());
     if (!run(entry, QStringLiteral("SELECT id FROM plan_info WHERE plan_id = :planId"),
              {{QStringLiteral(":planId"), id}})) {
         ovx::critical(mainWindow(), tr("Datenbankfehler"), entry.lastError().text());
@@ -324,7 +328,7 @@ bool WOXProject::shrinkPlan(int id, const QImage &image, int maxSize)
     const int planInfoId = entry.next() ? entry.value(0).toInt() : -1;
     entry.finish();
     beginTransaction();
-    QSqlQuery update(projectDatabase());
+    QSqlQuery update(connection());
     if (!run(update,
              QStringLiteral("UPDATE plan SET plan = :plan, plan_width = :plan_width, plan_height = :plan_height "
                             "WHERE id = :id"),
@@ -339,20 +343,20 @@ bool WOXProject::shrinkPlan(int id, const QImage &image, int maxSize)
     }
     if (!rescaleMarkers(planInfoId, oldWidth, oldHeight, scaled.width(), scaled.height())) {
         rollbackTransaction();
-        reloadModels();
+        m_project.models().reloadModels();
         return false;
     }
     return endTransaction();
 }
 
-bool WOXProject::rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight)
+bool WOXProjectImages::rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight)
 {
     bool written = true;
     // A plan without a stored size cannot tell how far its items move; they stay.
     const double sx = oldWidth > 0 ? double(newWidth) / oldWidth : 1.0;
     const double sy = oldHeight > 0 ? double(newHeight) / oldHeight : 1.0;
     if (sx != 1.0 || sy != 1.0) {
-        for (WOXSqlTableModel *model : {m_markerModel, m_markerTextModel}) {
+        for (WOXSqlTableModel *model : {m_project.models().markerModel(), m_project.models().markerTextModel()}) {
             if (!model)
                 continue;
             fetchAllRows(model);
@@ -375,7 +379,32 @@ bool WOXProject::rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int
             written = model->submitChanges(true) && written;
         }
     }
-    if (m_shell && m_shell->currentDefectPlanInfoId() == planInfoId)
-        m_shell->showCurrentPlanPreview();
+    if (m_project.shell() && m_project.shell()->currentDefectPlanInfoId() == planInfoId)
+        m_project.shell()->showCurrentPlanPreview();
     return written;
+}
+
+QSqlDatabase WOXProjectImages::connection() const
+{
+    return m_project.connection();
+}
+
+QWidget *WOXProjectImages::mainWindow() const
+{
+    return m_project.mainWindow();
+}
+
+bool WOXProjectImages::beginTransaction()
+{
+    return m_project.transactions().begin();
+}
+
+bool WOXProjectImages::endTransaction()
+{
+    return m_project.transactions().end();
+}
+
+bool WOXProjectImages::rollbackTransaction()
+{
+    return m_project.transactions().rollback();
 }

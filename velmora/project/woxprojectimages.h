@@ -1,0 +1,87 @@
+#pragma once
+// The project's pictures: photos (table image) and plans (table plan) stored as JPEG pictures of
+// quality 100 with a thumbnail, read back, deleted, and shrunk when the maximum sizes are
+// lowered (shrinking a plan moves its markers and marker texts along); PDF plans through the
+// converter bin/ptc/ptc (woxprojectimages_pdf.cpp).
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QPixmap>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "ovxpicture.h"
+
+class QImage;
+class QSqlError;
+class QWidget;
+class WOXProject;
+class WOXProjectShell;
+
+// Progress of long work, told after each step.
+class WOXStepProgress
+{
+public:
+    virtual ~WOXStepProgress() = default;
+    // The steps done and the total; false stops the work after that step.
+    virtual bool stepDone(int done, int total) = 0;
+};
+
+class WOXProjectImages
+{
+    Q_DECLARE_TR_FUNCTIONS(WOXProject)
+
+public:
+    explicit WOXProjectImages(WOXProject &project) : m_project(project) {}
+    WOXProjectImages(const WOXProjectImages &) = delete;
+    WOXProjectImages &operator=(const WOXProjectImages &) = delete;
+
+    int insertImage(const QString &path);
+    // A picture row of the image within "Foto/Imagesize" (a thumbnail of 240 x 240 at most,
+    // small pictures grow into it); the id, or -1 with the error.
+    int insertImage(const QImage &image, QSqlError *error);
+    int storeImage(int imageId, const QPixmap &pixmap);
+    int storePlan(const QString &path, int maxSize, bool replace, int planId);
+    bool deleteImage(int imageId);
+    bool deletePlan(int planId);
+    QByteArray readImageBytes(int id);
+    QByteArray readPlanBytes(int id);
+    QPixmap readImagePixmap(int id);
+    QPixmap readPlanPixmap(int id);
+    QByteArray readImageThumbnail(int id);
+    QByteArray readPlanThumbnail(int id);
+    QPixmap readImageThumbnailPixmap(int id);
+    QPixmap readPlanThumbnailPixmap(int id);
+    int oversizedImageIds(int maxSize, QList<int> &ids);
+    int oversizedPlanIds(int maxSize, QList<int> &ids);
+    // Shrinks the pictures of the ids to fit maxSize, each row (a plan with its markers) written
+    // on its own, so that stopping leaves every row whole. 0 done or stopped, -1 when a picture
+    // could not be read (the rows before it stay shrunk); shrunk counts the rows written.
+    int shrinkImages(int maxSize, const QList<int> &ids, WOXStepProgress *progress = nullptr, int *shrunk = nullptr);
+    int shrinkPlans(int maxSize, const QList<int> &ids, WOXStepProgress *progress = nullptr, int *shrunk = nullptr);
+    // Moves the markers and marker texts of a plan entry with its new size; false when they
+    // could not be written.
+    bool rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight);
+
+    // PDF plans through the converter bin/ptc/ptc; the plan id, or -1.
+    int importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId);
+    static QString converterPath();
+    // Another converter program (tests); empty restores bin/ptc/ptc beside the program.
+    static void setConverterPath(const QString &path);
+    // How long a conversion may run, in milliseconds (1000 s unless changed).
+    static int conversionTimeLimit() { return conversionTimeLimitRef(); }
+    static void setConversionTimeLimit(int milliseconds) { conversionTimeLimitRef() = milliseconds; }
+
+private:
+    QSqlDatabase connection() const;
+    QWidget *mainWindow() const;
+    bool beginTransaction();
+    bool endTransaction();
+    bool rollbackTransaction();
+    int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
+    bool shrinkPlan(int id, const QImage &image, int maxSize);
+    int insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error);
+    static int &conversionTimeLimitRef();
+
+    WOXProject &m_project;
+};
