@@ -7,9 +7,11 @@
 #include "woxtexteditorport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGlyphRun>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
@@ -19,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QThread>
 
 #include <cmath>
 
@@ -41,6 +44,19 @@ qreal largestCachedGlyph()
         return set ? qreal(set) : 64.0;
     }();
     return size;
+}
+
+// The outline of a glyph of a font at its size, made from the font once for every text using it.
+QPainterPath glyphOutline(const QRawFont &font, quint32 glyph)
+{
+    static QHash<QRawFont, QHash<quint32, QPainterPath>> outlines;
+    if (outlines.size() > 64 && !outlines.contains(font))
+        outlines.clear();
+    QHash<quint32, QPainterPath> &ofFont = outlines[font];
+    auto found = ofFont.constFind(glyph);
+    if (found == ofFont.constEnd())
+        found = ofFont.insert(glyph, font.pathForGlyph(glyph));
+    return *found;
 }
 } // namespace
 
@@ -149,9 +165,11 @@ void WOXMarkerTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 bool WOXMarkerTextItem::paintOutlines(QPainter *painter, const QStyleOptionGraphicsItem *option)
 {
-    // Printers, PDF and pictures get the text as text; an edited text shows its cursor.
+    // Printers, PDF and pictures get the text as text; an edited text shows its cursor. The kept
+    // glyph outlines are the main thread's.
     if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster
-        || (option->state & QStyle::State_HasFocus) || hasFocus())
+        || (option->state & QStyle::State_HasFocus) || hasFocus()
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
         return false;
     const QTransform device = painter->deviceTransform();
     if (device.type() > QTransform::TxRotate)
@@ -223,7 +241,7 @@ void WOXMarkerTextItem::buildOutlines()
                 Outline outline;
                 outline.path.setFillRule(Qt::WindingFill);
                 for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                    outline.path.addPath(font.pathForGlyph(glyphs.at(i)).translated(positions.at(i) + at));
+                    outline.path.addPath(glyphOutline(font, glyphs.at(i)).translated(positions.at(i) + at));
                 outline.brush = brush;
                 outline.pixelSize = font.pixelSize();
                 outline.smooth = smooth;
