@@ -227,6 +227,20 @@ int main(int argc, char **argv)
         std::printf("10 repaints at the reached scale: median %.1f ms, max %.1f ms; zoom steps to them: median "
                     "%.2f\n",
                     reached.median, reached.max, steps[steps.size() / 2] / reached.median);
+        // Further in, where the texts' glyphs grow past the raster engine's glyph cache.
+        std::vector<double> deeper;
+        for (int step = 0; step < 10; ++step) {
+            view.scale(1.15, 1.15);
+            QElapsedTimer zoom;
+            zoom.start();
+            view.viewport()->repaint();
+            deeper.push_back(zoom.nsecsElapsed() / 1e6);
+        }
+        std::sort(deeper.begin(), deeper.end());
+        const Spread deepest = repaintTimes(view.viewport(), 10);
+        std::printf("10 further zoom steps (large glyphs): median %.1f ms, max %.1f ms; 10 repaints at the reached "
+                    "scale: median %.1f ms, max %.1f ms\n",
+                    deeper[deeper.size() / 2], deeper.back(), deepest.median, deepest.max);
         view.fitPlan();
         timer.restart();
     }

@@ -4,6 +4,7 @@
 #include "planfixture.h"
 #include "scriptedasker.h"
 #include "woxmarkeritem.h"
+#include "woxmarkerlabel.h"
 #include "woxmarkerpaths.h"
 #include "woxmarkertextitem.h"
 #include "woxplangraphicsscene.h"
@@ -12,10 +13,16 @@
 
 #include "woxtexteditorport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialog>
 #include <QGraphicsPathItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsPixmapItem>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QGestureEvent>
 #include <QPanGesture>
 #include <QPinchGesture>
@@ -23,6 +30,8 @@
 #include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
 
 using plantest::PlanProject;
 
@@ -122,6 +131,47 @@ void doubleClick(QGraphicsScene &scene, QGraphicsItem *item)
     event.setScenePos(item->sceneBoundingRect().center());
     event.setPos(item->boundingRect().center());
     scene.sendEvent(item, &event);
+}
+// The scene's part under a text drawn at that scale into an image; plain: the text drawn as the
+// document draws itself, over its background, instead of through the item.
+QImage textPicture(QGraphicsScene &scene, WOXMarkerTextItem *text, qreal scale, bool plain)
+{
+    const QRectF source = text->sceneBoundingRect();
+    const QRectF target(QPointF(), source.size() * scale);
+    QImage image(target.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (!plain) {
+        scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
+        return image;
+    }
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.setWorldTransform(QTransform()
+                                  .scale(target.width() / source.width(), target.height() / source.height())
+                                  .translate(-source.left(), -source.top()),
+                              true);
+    painter.setWorldTransform(text->sceneTransform(), true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(text->backgroundColor);
+    painter.drawRect(text->boundingRect());
+    text->document()->drawContents(&painter, text->boundingRect());
+    return image;
+}
+
+// Pixels of two images of one size whose colours differ by more than the tolerance in a channel.
+int differingPixels(const QImage &one, const QImage &other, int tolerance)
+{
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(one.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x)
+            if (qAbs(qRed(a[x]) - qRed(b[x])) > tolerance || qAbs(qGreen(a[x]) - qGreen(b[x])) > tolerance
+                || qAbs(qBlue(a[x]) - qBlue(b[x])) > tolerance || qAbs(qAlpha(a[x]) - qAlpha(b[x])) > tolerance)
+                ++differing;
+    }
+    return differing;
 }
 } // namespace
 
@@ -339,6 +389,64 @@ private slots:
                 QVERIFY(!m->textItem);
             }
         }
+    }
+
+    void textsLookTheSameAtEveryScale_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("properties");
+        QTest::addColumn<qreal>("rotation");
+        // The scale as a part of the one at which a glyph grows past the glyph cache's limit.
+        QTest::addColumn<qreal>("ofLimit");
+        const QString oneLine = QStringLiteral("12: Riss");
+        const QString wrapped = QStringLiteral("34: Riss in der Wand neben der Tür, bis zur Decke hinauf");
+        QTest::newRow("small") << oneLine << 0 << 0.0 << 0.2;
+        QTest::newRow("below the limit") << oneLine << 0 << 0.0 << 0.98;
+        QTest::newRow("past the limit") << oneLine << 0 << 0.0 << 1.02;
+        QTest::newRow("large") << oneLine << 0 << 0.0 << 3.0;
+        QTest::newRow("large, wrapped") << wrapped << 0 << 0.0 << 1.5;
+        QTest::newRow("large, bold") << oneLine << 1 << 0.0 << 2.0;
+        QTest::newRow("large, italic") << oneLine << 2 << 0.0 << 2.0;
+        QTest::newRow("large, underlined") << oneLine << 4 << 0.0 << 2.0;
+        QTest::newRow("large, turned") << oneLine << 0 << 30.0 << 2.0;
+        QTest::newRow("small, turned") << oneLine << 0 << 30.0 << 0.5;
+    }
+
+    void textsLookTheSameAtEveryScale()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, properties);
+        QFETCH(qreal, rotation);
+        QFETCH(qreal, ofLimit);
+        PlanProject p;
+        const int plan = p.addPlan(1200, 600);
+        const int defect = p.addDefect("Riss", plan, 2);
+        p.addMarkerText(defect, plan, woxMarkerTextHtml(label, QStringLiteral("Arial"), 8, properties),
+                        QPointF(120, 90), "#203080", properties);
+        Display d(&p.project, plan);
+        WOXMarkerTextItem *t = textsOf(d.scene).value(0);
+        QVERIFY(t);
+        t->setRotation(rotation);
+        QList<QGlyphRun> runs;
+        for (QTextBlock block = t->document()->begin(); block.isValid() && runs.isEmpty(); block = block.next()) {
+            t->document()->documentLayout()->blockBoundingRect(block);
+            runs = block.begin().fragment().glyphRuns();
+        }
+        QVERIFY(!runs.isEmpty());
+        const qreal glyphPixels = runs.first().rawFont().pixelSize() * std::sqrt(qAbs(t->sceneTransform().determinant()));
+        const qreal scale = ofLimit * 64 / glyphPixels;
+
+        const QImage through = textPicture(d.scene, t, scale, false);
+        const QImage plain = textPicture(d.scene, t, scale, true);
+        QCOMPARE(through.size(), plain.size());
+        // The text is drawn at all.
+        QImage blank(plain.size(), plain.format());
+        blank.fill(Qt::white);
+        QVERIFY(differingPixels(plain, blank, 0) > 0);
+        const int differing = differingPixels(through, plain, 3);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ")
+                                                .arg(differing)
+                                                .arg(plain.width() * plain.height())));
     }
 
     void defaultLabel_data()

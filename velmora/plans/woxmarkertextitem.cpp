@@ -6,12 +6,24 @@
 #include "woxsqltablemodel.h"
 #include "woxtexteditorport.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QGlyphRun>
 #include <QGraphicsScene>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QThread>
+
+#include <cmath>
 
 void setDocumentForeground(QTextDocument *document, const QColor &colour)
 {
@@ -21,6 +33,32 @@ void setDocumentForeground(QTextDocument *document, const QColor &colour)
     format.setForeground(QBrush(colour, Qt::SolidPattern));
     cursor.mergeCharFormat(format);
 }
+
+namespace {
+// The largest glyph, in device pixels, the raster engine draws from its glyph cache; larger ones it
+// fills as outlines made from the font for each text it draws.
+qreal largestCachedGlyph()
+{
+    static const qreal size = [] {
+        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return set ? qreal(set) : 64.0;
+    }();
+    return size;
+}
+
+// The outline of a glyph of a font at its size, made from the font once for every text using it.
+QPainterPath glyphOutline(const QRawFont &font, quint32 glyph)
+{
+    static QHash<QRawFont, QHash<quint32, QPainterPath>> outlines;
+    if (outlines.size() > 64 && !outlines.contains(font))
+        outlines.clear();
+    QHash<quint32, QPainterPath> &ofFont = outlines[font];
+    auto found = ofFont.constFind(glyph);
+    if (found == ofFont.constEnd())
+        found = ofFont.insert(glyph, font.pathForGlyph(glyph));
+    return *found;
+}
+} // namespace
 
 WOXMarkerTextItem::WOXMarkerTextItem(WOXProject *project) : QGraphicsTextItem(), project(project) {}
 
@@ -118,9 +156,100 @@ void WOXMarkerTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         painter->drawRect(boundingRect());
     }
     painter->restore();
+    if (paintOutlines(painter, option))
+        return;
     QStyleOptionGraphicsItem plain(*option);
     plain.state &= ~QStyle::State_Selected;
     QGraphicsTextItem::paint(painter, &plain, widget);
+}
+
+bool WOXMarkerTextItem::paintOutlines(QPainter *painter, const QStyleOptionGraphicsItem *option)
+{
+    // Printers, PDF and pictures get the text as text; an edited text shows its cursor. The kept
+    // glyph outlines are the main thread's.
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster
+        || (option->state & QStyle::State_HasFocus) || hasFocus()
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return false;
+    const QTransform device = painter->deviceTransform();
+    if (device.type() > QTransform::TxRotate)
+        return false;
+    QTextDocument *shown = document();
+    if (!m_outlinesBuilt || m_outlineDocument != shown || m_outlineFont != shown->defaultFont()
+        || m_outlineWidth != shown->textWidth() || m_outlineColour != defaultTextColor())
+        buildOutlines();
+    if (!m_outlinesUsable)
+        return false;
+    const qreal area = std::abs(device.determinant());
+    const qreal largest = largestCachedGlyph();
+    for (const Outline &outline : qAsConst(m_outlines))
+        if (outline.pixelSize * outline.pixelSize * area < largest * largest)
+            return false;
+
+    painter->save();
+    painter->setClipRect(option->exposedRect, Qt::IntersectClip);
+    const bool textSmooth = painter->testRenderHint(QPainter::TextAntialiasing);
+    for (const Outline &outline : qAsConst(m_outlines)) {
+        painter->setRenderHint(QPainter::Antialiasing, textSmooth && outline.smooth);
+        painter->fillPath(outline.path, outline.brush);
+    }
+    painter->restore();
+    return true;
+}
+
+void WOXMarkerTextItem::buildOutlines()
+{
+    QTextDocument *shown = document();
+    m_outlines.clear();
+    m_outlinesBuilt = true;
+    m_outlinesUsable = false;
+    m_outlineFont = shown->defaultFont();
+    m_outlineWidth = shown->textWidth();
+    m_outlineColour = defaultTextColor();
+    if (m_outlineDocument != shown) {
+        disconnect(m_outlineWatch);
+        m_outlineDocument = shown;
+        m_outlineWatch = connect(shown, &QTextDocument::contentsChanged, this, [this] { m_outlinesBuilt = false; });
+    }
+    // Only plain runs of solid colour: frames, lists, backgrounds, objects and lines under, over or
+    // through the text are left to the document's own drawing.
+    if (!shown->rootFrame()->childFrames().isEmpty())
+        return;
+    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+        shown->documentLayout()->blockBoundingRect(block);
+        const QTextLayout *layout = block.layout();
+        if (!layout || block.textList() || block.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+            return;
+        const QPointF at = layout->position();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat() || format.objectType() != QTextFormat::NoObject
+                || format.hasProperty(QTextFormat::BackgroundBrush) || format.hasProperty(QTextFormat::TextOutline))
+                return;
+            const QBrush brush = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground()
+                                                                                  : QBrush(m_outlineColour);
+            if (brush.style() != Qt::SolidPattern)
+                return;
+            const bool smooth = !(format.font().resolve(m_outlineFont).styleStrategy() & QFont::NoAntialias);
+            for (const QGlyphRun &run : fragment.glyphRuns()) {
+                if (run.underline() || run.overline() || run.strikeOut())
+                    return;
+                const QRawFont font = run.rawFont();
+                const QVector<quint32> glyphs = run.glyphIndexes();
+                const QVector<QPointF> positions = run.positions();
+                Outline outline;
+                outline.path.setFillRule(Qt::WindingFill);
+                for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                    outline.path.addPath(glyphOutline(font, glyphs.at(i)).translated(positions.at(i) + at));
+                outline.brush = brush;
+                outline.pixelSize = font.pixelSize();
+                outline.smooth = smooth;
+                m_outlines.append(outline);
+            }
+        }
+    }
+    m_outlinesUsable = !m_outlines.isEmpty();
 }
 
 void WOXMarkerTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)

@@ -2,9 +2,13 @@
 // One marker text on a plan: a small rich-text label of a defect with its background, the
 // format values the text format dialog is primed with and the change flags the plan editor
 // writes from. A double click edits it in the text format dialog while it is editable.
+#include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QGraphicsTextItem>
+#include <QPainterPath>
 #include <QPointer>
+#include <QVector>
 
 class QTextDocument;
 class WOXPlanGraphicsScene;
@@ -74,9 +78,29 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
+    // One run of glyphs of one font and colour, as outlines in item coordinates.
+    struct Outline {
+        QPainterPath path;
+        QBrush brush;
+        qreal pixelSize = 0;
+        bool smooth = true;
+    };
+
     void editInTextEditor();
+    // Draws the glyphs from their kept outlines where the raster engine would make them anew from
+    // the font on every paint (glyphs too large for its glyph cache); false when it does not apply.
+    bool paintOutlines(QPainter *painter, const QStyleOptionGraphicsItem *option);
+    void buildOutlines();
 
     QColor m_textColor;
+    QVector<Outline> m_outlines;
+    bool m_outlinesBuilt = false;
+    bool m_outlinesUsable = false;
+    QPointer<QTextDocument> m_outlineDocument;
+    QFont m_outlineFont;
+    qreal m_outlineWidth = -1;
+    QColor m_outlineColour;
+    QMetaObject::Connection m_outlineWatch;
 };
 
 // Merges a solid foreground of that colour into every character of the document.
