@@ -13,7 +13,7 @@ AskRequest toRequest(const Message &m, QWidget *parent)
 {
     AskRequest r;
     r.icon = QMessageBox::Icon(int(m.icon));
-    r.parent = m.withoutWindow ? nullptr : parent;
+    r.parent = m.withoutWindow ? nullptr : m.window ? qobject_cast<QWidget *>(m.window) : parent;
     r.title = m.title;
     r.text = m.text;
     r.informativeText = m.informativeText;
@@ -132,7 +132,7 @@ void AskerUserPort::closeNotice()
 
 std::unique_ptr<Progress> AskerUserPort::startProgress(const ProgressRequest &request)
 {
-    return std::make_unique<DialogProgress>(request, m_window);
+    return std::make_unique<DialogProgress>(request, request.window ? qobject_cast<QWidget *>(request.window) : m_window.data());
 }
 
 } // namespace ovx
