@@ -17,7 +17,6 @@
 // With --competing-writer another program writes to the same disk (in the folder, passes of
 // 512 MB each flushed) during both saves and during cp + sync, started anew for each of these
 // steps once it is under way; the diary then keeps one backup, to spare the disk.
-#include "asker.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -74,8 +73,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s must be a new folder\n", qPrintable(folder));
         return 2;
     }
-    ovx::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
     // The setting is the user's test setting: it is put back at the end.
     const QVariant backups = QSettings().value(KavKeys::NumberOfBackups);
     if (competing)
@@ -233,7 +230,6 @@ int main(int argc, char **argv)
     } else {
         std::fprintf(stderr, "cannot generate the diary\n");
     }
-    ovx::Asker::setInstance(nullptr);
     writer.stop();
     if (competing && backups.isValid())
         QSettings().setValue(KavKeys::NumberOfBackups, backups);

@@ -15,4 +15,22 @@ public:
     std::unique_ptr<Progress> startProgress(const ProgressRequest &request) override;
 };
 
+// The desktop port of a program run without a user (a program a test starts, a benchmark):
+// messages are printed and answered as AnsweringUserPort answers them, notices are not shown,
+// progress shows as on the desktop.
+class UnattendedPort : public MessageBoxPort
+{
+public:
+    explicit UnattendedPort(BoxButton answer = BoxButton::Ok, bool firstOwnButton = false)
+        : m_answers(answer, firstOwnButton)
+    {
+    }
+    Reply ask(const Message &message) override { return m_answers.ask(message); }
+    void showNotice(const Message &) override {}
+    void closeNotice() override {}
+
+private:
+    AnsweringUserPort m_answers;
+};
+
 } // namespace ovx

@@ -5,8 +5,7 @@
 #include "userport.h"
 
 #include <QPointer>
-
-class QWidget;
+#include <QWidget>
 
 namespace ovx {
 

@@ -1,6 +1,6 @@
 #include "kavcompanydialog.h"
 
-#include "askeruserport.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "ui_kavcompanydialog.h"
 
@@ -51,7 +51,7 @@ void KAVCompanyDialog::on_pBt_ok_clicked()
         reject();
         return;
     }
-    ovx::AskerUserPort port(this);
+    ovx::WindowPort port(this);
     KAVDocument::showDataProtectionNotice(port);
     accept();
 }

@@ -9,7 +9,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -156,7 +156,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
         KAVAutoSync sync(&host);
@@ -185,7 +185,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
         const ovxtest::AllOutput output;
@@ -208,7 +208,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start.addSecs(30));
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         KAVAutoSync sync(&host);
         sync.addSyncFile(diary, Start);
@@ -247,7 +247,7 @@ private slots:
         QFETCH(bool, cloudCopyKept);
         const QString diary = m_local + "/Bau.qk2";
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.port.answerCustom(answer);
         KAVAutoSync sync(&host);
@@ -276,7 +276,7 @@ private slots:
     {
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
         host.clouds.setUserPort(&host.port);
@@ -308,7 +308,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qkm", "old master data", Start);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
         host.diary = diary;

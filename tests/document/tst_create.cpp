@@ -13,7 +13,7 @@
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
 #include <QLocale>

@@ -9,7 +9,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,7 +73,7 @@ private slots:
     {
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         host.port.answerCustom(1);
         KAVReportSynchronisation engine(diary.doc);
@@ -115,7 +115,7 @@ private slots:
     {
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         host.port.cancelProgressAt = 0;
         KAVReportSynchronisation engine(diary.doc);
@@ -143,7 +143,7 @@ private slots:
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
         const QString before = diary.dump();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         host.port.cancelProgressAt = 0;
         KAVReportSynchronisation engine(diary.doc);
@@ -174,7 +174,7 @@ private slots:
             file.addReport(1, QStringLiteral("001"), QDate(2016, 5, 1), QTime(8, 0), QStringLiteral("AB"),
                            QDateTime(QDate(2016, 5, 1), QTime(7, 1)));
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
@@ -201,7 +201,7 @@ private slots:
             ++dialogs;
             return QString();
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);

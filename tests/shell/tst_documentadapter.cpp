@@ -11,7 +11,7 @@
 #include "lifecycle.h"
 #include "realwindow.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,7 +34,7 @@ private slots:
 
     void newOpenSaveClose()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
@@ -61,7 +61,7 @@ private slots:
     // A missing recent file leaves the list through the document's call back to the window.
     void missingRecentFileLeavesTheList()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/weg.qk2");
         RealWindow real;
         real.window->addRecentFile(path);
@@ -74,7 +74,7 @@ private slots:
     // where it is, and saving it puts it first.
     void recentFilesThroughTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString a = dir + QStringLiteral("/A.qk2");
         const QString b = dir + QStringLiteral("/B.qk2");
@@ -110,7 +110,7 @@ private slots:
     // and closing the window writes it in any case.
     void recentFileStoredOnceTheCopyIsFlushed()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
         {

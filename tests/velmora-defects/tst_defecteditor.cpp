@@ -7,7 +7,7 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxcompleter.h"
 #include "woxdateedit.h"
 #include "woxdefecteditor.h"
@@ -308,7 +308,7 @@ private slots:
             d->findChild<QPushButton *>("pbOk")->click();
             return d->result();
         });
-        ovxtest::ScriptedAsker asker; // the notice on personal data
+        ovxtest::RecordedBoxes asker; // the notice on personal data
         Editor e(w, id);
         choose(e.combo("cbxCompany"), 0);
         QCOMPARE(e.combo("cbxCompany")->currentText(), QStringLiteral("Dach GmbH (Dachdecker)"));
@@ -518,7 +518,7 @@ private slots:
     // plan box; it used to close the list only, and the defect was kept without a plan.
     void clickBesideTheCompletionListReachesThePlanBox()
     {
-        ovxtest::ScriptedAsker asker; // whatever the editor asks on its way out
+        ovxtest::RecordedBoxes asker; // whatever the editor asks on its way out
         Window w;
         addPlan(w.project(), "EG", "b");
         const int id = addDefect(w.project());
@@ -639,8 +639,8 @@ private slots:
     void anotherPlanAsksFirst_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("Abort") << int(QMessageBox::Abort);
-        QTest::newRow("OK") << int(QMessageBox::Ok);
+        QTest::newRow("Abort") << int(ovx::BoxButton::Abort);
+        QTest::newRow("OK") << int(ovx::BoxButton::Ok);
     }
     void anotherPlanAsksFirst()
     {
@@ -652,14 +652,14 @@ private slots:
         addMarker(w.project(), id, first);
         PlanEditorDouble editor(QDialog::Accepted);
         Editor e(w, id);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         QComboBox *box = e.combo("cbxPlan");
         choose(box, indexOfData(box, second));
         QCOMPARE(asker.titles(), QStringList("Plan austauschen"));
         QCOMPARE(asker.texts(),
                  QStringList("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll der Plan tatsächlich ausgetauscht werden?"));
-        if (answer == QMessageBox::Abort) {
+        if (answer == ovx::BoxButton::Abort) {
             QCOMPARE(box->currentData().toInt(), first);
             QCOMPARE(editor.calls.size(), 0);
             e.ok();
@@ -687,7 +687,7 @@ private slots:
         addMarker(w.project(), id, plan);
         PlanEditorDouble editor(QDialog::Rejected);
         Editor e(w, id);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QComboBox *box = e.combo("cbxPlan");
         choose(box, indexOfData(box, plan));
         QCOMPARE(asker.asked.size(), 0);
@@ -741,7 +741,7 @@ private slots:
             return true;
         };
         PlanEditorDouble editor(QDialog::Accepted);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Editor e(w, id);
         choose(e.combo("cbxPlan"), 0);
         QCOMPARE(proposedName, QStringLiteral("Grundriss.JPG"));

@@ -9,7 +9,7 @@
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "testhttpserver.h"
 #include "filechooser.h"
 #include "woxlanguagedialog.h"
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(QStringList, present);
         QFETCH(QString, named);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::TestHttpServer server;
         QVERIFY(server.isRunning());
         server.setReply("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
@@ -130,7 +130,7 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::TestHttpServer server;
         QVERIFY(server.isRunning());
         server.setReply(reply);
@@ -157,7 +157,7 @@ private slots:
 
     void updateCheckWithoutServer()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const quint16 port = ovxtest::closedPort();
         const QString folder = programFolder({"vercheck", "config.txt", "versions.txt"});
         Window w;
@@ -171,7 +171,7 @@ private slots:
 
     void aboutBox()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         w->action("actionProgramInfoDialog")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Fendrix"});
@@ -229,7 +229,7 @@ private slots:
 
     void spellCheckingSwitch()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         QAction *spelling = w->action("actionStartSpellChecking");
         QSignalSpy rehighlight(w.window.get(), &WOXMainWindow::rehighlightAllSpellCheckerWidgets);
@@ -288,7 +288,7 @@ private slots:
     void sameLanguageAsksNothing()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangGerman"), -1);
         QVERIFY(asker.asked.isEmpty());
@@ -297,7 +297,7 @@ private slots:
     void cancelKeepsTheSetting()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangSpanish", "pbCancel"), -1);
         QCOMPARE(QSettings().value("Language").toInt(), 42);
@@ -307,7 +307,7 @@ private slots:
     void restartLater()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         asker.answerCustom(1);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglish"), -1);
@@ -321,7 +321,7 @@ private slots:
     void restartNowReopensTheProject()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = savedProject("Haus.fxp");
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
@@ -335,11 +335,11 @@ private slots:
     void restartCancelledAtTheSaveQuestion()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         setUserInputModified(true);
         asker.answerCustom(0);
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Cancel);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglishUS"), -1);
         QCOMPARE(asker.titles(), (QStringList{"Sprache wurde geändert", "Projekt geändert"}));
         QVERIFY(w->project()->isValid());
@@ -350,7 +350,7 @@ private slots:
     void unsavedProjectReopensNothing()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         asker.answerCustom(0);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglish"), OvxRestartExitCode);
@@ -360,7 +360,7 @@ private slots:
     void foreignCodeTicksNothing()
     {
         QSettings().setValue("Language", 36);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         WOXLanguageDialog dialog(w.window.get());
         QCOMPARE(dialog.checkedLanguage(), 0);
@@ -444,7 +444,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, onlyNewTicked);
         QFETCH(QString, imported);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QStringList calls;
         WOXWindowHooks hooks;
         hooks.runUpdateImport = [&](QWidget *, WOXProject *, bool onlyNew, bool fromMenu) {

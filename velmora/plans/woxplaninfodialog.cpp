@@ -1,6 +1,6 @@
 #include "woxplaninfodialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
@@ -322,8 +322,8 @@ void WOXPlanInfoDialog::on_pbNewPlanVersion_clicked()
                       tr("Die neue Planversion wurde erfolgreich importiert.\nSie sollten die Lage der Marker und "
                          "Texte im Plan an den neuen Planinhalt anpassen.\n\nSoll der Planeditor jetzt geöffnet "
                          "werden?\n"),
-                      QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-        == QMessageBox::Ok)
+                      ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+        == ovx::BoxButton::Ok)
         openPlanEditorAfterNewVersion(planInfoId);
 }
 
@@ -423,8 +423,8 @@ void WOXPlanInfoDialog::on_pbRemovePlans_clicked()
                  "werden?")
                   .arg(QString::number(rows.size()), names.join(QLatin1Char('\n')));
     if (ovx::question(this, one ? tr("Plan löschen") : tr("Pläne löschen"), question,
-                      QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-        != QMessageBox::Ok)
+                      ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+        != ovx::BoxButton::Ok)
         return;
     setWaitCursor();
     const QList<int> ids = idsFromLastRow(rows);
@@ -447,11 +447,11 @@ void WOXPlanInfoDialog::on_pbRemovePlans_clicked()
                          "tatsächlich gelöscht werden?")
                           .arg(name)
                           .arg(defects);
-            const QMessageBox::StandardButton keep =
-                ovx::question(this, tr("Plan löschen"), text, QMessageBox::Ok | QMessageBox::Abort,
-                              QMessageBox::NoButton);
+            const ovx::BoxButton keep =
+                ovx::question(this, tr("Plan löschen"), text, ovx::BoxButton::Ok | ovx::BoxButton::Abort,
+                              ovx::BoxButton::None);
             setWaitCursor();
-            if (keep != QMessageBox::Ok)
+            if (keep != ovx::BoxButton::Ok)
                 continue;
         }
         m_project->deletePlan(m_model->fieldData(row, PlanIdField).toInt());
@@ -494,8 +494,8 @@ void WOXPlanInfoDialog::on_pbAssignPlanToDefect_clicked()
         if (ovx::question(this, tr("Plan austauschen"),
                           tr("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll dem Mangel tatsächlich ein neuer Plan "
                              "zugeordnet werden?"),
-                          QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-            != QMessageBox::Ok)
+                          ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+            != ovx::BoxButton::Ok)
             return;
         defects->setFieldData(defectRow, PlanInfoIdField, -1);
         defects->setFieldData(defectRow, PlanIdField, -1);

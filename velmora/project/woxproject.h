@@ -15,7 +15,7 @@
 #include <QVariantMap>
 #include <functional>
 
-#include "askeruserport.h"
+#include "windowport.h"
 #include "ovxdocumentlifecycle.h"
 #include "ovxpicture.h"
 #include "woxrecords.h"
@@ -49,7 +49,7 @@ public:
     WOXProjectShell *shell() const { return m_shell; }
 
     // What opening, saving and closing tell and ask the user goes through this port (not owned);
-    // without one, through the asker over the program's main window of the moment.
+    // without one, through a port over the program's main window of the moment.
     void setUserPort(ovx::UserPort *port) { m_userPort = port; }
     ovx::UserPort &userPort() const override;
 
@@ -284,7 +284,7 @@ private:
 
     WOXProjectShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;
-    mutable ovx::AskerUserPort m_windowPort;
+    mutable ovx::WindowPort m_windowPort;
     OvxDocumentLifecycle m_lifecycle{this};
     QString m_fileVersion;
     int m_transactionDepth = 0;

@@ -2,7 +2,7 @@
 // project file, and the sizes before and after for the user.
 #include "woxproject.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxstate.h"
@@ -47,20 +47,20 @@ void WOXProject::compactDatabase(bool silent)
     const QString icon = QStringLiteral(":/WOXMainWindow/Resources/icon-datei-datenbank.ico");
     setWaitCursor();
     if (!silent) {
-        ovx::AskRequest notice;
-        notice.parent = window;
+        ovx::Message notice;
+        notice.window = window;
         notice.title = title;
         notice.windowIcon = icon;
         notice.text = tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken mehrere "
                          "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer "
                          "nicht aus.\n");
-        ovx::showNoticeWithPause(notice);
+        ovx::showNoticeWithPause(*ovx::UserPort::instance(), notice);
     }
     const qint64 before = QFileInfo(filepathWorkingCopy()).size();
     QSqlQuery vacuum(projectDatabase());
     const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
     if (!silent)
-        ovx::Asker::instance()->closeNotice();
+        ovx::UserPort::instance()->closeNotice();
     processPendingEvents();
     if (!vacuumed) {
         restoreCursor();
@@ -91,12 +91,12 @@ void WOXProject::compactDatabase(bool silent)
         setUserInputModified(false);
     restoreCursor();
     if (!silent) {
-        ovx::AskRequest done;
-        done.icon = QMessageBox::Information;
-        done.parent = window;
+        ovx::Message done;
+        done.icon = ovx::BoxIcon::Information;
+        done.window = window;
         done.title = title;
         done.windowIcon = icon;
         done.text = compactionResultText(before, after);
-        ovx::Asker::instance()->ask(done);
+        ovx::UserPort::instance()->ask(done);
     }
 }

@@ -2,7 +2,7 @@
 // that no row is left pointing at a deleted one.
 #include "woxproject.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxstate.h"
 #include "woxsqltablemodel.h"
 

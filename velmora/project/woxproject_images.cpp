@@ -3,7 +3,7 @@
 // moves its markers and marker texts along.
 #include "woxproject.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxpicture.h"
 #include "woxconfig.h"
 #include "woxkeys.h"

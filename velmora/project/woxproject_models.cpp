@@ -2,7 +2,7 @@
 // the table definitions of the project file.
 #include "woxproject.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "woxconstants.h"
 #include "woxsqltablemodel.h"
 
