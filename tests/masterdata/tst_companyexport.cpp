@@ -183,7 +183,7 @@ private slots:
         QVERIFY(asker.titles().first() == "Firmenliste exportieren");
         QVERIFY2(asker.texts().first().contains(QString::fromUtf8("\nNowak, Łódź Bud\n")), qPrintable(asker.texts().first()));
         QVERIFY(!asker.texts().first().contains("Meier"));
-        QCOMPARE(result, answer == ovx::BoxButton::Cancel ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        QCOMPARE(result, answer == int(ovx::BoxButton::Cancel) ? int(QDialog::Rejected) : int(QDialog::Accepted));
     }
 
     // A file that cannot be written is reported; the old file stays and the dialog stays open.

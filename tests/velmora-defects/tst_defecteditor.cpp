@@ -659,7 +659,7 @@ private slots:
         QCOMPARE(asker.titles(), QStringList("Plan austauschen"));
         QCOMPARE(asker.texts(),
                  QStringList("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll der Plan tatsächlich ausgetauscht werden?"));
-        if (answer == ovx::BoxButton::Abort) {
+        if (answer == int(ovx::BoxButton::Abort)) {
             QCOMPARE(box->currentData().toInt(), first);
             QCOMPARE(editor.calls.size(), 0);
             e.ok();
