@@ -6,7 +6,7 @@
 // file, splits it and inserts the same rows with plain SQL into a new diary of the same schema.
 // Prints every step of every round, the longest step of all (the longest the window is blocked
 // at once), the median totals and their ratio.
-#include "asker.h"
+#include "messageboxport.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
 #include "kavcompanyimportdialog.h"
@@ -43,14 +43,14 @@
 
 namespace {
 // Answers every box with OK and keeps its text.
-class QuietAsker : public ovx::Asker
+class QuietPort : public ovx::UnattendedPort
 {
 public:
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
+    ovx::Reply ask(const ovx::Message &request) override
     {
         texts << request.text;
-        ovx::AskAnswer answer;
-        answer.button = QMessageBox::Ok;
+        ovx::Reply answer;
+        answer.button = ovx::BoxButton::Ok;
         return answer;
     }
     QStringList texts;
@@ -191,8 +191,8 @@ int main(int argc, char **argv)
         out.flush();
     }
 
-    QuietAsker asker;
-    ovx::Asker::setInstance(&asker);
+    QuietPort asker;
+    ovx::UserPort::setInstance(&asker);
     kavWireReportEditor();
     kavWireMasterData();
     QVector<QPair<qint64, qint64>> dialogTotals;
@@ -320,7 +320,7 @@ int main(int argc, char **argv)
         if (!ok)
             return 1;
     }
-    ovx::Asker::setInstance(nullptr);
+    ovx::UserPort::setInstance(nullptr);
 
     const QPair<qint64, qint64> dialog = median(dialogTotals);
     const QPair<qint64, qint64> plain = median(plainTotals);

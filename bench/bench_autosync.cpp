@@ -4,7 +4,6 @@
 // inode and time) as it was.
 // Usage: bench_autosync [diaries, default 20] [megabytes per diary, default 20]
 #include "kavautosync.h"
-#include "asker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,8 +41,6 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QCoreApplication::setOrganizationName(QStringLiteral("OvxBench"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + "/settings");
-    ovx::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
 
     const QString local = dir.path() + "/local";
     const QString cloud = dir.path() + "/cloud";
@@ -96,6 +93,5 @@ int main(int argc, char **argv)
     std::printf("  plain stat() of the same %d files:          %8.3f ms\n", int(files.size()), statMs);
     std::printf("  ratio run / stat:                           %8.1f\n", statMs > 0 ? syncMs / statMs : 0.0);
     std::printf("  files copied or touched: %d, results other than 0: %d\n", copies, changed);
-    ovx::Asker::setInstance(nullptr);
     return copies == 0 && changed == 0 && sizes > 0 ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 // the baseline are printed with the ratio, and the peak memory.
 #include "benchsupport.h"
 #include "filechooser.h"
-#include "asker.h"
+#include "messageboxport.h"
 #include "kavcompanyformat.h"
 #include "kavcsvexport.h"
 #include "kavcsvexportdialog.h"
@@ -36,13 +36,13 @@
 
 namespace {
 // Answers every box with OK without a word.
-class SilentAsker : public ovx::Asker
+class SilentPort : public ovx::UnattendedPort
 {
 public:
-    ovx::AskAnswer ask(const ovx::AskRequest &) override
+    ovx::Reply ask(const ovx::Message &) override
     {
-        ovx::AskAnswer answer;
-        answer.button = QMessageBox::Ok;
+        ovx::Reply answer;
+        answer.button = ovx::BoxButton::Ok;
         return answer;
     }
 };
@@ -204,8 +204,8 @@ int main(int argc, char **argv)
     KAVDocument document;
     if (!document.openDocumentConnection(path))
         return 1;
-    SilentAsker asker;
-    ovx::Asker::setInstance(&asker);
+    SilentPort asker;
+    ovx::UserPort::setInstance(&asker);
     const QString csv = dir.filePath(QStringLiteral("export.csv"));
     // The time from the start of an export until its save dialog comes up.
     qint64 beforeDialog = 0;
@@ -283,7 +283,7 @@ int main(int argc, char **argv)
     out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
     delete dialog;
     ovx::setFileChooser({});
-    ovx::Asker::setInstance(nullptr);
+    ovx::UserPort::setInstance(nullptr);
     KAVDocument::closeDocumentConnection();
     return 0;
 }

@@ -5,7 +5,6 @@
 // Without a shape it takes each of three in turn (a 5000-report diary and 50 reports x 20
 // photos, a 300-report diary and 200 reports x 5 photos, a 300-report diary and 50 reports
 // without photos) and prints the ratio of each: the goal holds for every one.
-#include "asker.h"
 #include "benchsupport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -316,8 +315,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    ovx::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
     const QStringList args = app.arguments();
     QTemporaryDir temporary;
     const QString folder = args.value(1).isEmpty() ? temporary.path() : args.value(1);

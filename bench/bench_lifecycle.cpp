@@ -22,7 +22,6 @@
 // timed step a file of the diary's size is written and removed and everything is synced, so
 // that both find the memory and the disk alike. Every step but the very first open (which
 // tidies every report) is taken three times and its median compared.
-#include "asker.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -74,8 +73,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s must be a new folder\n", qPrintable(folder));
         return 2;
     }
-    ovx::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
     // The run takes the default number of backups; the user's test setting is put back at the end.
     const QVariant backups = QSettings().value(KavKeys::NumberOfBackups);
     QSettings().remove(KavKeys::NumberOfBackups);
@@ -266,7 +263,6 @@ int main(int argc, char **argv)
     } else {
         std::fprintf(stderr, "cannot generate the diary\n");
     }
-    ovx::Asker::setInstance(nullptr);
     writer.stop();
     if (backups.isValid())
         QSettings().setValue(KavKeys::NumberOfBackups, backups);

@@ -10,7 +10,7 @@
 // of an older version), so that the rounds open a diary this program saved, as the user's is.
 // Prints each step, each round's ratio and the ratio of the medians. The folder is deleted at
 // the end.
-#include "asker.h"
+#include "messageboxport.h"
 #include "benchdiary.h"
 #include "filechooser.h"
 #include "kavdataexportwiring.h"
@@ -57,8 +57,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s must be a new folder\n", qPrintable(folder));
         return 2;
     }
-    ovx::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
+    ovx::UnattendedPort asker;
+    ovx::UserPort::setInstance(&asker);
     const QString path = folder + QStringLiteral("/Bench.qk2");
     const QString copy = folder + QStringLiteral("/Copy.qk2");
     QTextStream out(stdout);
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
             out.flush();
             if (!opened) {
                 window.closeDocument(false);
-                ovx::Asker::setInstance(nullptr);
+                ovx::UserPort::setInstance(nullptr);
                 QDir(folder).removeRecursively();
                 return 1;
             }
@@ -166,7 +166,7 @@ int main(int argc, char **argv)
             << (ok ? "" : " (a step FAILED)") << "\n";
         status = ok ? 0 : 1;
     }
-    ovx::Asker::setInstance(nullptr);
+    ovx::UserPort::setInstance(nullptr);
     QFile::remove(copy);
     QDir(folder).removeRecursively();
     return status;

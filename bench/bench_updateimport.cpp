@@ -6,7 +6,7 @@
 // Every photo has a picture row of its own: a 1000 x 750 JPEG of about 115 kB (the stored photo
 // size) and its thumbnail, so the default diary holds about 1.15 GB. The rounds alternate which
 // of the two goes first; the medians and their ratio (import / plain copy) are printed.
-#include "asker.h"
+#include "messageboxport.h"
 #include "dialogrunner.h"
 #include "kavschema.h"
 #include "ovxstate.h"
@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,16 +35,16 @@
 
 namespace {
 // Answers every box with its last button ("Später speichern", "Nein") and prints nothing.
-class QuietAsker : public ovx::Asker
+class QuietPort : public ovx::UnattendedPort
 {
 public:
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
+    ovx::Reply ask(const ovx::Message &request) override
     {
-        ovx::AskAnswer answer;
+        ovx::Reply answer;
         if (!request.customButtons.isEmpty())
             answer.customButton = request.customButtons.size() - 1;
         else
-            answer.button = QMessageBox::Ok;
+            answer.button = ovx::BoxButton::Ok;
         return answer;
     }
 };
@@ -294,8 +295,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QuietAsker asker;
-    ovx::Asker::setInstance(&asker);
+    QuietPort asker;
+    ovx::UserPort::setInstance(&asker);
     ovx::setDialogRunner([](QDialog *) { return int(QDialog::Accepted); });
     const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
     const int photos = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
@@ -357,6 +358,6 @@ int main(int argc, char **argv)
     out << "ratio initial import / plain copy: " << QString::number(double(import) / qMax<qint64>(1, copy), 'f', 2)
         << "\n";
     out << "update import that finds nothing changed: " << seconds(update) << "\n";
-    ovx::Asker::setInstance(nullptr);
+    ovx::UserPort::setInstance(nullptr);
     return 0;
 }

@@ -3,7 +3,7 @@
 // kavimageeditorwidget_tools.cpp and OK in kavimageeditorwidget_store.cpp.
 #include "kavimageeditorwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavimageeditorgraphicsview.h"
 #include "kavimageeditorport.h"
 #include "kavimageeditorshapes.h"
@@ -93,10 +93,10 @@ void KAVImageEditorWidget::reject()
 {
     cancelTool();
     if (hasChanges()) {
-        const QMessageBox::StandardButton answer =
+        const ovx::BoxButton answer =
             ovx::question(this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-                          QMessageBox::Ok | QMessageBox::Abort);
-        if (answer != QMessageBox::Ok)
+                          ovx::BoxButton::Ok | ovx::BoxButton::Abort);
+        if (answer != ovx::BoxButton::Ok)
             return;
     }
     QDialog::reject();

@@ -2,7 +2,7 @@
 // palettes of arrows and symbols, the line-width menu and the check of the symbol fonts.
 #include "kavimageeditorwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavimageeditoricons.h"
 #include "kavimageeditorgraphicsview.h"
 #include "kavimageeditorport.h"

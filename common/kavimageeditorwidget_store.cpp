@@ -2,7 +2,7 @@
 // stored through the port. A failed store keeps the editor open with everything drawn.
 #include "kavimageeditorwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavimageeditorgraphicsview.h"
 #include "kavimageeditorport.h"
 
@@ -44,11 +44,11 @@ void KAVImageEditorWidget::storeEdits()
     }
     const bool sketch = m_imageId == -1;
     if (!sketch) {
-        const QMessageBox::StandardButton answer = ovx::question(
+        const ovx::BoxButton answer = ovx::question(
             this, tr("Änderungen übernehmen"),
             tr("Ihre Änderungen werden jetzt in das Bild übernommen.\nDieser Vorgang lässt sich nicht rückgängig machen."),
-            QMessageBox::Ok | QMessageBox::Abort);
-        if (answer != QMessageBox::Ok)
+            ovx::BoxButton::Ok | ovx::BoxButton::Abort);
+        if (answer != ovx::BoxButton::Ok)
             return;
     }
 

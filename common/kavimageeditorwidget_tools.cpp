@@ -2,7 +2,7 @@
 // width, turning and scaling the selected items, and turning the picture.
 #include "kavimageeditorwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavgraphicstextitem.h"
 #include "kavimageeditorgraphicsview.h"

@@ -1,6 +1,6 @@
 #include "ovxaddressimportdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ui_ovxaddressimportdialog.h"
 
@@ -127,7 +127,7 @@ bool OvxAddressImportDialog::report(OvxAddressFile::ReadResult result, QWidget *
                         "Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts "
                         "importiert.")
                          .arg(QDir::toNativeSeparators(m_fileName)),
-                     QMessageBox::Ok);
+                     ovx::BoxButton::Ok);
         return false;
     case OvxAddressFile::UnknownEncoding:
         ovx::warning(messageParent, tr("Dateifehler"),
@@ -135,12 +135,12 @@ bool OvxAddressImportDialog::report(OvxAddressFile::ReadResult result, QWidget *
                         "Speichern Sie die Adressen als CSV- oder Textdatei in einer dieser Kodierungen. Es wird nichts "
                         "importiert.")
                          .arg(QDir::toNativeSeparators(m_fileName)),
-                     QMessageBox::Ok);
+                     ovx::BoxButton::Ok);
         return false;
     case OvxAddressFile::Unreadable:
         break;
     }
-    ovx::warning(messageParent, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."), QMessageBox::Ok);
+    ovx::warning(messageParent, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."), ovx::BoxButton::Ok);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "ovxerrorboxes.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxsqlerror.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ void reportSqlError(const QString &doing, const QSqlError &error)
     if (text.isEmpty())
         return;
     logSqlError(doing, error);
-    ovx::critical(nullptr, ovx::programName(), text, QMessageBox::Ok, QMessageBox::NoButton);
+    ovx::critical(nullptr, ovx::programName(), text, ovx::BoxButton::Ok, ovx::BoxButton::None);
 }
 
 namespace ovx {

@@ -1,6 +1,6 @@
 #include "ovxlanguagedialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxstartup.h"
 
 #include <QAbstractButton>
@@ -73,17 +73,17 @@ void OvxLanguageDialog::acceptAndOfferRestart()
         return;
 
     const auto text = [](const char *source) { return QCoreApplication::translate("OvxLanguageDialog", source); };
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Question;
-    request.parent = this;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Question;
+    request.window = this;
     request.title = text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Sprache wurde geändert"));
     request.text = text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Soll das Programm jetzt neu gestartet werden?"));
     request.informativeText = text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "(Die neue Spracheinstellung erfordert einen Programm-Neustart)"));
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Jetzt neu starten")), text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Später neu starten"))};
-    request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
+    request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No};
     request.defaultCustomButton = 0;
-    if (ovx::Asker::instance()->ask(request).customButton != 0) {
+    if (ovx::UserPort::instance()->ask(request).customButton != 0) {
         actionLoad();
         return;
     }

@@ -1,6 +1,6 @@
 #include "ovxlogodialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxwidgethelpers.h"
 #include "ovxpicture.h"

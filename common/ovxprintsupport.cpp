@@ -1,6 +1,6 @@
 #include "ovxprintsupport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "filechooser.h"
 #include "ovxoutputfile.h"
 
@@ -58,7 +58,7 @@ void showPdfFileError(QWidget *parent, const QString &path)
                                          "Überprüfen Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte "
                                          "für die Datei.")
                  .arg(QDir::toNativeSeparators(path)),
-             QMessageBox::Ok);
+             ovx::BoxButton::Ok);
 }
 
 QString choosePdfPath(const std::function<QString(const QString &)> &ask, const QString &start,

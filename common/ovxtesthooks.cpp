@@ -1,7 +1,7 @@
 #include "ovxtesthooks.h"
 
-#include "asker.h"
 #include "dialogrunner.h"
+#include "messageboxport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,8 +43,8 @@ void ovxApplyTestAnswers()
 {
     if (qEnvironmentVariableIsEmpty(AnswerAllVariable))
         return;
-    static ovx::FirstButtonAsker asker;
-    ovx::Asker::setInstance(&asker);
+    static ovx::UnattendedPort port(ovx::BoxButton::Ok, true);
+    ovx::UserPort::setInstance(&port);
     ovx::setDialogRunner([](QDialog *dialog) {
         dialog->accept();
         return dialog->result();

@@ -10,6 +10,6 @@
 // then "ready" is printed as a line on standard output. Nothing happens without them.
 void ovxApplyTestStartHook(const QStringList &arguments);
 // With OVX_TEST_ANSWER_ALL set, every message box is answered with its first button and written
-// to standard error (ovx::FirstButtonAsker), and every dialog of our own is accepted, so that a
+// to standard error, and every dialog of our own is accepted, so that a
 // program started by another one in a test runs without a user. Nothing happens without it.
 void ovxApplyTestAnswers();

@@ -1,6 +1,6 @@
 #include "ovxtexteditor.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxfonts.h"
 #include "ui_ovxtexteditor.h"
@@ -359,8 +359,8 @@ void OvxTextEditor::takeText()
                              "gelöscht.\nWenn Sie den Planeditor verlassen und für diesen Mangel erneut aufrufen, wird "
                              "automatisch ein neues Textelement mit der Mangelbeschreibung erzeugt.\n\nWollen Sie das "
                              "Textelement im Plan wirklick löschen?"),
-                          QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
+                          ovx::BoxButton::Yes | ovx::BoxButton::No)
+            != ovx::BoxButton::Yes)
             return;
     } else if (empty) {
         reject();
@@ -377,8 +377,8 @@ void OvxTextEditor::cancelAfterAsking()
     const bool asks = m_options.askOnCancelInEveryMode || m_mode == EditText || m_mode == MarkerTextDefaults;
     if (asks && changed()
         && ovx::question(this, tr("Änderungen verwerfen"), tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
-                         QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::No)
+                         ovx::BoxButton::Yes | ovx::BoxButton::No)
+               == ovx::BoxButton::No)
         return;
     reject();
 }

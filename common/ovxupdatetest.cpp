@@ -1,6 +1,6 @@
 #include "ovxupdatetest.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "launcher.h"
 
 #include <QCoreApplication>

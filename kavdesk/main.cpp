@@ -1,7 +1,7 @@
 // kavdesk, the construction diary program: the start in its fixed order, the event loop and
 // the restart after a language change.
-#include "asker.h"
-#include "askeruserport.h"
+#include "messageboxport.h"
+#include "windowport.h"
 #include "completerlists.h"
 #include "kavconstants.h"
 #include "kavdataexportwiring.h"
@@ -39,8 +39,8 @@ int main(int argc, char *argv[])
     kavInitResources();
     QApplication app(argc, argv);
     app.setStyle(new MyProxyStyle);
-    // Messages of code below the widgets that was given no window of its own.
-    ovx::AskerUserPort userPort;
+    // Every message, question and progress of the program in real boxes and dialogs.
+    ovx::MessageBoxPort userPort;
     ovx::UserPort::setInstance(&userPort);
     kavSetDisplayScale(kavComputeDisplayScale());
     const QString programDir = QCoreApplication::applicationDirPath();

@@ -112,6 +112,17 @@ Reply PrintingUserPort::ask(const Message &message)
     return reply;
 }
 
+Reply AnsweringUserPort::ask(const Message &message)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(message.title), qPrintable(message.text));
+    Reply reply;
+    if (m_firstOwnButton && !message.customButtons.isEmpty())
+        reply.customButton = 0;
+    else
+        reply.button = m_answer;
+    return reply;
+}
+
 namespace {
 int &pauseMilliseconds()
 {

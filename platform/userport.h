@@ -1,9 +1,10 @@
 #pragma once
 // How code below the widgets (the diary document, the exchange engine, the automatic
 // synchronisation) tells the user something, asks a question and shows the progress of long
-// work, without knowing about widgets. The desktop implements it with message boxes and
-// progress dialogs over a window (ovx::AskerUserPort, askeruserport.h); an engine test records
-// or answers it. Only Qt Core here.
+// work, without knowing about widgets; the widgets ask through it too. The desktop implements it
+// with message boxes and progress dialogs (ovx::MessageBoxPort, messageboxport.h), a port over a
+// window hands its window on (ovx::WindowPort, windowport.h); a test records or answers it. Only
+// Qt Core here.
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -11,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+
+class QObject;
 
 namespace ovx {
 
@@ -66,6 +69,8 @@ struct Message {
     int minimumWidth = 0;
     // Shown on its own rather than over the port's window.
     bool withoutWindow = false;
+    // The window the box is shown over (a widget on the desktop); null: on its own.
+    QObject *window = nullptr;
 };
 
 struct Reply {
@@ -97,6 +102,8 @@ struct ProgressRequest {
     QString windowIcon;
     // Without the title bar's close and help buttons: only Cancel ends it.
     bool closeButton = true;
+    // The window it is shown over (a widget on the desktop); null: on its own.
+    QObject *window = nullptr;
 };
 
 // Ends (hides) when destroyed.
@@ -127,9 +134,9 @@ public:
     // The progress of long work; the base's records the value and is never cancelled.
     virtual std::unique_ptr<Progress> startProgress(const ProgressRequest &request);
 
-    // The process-wide port of code that was given none: the desktop installs its own
-    // (askeruserport.h); without one, messages are printed to standard error and answered
-    // with their default button.
+    // The process-wide port of code that was given none and of the ports over a window: the
+    // desktop installs its own (messageboxport.h); without one, messages are printed to standard
+    // error and answered with their default button.
     static UserPort *instance();
     // Not owned; nullptr restores the printing one.
     static void setInstance(UserPort *port);
@@ -159,6 +166,24 @@ class PrintingUserPort : public UserPort
 {
 public:
     Reply ask(const Message &message) override;
+};
+
+// Prints every message to standard error and answers with one standard button; a box with
+// buttons of its own gets its first one when firstOwnButton, else none of them: for programs
+// that run without a user, such as build tools, benchmarks and the children of tests.
+class AnsweringUserPort : public UserPort
+{
+public:
+    explicit AnsweringUserPort(BoxButton answer = BoxButton::Ok, bool firstOwnButton = false)
+        : m_answer(answer)
+        , m_firstOwnButton(firstOwnButton)
+    {
+    }
+    Reply ask(const Message &message) override;
+
+private:
+    BoxButton m_answer;
+    bool m_firstOwnButton;
 };
 
 // Shows the notice through the port before long blocking work (the database compaction) and

@@ -1,6 +1,7 @@
 // Velmora, the defect-tracking program: the start in its fixed order, the event loop and the
 // restart after a language change.
-#include "asker.h"
+#include "messageboxport.h"
+#include "windowport.h"
 #include "kavspellcheckerstartup.h"
 #include "myproxystyle.h"
 #include "ovxendrequests.h"
@@ -69,6 +70,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/WOXDatabase/Velmora.ico")));
     app.setStyle(new MyProxyStyle);
+    // Every message, question and progress of the program in real boxes and dialogs.
+    ovx::MessageBoxPort userPort;
+    ovx::UserPort::setInstance(&userPort);
     const QString programDir = QCoreApplication::applicationDirPath();
 
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));

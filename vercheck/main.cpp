@@ -1,4 +1,5 @@
 // vercheck, the update checker: one check, at most one dialog.
+#include "messageboxport.h"
 #include "vcrun.h"
 #include "vcwidgets.h"
 
@@ -7,6 +8,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    ovx::MessageBoxPort userPort;
+    ovx::UserPort::setInstance(&userPort);
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("vercheck"));
     vercheck::WidgetPresenter presenter;

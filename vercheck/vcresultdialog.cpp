@@ -1,6 +1,6 @@
 #include "vcresultdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "opener.h"
 #include "vcfiles.h"
 

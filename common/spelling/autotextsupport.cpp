@@ -1,6 +1,6 @@
 #include "autotextsupport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "completereditor.h"
 #include "completerlists.h"
 #include "kavcompleter.h"
@@ -122,20 +122,20 @@ void showEmptyListHint(const CompleterProfile &profile)
     QSettings settings;
     if (settings.value(profile.hintOffKey, false).toBool())
         return;
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = ovxMainWindow();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = ovxMainWindow();
     request.title = trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Autotexte"));
     request.text = trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld "
                            "eingetragen wurden.\nFür dieses Feld stehen noch keine gespeicherten Eingaben zur "
                            "Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in "
                            "diesem Feld zur Auswahl angeboten.\n\nSie können Ihre Textblöcke auch löschen, ändern, "
                            "oder manuell neue Texte hinzufügen.\n"));
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Autotexte bearbeiten")), trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Schließen"))};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
     request.checkBoxText = trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Diese Meldung nicht mehr anzeigen"));
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
     if (answer.checkBoxChecked)
         settings.setValue(profile.hintOffKey, true);
     if (answer.customButton == 0) {

@@ -1,6 +1,6 @@
 #include "completereditor.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "completereditormodels.h"
 #include "dialogrunner.h"
 #include "kavcompleter.h"
@@ -176,13 +176,13 @@ void WordListEditor::setAllEnabled(bool on)
 
 void WordListEditor::resetToDefaults()
 {
-    const QMessageBox::StandardButton answer = ovx::question(
+    const ovx::BoxButton answer = ovx::question(
         nullptr, QCoreApplication::translate("CompleterEditor", "Alle Completer zurücksetzen"),
         QCoreApplication::translate("CompleterEditor", "Alle Completer werden auf den Auslieferungszustand "
                                                        "zurückgesetzt.\nAlle eingegebenen Textvorschläge werden "
                                                        "dabei gelöscht!"),
-        QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
+        ovx::BoxButton::Ok | ovx::BoxButton::Cancel);
+    if (answer != ovx::BoxButton::Ok)
         return;
     if (m_profile->resetToFactoryLists)
         m_profile->resetToFactoryLists();
@@ -223,8 +223,8 @@ bool WordListEditor::confirmDiscard()
     return !hasChanges()
            || ovx::question(this, QCoreApplication::translate("CompleterEditor", "Änderungen verwerfen"),
                             QCoreApplication::translate("CompleterEditor", "Sollen die Änderungen verworfen werden?"),
-                            QMessageBox::Ok | QMessageBox::Abort)
-                  == QMessageBox::Ok;
+                            ovx::BoxButton::Ok | ovx::BoxButton::Abort)
+                  == ovx::BoxButton::Ok;
 }
 
 void WordListEditor::reject()

@@ -1,6 +1,6 @@
 #include "kavspellchecker.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "privatetemp.h"
 
 #include <QDebug>

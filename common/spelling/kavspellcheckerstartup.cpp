@@ -1,6 +1,6 @@
 #include "kavspellcheckerstartup.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavspellchecker.h"
 #include "ovxlanguagecode.h"
 
@@ -132,5 +132,5 @@ void reportSpellCheckerStartup(const SpellCheckerStartup &startup)
 {
     const QString text = startup.warningText();
     if (!text.isEmpty())
-        ovx::warning(nullptr, trMain(QT_TRANSLATE_NOOP("Main", "Fehler")), text, QMessageBox::Ok);
+        ovx::warning(nullptr, trMain(QT_TRANSLATE_NOOP("Main", "Fehler")), text, ovx::BoxButton::Ok);
 }

@@ -1,6 +1,6 @@
 #include "spellcheckfield.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavspellchecker.h"
 #include "kavspellcheckerdialog.h"
 #include "kavspellcheckerhighlighter.h"

@@ -1,6 +1,6 @@
 #include "kavaudioplayer.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavaudiowidgets.h"
 #include "kavdocument.h"
 #include "kavtempfiles.h"
@@ -397,7 +397,7 @@ void KAVAudioPlayer::finishWithOk()
         }
         if (!m_deleted
             && ovx::warning(this, tr("Diktat"), tr("Soll das %1gelöscht werden?").arg(dictationName()),
-                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+                            ovx::BoxButton::Yes | ovx::BoxButton::No) == ovx::BoxButton::Yes)
             m_deleted = deleteDictation();
     }
     m_closing = true;
@@ -424,7 +424,7 @@ void KAVAudioPlayer::reject()
 {
     if (!m_closing && textChanged()
         && ovx::warning(this, tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"),
-                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+                        ovx::BoxButton::Yes | ovx::BoxButton::No) == ovx::BoxButton::No)
         return;
     finishWithoutText();
 }
@@ -432,7 +432,7 @@ void KAVAudioPlayer::reject()
 void KAVAudioPlayer::slot_pbDeleteAudio_clicked()
 {
     if (ovx::warning(this, tr("Diktat löschen"), tr("Soll das %1tatsächlich gelöscht werden?").arg(dictationName()),
-                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                     ovx::BoxButton::Yes | ovx::BoxButton::No) != ovx::BoxButton::Yes)
         return;
     if (!deleteDictation())
         return;

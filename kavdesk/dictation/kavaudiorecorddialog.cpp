@@ -1,6 +1,6 @@
 #include "kavaudiorecorddialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavaudioplayer.h"
 #include "kavdocument.h"
@@ -203,11 +203,11 @@ void KAVAudioRecordDialog::slotStartAudioRecordApp()
 {
     if (startRecorder())
         return;
-    const ovx::AskAnswer answer = ovx::askWithButtons(
-        QMessageBox::Information, this, tr("Aufnahmeprogramm starten"),
+    const ovx::Reply answer = ovx::askWithButtons(
+        ovx::BoxIcon::Information, this, tr("Aufnahmeprogramm starten"),
         tr("Es ist kein Aufnahmeprogramm hinterlegt.\nUm Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie "
            "auf 'Programm wählen'."),
-        {tr("Programm wählen"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole});
+        {tr("Programm wählen"), tr("Abbrechen")}, {ovx::BoxRole::Accept, ovx::BoxRole::Reject});
     if (answer.customButton != 0)
         return;
     slotSetAudioRecordApp();

@@ -1,6 +1,6 @@
 #include "kaventryselectorwidget4audio.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavaudioplayer.h"
@@ -366,15 +366,15 @@ void KAVEntrySelectorWidget4Audio::deleteDictations()
         accept();
         return;
     }
-    const ovx::AskAnswer answer = ovx::askWithButtons(
-        QMessageBox::Information, this, title,
+    const ovx::Reply answer = ovx::askWithButtons(
+        ovx::BoxIcon::Information, this, title,
         tr("Es wurden %1 Diktate gelöscht.\n\nDas Löschen von Daten führt zur Fragmentierung der "
            "Datenbank-Datei.\nDurch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet "
            "und die Datenbankdatei-Struktur wird neu organisiert.\nDieser Vorgang kann zu einer z.T. erheblichen "
            "Reduzierung der Dateigröße führen.\nIm Zuge der Datenbank-Bereinigung werden Ihre Änderungen "
            "gespeichert.\n")
             .arg(count),
-        {tr("Datenbank bereinigen"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole});
+        {tr("Datenbank bereinigen"), tr("Abbrechen")}, {ovx::BoxRole::Accept, ovx::BoxRole::Reject});
     if (answer.customButton != 0)
         return;
     m_compaction();

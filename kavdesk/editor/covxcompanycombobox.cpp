@@ -1,6 +1,6 @@
 #include "covxcompanycombobox.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavcompanydialog.h"
 #include "kavcompanyformat.h"

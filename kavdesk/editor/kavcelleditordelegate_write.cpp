@@ -3,7 +3,7 @@
 // (the report form, the time recording, the project data) writes them with its own save.
 #include "kavcelleditordelegate.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxcompanycombobox.h"
 #include "kavcellkinds.h"
 #include "kavcellrules.h"
@@ -61,7 +61,7 @@ void learn(QWidget *editor, const QString &text)
 void warnInvalidValue()
 {
     ovx::warning(nullptr, KAVCellEditorDelegate::tr("Warnung"),
-                 KAVCellEditorDelegate::tr("Sie haben eine ungültigen Wert eingegeben."), QMessageBox::Ok);
+                 KAVCellEditorDelegate::tr("Sie haben eine ungültigen Wert eingegeben."), ovx::BoxButton::Ok);
 }
 } // namespace
 
@@ -161,7 +161,7 @@ bool KAVCellEditorDelegate::breaksFit(QWidget *editor, const QTime &from, const 
     if (!KavCellRules::breaksExceedWorkingTime(from, to, breaks))
         return true;
     ovx::warning(editor, tr("Warnung"), tr("Die Pausen dürfen nicht länger als die Arbeitszeit sein."),
-                 QMessageBox::Ok);
+                 ovx::BoxButton::Ok);
     return false;
 }
 
@@ -170,7 +170,7 @@ bool KAVCellEditorDelegate::downtimeFits(QWidget *editor, int operatingMinutes, 
     if (!KavCellRules::downtimeExceedsOperatingTime(operatingMinutes, downtimeMinutes))
         return true;
     ovx::warning(editor, tr("Warnung"), tr("Der Stillstand darf nicht länger als die Einsatzzeit sein."),
-                 QMessageBox::Ok);
+                 ovx::BoxButton::Ok);
     return false;
 }
 
@@ -330,7 +330,7 @@ void KAVCellEditorDelegate::writeDefectDescription(QWidget *editor, QAbstractIte
         // Refused before anything is written; the editor opens again with the typed text.
         ovx::warning(editor, tr("Mängeltabelle"),
                      tr("Es existiert bereits ein Mangel mit dieser Beschreibung.\nBitte ändern Sie die Beschreibung."),
-                     QMessageBox::Ok);
+                     ovx::BoxButton::Ok);
         m_refusal.model = model;
         m_refusal.index = index;
         m_refusal.text = typed;

@@ -1,6 +1,6 @@
 #include "kavdateedit.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavfieldbutton.h"
 #include "kavuserinput.h"
 #include "ovxwindowstate.h"
@@ -111,7 +111,7 @@ void KAVDateEdit::warnFormat(QWidget *parent)
 {
     ovx::warning(parent, tr("Format-Fehler"),
                  tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"),
-                 QMessageBox::Ok);
+                 ovx::BoxButton::Ok);
 }
 
 void KAVDateEdit::togglePopup(bool checked)

@@ -1,7 +1,7 @@
 // The shared steps of the commands on whole reports, and finishing, deleting and copying.
 #include "kaventryreportactions.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumenttransactions.h"
@@ -103,8 +103,8 @@ void KAVEntryReportActions::finishReport()
     const int audioId = reports()->valueAt(row, AudioIdField, Qt::EditRole).toInt();
     const QVariant status = audioId > 0 ? dictationStatus(audioId) : QVariant();
     if (ovx::question(m_form, tr("Bericht abschließen"), finishQuestion(audioId, status),
-                      QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+                      ovx::BoxButton::Yes | ovx::BoxButton::No)
+        != ovx::BoxButton::Yes)
         return;
 
     // The form lets go of the report while its row is written and read again.
@@ -154,20 +154,20 @@ void KAVEntryReportActions::actionDelete()
     const int row = m_form->currentRow();
     if (!doc || row == -1)
         return;
-    ovx::AskRequest request;
-    request.parent = m_form;
+    ovx::Message request;
+    request.window = m_form;
     request.title = tr("Bericht löschen");
     request.windowIcon = DeleteIcon;
     if (isLocked(row)) {
-        request.icon = QMessageBox::Information;
+        request.icon = ovx::BoxIcon::Information;
         request.text = tr("Sie können einen abgeschlossenen Bericht nicht löschen!");
-        ovx::Asker::instance()->ask(request);
+        ovx::UserPort::instance()->ask(request);
         return;
     }
-    request.icon = QMessageBox::Question;
+    request.icon = ovx::BoxIcon::Question;
     request.text = tr("Möchten Sie den Bericht wirklich löschen?");
-    request.buttons = QMessageBox::Yes | QMessageBox::No;
-    if (ovx::Asker::instance()->ask(request).button != QMessageBox::Yes)
+    request.buttons = ovx::BoxButton::Yes | ovx::BoxButton::No;
+    if (ovx::UserPort::instance()->ask(request).button != ovx::BoxButton::Yes)
         return;
 
     m_form->actionGoto(-1);

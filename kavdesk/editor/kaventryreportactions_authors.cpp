@@ -2,7 +2,7 @@
 // receive as their author.
 #include "kaventryreportactions.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"

@@ -2,7 +2,7 @@
 // diary's reports and the predecessor files' numbers; the counter follows the highest choice.
 #include "kaventryreportactions.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -63,8 +63,8 @@ bool KAVEntryReportActions::confirmPredecessorNumber(const QString &number, QWid
                              tr("Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!\n"
                                 "Nummer trotzdem vergeben?")
                                  .arg(number, path),
-                             QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes;
+                             ovx::BoxButton::Yes | ovx::BoxButton::No)
+               == ovx::BoxButton::Yes;
     }
     return true;
 }

@@ -5,7 +5,7 @@
 #include "kavdocumentmodels.h"
 #include "kavdocumenttransactions.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
 #include "kavhelpers.h"
@@ -328,8 +328,8 @@ void KAVEntryWidget::customEvent(QEvent *event)
 void KAVEntryWidget::revertAfterAsking()
 {
     if (ovx::question(this, tr("Änderungen verwerfen"), tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
-                      QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::No)
+                      ovx::BoxButton::Yes | ovx::BoxButton::No)
+        != ovx::BoxButton::No)
         actionRevert();
 }
 

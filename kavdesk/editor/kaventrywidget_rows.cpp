@@ -6,7 +6,7 @@
 #include "kavdocumentmodels.h"
 #include "kaveditmarks.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kaventrywidgetgrids.h"
@@ -242,7 +242,7 @@ void KAVEntryWidget::runProgressDictation()
                                  reports->fieldCellIndex(row, QStringLiteral("progress")), caption))
         updateGui();
     else
-        ovx::warning(this, tr("Audioplayer"), tr("Initialisierung des Audioplayers fehlgeschlagen."), QMessageBox::Ok);
+        ovx::warning(this, tr("Audioplayer"), tr("Initialisierung des Audioplayers fehlgeschlagen."), ovx::BoxButton::Ok);
 }
 
 void KAVEntryWidget::startVelmora()
@@ -259,7 +259,7 @@ void KAVEntryWidget::synchronise()
     const QString title = tr("Automatische Synchronisation");
     const QString question = tr("Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren fortsetzen?");
     if (userInputModified()
-        && ovx::question(this, title, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+        && ovx::question(this, title, question, ovx::BoxButton::Yes | ovx::BoxButton::No) == ovx::BoxButton::No)
         return;
 
     KAVCloudSync *sync = m_mainWindow->cloudSync();
@@ -281,5 +281,5 @@ void KAVEntryWidget::synchronise()
         m_document->marks().setMasterDataChanged();
     m_mainWindow->saveDocument(false, true);
     if (!imported)
-        ovx::information(this, title, tr("Es liegen keine Importdateien vor."), QMessageBox::Ok);
+        ovx::information(this, title, tr("Es liegen keine Importdateien vor."), ovx::BoxButton::Ok);
 }

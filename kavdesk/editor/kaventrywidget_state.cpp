@@ -2,7 +2,7 @@
 // state (the line over the tabs, the dictation icon, the editable state, the workforce count).
 #include "kaventrywidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
 #include "kavdocument.h"

@@ -1,6 +1,6 @@
 #include "kavfilelineedit.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavtableids.h"
 #include "kavtempfiles.h"
@@ -225,19 +225,19 @@ void KAVFileLineEdit::completer_clicked()
         const qint64 megabytes = QFileInfo(path).size() / BytesPerMegabyte;
         if (megabytes <= MaxDocumentMegabytes)
             break;
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Warning;
-        request.parent = ovxMainWindow();
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Warning;
+        request.window = ovxMainWindow();
         request.title = tr("Dokument importieren");
         request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/6 Einstellungen/07-einstellungen-texte-druck.ico");
         request.text = tr("Die gewählte Datei kann aufgrund der Dateigröße (%1 MB) nicht importiert werden.\nDie "
                           "maximale Dateigröße für den Import von Dokumenten beträgt %2 MB.\n")
                            .arg(megabytes)
                            .arg(MaxDocumentMegabytes);
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Neues Dokument wählen"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-        if (ovx::Asker::instance()->ask(request).customButton != 0) {
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+        if (ovx::UserPort::instance()->ask(request).customButton != 0) {
             finish();
             return;
         }
@@ -418,7 +418,7 @@ void KAVFileLineEdit::opener_clicked()
                         tr("Die Datei %1 ist ein Programm oder Skript. Beim Öffnen kann es ausgeführt werden und "
                            "Ihren Computer verändern.\n\nSoll die Datei trotzdem geöffnet werden?")
                             .arg(QFileInfo(path).fileName()),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+                        ovx::BoxButton::Yes | ovx::BoxButton::No, ovx::BoxButton::No) != ovx::BoxButton::Yes) {
         finish();
         return;
     }
@@ -434,7 +434,7 @@ void KAVFileLineEdit::remover_clicked()
     }
     m_busy = true;
     if (ovx::question(this, tr("Dokument löschen"), tr("Soll das Dokument tatsächlich gelöscht werden?"),
-                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+                      ovx::BoxButton::Yes | ovx::BoxButton::No) != ovx::BoxButton::Yes) {
         m_busy = false;
         return;
     }

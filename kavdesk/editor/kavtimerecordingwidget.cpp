@@ -1,6 +1,6 @@
 #include "kavtimerecordingwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
@@ -272,8 +272,8 @@ void KAVTimeRecordingWidget::reject()
     showNormalState();
     if (m_modified
         && ovx::question(nullptr, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-                         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-               != QMessageBox::Ok)
+                         ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+               != ovx::BoxButton::Ok)
         return;
     restoreRows();
     ui->tableViewTimeRecording->setModel(nullptr);

@@ -1,6 +1,6 @@
 #include "kavvelmorastart.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "filechooser.h"
 #include "identity.h"
 #include "kavdocument.h"
@@ -42,21 +42,21 @@ QWidget *mainWindowWidget()
     return kavMainWindow();
 }
 
-ovx::AskAnswer ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QStringList &buttons = {},
-                   const QList<QMessageBox::ButtonRole> &roles = {})
+ovx::Reply ask(QWidget *parent, ovx::BoxIcon icon, const QString &text, const QStringList &buttons = {},
+                   const QList<ovx::BoxRole> &roles = {})
 {
-    ovx::AskRequest request;
-    request.parent = parent;
+    ovx::Message request;
+    request.window = parent;
     request.icon = icon;
     request.title = Title;
     request.windowIcon = WindowIcon;
     request.text = text;
     if (!buttons.isEmpty()) {
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = buttons;
         request.customRoles = roles;
     }
-    return ovx::Asker::instance()->ask(request);
+    return ovx::UserPort::instance()->ask(request);
 }
 
 QString native(const QString &path)
@@ -107,7 +107,7 @@ void refuseOtherDiary(bool withAdvice, const QString &project)
                    "Ostrand-Datei aus.\n5. Speichern Sie das Fendrix Projekt.\n6. Klicken Sie erneut auf 'Tarvelo "
                    "Fendrix'")
                     .arg(native(project));
-    ask(mainWindowWidget(), QMessageBox::Warning, text);
+    ask(mainWindowWidget(), ovx::BoxIcon::Warning, text);
 }
 } // namespace
 
@@ -155,7 +155,7 @@ QString programPath(QWidget * /*parent*/, const QString &ownFolder)
     const QString program = OvxInstall::velmoraProgram(folder);
     if (!program.isEmpty() && QFileInfo(program).isFile() && QFileInfo(program).isExecutable())
         return program;
-    ask(mainWindowWidget(), QMessageBox::Warning,
+    ask(mainWindowWidget(), ovx::BoxIcon::Warning,
         KAVEntryWidget::tr("<p>Es wurde keine Installation der Tarvelo Fendrix Software gefunden.</p><p>Bitte installieren Sie die "
            "Tarvelo Fendrix Software.<br>Sie können die Software <a href=\"https://www.tarvelo.example/fendrix\">"
            "<span style=\"text-decoration: underline; color:#0000ff;\">hier</span></a> als Freeware "
@@ -189,7 +189,7 @@ int checkProjectFile(QWidget * /*parent*/, const QString &project, const QString
     }
     QSqlDatabase::removeDatabase(CheckConnection);
     if (!failure.isEmpty())
-        ask(mainWindowWidget(), QMessageBox::Critical,
+        ask(mainWindowWidget(), ovx::BoxIcon::Critical,
             KAVEntryWidget::tr("Das Fendrix Projekt konnte nicht geöffnet werden.\n") + failure);
     return result;
 }
@@ -206,12 +206,12 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
                              .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3));
     // Another user or computer holds the project, whatever runs here.
     if (lines.at(0) != ovx::userName() || lines.at(1) != ovx::computerName()) {
-        ovx::AskRequest request;
-        request.parent = mainWindowWidget();
-        request.icon = QMessageBox::Critical;
+        ovx::Message request;
+        request.window = mainWindowWidget();
+        request.icon = ovx::BoxIcon::Critical;
         request.title = KAVEntryWidget::tr("Datenbank in Bearbeitung");
         request.text = held;
-        ovx::Asker::instance()->ask(request);
+        ovx::UserPort::instance()->ask(request);
         return false;
     }
     // This user's running Velmora comes to the front instead of a second one.
@@ -220,17 +220,17 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
     if (ok && OvxRaiseServer::requestRaise(OvxInstall::velmoraRaisePrefix(), processId))
         return false;
     // No Velmora answers for the lock: it is left from a run that ended.
-    ovx::AskRequest request;
-    request.parent = mainWindowWidget();
-    request.icon = QMessageBox::Question;
+    ovx::Message request;
+    request.window = mainWindowWidget();
+    request.icon = ovx::BoxIcon::Question;
     request.title = KAVEntryWidget::tr("Datenbank in Bearbeitung");
     request.text = held + KAVEntryWidget::tr("\n\nDas Fendrix Programm, das die Datei geöffnet hat, läuft nicht mehr.\nSoll der Fendrix "
                              "trotzdem gestartet werden?");
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{KAVEntryWidget::tr("Trotzdem starten"), KAVEntryWidget::tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
     request.defaultCustomButton = 1;
-    return ovx::Asker::instance()->ask(request).customButton == 0;
+    return ovx::UserPort::instance()->ask(request).customButton == 0;
 }
 
 void start(QWidget *form, KAVDocument *document)
@@ -239,20 +239,20 @@ void start(QWidget *form, KAVDocument *document)
         return;
     QWidget *window = mainWindowWidget();
     if (document->isSampleDocument()) {
-        ask(window, QMessageBox::Information, KAVEntryWidget::tr("Das Starten des Tarvelo Fendrixs ist für das Musterprojekt nicht "
+        ask(window, ovx::BoxIcon::Information, KAVEntryWidget::tr("Das Starten des Tarvelo Fendrixs ist für das Musterprojekt nicht "
                                                  "möglich."));
         return;
     }
     if (document->isNew()) {
-        ovx::AskRequest request;
-        request.parent = window;
-        request.icon = QMessageBox::Question;
+        ovx::Message request;
+        request.window = window;
+        request.icon = ovx::BoxIcon::Question;
         request.title = Title;
         request.windowIcon = WindowIcon;
         request.text = KAVEntryWidget::tr("Das Dokument wurde noch nicht gespeichert.\nSie müssen das Dokument speichern, bevor Sie eine "
                           "Verbindung zum Tarvelo Fendrix erstellen.");
-        request.buttons = QMessageBox::Save | QMessageBox::Cancel;
-        if (ovx::Asker::instance()->ask(request).button != QMessageBox::Save)
+        request.buttons = ovx::BoxButton::Save | ovx::BoxButton::Cancel;
+        if (ovx::UserPort::instance()->ask(request).button != ovx::BoxButton::Save)
             return;
         const QString name = ovx::chooseSaveFile(window, KAVEntryWidget::tr("Datei speichern"), document->filepath(),
                                                  KAVEntryWidget::tr("Ostrand (*.qk2)"),
@@ -279,13 +279,13 @@ void start(QWidget *form, KAVDocument *document)
     const QString link = document->meta().velmoraDatabasePath();
 
     if (link.isEmpty()) {
-        const ovx::AskAnswer answer =
-            ask(window, QMessageBox::Question,
+        const ovx::Reply answer =
+            ask(window, ovx::BoxIcon::Question,
                 KAVEntryWidget::tr("Zuordnung der zum Ostrand gehörigen Fendrix-Projektdatei (.fxp):\nKlicken Sie auf 'Neues Projekt "
                    "erstellen', um eine neue Fendrix-Projektdatei zu erstellen.\nKlicken Sie auf 'Projekt zuordnen', "
                    "um dem Ostrand eine bestehende Fendrix-Projektdatei zuzuordnen.\n"),
                 {KAVEntryWidget::tr("Neues Projekt erstellen"), KAVEntryWidget::tr("Projekt zuordnen"), KAVEntryWidget::tr("Abbrechen")},
-                {QMessageBox::AcceptRole, QMessageBox::ActionRole, QMessageBox::RejectRole});
+                {ovx::BoxRole::Accept, ovx::BoxRole::Action, ovx::BoxRole::Reject});
         if (answer.customButton == 0) {
             const QString name = QFileInfo(diary).fileName();
             const QString proposed = name.left(name.size() - 3) + QStringLiteral("fxp");
@@ -308,15 +308,15 @@ void start(QWidget *form, KAVDocument *document)
         launch(OpenOnly, program, link, diary);
         return;
     }
-    const ovx::AskAnswer answer =
-        ask(window, QMessageBox::Warning,
+    const ovx::Reply answer =
+        ask(window, ovx::BoxIcon::Warning,
             KAVEntryWidget::tr("Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen "
                "Ordner verschoben.\nFalls die Fendrix-Projektdatei gelöscht wurde, klicken Sie auf 'Zuordnung "
                "aufheben'.\nFalls die Fendrix-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf 'Projekt "
                "neu zuordnen'.\nWählen Sie anschließend die Fendrix-Projektdatei aus.\n")
                 .arg(native(link)),
             {KAVEntryWidget::tr("Zuordnung aufheben"), KAVEntryWidget::tr("Projekt neu zuordnen"), KAVEntryWidget::tr("Abbrechen")},
-            {QMessageBox::AcceptRole, QMessageBox::ActionRole, QMessageBox::RejectRole});
+            {ovx::BoxRole::Accept, ovx::BoxRole::Action, ovx::BoxRole::Reject});
     if (answer.customButton == 0) {
         document->meta().clearVelmoraDatabasePath();
     } else if (answer.customButton == 1) {

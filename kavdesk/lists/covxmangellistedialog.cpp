@@ -1,6 +1,6 @@
 #include "covxmangellistedialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxcategoryprintouts.h"
 #include "covxfirmlist.h"
 #include "covxlistchoices.h"
@@ -475,7 +475,7 @@ void COvxMangelListeDialog::printList(int mode)
     flags.setBit(2, firmFilterBox->isChecked());
     QList<int> companyIds;
     if (flags.testBit(2) && !lookupCompany(companyIds)) {
-        ovx::information(nullptr, printTitle(), tr("Sie haben keine Firma gewählt!"), QMessageBox::Ok);
+        ovx::information(nullptr, printTitle(), tr("Sie haben keine Firma gewählt!"), ovx::BoxButton::Ok);
         return;
     }
     const bool dateFilter = dateFilterBox->isChecked();

@@ -1,6 +1,6 @@
 #include "covxprintoutequipment.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxtexts.h"
 #include "kavhelpers.h"
 #include "ovxerrorboxes.h"
@@ -316,7 +316,7 @@ bool COvxPrintoutEquipment::print(int mode, const QBitArray &flags, const QBitAr
     if (allBlank(col1, col2, col3)) {
         discardOutput(painter);
         ovx::information(nullptr, tr("Geräteeinsatz drucken"),
-                         tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"), QMessageBox::Ok);
+                         tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"), ovx::BoxButton::Ok);
         return false;
     }
     int width1 = 0, width2 = 0, width3 = 0;

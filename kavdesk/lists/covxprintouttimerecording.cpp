@@ -1,6 +1,6 @@
 #include "covxprintouttimerecording.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxtexts.h"
 #include "kavhelpers.h"
 #include "ovxprintsupport.h"
@@ -290,7 +290,7 @@ bool COvxPrintoutTimeRecording::print(bool pdf, const QBitArray &selection, cons
         return false;
     if (m_reports.isEmpty()) {
         ovx::information(nullptr, tr("Baubesetzung drucken"), tr("Der ausgewählte Datumsbereich enthält keine Berichte!"),
-                         QMessageBox::Ok);
+                         ovx::BoxButton::Ok);
         return false;
     }
     m_selection = selection;

@@ -1,7 +1,7 @@
 // The table printout: output, font fitting, the column split and the placing of rows on pages.
 #include "covxtableprintout.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxtexts.h"
 
 #include <QFile>
@@ -88,7 +88,7 @@ bool COvxTablePrintout::renderTable(QPainter &painter, const QVector<double> &sh
         fontReduced = true;
         const qreal size = body_font.pointSizeF() - 1;
         if (size < SmallestFontSize) {
-            ovx::critical(messageParent(), tr("Fehler"), cannotFormat, QMessageBox::Ok);
+            ovx::critical(messageParent(), tr("Fehler"), cannotFormat, ovx::BoxButton::Ok);
             return false;
         }
         body_font.setPointSizeF(size);
@@ -97,10 +97,10 @@ bool COvxTablePrintout::renderTable(QPainter &painter, const QVector<double> &sh
     if (fontReduced)
         ovx::warning(messageParent(), tr("Warnung"),
                      tr("Die Tabelle konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt."),
-                     QMessageBox::Ok);
+                     ovx::BoxButton::Ok);
     QVector<int> widths;
     if (!fitColumns(available, minima, shares, widths)) {
-        ovx::critical(messageParent(), tr("Fehler"), cannotFormat, QMessageBox::Ok);
+        ovx::critical(messageParent(), tr("Fehler"), cannotFormat, ovx::BoxButton::Ok);
         return false;
     }
     for (int k = 0; k < 4; ++k)

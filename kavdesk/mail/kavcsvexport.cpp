@@ -1,6 +1,6 @@
 #include "kavcsvexport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxlistprintout.h"
 #include "covxprintoutequipment.h"
 #include "kavfiledialogs.h"
@@ -575,8 +575,8 @@ void KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &columns,
 
 int KAVCDataExport::askEncoding(const QString &characters) const
 {
-    const ovx::AskAnswer answer = ovx::askWithButtons(
-        QMessageBox::Warning, parentWidget(), tr2(m_spec.title),
+    const ovx::Reply answer = ovx::askWithButtons(
+        ovx::BoxIcon::Warning, parentWidget(), tr2(m_spec.title),
         text(QT_TRANSLATE_NOOP("KAVCDataExport",
                                "Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht "
                                "darstellen kann:\n%1\n\nSoll die Datei im Format UTF-8 gespeichert werden, das alle "
@@ -585,7 +585,7 @@ int KAVCDataExport::askEncoding(const QString &characters) const
         {text(QT_TRANSLATE_NOOP("KAVCDataExport", "Als UTF-8 speichern")),
          text(QT_TRANSLATE_NOOP("KAVCDataExport", "Zeichen ersetzen")),
          text(QT_TRANSLATE_NOOP("KAVCDataExport", "Abbrechen"))},
-        {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole}, QString(), 0);
+        {ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject}, QString(), 0);
     return answer.customButton == 0 || answer.customButton == 1 ? answer.customButton : -1;
 }
 
@@ -611,7 +611,7 @@ bool KAVCDataExport::exportRows(const Options &options)
     if (m_rows.isEmpty()) {
         ovx::information(parentWidget(), title,
                          text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Auswahl enthält keine Datensätze.")),
-                         QMessageBox::Ok);
+                         ovx::BoxButton::Ok);
         return true;
     }
     sortRows(options.sortMode, options.sortFlags);
@@ -641,6 +641,6 @@ bool KAVCDataExport::exportRows(const Options &options)
         return false;
     ovx::information(parentWidget(), title,
                      text(QT_TRANSLATE_NOOP("KAVCDataExport", "Es wurden %1 Datensätze exportiert.")).arg(m_rows.size()),
-                     QMessageBox::Ok);
+                     ovx::BoxButton::Ok);
     return true;
 }

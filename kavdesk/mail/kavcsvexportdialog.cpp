@@ -1,6 +1,6 @@
 #include "kavcsvexportdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxfirmlist.h"
 #include "covxlistchoices.h"
 #include "kavcsvexport.h"
@@ -376,7 +376,7 @@ void KAVCDataExportDialog::exportDataClicked()
     options.filter.setBit(1, noCompanyBox->isChecked());
     options.filter.setBit(2, companyFilterBox->isChecked());
     if (options.filter.testBit(2) && !checkedCompanyIds(options.companyIds)) {
-        ovx::information(this, tr("Tabellen exportieren"), tr("Sie haben keine Firma gewählt!"), QMessageBox::Ok);
+        ovx::information(this, tr("Tabellen exportieren"), tr("Sie haben keine Firma gewählt!"), ovx::BoxButton::Ok);
         return;
     }
     options.dateFilter = dateFilterBox->isChecked();

@@ -1,7 +1,6 @@
 #include "kavmaildialog.h"
 
-#include "asker.h"
-#include "askeruserport.h"
+#include "windowport.h"
 #include "covxprintoutreport.h"
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
@@ -307,8 +306,8 @@ void KAVMailDialog::askRevertMailContent()
 {
     if (ovx::question(this, tr("E-Mail zurücksetzen"),
                       tr("Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?"),
-                      QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
+                      ovx::BoxButton::Yes | ovx::BoxButton::No)
+        == ovx::BoxButton::Yes)
         revertMailContent();
 }
 
@@ -351,8 +350,8 @@ void KAVMailDialog::addAddresslist()
     showAddresslist(index);
     if (ovx::question(this, tr("Adressliste hinzugefügt"),
                       tr("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?"),
-                      QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::No)
+                      ovx::BoxButton::Yes | ovx::BoxButton::No)
+        != ovx::BoxButton::No)
         importCompanies();
 }
 
@@ -364,8 +363,8 @@ void KAVMailDialog::removeAddresslist()
     if (selected.isEmpty())
         return;
     if (ovx::question(this, tr("Eintrag entfernen"), tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
-                      QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::No)
+                      ovx::BoxButton::Yes | ovx::BoxButton::No)
+        == ovx::BoxButton::No)
         return;
     KAVSqlTableModel *lists = m_document->models().modelAddresslist();
     const int row = selected.first().row();
@@ -641,6 +640,6 @@ bool KAVMailDialog::sendReports(int addresslistId)
         // An entry marked for both receives the mail hidden.
         message.recipients << ovx::MailRecipient{recipientName(entries, row), address, bcc};
     }
-    ovx::AskerUserPort port(this);
+    ovx::WindowPort port(this);
     return kavReportMailHandOff(port, ovx::MailHandOff::instance()->handOver(message));
 }

@@ -2,7 +2,7 @@
 // a dispatch receipt beside the diary.
 #include "kavmaildialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -205,8 +205,8 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
             if (ovx::question(visibleWindow(), tr("Unverschlüsselte Verbindung"),
                               tr("Die Verbindung zum Mailserver ist nicht verschlüsselt: Benutzername und Passwort "
                                  "werden lesbar übertragen.\nTrotzdem senden?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                != QMessageBox::Yes)
+                              ovx::BoxButton::Yes | ovx::BoxButton::No, ovx::BoxButton::No)
+                != ovx::BoxButton::Yes)
                 continue;
             client.setAllowUnencryptedLogin(true);
         }
@@ -316,16 +316,16 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
             outcome = tr("Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.").arg(receipt);
         }
 
-        ovx::AskRequest request;
-        request.parent = visibleWindow();
-        request.icon = QMessageBox::Information;
+        ovx::Message request;
+        request.window = visibleWindow();
+        request.icon = ovx::BoxIcon::Information;
         request.title = tr("Mailversand");
         request.text = tr("Die Nachricht wurde erfolgreich versandt.\n\n") + outcome;
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Versandbeleg anzeigen"), tr("OK")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::AcceptRole};
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Accept};
         request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/5 Baubericht/09-baubericht-email.ico");
-        if (ovx::Asker::instance()->ask(request).customButton == 0)
+        if (ovx::UserPort::instance()->ask(request).customButton == 0)
             ovx::Opener::instance()->openFile(receipt);
         return true;
     }

@@ -1,6 +1,6 @@
 #include "kavmailserverdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavconstants.h"
 #include "ovxsecretstore.h"
 

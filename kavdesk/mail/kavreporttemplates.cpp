@@ -1,6 +1,6 @@
 #include "kavreporttemplates.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
 #include "kavhelpers.h"
@@ -37,7 +37,7 @@ std::unique_ptr<NCReport> reportFor(const QString &templatePath)
 void showTemplateError(const NCReport &report)
 {
     ovx::critical(nullptr, KAVReportTemplates::tr("Fehler bei Berichtsvorlage"), report.lastErrorMsg(),
-                  QMessageBox::Ok);
+                  ovx::BoxButton::Ok);
 }
 } // namespace
 
@@ -58,7 +58,7 @@ QString KAVReportTemplates::locateProjectDataTemplate(QWidget *window, const QSt
     ovx::warning(nullptr, tr("Fehler beim Öffnen der Berichtsvorlage"),
                  tr("Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.")
                      .arg(QDir::toNativeSeparators(path)),
-                 QMessageBox::Ok);
+                 ovx::BoxButton::Ok);
     const QString chosen = ovx::getOpenFileName(window, tr("Berichtsvorlage auswählen"), programFolder,
                                                 tr("Berichtsvorlage Dateien (*.xml)"));
     if (chosen.isEmpty())
@@ -148,7 +148,7 @@ bool KAVReportTemplates::runReportToPdf(const QString &templatePath, QString &fi
         return false;
     path = ovx::withPdfSuffix(path);
     if (!report->runReportToPDF(path)) {
-        ovx::critical(nullptr, tr("Dateifehler"), report->lastErrorMsg(), QMessageBox::Ok);
+        ovx::critical(nullptr, tr("Dateifehler"), report->lastErrorMsg(), ovx::BoxButton::Ok);
         return false;
     }
     ovx::Opener::instance()->openFile(path);
@@ -167,7 +167,7 @@ void KAVReportTemplates::printReportTemplate(const QString &templatePath, const 
     }
     report->setPrintResolution(300);
     if (!report->runReportToPrinter(1, true, nullptr) && report->hasError())
-        ovx::critical(nullptr, tr("Fehler beim Drucken"), report->lastErrorMsg(), QMessageBox::Ok);
+        ovx::critical(nullptr, tr("Fehler beim Drucken"), report->lastErrorMsg(), ovx::BoxButton::Ok);
 }
 
 NCReportPreviewWindow *KAVReportTemplates::previewReportTemplate(const QString &templatePath,

@@ -1,6 +1,6 @@
 #include "kavcompanydialog.h"
 
-#include "askeruserport.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "ui_kavcompanydialog.h"
 
@@ -55,7 +55,7 @@ void KAVCompanyDialog::takeTexts()
         reject();
         return;
     }
-    ovx::AskerUserPort port(this);
+    ovx::WindowPort port(this);
     KAVDocument::showDataProtectionNotice(port);
     accept();
 }

@@ -1,6 +1,6 @@
 #include "kavcompanyimportovxdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "identity.h"
 #include "kavcompanylistimport.h"
 #include "kavdocument.h"
@@ -115,7 +115,7 @@ bool KAVCompanyImportOvxDialog::acceptLockFile(const QString &fileName)
                          tr("Das Ostrand wird gerade von %1 auf %2 bearbeitet. Importiert werden die Adressen, "
                             "die zuletzt darin gespeichert wurden.\nFortsetzen?")
                              .arg(lines.at(0), lines.at(1)),
-                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                         ovx::BoxButton::Yes | ovx::BoxButton::No) == ovx::BoxButton::Yes;
 }
 
 ovx::CompanyImportResult KAVCompanyImportOvxDialog::openImportDatabase(const QString &fileName)

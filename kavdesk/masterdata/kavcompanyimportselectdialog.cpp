@@ -1,6 +1,6 @@
 #include "kavcompanyimportselectdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavcompanyimportselectrecordsdialog.h"
 #include "kavcompanylistimport.h"
@@ -241,7 +241,7 @@ void KAVCompanyImportSelectDialog::slot_pbImport_clicked()
     const QMap<int, int> map = fieldMap();
     if (map.isEmpty()) {
         ovx::information(this, tr("fehlerhafte Zuordnung der Felder"),
-                         tr("Sie haben keine Felder der Firmenliste ausgewählt!"), QMessageBox::Ok);
+                         tr("Sie haben keine Felder der Firmenliste ausgewählt!"), ovx::BoxButton::Ok);
         return;
     }
     if (m_target == BothLists) {

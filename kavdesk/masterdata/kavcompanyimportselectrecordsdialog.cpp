@@ -1,6 +1,6 @@
 #include "kavcompanyimportselectrecordsdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavcompanylistimport.h"
 #include "kavhelpers.h"
 #include "kavuserinput.h"

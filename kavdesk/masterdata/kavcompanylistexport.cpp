@@ -1,6 +1,6 @@
 #include "kavcompanylistexport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "ovxfiledialogs.h"

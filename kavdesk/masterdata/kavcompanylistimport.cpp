@@ -1,6 +1,6 @@
 #include "kavcompanylistimport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
@@ -121,18 +121,18 @@ bool KAVCompanyListImport::write()
 
 void kavReportImport(QWidget *parent, const QString &title, const QString &windowIcon, int appended, int cutFields)
 {
-    ovx::AskRequest box;
-    box.icon = QMessageBox::Information;
-    box.parent = parent;
+    ovx::Message box;
+    box.icon = ovx::BoxIcon::Information;
+    box.window = parent;
     box.title = title;
     box.windowIcon = windowIcon;
     box.text = QCoreApplication::translate("KAVCompanyListImport", "%1 Adressen wurden der Firmenliste hinzugefügt.")
                    .arg(appended);
-    ovx::Asker::instance()->ask(box);
+    ovx::UserPort::instance()->ask(box);
     if (cutFields <= 0)
         return;
     box.text = QCoreApplication::translate("KAVCompanyListImport", "Für %1 Adressfelder wurden Texte gekürzt, da sie "
                                                                    "für die Firmenliste zu lang waren.")
                    .arg(cutFields);
-    ovx::Asker::instance()->ask(box);
+    ovx::UserPort::instance()->ask(box);
 }

@@ -1,6 +1,6 @@
 #include "kavexportoptionsdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavcompanylistexport.h"
 #include "ovxfiledialogs.h"
 #include "ui_kavexportoptionsdialog.h"
@@ -129,16 +129,16 @@ bool KAVExportoptionsDialog::exportCompanyList()
         QStringList names = lossy.mid(0, Shown);
         if (lossy.size() > Shown)
             names << tr("... und %1 weitere").arg(lossy.size() - Shown);
-        const QMessageBox::StandardButton answer = ovx::question(
+        const ovx::BoxButton answer = ovx::question(
             this, tr("Firmenliste exportieren"),
             tr("Diese Adressen enthalten Zeichen, die der Windows-Zeichensatz (Windows-1252) der Exportdatei nicht "
                "kennt:\n%1\n\nSoll die Datei als UTF-8 gespeichert werden? Mit \"Nein\" werden diese Zeichen als "
                "\"?\" geschrieben.")
                 .arg(names.join(QLatin1Char('\n'))),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel)
+            ovx::BoxButton::Yes | ovx::BoxButton::No | ovx::BoxButton::Cancel);
+        if (answer == ovx::BoxButton::Cancel)
             return false;
-        if (answer == QMessageBox::Yes)
+        if (answer == ovx::BoxButton::Yes)
             bytes = kavUtf8WithMark(text);
     }
     if (!kavWriteExportFile(this, file, bytes))

@@ -1,6 +1,6 @@
 #include "kavprinttextmodel.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxlanguagecode.h"
 
 #include <QBrush>
@@ -211,10 +211,10 @@ bool KAVPrintTextModel::setData(const QModelIndex &index, const QVariant &value,
     const QString defaultText = m_rows.at(index.row()).first;
     const QString newText = value.toString();
     if (!parametersAgree(defaultText, newText)) {
-        const ovx::AskAnswer answer = ovx::askWithButtons(
-            QMessageBox::Warning, nullptr, tr("Fehler in Parametern"),
+        const ovx::Reply answer = ovx::askWithButtons(
+            ovx::BoxIcon::Warning, nullptr, tr("Fehler in Parametern"),
             tr("Anzahl oder Format der Parameter stimmt nicht!\nMöchten Sie den Text trotzdem ändern?"),
-            {tr("Text ändern"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole});
+            {tr("Text ändern"), tr("Abbrechen")}, {ovx::BoxRole::Accept, ovx::BoxRole::Reject});
         if (answer.customButton != 0)
             return false;
     }

@@ -1,6 +1,6 @@
 #include "kavprinttextseditor.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavprinttextmodel.h"
 #include "ui_kavprinttextseditor.h"
 
@@ -44,7 +44,7 @@ bool KAVPrintTextsEditor::askDiscard()
     if (!m_model || !m_model->isModified())
         return true;
     return ovx::question(nullptr, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-                         QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
+                         ovx::BoxButton::Ok | ovx::BoxButton::Abort) == ovx::BoxButton::Ok;
 }
 
 void KAVPrintTextsEditor::saveTexts()
@@ -70,7 +70,7 @@ void KAVPrintTextsEditor::restoreFactoryDefaults()
     if (ovx::question(nullptr, tr("Auf Werkseinstellungen zurücksetzen"),
                       tr("Beim Zurücksetzen gehen alle bisherigen Änderungen an den Standardtexten verloren. Möchten "
                          "Sie wirklich zurücksetzen?"),
-                      QMessageBox::Ok | QMessageBox::Abort) != QMessageBox::Ok)
+                      ovx::BoxButton::Ok | ovx::BoxButton::Abort) != ovx::BoxButton::Ok)
         return;
     m_model->setDefaults(m_model->defaults());
     // The reset is an edit like any other until OK stores it.

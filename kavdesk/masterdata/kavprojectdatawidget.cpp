@@ -1,7 +1,7 @@
 #include "kavprojectdatawidget.h"
 
 #include "allcompanymodel.h"
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
@@ -354,7 +354,7 @@ void KAVProjectDataWidget::remindOfProjectName()
         return;
     ovx::information(this, tr("Projektname"),
                      tr("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"),
-                     QMessageBox::Ok);
+                     ovx::BoxButton::Ok);
 }
 
 bool KAVProjectDataWidget::submitWhileRunning()

@@ -3,8 +3,7 @@
 #include "kavprojectdatawidget.h"
 
 #include "allcompanymodel.h"
-#include "asker.h"
-#include "askeruserport.h"
+#include "windowport.h"
 #include "kavcompanytableview.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
@@ -111,7 +110,7 @@ void KAVProjectDataWidget::appendCompany1()
         return;
     m_listModel1->fetchAll();
     m_document->models().appendCompany1(QStringLiteral(""));
-    ovx::AskerUserPort port(this);
+    ovx::WindowPort port(this);
     KAVDocument::showDataProtectionNotice(port);
     setUserInputModified(true);
     m_document->marks().setCompanyListsEdited(true);
@@ -123,7 +122,7 @@ void KAVProjectDataWidget::appendCompany2()
         return;
     m_listModel2->fetchAll();
     m_document->models().appendCompany2();
-    ovx::AskerUserPort port(this);
+    ovx::WindowPort port(this);
     KAVDocument::showDataProtectionNotice(port);
     setUserInputModified(true);
     m_document->marks().setCompanyListsEdited(true);
@@ -138,7 +137,7 @@ void KAVProjectDataWidget::removeCompany1()
                                          : QModelIndexList();
     if (!selected.isEmpty()) {
         if (ovx::question(this, tr("Eintrag entfernen"), tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+                          ovx::BoxButton::Yes | ovx::BoxButton::No) == ovx::BoxButton::No)
             return;
         m_listModel1->removeRow(selected.first().row());
     }

@@ -1,6 +1,6 @@
 #include "kavdeficiencyassigndialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -149,16 +149,16 @@ void KAVDeficiencyAssignDialog::slotAssignDeficiencyClicked()
         accept();
         return;
     }
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Warning;
-    request.parent = this;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Warning;
+    request.window = this;
     request.title = tr("Bilder einem Mangel zuordnen");
     request.text = tr("Sie haben keinen Mangel ausgewählt.");
     request.windowIcon = IconPath;
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Schließen")};
-    request.customRoles = {QMessageBox::RejectRole};
-    ovx::Asker::instance()->ask(request);
+    request.customRoles = {ovx::BoxRole::Reject};
+    ovx::UserPort::instance()->ask(request);
 }
 
 bool KAVDeficiencyAssignDialog::eventFilter(QObject *watched, QEvent *event)
@@ -200,14 +200,14 @@ void KAVDeficiencyAssignDialog::showDeficiencyDetails(int defectId)
     const QString text = deficiencyDetails(defectId);
     if (text.isEmpty())
         return;
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = this;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = this;
     request.title = tr("Bilder einem Mangel zuordnen");
     request.text = text;
     request.windowIcon = IconPath;
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Schließen")};
-    request.customRoles = {QMessageBox::AcceptRole};
-    ovx::Asker::instance()->ask(request);
+    request.customRoles = {ovx::BoxRole::Accept};
+    ovx::UserPort::instance()->ask(request);
 }

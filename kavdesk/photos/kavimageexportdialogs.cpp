@@ -1,6 +1,6 @@
 #include "kavimageexportdialogs.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavreportnumbers.h"

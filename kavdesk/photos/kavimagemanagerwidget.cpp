@@ -1,6 +1,6 @@
 #include "kavimagemanagerwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavconfigdialogs.h"
@@ -637,9 +637,9 @@ int KAVImageManagerWidget::countAllPhotos() const
 
 void KAVImageManagerWidget::showPhotoAlbumInvitation(int photoCount)
 {
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = this;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = this;
     request.title = tr("Kostenloser Tarvelo Speicher");
     request.text =
         tr("Sie haben dem Ostrand bereits %1 Bilder hinzugefügt. Möchten Sie ein Fotoalbum ins Internet hochladen, um "
@@ -648,10 +648,10 @@ void KAVImageManagerWidget::showPhotoAlbumInvitation(int photoCount)
            "erhalten anschließend einen Link auf Ihr Fotoalbum.\n\nHinweis: Ihre Fotos sind dann öffentlich "
            "zugänglich, langfristig sollten Sie daher Ihren eigenen Speicher verwenden.")
             .arg(photoCount);
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Fotoalbum jetzt hochladen"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
     if (answer.customButton == 0) {
         KAVScriptService *scripts = kavServices().scripts;
         if (scripts && scripts->offersAlbumUpload())

@@ -2,7 +2,7 @@
 // folder in one chosen format, asking before an existing file is replaced.
 #include "kavimagemanagerwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"

@@ -3,7 +3,7 @@
 // cores. A progress dialog can stop the import between two files.
 #include "kavimagemanagerwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"

@@ -1,7 +1,7 @@
 // Removing photos and giving defect photos to a defect of the report.
 #include "kavimagemanagerwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavcellrules.h"
 #include "kavdeficiencyassigndialog.h"
@@ -86,7 +86,7 @@ void KAVImageManagerWidget::removeImages()
     const QString text =
         n == 1 ? tr("Sie haben 1 Bild zum Löschen ausgewählt.\nSoll dieses Bild tatsächlich gelöscht werden?")
                : tr("Sie haben %1 Bilder zum Löschen ausgewählt.\nSollen diese Bilder tatsächlich gelöscht werden?").arg(n);
-    if (ovx::question(nullptr, tr("Bild löschen"), text, QMessageBox::Ok | QMessageBox::Abort) != QMessageBox::Ok)
+    if (ovx::question(nullptr, tr("Bild löschen"), text, ovx::BoxButton::Ok | ovx::BoxButton::Abort) != ovx::BoxButton::Ok)
         return;
     setWaitCursor();
     const bool removed = removeRows(rows);
@@ -108,8 +108,8 @@ void KAVImageManagerWidget::removeAllImages()
     if (!m_model || !m_document || m_readOnly)
         return;
     if (ovx::question(nullptr, tr("Alle Bilder löschen"), tr("Sollen tatsächlich ALLE Bilder gelöscht werden?"),
-                      QMessageBox::Ok | QMessageBox::Abort)
-        != QMessageBox::Ok)
+                      ovx::BoxButton::Ok | ovx::BoxButton::Abort)
+        != ovx::BoxButton::Ok)
         return;
     m_model->submitAllFetched();
     setUserInputModified(true);
@@ -152,16 +152,16 @@ void KAVImageManagerWidget::assignImagesToDeficiency(const QList<int> &rows, boo
         return;
     }
     if (n == 1) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Question;
-        request.parent = this;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Question;
+        request.window = this;
         request.title = title;
         request.text = tr("Sollen die Bilder dem Mangel \n'%1'\n zugeordnet werden?")
                            .arg(defects->valueAt(0, QStringLiteral("description"), Qt::EditRole).toString());
         if (rows.size() == 1)
             request.informativeText = selectionHint();
-        request.buttons = QMessageBox::Ok | QMessageBox::Abort;
-        if (ovx::Asker::instance()->ask(request).button != QMessageBox::Ok)
+        request.buttons = ovx::BoxButton::Ok | ovx::BoxButton::Abort;
+        if (ovx::UserPort::instance()->ask(request).button != ovx::BoxButton::Ok)
             return;
         chosen = defects->valueAt(0, QStringLiteral("id"), Qt::EditRole).toInt();
     } else {

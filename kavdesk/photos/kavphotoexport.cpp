@@ -1,6 +1,6 @@
 #include "kavphotoexport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavconstants.h"
 #include "kavdocument.h"

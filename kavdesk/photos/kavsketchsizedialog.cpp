@@ -1,6 +1,6 @@
 #include "kavsketchsizedialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavconstants.h"
 
 #include <QGridLayout>

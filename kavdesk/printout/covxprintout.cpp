@@ -2,7 +2,7 @@
 // and the end of output.
 #include "covxprintout.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxconfig.h"
 #include "covxprintpreview.h"
 #include "dialogrunner.h"

@@ -3,7 +3,7 @@
 // and the workforce table with its sum lines.
 #include "covxprintoutreport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxprintsupport.h"
 
 #include <QPainter>

@@ -1,7 +1,6 @@
 // Writes the sample diaries into the folder of an installation's language edition, one for each
 // language, with the program's translations of the build: run by the build. Settings, data and temporary files of the run stay in a
 // temporary folder of its own, and every box the document would show is printed instead.
-#include "asker.h"
 #include "kavresources.h"
 #include "kavsampleproject.h"
 
@@ -33,8 +32,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
     kavInitResources();
-    ovx::PrintingAsker asker(QMessageBox::Cancel);
-    ovx::Asker::setInstance(&asker);
 
     const QString folder = QFile::decodeName(argv[1]);
     if (!QDir().mkpath(folder)) {
@@ -51,6 +48,5 @@ int main(int argc, char *argv[])
             result = 1;
         }
     }
-    ovx::Asker::setInstance(nullptr);
     return result;
 }

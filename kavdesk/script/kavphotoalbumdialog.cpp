@@ -1,6 +1,6 @@
 #include "kavphotoalbumdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavscriptenv.h"
 #include "ovxhelpers.h"
@@ -84,5 +84,5 @@ void KAVPhotoAlbumDialog::scriptErrorOccurred(const QString &file, int linenumbe
 {
     ovx::critical(this, tr("Fehler"),
                   tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file, QString::number(linenumber), message),
-                  QMessageBox::Ok);
+                  ovx::BoxButton::Ok);
 }

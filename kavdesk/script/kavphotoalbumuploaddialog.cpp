@@ -1,6 +1,6 @@
 #include "kavphotoalbumuploaddialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "filechooser.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
@@ -336,7 +336,7 @@ void KAVPhotoAlbumUploadDialog::scriptErrorOccurred(const QString &file, int lin
 {
     ovx::critical(this, tr("Fehler"),
                   tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file, QString::number(linenumber), message),
-                  QMessageBox::Ok);
+                  ovx::BoxButton::Ok);
 }
 
 void KAVPhotoAlbumUploadDialog::closeDialog_clicked()
@@ -346,8 +346,8 @@ void KAVPhotoAlbumUploadDialog::closeDialog_clicked()
         return;
     }
     if (ovx::question(this, tr("Warnung"), tr("Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"),
-                      QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-        != QMessageBox::Yes)
+                      ovx::BoxButton::Yes | ovx::BoxButton::No, ovx::BoxButton::None)
+        != ovx::BoxButton::Yes)
         return;
     // Whatever the connection still reports after this is not shown: the dialog closes.
     closing = true;
@@ -373,7 +373,7 @@ QString KAVPhotoAlbumUploadDialog::statusText() const
 void KAVPhotoAlbumUploadDialog::upload_clicked()
 {
     if (!document || !document->isValid()) {
-        ovx::critical(this, tr("Fehler"), tr("Es ist kein Ostrand geöffnet."), QMessageBox::Ok);
+        ovx::critical(this, tr("Fehler"), tr("Es ist kein Ostrand geöffnet."), ovx::BoxButton::Ok);
         return;
     }
     cancelled = false;
@@ -407,17 +407,17 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
         if (hostText.isEmpty() || user.isEmpty() || password.isEmpty()) {
             ovx::critical(this, tr("Upload-Fehler"),
                           tr("Upload-Fehler 1: keine Serverdaten.\nBitte wenden Sie sich an den Support."),
-                          QMessageBox::Ok);
+                          ovx::BoxButton::Ok);
             return;
         }
         if (photoCount > MakerServerImageLimit) {
-            const ovx::AskAnswer answer = ovx::askWithButtons(
-                QMessageBox::Question, this, tr("Fotoalbum hochladen"),
+            const ovx::Reply answer = ovx::askWithButtons(
+                ovx::BoxIcon::Question, this, tr("Fotoalbum hochladen"),
                 tr("Ihr Fotoalbum enthält %1 Fotos\nAuf den Tarvelo-Server können maximal %2 Fotos hochgeladen "
                    "werden.\nEs werden also nicht alle Fotos hochgeladen.")
                     .arg(photoCount)
                     .arg(MakerServerImageLimit),
-                {tr("Fotoalbum hochladen"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole});
+                {tr("Fotoalbum hochladen"), tr("Abbrechen")}, {ovx::BoxRole::Accept, ovx::BoxRole::Reject});
             if (answer.customButton != 0)
                 return;
         }
@@ -426,7 +426,7 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
             ovx::critical(this, tr("Fehler"),
                           tr("Fehler beim Erstellen des User-Ordners.\n Das Fotoalbum konnte nicht hochgeladen "
                              "werden."),
-                          QMessageBox::Ok);
+                          ovx::BoxButton::Ok);
             return;
         }
         target = QStringLiteral("www/%1/index.html").arg(folder);
@@ -448,7 +448,7 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
                   {target, tr("Sie müssen einen Dateinamen eingeben!")}};
     for (const auto &input : inputs) {
         if (input.value.isEmpty()) {
-            ovx::warning(this, tr("Fehlende Eingabe"), input.message, QMessageBox::Ok);
+            ovx::warning(this, tr("Fehlende Eingabe"), input.message, ovx::BoxButton::Ok);
             return;
         }
     }
@@ -523,7 +523,7 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
                          "erstellt werden.");
     }
     if (!failure.isEmpty()) {
-        ovx::critical(this, tr("Fehler"), failure, QMessageBox::Ok);
+        ovx::critical(this, tr("Fehler"), failure, ovx::BoxButton::Ok);
         upload_->setEnabled(true);
         showCancelled(true);
         return;

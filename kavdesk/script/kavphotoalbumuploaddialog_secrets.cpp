@@ -1,7 +1,7 @@
 // The passwords of the album upload, kept in the system keyring only.
 #include "kavphotoalbumuploaddialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavconstants.h"
 #include "ovxsecretstore.h"
 
@@ -31,7 +31,7 @@ void KAVPhotoAlbumUploadDialog::keepOwnPassword(const QString &password)
     OvxSecretStore store(KavConst::SecretService);
     if (rememberPassword_->isChecked()) {
         if (store.store(OwnServerKey, password) != OvxSecretStore::Ok)
-            ovx::warning(this, tr("Passwort speichern"), store.userMessage(), QMessageBox::Ok);
+            ovx::warning(this, tr("Passwort speichern"), store.userMessage(), ovx::BoxButton::Ok);
     } else if (passwordWasKept) {
         store.remove(OwnServerKey);
     }

@@ -2,7 +2,7 @@
 // its signals, from the connection to the success dialog.
 #include "kavphotoalbumuploaddialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
 #include "kavphotoalbumstate.h"
@@ -91,7 +91,7 @@ bool KAVPhotoAlbumUploadDialog::uploadFile()
     qDebug() << "uploadFile";
     if (localPage.isEmpty()) {
         ovx::critical(this, tr("Fehler"), tr("Quelldatei ist leer.\nFotoalbum konnte nicht erstellt werden."),
-                      QMessageBox::Ok);
+                      ovx::BoxButton::Ok);
         return false;
     }
     if (!ftp->putFile(localPage, remotePageName))
@@ -233,7 +233,7 @@ void KAVPhotoAlbumUploadDialog::slot_ftpListFinished(bool error, const QList<Ovx
         clash = tr("Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!").arg(remoteImageDir);
     if (clash.isEmpty())
         return;
-    ovx::warning(this, tr("Fehler"), clash, QMessageBox::Ok);
+    ovx::warning(this, tr("Fehler"), clash, ovx::BoxButton::Ok);
     ftp->abortAndClose();
     showCancelled(true);
 }
@@ -282,12 +282,12 @@ void KAVPhotoAlbumUploadDialog::slot_ftpChangeDirFinished(bool error)
         return;
     }
     if (askCreateFolders) {
-        const QMessageBox::StandardButton answer = ovx::question(
+        const ovx::BoxButton answer = ovx::question(
             this, tr("Warnung"),
             tr("Der Pfad \n %1 \nexistiert nicht auf dem Server!\nSollen die nötigen Ordner angelegt werden?")
                 .arg(remoteDir),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer != QMessageBox::Yes) {
+            ovx::BoxButton::Yes | ovx::BoxButton::No, ovx::BoxButton::None);
+        if (answer != ovx::BoxButton::Yes) {
             ftp->abortAndClose();
             showCancelled(true);
             return;
@@ -327,7 +327,7 @@ void KAVPhotoAlbumUploadDialog::slot_ftpError(const QString &text)
 {
     if (closing)
         return;
-    ovx::critical(this, tr("FTP-Fehler"), text, QMessageBox::Ok);
+    ovx::critical(this, tr("FTP-Fehler"), text, ovx::BoxButton::Ok);
 }
 
 void KAVPhotoAlbumUploadDialog::slot_ftpProgress(qint64 done, qint64 total)
@@ -360,12 +360,12 @@ void KAVPhotoAlbumUploadDialog::slot_ftpDone(bool error)
         return;
     if (error) {
         setStatus(tr("Hochladen fehlgeschlagen."));
-        ovx::critical(this, tr("Fotoalbum hochladen"), tr("Hochladen fehlgeschlagen."), QMessageBox::Ok);
+        ovx::critical(this, tr("Fotoalbum hochladen"), tr("Hochladen fehlgeschlagen."), ovx::BoxButton::Ok);
         backToIdle();
         return;
     }
     if (cancelled) {
-        ovx::critical(this, tr("Fotoalbum hochladen"), tr("Hochladen abgebrochen."), QMessageBox::Ok);
+        ovx::critical(this, tr("Fotoalbum hochladen"), tr("Hochladen abgebrochen."), ovx::BoxButton::Ok);
         backToIdle();
         return;
     }

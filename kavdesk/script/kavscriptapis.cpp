@@ -1,6 +1,6 @@
 #include "kavscriptapis.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxfiledialogs.h"
 #include "opener.h"
 #include "ovxoutputfile.h"
@@ -76,8 +76,8 @@ KAVScriptGuiAPI::KAVScriptGuiAPI(KAVScriptFileGrants *grants, QObject *parent)
 void KAVScriptGuiAPI::install(QScriptEngine *engine, KAVScriptFileGrants *grants)
 {
     installGlobal(engine, QStringLiteral("gui"), new KAVScriptGuiAPI(grants),
-                  {{"Ok", QMessageBox::Ok}, {"Cancel", QMessageBox::Cancel}, {"Yes", QMessageBox::Yes},
-                   {"No", QMessageBox::No}});
+                  {{"Ok", int(ovx::BoxButton::Ok)}, {"Cancel", int(ovx::BoxButton::Cancel)},
+                   {"Yes", int(ovx::BoxButton::Yes)}, {"No", int(ovx::BoxButton::No)}});
 }
 
 QString KAVScriptGuiAPI::chosen(const QString &path)
@@ -109,22 +109,22 @@ QString KAVScriptGuiAPI::getSaveFileName2(const QString &filter, const QString &
 
 int KAVScriptGuiAPI::critical(const QString &title, const QString &text, int buttons)
 {
-    return ovx::critical(nullptr, title, text, QMessageBox::StandardButtons(buttons));
+    return int(ovx::critical(nullptr, title, text, ovx::BoxButtons(buttons)));
 }
 
 int KAVScriptGuiAPI::information(const QString &title, const QString &text, int buttons)
 {
-    return ovx::information(nullptr, title, text, QMessageBox::StandardButtons(buttons));
+    return int(ovx::information(nullptr, title, text, ovx::BoxButtons(buttons)));
 }
 
 int KAVScriptGuiAPI::question(const QString &title, const QString &text, int buttons)
 {
-    return ovx::question(nullptr, title, text, QMessageBox::StandardButtons(buttons));
+    return int(ovx::question(nullptr, title, text, ovx::BoxButtons(buttons)));
 }
 
 int KAVScriptGuiAPI::warning(const QString &title, const QString &text, int buttons)
 {
-    return ovx::warning(nullptr, title, text, QMessageBox::StandardButtons(buttons));
+    return int(ovx::warning(nullptr, title, text, ovx::BoxButtons(buttons)));
 }
 
 void KAVScriptGuiAPI::shellExec(const QString &file)

@@ -2,7 +2,7 @@
 // tr and task. The font script is kavscriptfonts.cpp, the print runner kavscriptenv_print.cpp.
 #include "kavscriptenv.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "covxtexts.h"
 #include "filechooser.h"
 #include "kavdocument.h"
@@ -198,8 +198,8 @@ bool KAVScriptEnv::confirmForeignScript(const QString &path)
                          tr("Die Datei %1 liegt nicht im Script-Ordner des Programms. Ein Script kann Dateien "
                             "lesen und schreiben.\n\nSoll es trotzdem ausgeführt werden?")
                              .arg(QDir::toNativeSeparators(path)),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+                         ovx::BoxButton::Yes | ovx::BoxButton::No, ovx::BoxButton::No)
+           == ovx::BoxButton::Yes;
 }
 
 QString KAVScriptEnv::runNamedScript(KAVDocument *document, const QString &name, const QString &folder)

@@ -1,6 +1,6 @@
 #include "kavcloudcommands.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavautosync.h"
 #include "kavcloudfolders.h"
@@ -113,9 +113,9 @@ void KAVCloudCommands::showSyncList()
 
 void KAVCloudCommands::importNewCloudFile()
 {
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Question;
-    request.parent = window();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Question;
+    request.window = window();
     request.title = tr("Automatische Synchronisation");
     request.windowIcon = QString::fromLatin1(FirstImportIcon);
     request.text = tr("Sie können ein neues Ostrand von einem anderen Gerät über zwei Wege synchronisieren:\n\n1. Sie "
@@ -125,11 +125,11 @@ void KAVCloudCommands::importNewCloudFile()
                         "(Bericht-Export-Modus).\n\nIn beiden Fällen wird auf diesem Computer ein neues Ostrand mit "
                         "den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen "
                         "angemeldet.");
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Weiter"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
     request.defaultCustomButton = 0;
-    if (ovx::Asker::instance()->ask(request).customButton != 0)
+    if (ovx::UserPort::instance()->ask(request).customButton != 0)
         return;
     const QString cloud = window()->cloudFolder(false);
     if (cloud.isEmpty())
@@ -179,15 +179,15 @@ void KAVCloudCommands::selectCloud()
     }
     if (old != 0 || window()->activeCloud() == 0)
         return;
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = window();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = window();
     request.title = tr("Cloud ändern");
     request.text = tr("%1 wird jetzt als Cloud verwendet.\nSie können die automatische Synchronisation für Ihre "
                       "Rarovoriv über 'Synchronisation->Automatisch' einschalten.\n")
                        .arg(window()->activeCloud() == 1 ? QStringLiteral("Dropbox") : QStringLiteral("Google Drive"));
     request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico");
-    ovx::Asker::instance()->ask(request);
+    ovx::UserPort::instance()->ask(request);
     // The submenu of the automatic synchronisation opens below its menu, where the user goes on.
     QMenu *sync = window()->form().menu(QStringLiteral("menuSynchronisation"));
     QMenu *automatic = window()->form().menu(QStringLiteral("menuCloudSynchronisation"));

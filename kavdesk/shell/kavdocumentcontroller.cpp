@@ -1,6 +1,6 @@
 #include "kavdocumentcontroller.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
@@ -232,15 +232,15 @@ void KAVDocumentController::finishWindowClose()
     for (const QString &file : files)
         text += file + QLatin1Char('\n');
     text += tr("\nAutomatische Synchronisation jetzt starten?\n");
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Question;
-    request.parent = m_host->dialogParent();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Question;
+    request.window = m_host->dialogParent();
     request.title = tr("Automatische Synchronisation");
     request.text = text;
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Automatische Synchronisation starten"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
-    if (ovx::Asker::instance()->ask(request).customButton == 0)
+    request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No};
+    if (ovx::UserPort::instance()->ask(request).customButton == 0)
         m_sync->syncAllFiles();
 }
 

@@ -2,8 +2,7 @@
 // and the cloud steps after it.
 #include "kavdocumentcontroller.h"
 
-#include "asker.h"
-#include "askeruserport.h"
+#include "windowport.h"
 #include "kavautosync.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
@@ -50,17 +49,17 @@ KAVDocumentController::Answer KAVDocumentController::askSaveQuestion(bool readOn
 {
     QWidget *parent = m_host->dialogParent();
     if (readOnly) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Question;
-        request.parent = parent;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Question;
+        request.window = parent;
         request.title = tr("Dokument geändert");
         request.text = tr("Das Dokument wurde geändert.\nDie Datei \n%1\nist jedoch schreibgeschützt.\n\nMöchten "
                           "Sie die Änderungen in einer neuen Datei speichern?")
                            .arg(QDir::toNativeSeparators(path));
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Speichern unter"), tr("Verwerfen"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole, QMessageBox::RejectRole};
-        switch (ovx::Asker::instance()->ask(request).customButton) {
+        request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No, ovx::BoxRole::Reject};
+        switch (ovx::UserPort::instance()->ask(request).customButton) {
         case 0:
             return Save;
         case 1:
@@ -71,10 +70,10 @@ KAVDocumentController::Answer KAVDocumentController::askSaveQuestion(bool readOn
     }
     switch (ovx::question(parent, tr("Dokument geändert"),
                           tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
-                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton)) {
-    case QMessageBox::Save:
+                          ovx::BoxButton::Save | ovx::BoxButton::Discard | ovx::BoxButton::Cancel, ovx::BoxButton::None)) {
+    case ovx::BoxButton::Save:
         return Save;
-    case QMessageBox::Discard:
+    case ovx::BoxButton::Discard:
         return Discard;
     default:
         return Cancel;
@@ -84,12 +83,12 @@ KAVDocumentController::Answer KAVDocumentController::askSaveQuestion(bool readOn
 KAVDocumentController::Answer KAVDocumentController::askKeepQuestion()
 {
     const bool recoverable = !m_document->isNew() && !m_document->isSampleDocument();
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Warning;
-    request.parent = m_host->dialogParent();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Warning;
+    request.window = m_host->dialogParent();
     request.title = tr("Dokument geändert");
     request.text = tr("Die Änderungen des angezeigten Berichts konnten nicht gespeichert werden.");
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     if (recoverable) {
         request.text +=
             tr("\n\n„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen "
@@ -98,12 +97,12 @@ KAVDocumentController::Answer KAVDocumentController::askKeepQuestion()
                "sind darin nicht enthalten.")
                 .arg(QDir::toNativeSeparators(m_document->filepath()));
         request.customButtons = QStringList{tr("Behalten"), tr("Verwerfen"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole};
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject};
     } else {
         request.customButtons = QStringList{tr("Verwerfen"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::DestructiveRole, QMessageBox::RejectRole};
+        request.customRoles = {ovx::BoxRole::Destructive, ovx::BoxRole::Reject};
     }
-    int chosen = ovx::Asker::instance()->ask(request).customButton;
+    int chosen = ovx::UserPort::instance()->ask(request).customButton;
     if (!recoverable && chosen >= 0)
         ++chosen;
     switch (chosen) {
@@ -138,17 +137,17 @@ ovx::SaveResult KAVDocumentController::saveBeforeClose()
 
 bool KAVDocumentController::askSaveReadOnly(const QString &path)
 {
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Question;
-    request.parent = m_host->dialogParent();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Question;
+    request.window = m_host->dialogParent();
     request.title = tr("Dokument speichern");
     request.text = tr("Das Dokument kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt ist.\n\n"
                       "Möchten Sie die Änderungen in einer neuen Datei speichern?")
                        .arg(QDir::toNativeSeparators(path));
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Speichern unter"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    return ovx::Asker::instance()->ask(request).customButton != 1;
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+    return ovx::UserPort::instance()->ask(request).customButton != 1;
 }
 
 ovx::SaveResult KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
@@ -253,9 +252,9 @@ void KAVDocumentController::checkCloudBeforeSave(SavePlan &plan)
         return;
 
     plan.cloudBackup = m_sync->cloudBackupName(local.absolutePath(), local.fileName());
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Warning;
-    request.parent = m_host->dialogParent();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Warning;
+    request.window = m_host->dialogParent();
     request.title = tr("Automatische Synchronisation");
     request.text =
         tr("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.\n") +
@@ -264,10 +263,10 @@ void KAVDocumentController::checkCloudBeforeSave(SavePlan &plan)
            "  %1\n  gesichert.\n\n2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.\n  Ihre "
            "Änderungen werden dann unter \n  %2\n  gesichert.\n")
             .arg(plan.cloudBackup, QDir::toNativeSeparators(plan.oldPath + QStringLiteral(".bak")));
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Aktuelle Änderungen behalten"), tr("Cloud-Version behalten")};
-    request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
-    switch (ovx::Asker::instance()->ask(request).customButton) {
+    request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No};
+    switch (ovx::UserPort::instance()->ask(request).customButton) {
     case 0:
         plan.choice = KeepLocal;
         break;
@@ -294,7 +293,7 @@ bool KAVDocumentController::runCloudSteps(SavePlan &plan)
     // The cloud copy is replaced only once it is kept as a backup: its changes are then still
     // somewhere.
     if (plan.choice == KeepLocal) {
-        ovx::AskerUserPort port(m_host->dialogParent());
+        ovx::WindowPort port(m_host->dialogParent());
         if (!KAVAutoSync::keepCloudBackup(plan.cloudCopy, plan.cloudBackup, port))
             return true;
     }

@@ -1,6 +1,6 @@
 #include "kavexchangecommands.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "durablefile.h"
 #include "filechooser.h"
@@ -243,18 +243,18 @@ void KAVExchangeCommands::importExchangeFileDialog(const QString &chosenPath)
         known = manual;
     if (!known.isEmpty()) {
         if (!documentUntouched()) {
-            ovx::AskRequest request;
-            request.icon = QMessageBox::Information;
-            request.parent = window();
+            ovx::Message request;
+            request.icon = ovx::BoxIcon::Information;
+            request.window = window();
             request.title = tr("Manuelle Synchronisation");
             request.windowIcon = QString::fromLatin1(ManualSyncIcon);
             request.text = tr("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nSoll die Ostrand-Datei jetzt "
                               "geöffnet werden, um die Austauschdatei zu importieren?")
                                .arg(QDir::toNativeSeparators(known));
-            request.buttons = QMessageBox::NoButton;
+            request.buttons = ovx::BoxButton::None;
             request.customButtons = QStringList{tr("Datei öffnen"), tr("Abbrechen")};
-            request.customRoles = {QMessageBox::AcceptRole, QMessageBox::NoRole};
-            if (ovx::Asker::instance()->ask(request).customButton != 0)
+            request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::No};
+            if (ovx::UserPort::instance()->ask(request).customButton != 0)
                 return;
             if (window()->saveDocument(false, false) != ovx::SaveResult::Saved)
                 return;
@@ -264,12 +264,12 @@ void KAVExchangeCommands::importExchangeFileDialog(const QString &chosenPath)
         return;
     }
 
-    ovx::AskRequest request;
-    request.parent = window();
+    ovx::Message request;
+    request.window = window();
     request.title = tr("Manuelle Synchronisation");
     request.windowIcon = QString::fromLatin1(ManualSyncIcon);
     if (!peek.hasCompanies || !peek.hasProjectData) {
-        request.icon = QMessageBox::Warning;
+        request.icon = ovx::BoxIcon::Warning;
         if (!peek.hasCompanies && !peek.hasProjectData)
             request.text = tr("Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.\n\n");
         else if (!peek.hasProjectData)
@@ -277,19 +277,19 @@ void KAVExchangeCommands::importExchangeFileDialog(const QString &chosenPath)
         else
             request.text = tr("Die gewählte Austauschdatei enthält keine Firmendaten.\n\n");
         request.text += tr("Möchten Sie die Austauschdatei dennoch importieren?");
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Importieren"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-        if (ovx::Asker::instance()->ask(request).customButton != 0)
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+        if (ovx::UserPort::instance()->ask(request).customButton != 0)
             return;
     }
-    request.icon = QMessageBox::Information;
+    request.icon = ovx::BoxIcon::Information;
     request.text = tr("Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?\nOder möchten Sie ein "
                       "mit der App erstelltes Ostrand erstmals importieren?");
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Vorhandenes Ostrand auswählen"), tr("Neues Ostrand von App importieren")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::AcceptRole};
-    const int choice = ovx::Asker::instance()->ask(request).customButton;
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Accept};
+    const int choice = ovx::UserPort::instance()->ask(request).customButton;
     if (choice == 0)
         chooseOwningDiary(path, owner);
     else if (choice == 1 && createOwningDiary(owner))
@@ -320,8 +320,8 @@ void KAVExchangeCommands::chooseOwningDiary(const QString &exchangePath, const Q
             break;
         if (ovx::information(window(), tr("Manuelle Synchronisation"),
                              tr("Sie müssen eine Datei mit dem Namen %1 auswählen.\nDatei erneut auswählen?\n").arg(owner),
-                             QMessageBox::Ok | QMessageBox::Cancel)
-            != QMessageBox::Ok)
+                             ovx::BoxButton::Ok | ovx::BoxButton::Cancel)
+            != ovx::BoxButton::Ok)
             return;
     }
     if (userInputModified() && window()->saveDocument(false, false) != ovx::SaveResult::Saved)
@@ -336,13 +336,13 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
     const QString icon = QString::fromLatin1(cloud ? FirstImportIcon : ManualSyncIcon);
     if (!documentUntouched() && !window()->newDocument(true))
         return false;
-    ovx::AskRequest notice;
-    notice.icon = QMessageBox::Information;
-    notice.parent = window();
+    ovx::Message notice;
+    notice.icon = ovx::BoxIcon::Information;
+    notice.window = window();
     notice.title = title;
     notice.windowIcon = icon;
     notice.text = tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.");
-    ovx::Asker::instance()->ask(notice);
+    ovx::UserPort::instance()->ask(notice);
     QString folder;
     for (;;) {
         folder = ovx::chooseFolder(window(), title, QString(), ovx::FolderPurpose::DiarySave);
@@ -354,31 +354,31 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
         if (root.isEmpty()
             || !KAVCloudFolders::isInsideFolder(QDir::fromNativeSeparators(folder) + QStringLiteral("/x"), root))
             break;
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Information;
-        request.parent = window();
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Information;
+        request.window = window();
         request.title = title;
         request.windowIcon = icon;
         request.text = tr("Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit "
                           "anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf "
                           "jedem beteiligten PC aus.");
-        request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-        if (ovx::Asker::instance()->ask(request).button != QMessageBox::Ok)
+        request.buttons = ovx::BoxButton::Ok | ovx::BoxButton::Cancel;
+        if (ovx::UserPort::instance()->ask(request).button != ovx::BoxButton::Ok)
             return false;
     }
     QString target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
     while (QFileInfo::exists(target)) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Warning;
-        request.parent = window();
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Warning;
+        request.window = window();
         request.title = title;
         if (cloud)
             request.windowIcon = icon;
         request.text = tr("Die Datei %1 existiert bereits in dem gewählten Ordner.\n").arg(owner);
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Datei ersetzen"), tr("Anderen Ordner wählen"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::AcceptRole, QMessageBox::NoRole};
-        const int answer = ovx::Asker::instance()->ask(request).customButton;
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Accept, ovx::BoxRole::No};
+        const int answer = ovx::UserPort::instance()->ask(request).customButton;
         if (answer == 0) {
             // The replaced diary stays as its newest backup.
             QString backup;
@@ -457,9 +457,9 @@ void KAVExchangeCommands::askMasterDataExport(bool companyOrderChanged, bool rep
 {
     if (!documentIsOpen())
         return;
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = window();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = window();
     request.title = tr("Synchronisation");
     request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/02-synchronisieren-manuell.ico");
     request.checkBoxText = tr("manuelle Synchronisation für dieses Dokument ausschalten");
@@ -475,10 +475,10 @@ void KAVExchangeCommands::askMasterDataExport(bool companyOrderChanged, bool rep
         request.text = tr("Die Stammdaten des Dokuments wurden geändert.\nWenn diese Änderung auf die mobilen Geräte "
                           "übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen "
                           "Geräte importieren.\n\nStammdaten jetzt exportieren?\n");
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Email"), tr("SD-Karte"), tr("USB"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::YesRole, QMessageBox::YesRole, QMessageBox::YesRole, QMessageBox::NoRole};
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::Yes, ovx::BoxRole::Yes, ovx::BoxRole::No};
+    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
     if (answer.customButton >= 0 && answer.customButton <= 2) {
         KAVReportSynchronisation engine(document());
         engine.setHost(exchangeHost());
@@ -551,15 +551,15 @@ void KAVExchangeCommands::exportMasterDataToNewFile()
                          tr("Die Stammdaten dieser Datei wurden bereits exportiert nach %0.\nExport der Stammdaten "
                             "fortsetzen?")
                              .arg(QDir::toNativeSeparators(earlier)),
-                         QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+                         ovx::BoxButton::Yes | ovx::BoxButton::No)
+               != ovx::BoxButton::Yes)
         return;
     if (userInputModified()
         && ovx::question(window(), tr("Hinweis"),
                          tr("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport der Stammdaten "
                             "fortsetzen?"),
-                         QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+                         ovx::BoxButton::Yes | ovx::BoxButton::No)
+               != ovx::BoxButton::Yes)
         return;
     // A name typed without ".qk2" gets it in the dialog, whose question before replacing a file
     // then holds for the diary written.
@@ -642,16 +642,16 @@ void KAVExchangeCommands::importCloudExchangeFile(const QString &path, const QSt
         return;
     }
     const auto askOpen = [this, &title](const QString &text) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Information;
-        request.parent = window();
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Information;
+        request.window = window();
         request.title = title;
         request.windowIcon = QString::fromLatin1(FirstImportIcon);
         request.text = text;
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Datei öffnen"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::NoRole};
-        return ovx::Asker::instance()->ask(request).customButton == 0;
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::No};
+        return ovx::UserPort::instance()->ask(request).customButton == 0;
     };
     QString target;
     if (!automatic.isEmpty()) {

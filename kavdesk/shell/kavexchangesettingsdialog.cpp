@@ -1,7 +1,6 @@
 #include "kavexchangesettingsdialog.h"
 
-#include "asker.h"
-#include "askeruserport.h"
+#include "windowport.h"
 #include "filechooser.h"
 #include "kavconfigdialogs.h"
 #include "kavsettingsexchange.h"
@@ -68,7 +67,7 @@ void KAVExchangeSettingsDialog::accept_clicked()
         if (!askSaveFileName())
             return;
     } else {
-        ovx::AskerUserPort port(this);
+        ovx::WindowPort port(this);
         const auto choose = [this](const QString &caption, const QString &start, const QString &filter) {
             return ovx::getOpenFileName(this, caption, start, filter);
         };

@@ -1,6 +1,6 @@
 #include "kavfiledialogs.h"
 
-#include "asker.h"
+#include "windowport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,12 +14,12 @@ QString fileDialogPathWithSuffix(QWidget *parent, const QString &title, const QS
     const QString extended = path + QLatin1Char('.') + suffix;
     if (!QFileInfo::exists(extended))
         return extended;
-    const ovx::AskAnswer answer = ovx::askWithButtons(
-        QMessageBox::Warning, parent, title,
+    const ovx::Reply answer = ovx::askWithButtons(
+        ovx::BoxIcon::Warning, parent, title,
         QCoreApplication::translate("KAVFileDialogs", "Die Datei\n%1\nexistiert bereits.\n")
             .arg(QDir::toNativeSeparators(extended)),
         {QCoreApplication::translate("KAVFileDialogs", "Datei ersetzen"),
          QCoreApplication::translate("KAVFileDialogs", "Abbrechen")},
-        {QMessageBox::AcceptRole, QMessageBox::NoRole}, QString(), 1);
+        {ovx::BoxRole::Accept, ovx::BoxRole::No}, QString(), 1);
     return answer.customButton == 0 ? extended : QString();
 }

@@ -1,6 +1,6 @@
 #include "kavhelpcommands.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavdocumentlifecycle.h"
 #include "kavhelp.h"
 #include "kavlanguagewidget.h"
@@ -119,12 +119,12 @@ void KAVHelpCommands::showInfo()
                          QStringLiteral("\n\n") +
                          QCoreApplication::translate("Info", "Tarvelo - Software, Entwicklung: Team Ostrand") +
                          QStringLiteral("\n\n") + kavMakerSite();
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = window();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = window();
     request.title = QCoreApplication::translate("Info", "Ostrand");
     request.text = text;
-    ovx::Asker::instance()->ask(request);
+    ovx::UserPort::instance()->ask(request);
 }
 
 void KAVHelpCommands::testForUpdate()

@@ -1,6 +1,6 @@
 #include "kavmainwindow.h"
 
-#include "askeruserport.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavcloudcommands.h"
 #include "kavcloudfolders.h"
@@ -86,7 +86,7 @@ QStringList KAVMainWindow::documentCommands()
 
 KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
-    , m_windowPort(std::make_unique<ovx::AskerUserPort>(this))
+    , m_windowPort(std::make_unique<ovx::WindowPort>(this))
     , m_syncHost(std::make_unique<KAVWindowSyncHost>(this, *m_windowPort))
     , m_sync(createCloudSync(m_syncHost.get()))
     , m_controller(this, m_sync.get())

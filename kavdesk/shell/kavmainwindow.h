@@ -41,7 +41,7 @@ class QDate;
 class QDockWidget;
 class QTimer;
 namespace ovx {
-class AskerUserPort;
+class WindowPort;
 }
 
 class KAVMainWindow : public QMainWindow, private KAVDocumentControllerHost
@@ -271,7 +271,7 @@ private:
     KAVDocument *m_document = nullptr;
     // The messages, questions and progress of the document, the cloud folders and the automatic
     // synchronisation, over this window.
-    std::unique_ptr<ovx::AskerUserPort> m_windowPort;
+    std::unique_ptr<ovx::WindowPort> m_windowPort;
     // The code dialog of the cloud folders' Dropbox authorisation.
     std::unique_ptr<KAVDropboxAuthorizer> m_dropboxAuthorizer;
     // The automatic synchronisation's side of this window; it outlives m_sync.

@@ -2,7 +2,7 @@
 // word lists shared through the cloud folder.
 #include "kavmainwindow.h"
 
-#include "askeruserport.h"
+#include "windowport.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavcompleter.h"
@@ -28,7 +28,7 @@ bool KAVMainWindow::syncCompleterTexts()
 {
     if (m_sync->syncFiles().isEmpty())
         return true;
-    ovx::AskerUserPort port(this);
+    ovx::WindowPort port(this);
     KAVCompleterSync sync(&port);
     const bool done = sync.synchronise(cloudFolder(true));
     if (sync.listsChanged()) {
@@ -42,13 +42,13 @@ bool KAVMainWindow::syncCompleterTexts()
 
 bool KAVMainWindow::createCloudCompleterFile()
 {
-    ovx::AskerUserPort port(this);
+    ovx::WindowPort port(this);
     return KAVCompleterSync(&port).createCloudFile(cloudFolder(false));
 }
 
 bool KAVMainWindow::removeCloudCompleterFile()
 {
-    ovx::AskerUserPort port(this);
+    ovx::WindowPort port(this);
     return KAVCompleterSync(&port).removeCloudFile(cloudFolder(false));
 }
 

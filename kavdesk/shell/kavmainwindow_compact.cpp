@@ -4,7 +4,7 @@
 // after are told.
 #include "kavmainwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
 #include "kaveditmarks.h"
@@ -29,21 +29,21 @@ const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/1 Datei/08-
 const QString ImageDeletionKey = QStringLiteral("imageDeletion");
 const QString Done = QStringLiteral("done");
 
-ovx::AskAnswer askCompaction(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+ovx::Reply askCompaction(QWidget *parent, ovx::BoxIcon icon, const QString &text,
                              const QStringList &buttons = QStringList(),
-                             QMessageBox::StandardButtons standard = QMessageBox::Ok)
+                             ovx::BoxButtons standard = ovx::BoxButton::Ok)
 {
-    ovx::AskRequest request;
+    ovx::Message request;
     request.icon = icon;
-    request.parent = parent;
+    request.window = parent;
     request.title = KAVMainWindow::tr("Datenbank bereinigen");
     request.text = text;
     request.windowIcon = WindowIcon;
-    request.buttons = buttons.isEmpty() ? standard : QMessageBox::NoButton;
+    request.buttons = buttons.isEmpty() ? standard : ovx::BoxButton::None;
     request.customButtons = buttons;
     if (!buttons.isEmpty())
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    return ovx::Asker::instance()->ask(request);
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+    return ovx::UserPort::instance()->ask(request);
 }
 } // namespace
 
@@ -52,7 +52,7 @@ void KAVMainWindow::compactDiary()
     if (!m_lifecycle || !documentIsOpen())
         return;
     if (m_document->isSampleDocument()) {
-        askCompaction(this, QMessageBox::Warning,
+        askCompaction(this, ovx::BoxIcon::Warning,
                       tr("Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."));
         return;
     }
@@ -64,7 +64,7 @@ void KAVMainWindow::compactDiary()
            "Datenbankdatei-Struktur wird neu organisiert.\n") +
         tr("Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der "
            "Dateigröße führen.\n");
-    if (askCompaction(this, QMessageBox::Information, explanation, {tr("Datenbank bereinigen"), tr("Abbrechen")})
+    if (askCompaction(this, ovx::BoxIcon::Information, explanation, {tr("Datenbank bereinigen"), tr("Abbrechen")})
             .customButton != 0)
         return;
     // A diary never saved gets its file first: the compacted diary is saved to it.
@@ -72,7 +72,7 @@ void KAVMainWindow::compactDiary()
         if (saveDocument(false, true) != ovx::SaveResult::Saved)
             return;
     } else if (userInputModified()) {
-        if (askCompaction(this, QMessageBox::Question,
+        if (askCompaction(this, ovx::BoxIcon::Question,
                           tr("Das Dokument wurde geändert.\nVor dem Bereinigen der Datenbank werden die Änderungen "
                              "gespeichert.\n"),
                           {tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen")})
@@ -83,7 +83,7 @@ void KAVMainWindow::compactDiary()
             return;
         const ovx::SaveResult saved = m_lifecycle->save(QString());
         if (saved == ovx::SaveResult::Failed)
-            askCompaction(this, QMessageBox::Critical,
+            askCompaction(this, ovx::BoxIcon::Critical,
                           tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                              "bereinigt werden.\n"));
         if (saved != ovx::SaveResult::Saved) {
@@ -100,17 +100,17 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
     if (!m_document->isValid())
         return;
     setWaitCursor();
-    ovx::AskRequest notice;
-    notice.parent = this;
+    ovx::Message notice;
+    notice.window = this;
     notice.title = tr("Datenbank bereinigen");
     notice.windowIcon = WindowIcon;
     notice.text = tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken mehrere "
                      "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht "
                      "aus.\n");
-    notice.buttons = QMessageBox::NoButton;
-    ovx::showNoticeWithPause(notice);
+    notice.buttons = ovx::BoxButton::None;
+    ovx::showNoticeWithPause(*ovx::UserPort::instance(), notice);
     const auto closeNotice = [] {
-        ovx::Asker::instance()->closeNotice();
+        ovx::UserPort::instance()->closeNotice();
         processPendingEvents();
     };
     const QString sqlFailure = tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.");
@@ -120,7 +120,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
     if (deleteUnreferencedImages() != ImageDeletion::Done) {
         restoreCursor();
         closeNotice();
-        askCompaction(this, QMessageBox::Critical, sqlFailure);
+        askCompaction(this, ovx::BoxIcon::Critical, sqlFailure);
         return;
     }
     {
@@ -129,7 +129,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
             closeNotice();
             restoreCursor();
             showDatabaseError(nullptr, tr("Die Datenbank konnte nicht bereinigt werden."), vacuum.lastError());
-            askCompaction(this, QMessageBox::Critical, sqlFailure);
+            askCompaction(this, ovx::BoxIcon::Critical, sqlFailure);
             return;
         }
     }
@@ -143,7 +143,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
             closeNotice();
             restoreCursor();
             if (saved == ovx::SaveResult::Failed)
-                askCompaction(this, QMessageBox::Critical,
+                askCompaction(this, ovx::BoxIcon::Critical,
                               tr("Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!"));
             return;
         }
@@ -164,7 +164,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
     if (kavFileSizeTextShrank(before, after))
         result = tr("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
                      .arg(kavFileSizeText(before), kavFileSizeText(after));
-    askCompaction(this, QMessageBox::Information, result);
+    askCompaction(this, ovx::BoxIcon::Information, result);
     if (m_lifecycle)
         m_controller.askMasterDataQuestion();
 }

@@ -2,7 +2,7 @@
 // list's pie commands and the calendar's jump, and the box for script errors.
 #include "kavmainwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
 #include "kavreporteditorport.h"
@@ -176,7 +176,7 @@ void KAVMainWindow::showClosingHint(const QString &title, const QString &text)
     if (!m_closingHintPending)
         return;
     m_closingHintPending = false;
-    ovx::information(this, title, text, QMessageBox::Ok);
+    ovx::information(this, title, text, ovx::BoxButton::Ok);
 }
 
 void KAVMainWindow::slot_dockEntryListCloseButtonClicked()
@@ -233,7 +233,7 @@ void KAVMainWindow::slot_scriptEnv_scriptErrorOccurred(const QString &file, int 
 {
     ovx::critical(this, tr("Fehler"),
                   tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file, QString::number(linenumber), message),
-                  QMessageBox::Ok);
+                  ovx::BoxButton::Ok);
 }
 
 void KAVMainWindow::showSearch()

@@ -2,7 +2,7 @@
 // user's language.
 #include "kavmainwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavsampleproject.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "kavmobilecommands.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -126,8 +126,8 @@ bool KAVMobileCommands::askActiveSyncFolder()
     return ovx::question(window(), tr("Export"),
                          tr("Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC "
                             "Ordner. Fortsetzen?"),
-                         QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+                         ovx::BoxButton::Yes | ovx::BoxButton::No)
+           == ovx::BoxButton::Yes;
 }
 
 void KAVMobileCommands::exportCompaniesToPocketPc()
@@ -148,7 +148,7 @@ void KAVMobileCommands::exportReportToPocketPc()
     askForSubmit();
     const int row = currentReportRow();
     if (row == -1 || !document()->models().modelEntryAll()) {
-        ovx::warning(window(), tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"), QMessageBox::Ok);
+        ovx::warning(window(), tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"), ovx::BoxButton::Ok);
         return;
     }
     if (!askActiveSyncFolder())

@@ -1,6 +1,6 @@
 #include "kavoutputcommands.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"

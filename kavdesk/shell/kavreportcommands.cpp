@@ -1,6 +1,6 @@
 #include "kavreportcommands.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdataexportservice.h"
 #include "kavdocument.h"

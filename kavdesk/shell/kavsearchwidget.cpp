@@ -1,6 +1,6 @@
 #include "kavsearchwidget.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavreportnumbers.h"
 #include "kavsearchindex.h"
@@ -109,7 +109,7 @@ void KAVSearchWidget::search()
     m_tree->clear();
     const QString text = m_text->text();
     if (text.isEmpty()) {
-        ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Suchbegriff eingegeben!"), QMessageBox::Ok);
+        ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Suchbegriff eingegeben!"), ovx::BoxButton::Ok);
         return;
     }
     if (!m_document || !m_index)

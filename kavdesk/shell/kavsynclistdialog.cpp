@@ -1,6 +1,6 @@
 #include "kavsynclistdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavcloudsync.h"
 #include "kavdocumentcontroller.h"
 #include "kavmainwindow.h"

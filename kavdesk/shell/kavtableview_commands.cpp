@@ -2,7 +2,7 @@
 // enlarged, sort with the current record kept; and the drag of rows.
 #include "kavtableview.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
@@ -57,8 +57,8 @@ void KAVTableView::slotButtonDeleteClicked()
         return;
     }
     if (ovx::question(this, tr("Eintrag entfernen"), tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
-                      QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-        != QMessageBox::Yes)
+                      ovx::BoxButton::Yes | ovx::BoxButton::No, ovx::BoxButton::None)
+        != ovx::BoxButton::Yes)
         return;
     const int row = selected.first().row();
     if (KAVSqlTableModel *table = tableModel()) {

@@ -1,6 +1,6 @@
 #include "ncrdmainwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "filechooser.h"
 #include "ncreport.h"
 #include "ncreportpreviewwindow.h"
@@ -164,10 +164,10 @@ bool NCRDMainWindow::maybeSave()
         return true;
     switch (ovx::question(this, tr("Berichtsvorlage geändert"),
                           tr("Die Berichtsvorlage wurde geändert.\nSollen die Änderungen gespeichert werden?"),
-                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
-    case QMessageBox::Save:
+                          ovx::BoxButton::Save | ovx::BoxButton::Discard | ovx::BoxButton::Cancel, ovx::BoxButton::Save)) {
+    case ovx::BoxButton::Save:
         return save();
-    case QMessageBox::Discard:
+    case ovx::BoxButton::Discard:
         return true;
     default:
         return false;

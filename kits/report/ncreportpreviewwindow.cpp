@@ -1,6 +1,6 @@
 #include "ncreportpreviewwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "filechooser.h"
 
 #include <QAction>

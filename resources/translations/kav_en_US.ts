@@ -430,10 +430,6 @@
         <translation>Pictures without a defect</translation>
     </message>
     <message>
-        <source>Firmen</source>
-        <translation>Companies</translation>
-    </message>
-    <message>
         <source>Alle wählen</source>
         <translation>Select all</translation>
     </message>
@@ -444,6 +440,10 @@
     <message>
         <source>Auswahl umkehren</source>
         <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Companies</translation>
     </message>
     <message>
         <source>&amp;PDF speichern</source>
@@ -1555,6 +1555,25 @@ To register your preferred recording program, click &apos;Choose program&apos;.<
 <context>
     <name>KAVAutoSync</name>
     <message>
+        <source>manuelle Synchronisation</source>
+        <translation>Manual synchronization</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
+
+Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>Automatic synchronization is switched on for the file
+%1
+
+If you synchronize the file manually, automatic synchronization is switched off. After the manual synchronization you can register the file for automatic synchronization again.
+
+Switch automatic synchronization off now and synchronize the file manually?</translation>
+    </message>
+    <message>
         <source>Cloud Synchronisation</source>
         <translation>Cloud synchronization</translation>
     </message>
@@ -1581,27 +1600,107 @@ To register your preferred recording program, click &apos;Choose program&apos;.<
 %2</translation>
     </message>
     <message>
-        <source>manuelle Synchronisation</source>
-        <translation>Manual synchronization</translation>
+        <source>Backup der Cloud-Datei</source>
+        <translation>Backup of the cloud file</translation>
     </message>
     <message>
-        <source>Für die Datei
+        <source>Von der Cloud-Datei
 %1
-ist die automatische Synchronisation eingeschaltet.
-
-Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
-
-Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
-        <translation>Automatic synchronization is switched on for the file
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>A backup copy of the cloud file
 %1
+has been made under
+%2.</translation>
+    </message>
+    <message>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>The backup of the cloud file failed.
+The file
+%1
+could not be copied to
+%2</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
 
-If you synchronize the file manually, automatic synchronization is switched off. After the manual synchronization you can register the file for automatic synchronization again.
+</source>
+        <translation>Copying the document %1 into the folder
+%2
+failed.
 
-Switch automatic synchronization off now and synchronize the file manually?</translation>
+</translation>
     </message>
     <message>
         <source>Automatische Synchronisation</source>
         <translation>Automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Für das Dokument
+%1
+wurde eine nicht abgeschlossene frühere Bearbeitung gefunden (das Programm wurde nicht ordnungsgemäß beendet).
+Die neuere Cloud-Version wird deshalb jetzt nicht übernommen. Beim Öffnen des Dokuments wird der letzte Bearbeitungsstand wiederhergestellt; beim Speichern wählen Sie dann, ob Ihre Änderungen oder die Cloud-Version gelten.</source>
+        <translation>For the document
+%1
+an unfinished earlier editing session was found (the program was not closed properly).
+The newer cloud version is therefore not taken over now. When you open the document, the last state of editing is restored; when you save it, you then choose whether your changes or the cloud version count.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The target file is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Deleting the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Creating the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 into the cloud folder
+%2
+failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei %1 ist gesperrt.
+Neuer Versuch ...</source>
+        <translation>The cloud file %1 is locked.
+Trying again ...</translation>
     </message>
     <message>
         <source>Für die Datei
@@ -1733,105 +1832,6 @@ Die Cloud Synchronisation wurde abgebrochen.</source>
         <translation>File error!
 The backup of the cloud file failed.
 The cloud synchronization was canceled.</translation>
-    </message>
-    <message>
-        <source>Backup der Cloud-Datei</source>
-        <translation>Backup of the cloud file</translation>
-    </message>
-    <message>
-        <source>Von der Cloud-Datei
-%1
-wurde eine Sicherungskopie erstellt unter
-%2.</source>
-        <translation>A backup copy of the cloud file
-%1
-has been made under
-%2.</translation>
-    </message>
-    <message>
-        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
-Die Datei
-%1
-konte nicht nach
-%2
-kopiert werden.</source>
-        <translation>The backup of the cloud file failed.
-The file
-%1
-could not be copied to
-%2</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Kopieren des Dokuments %1 in den Ordner
-%2
-fehlgeschlagen.
-
-</source>
-        <translation>Copying the document %1 into the folder
-%2
-failed.
-
-</translation>
-    </message>
-    <message>
-        <source>Für das Dokument
-%1
-wurde eine nicht abgeschlossene frühere Bearbeitung gefunden (das Programm wurde nicht ordnungsgemäß beendet).
-Die neuere Cloud-Version wird deshalb jetzt nicht übernommen. Beim Öffnen des Dokuments wird der letzte Bearbeitungsstand wiederhergestellt; beim Speichern wählen Sie dann, ob Ihre Änderungen oder die Cloud-Version gelten.</source>
-        <translation>For the document
-%1
-an unfinished earlier editing session was found (the program was not closed properly).
-The newer cloud version is therefore not taken over now. When you open the document, the last state of editing is restored; when you save it, you then choose whether your changes or the cloud version count.</translation>
-    </message>
-    <message>
-        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
-        <translation>The target file is currently open for editing.</translation>
-    </message>
-    <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Deleting the backup file
-%1
- failed.
-
-</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Creating the backup file
-%1
- failed.
-
-</translation>
-    </message>
-    <message>
-        <source>Kopieren des Dokuments %1 in den Cloud Ordner
-%2
-fehlgeschlagen.
-
-</source>
-        <translation>Copying the document %1 into the cloud folder
-%2
-failed.
-
-</translation>
-    </message>
-    <message>
-        <source>Die Cloud-Datei %1 ist gesperrt.
-Neuer Versuch ...</source>
-        <translation>The cloud file %1 is locked.
-Trying again ...</translation>
     </message>
     <message>
         <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
@@ -2568,10 +2568,6 @@ Should the file be saved as UTF-8, which represents every character, or should t
         <translation>Descending</translation>
     </message>
     <message>
-        <source>Firmen</source>
-        <translation>Companies</translation>
-    </message>
-    <message>
         <source>Alle auswählen</source>
         <translation>Select all</translation>
     </message>
@@ -2582,6 +2578,10 @@ Should the file be saved as UTF-8, which represents every character, or should t
     <message>
         <source>Auswahl umkehren</source>
         <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Companies</translation>
     </message>
     <message>
         <source>Daten exportieren</source>
@@ -9425,6 +9425,10 @@ already exists and cannot be deleted.</translation>
         <translation>Choose export folder</translation>
     </message>
     <message>
+        <source>Datenbank-Export</source>
+        <translation>Database export</translation>
+    </message>
+    <message>
         <source>Austauschdatei (*.qkm)</source>
         <translation>Exchange file (*.qkm)</translation>
     </message>
@@ -9435,10 +9439,6 @@ already exists and cannot be deleted.</translation>
     <message>
         <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
         <translation>The master data export was carried out successfully.</translation>
-    </message>
-    <message>
-        <source>Datenbank-Export</source>
-        <translation>Database export</translation>
     </message>
     <message>
         <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>

@@ -430,10 +430,6 @@
         <translation>Imágenes sin defecto asignado</translation>
     </message>
     <message>
-        <source>Firmen</source>
-        <translation>Empresas</translation>
-    </message>
-    <message>
         <source>Alle wählen</source>
         <translation>Seleccionar todo</translation>
     </message>
@@ -444,6 +440,10 @@
     <message>
         <source>Auswahl umkehren</source>
         <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Empresas</translation>
     </message>
     <message>
         <source>&amp;PDF speichern</source>
@@ -1555,6 +1555,25 @@ Para registrar su programa de grabación preferido, haga clic en &apos;Elegir pr
 <context>
     <name>KAVAutoSync</name>
     <message>
+        <source>manuelle Synchronisation</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
+
+Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>La sincronización automática está activada para el archivo
+%1
+
+Si sincroniza el archivo manualmente, se desactiva la sincronización automática. Después de la sincronización manual puede volver a registrar el archivo para la sincronización automática.
+
+¿Desactivar ahora la sincronización automática y sincronizar el archivo manualmente?</translation>
+    </message>
+    <message>
         <source>Cloud Synchronisation</source>
         <translation>Sincronización en la nube</translation>
     </message>
@@ -1581,27 +1600,107 @@ Para registrar su programa de grabación preferido, haga clic en &apos;Elegir pr
 %2</translation>
     </message>
     <message>
-        <source>manuelle Synchronisation</source>
-        <translation>Sincronización manual</translation>
+        <source>Backup der Cloud-Datei</source>
+        <translation>Copia de seguridad del archivo de la nube</translation>
     </message>
     <message>
-        <source>Für die Datei
+        <source>Von der Cloud-Datei
 %1
-ist die automatische Synchronisation eingeschaltet.
-
-Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
-
-Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
-        <translation>La sincronización automática está activada para el archivo
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Se ha creado una copia de seguridad del archivo de la nube
 %1
+en
+%2.</translation>
+    </message>
+    <message>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>La copia de seguridad del archivo de la nube ha fallado.
+No se ha podido copiar el archivo
+%1
+en
+%2</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
 
-Si sincroniza el archivo manualmente, se desactiva la sincronización automática. Después de la sincronización manual puede volver a registrar el archivo para la sincronización automática.
+</source>
+        <translation>La copia del documento %1 en la carpeta
+%2
+ha fallado.
 
-¿Desactivar ahora la sincronización automática y sincronizar el archivo manualmente?</translation>
+</translation>
     </message>
     <message>
         <source>Automatische Synchronisation</source>
         <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Für das Dokument
+%1
+wurde eine nicht abgeschlossene frühere Bearbeitung gefunden (das Programm wurde nicht ordnungsgemäß beendet).
+Die neuere Cloud-Version wird deshalb jetzt nicht übernommen. Beim Öffnen des Dokuments wird der letzte Bearbeitungsstand wiederhergestellt; beim Speichern wählen Sie dann, ob Ihre Änderungen oder die Cloud-Version gelten.</source>
+        <translation>Para el documento
+%1
+se ha encontrado una edición anterior no terminada (el programa no se cerró correctamente).
+Por eso la versión más reciente de la nube no se adopta ahora. Al abrir el documento se restaura el último estado de edición; al guardarlo, elige si valen sus cambios o la versión de la nube.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El archivo de destino está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>La eliminación de la copia de seguridad
+%1
+ ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>La creación de la copia de seguridad
+%1
+ ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>La copia del documento %1 en la carpeta de la nube
+%2
+ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei %1 ist gesperrt.
+Neuer Versuch ...</source>
+        <translation>El archivo de la nube %1 está bloqueado.
+Nuevo intento ...</translation>
     </message>
     <message>
         <source>Für die Datei
@@ -1732,105 +1831,6 @@ Die Cloud Synchronisation wurde abgebrochen.</source>
         <translation>¡Error de archivo!
 La copia de seguridad del archivo de la nube ha fallado.
 Se ha cancelado la sincronización con la nube.</translation>
-    </message>
-    <message>
-        <source>Backup der Cloud-Datei</source>
-        <translation>Copia de seguridad del archivo de la nube</translation>
-    </message>
-    <message>
-        <source>Von der Cloud-Datei
-%1
-wurde eine Sicherungskopie erstellt unter
-%2.</source>
-        <translation>Se ha creado una copia de seguridad del archivo de la nube
-%1
-en
-%2.</translation>
-    </message>
-    <message>
-        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
-Die Datei
-%1
-konte nicht nach
-%2
-kopiert werden.</source>
-        <translation>La copia de seguridad del archivo de la nube ha fallado.
-No se ha podido copiar el archivo
-%1
-en
-%2</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Kopieren des Dokuments %1 in den Ordner
-%2
-fehlgeschlagen.
-
-</source>
-        <translation>La copia del documento %1 en la carpeta
-%2
-ha fallado.
-
-</translation>
-    </message>
-    <message>
-        <source>Für das Dokument
-%1
-wurde eine nicht abgeschlossene frühere Bearbeitung gefunden (das Programm wurde nicht ordnungsgemäß beendet).
-Die neuere Cloud-Version wird deshalb jetzt nicht übernommen. Beim Öffnen des Dokuments wird der letzte Bearbeitungsstand wiederhergestellt; beim Speichern wählen Sie dann, ob Ihre Änderungen oder die Cloud-Version gelten.</source>
-        <translation>Para el documento
-%1
-se ha encontrado una edición anterior no terminada (el programa no se cerró correctamente).
-Por eso la versión más reciente de la nube no se adopta ahora. Al abrir el documento se restaura el último estado de edición; al guardarlo, elige si valen sus cambios o la versión de la nube.</translation>
-    </message>
-    <message>
-        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
-        <translation>El archivo de destino está abierto para su edición en este momento.</translation>
-    </message>
-    <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>La eliminación de la copia de seguridad
-%1
- ha fallado.
-
-</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>La creación de la copia de seguridad
-%1
- ha fallado.
-
-</translation>
-    </message>
-    <message>
-        <source>Kopieren des Dokuments %1 in den Cloud Ordner
-%2
-fehlgeschlagen.
-
-</source>
-        <translation>La copia del documento %1 en la carpeta de la nube
-%2
-ha fallado.
-
-</translation>
-    </message>
-    <message>
-        <source>Die Cloud-Datei %1 ist gesperrt.
-Neuer Versuch ...</source>
-        <translation>El archivo de la nube %1 está bloqueado.
-Nuevo intento ...</translation>
     </message>
     <message>
         <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
@@ -2567,10 +2567,6 @@ Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, o
         <translation>Descendente</translation>
     </message>
     <message>
-        <source>Firmen</source>
-        <translation>Empresas</translation>
-    </message>
-    <message>
         <source>Alle auswählen</source>
         <translation>Seleccionar todo</translation>
     </message>
@@ -2581,6 +2577,10 @@ Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, o
     <message>
         <source>Auswahl umkehren</source>
         <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Empresas</translation>
     </message>
     <message>
         <source>Daten exportieren</source>
@@ -9419,6 +9419,10 @@ ya existe y no se puede eliminar.</translation>
         <translation>Seleccionar carpeta de exportación</translation>
     </message>
     <message>
+        <source>Datenbank-Export</source>
+        <translation>Exportación de la base de datos</translation>
+    </message>
+    <message>
         <source>Austauschdatei (*.qkm)</source>
         <translation>Archivo de intercambio (*.qkm)</translation>
     </message>
@@ -9429,10 +9433,6 @@ ya existe y no se puede eliminar.</translation>
     <message>
         <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
         <translation>La exportación de datos maestros se ha realizado correctamente.</translation>
-    </message>
-    <message>
-        <source>Datenbank-Export</source>
-        <translation>Exportación de la base de datos</translation>
     </message>
     <message>
         <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>

@@ -5860,8 +5860,96 @@ cannot be written.</translation>
         <translation>Normal</translation>
     </message>
     <message>
+        <source>Die temporäre Datei konnte nicht angelegt werden.</source>
+        <translation>The temporary file could not be created.</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
+        <translation>Database initialization failed.</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Tarvelo</source>
+        <translation>Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fendrix</source>
+        <translation>Fendrix</translation>
+    </message>
+    <message>
+        <source>www.tarvelo.example</source>
+        <translation>www.tarvelo.example</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
+Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
+        <translation>The last editing session of the defect file was not closed properly.
+The last state of editing is opened. Save the file if you want to keep this state.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist kein Fendrix-Projekt und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not a Fendrix project and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>The internal structure of the defect database is damaged.
+If you continue to work with this database, you risk losing data!
+</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>There are no backup files. If you have backup copies of this file, restore them.
+</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>The backup files are damaged too. If you have backup copies of this file, restore them.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Fendrix-Projekts und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>The file
+%1
+belongs to the editing of a Fendrix project and cannot be chosen as the target for saving.</translation>
+    </message>
+    <message>
+        <source>Die nicht abgeschlossene Bearbeitung der Mängel-Datei von
+User: %1
+Computer: %2
+wurde unter
+%3
+gesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The unfinished editing of the defect file by
+User: %1
+Computer: %2
+was saved as
+%3
+The file is opened as last saved.</translation>
+    </message>
+    <message>
+        <source>Tabelle WOX fehlt</source>
+        <translation>Table WOX is missing</translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -5912,100 +6000,54 @@ The database could not be compacted.
 </translation>
     </message>
     <message>
-        <source>Büro</source>
-        <translation>Office</translation>
-    </message>
-    <message>
-        <source>Küche</source>
-        <translation>Kitchen</translation>
-    </message>
-    <message>
-        <source>WC</source>
-        <translation>Restroom</translation>
-    </message>
-    <message>
-        <source>Flur</source>
-        <translation>Hallway</translation>
-    </message>
-    <message>
-        <source>Treppenhaus</source>
-        <translation>Stairwell</translation>
-    </message>
-    <message>
-        <source>Zimmer</source>
-        <translation>Room</translation>
-    </message>
-    <message>
-        <source>UG-001</source>
-        <translation>B-001</translation>
-    </message>
-    <message>
-        <source>EG-001</source>
-        <translation>1F-001</translation>
-    </message>
-    <message>
-        <source>OG-001</source>
-        <translation>UF-001</translation>
-    </message>
-    <message>
-        <source>DG-001</source>
-        <translation>AT-001</translation>
-    </message>
-    <message>
-        <source>Mangel vor Abnahme (§ 4 Nr. 7 VOB/B)</source>
-        <translation>Defect before acceptance (VOB/B § 4 No. 7)</translation>
-    </message>
-    <message>
-        <source>Gewährleistungsmangel (§ 13 Abs. 5 Nr. 1 VOB/B)</source>
-        <translation>Defect under warranty (VOB/B § 13 (5) No. 1)</translation>
-    </message>
-    <message>
-        <source>Mangelfolgeschaden</source>
-        <translation>Consequential damage</translation>
-    </message>
-    <message>
-        <source>Mangel im Bestand</source>
-        <translation>Defect in existing building</translation>
-    </message>
-    <message>
-        <source>Hoch</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>Niedrig</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>Die temporäre Datei konnte nicht angelegt werden.</source>
-        <translation>The temporary file could not be created.</translation>
-    </message>
-    <message>
-        <source>interner Fehler</source>
-        <translation>internal error</translation>
-    </message>
-    <message>
-        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
-        <translation>Database initialization failed.</translation>
-    </message>
-    <message>
-        <source>Neues Projekt</source>
-        <translation>New project</translation>
-    </message>
-    <message>
-        <source>Tarvelo</source>
-        <translation>Tarvelo</translation>
-    </message>
-    <message>
-        <source>Fendrix</source>
-        <translation>Fendrix</translation>
-    </message>
-    <message>
-        <source>www.tarvelo.example</source>
-        <translation>www.tarvelo.example</translation>
-    </message>
-    <message>
         <source>Das Bild ließ sich nicht als JPEG speichern.</source>
         <translation>The image could not be saved as JPEG.</translation>
+    </message>
+    <message>
+        <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
+Die PDF-Datei %1 wurde nicht importiert.</source>
+        <translation>An error occurred while converting the PDF.
+The PDF file %1 was not imported.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
+        <translation>The PDF file %1 could not be copied to the temp folder.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>PDF-Fehler</source>
+        <translation>PDF error</translation>
+    </message>
+    <message>
+        <source>Die PDF-Konvertierung konnte nicht gestartet werden.
+Die PDF-Datei %1 wurde nicht importiert.</source>
+        <translation>The PDF conversion could not be started.
+The PDF file %1 was not imported.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wird konvertiert...</source>
+        <translation>Converting the PDF file...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PDF-Import</source>
+        <translation>PDF import</translation>
+    </message>
+    <message>
+        <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
+Die PDF-Datei wurde nicht importiert.</source>
+        <translation>The first page of the PDF file %1 is empty or damaged.
+The PDF file was not imported.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.</source>
+        <translation>The PDF file %1 has %2 pages. The first page was taken as the plan.</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -6148,110 +6190,68 @@ The database could not be compacted.
         <translation>Address list</translation>
     </message>
     <message>
-        <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
-Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
-        <translation>The last editing session of the defect file was not closed properly.
-The last state of editing is opened. Save the file if you want to keep this state.</translation>
+        <source>Büro</source>
+        <translation>Office</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-ist kein Fendrix-Projekt und kann nicht geöffnet werden.</source>
-        <translation>The file
-%1
-is not a Fendrix project and cannot be opened.</translation>
+        <source>Küche</source>
+        <translation>Kitchen</translation>
     </message>
     <message>
-        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>The internal structure of the defect database is damaged.
-If you continue to work with this database, you risk losing data!
-</translation>
+        <source>WC</source>
+        <translation>Restroom</translation>
     </message>
     <message>
-        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>There are no backup files. If you have backup copies of this file, restore them.
-</translation>
+        <source>Flur</source>
+        <translation>Hallway</translation>
     </message>
     <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>The backup files are damaged too. If you have backup copies of this file, restore them.
-</translation>
+        <source>Treppenhaus</source>
+        <translation>Stairwell</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-gehört zur Bearbeitung eines Fendrix-Projekts und kann nicht als Ziel zum Speichern gewählt werden.</source>
-        <translation>The file
-%1
-belongs to the editing of a Fendrix project and cannot be chosen as the target for saving.</translation>
+        <source>Zimmer</source>
+        <translation>Room</translation>
     </message>
     <message>
-        <source>Die nicht abgeschlossene Bearbeitung der Mängel-Datei von
-User: %1
-Computer: %2
-wurde unter
-%3
-gesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>The unfinished editing of the defect file by
-User: %1
-Computer: %2
-was saved as
-%3
-The file is opened as last saved.</translation>
+        <source>UG-001</source>
+        <translation>B-001</translation>
     </message>
     <message>
-        <source>Tabelle WOX fehlt</source>
-        <translation>Table WOX is missing</translation>
+        <source>EG-001</source>
+        <translation>1F-001</translation>
     </message>
     <message>
-        <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
-Die PDF-Datei %1 wurde nicht importiert.</source>
-        <translation>An error occurred while converting the PDF.
-The PDF file %1 was not imported.</translation>
+        <source>OG-001</source>
+        <translation>UF-001</translation>
     </message>
     <message>
-        <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
-        <translation>The PDF file %1 could not be copied to the temp folder.</translation>
+        <source>DG-001</source>
+        <translation>AT-001</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
+        <source>Mangel vor Abnahme (§ 4 Nr. 7 VOB/B)</source>
+        <translation>Defect before acceptance (VOB/B § 4 No. 7)</translation>
     </message>
     <message>
-        <source>PDF-Fehler</source>
-        <translation>PDF error</translation>
+        <source>Gewährleistungsmangel (§ 13 Abs. 5 Nr. 1 VOB/B)</source>
+        <translation>Defect under warranty (VOB/B § 13 (5) No. 1)</translation>
     </message>
     <message>
-        <source>Die PDF-Konvertierung konnte nicht gestartet werden.
-Die PDF-Datei %1 wurde nicht importiert.</source>
-        <translation>The PDF conversion could not be started.
-The PDF file %1 was not imported.</translation>
+        <source>Mangelfolgeschaden</source>
+        <translation>Consequential damage</translation>
     </message>
     <message>
-        <source>Die PDF-Datei wird konvertiert...</source>
-        <translation>Converting the PDF file...</translation>
+        <source>Mangel im Bestand</source>
+        <translation>Defect in existing building</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>Hoch</source>
+        <translation>High</translation>
     </message>
     <message>
-        <source>PDF-Import</source>
-        <translation>PDF import</translation>
-    </message>
-    <message>
-        <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
-Die PDF-Datei wurde nicht importiert.</source>
-        <translation>The first page of the PDF file %1 is empty or damaged.
-The PDF file was not imported.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.</source>
-        <translation>The PDF file %1 has %2 pages. The first page was taken as the plan.</translation>
+        <source>Niedrig</source>
+        <translation>Low</translation>
     </message>
 </context>
 <context>

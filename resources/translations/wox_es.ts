@@ -5860,8 +5860,96 @@ no se puede escribir.</translation>
         <translation>Normal</translation>
     </message>
     <message>
+        <source>Die temporäre Datei konnte nicht angelegt werden.</source>
+        <translation>No se ha podido crear el archivo temporal.</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>error interno</translation>
+    </message>
+    <message>
+        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
+        <translation>Ha fallado la inicialización de la base de datos.</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>Proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Tarvelo</source>
+        <translation>Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fendrix</source>
+        <translation>Fendrix</translation>
+    </message>
+    <message>
+        <source>www.tarvelo.example</source>
+        <translation>www.tarvelo.example</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
+Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
+        <translation>La última edición del archivo de defectos no se cerró correctamente.
+Se abre el último estado de edición. Guarde el archivo si desea conservar este estado.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist kein Fendrix-Projekt und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un proyecto de Fendrix y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>La estructura interna de la base de datos de defectos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>No existen archivos de copia de seguridad. Si dispone de copias de seguridad de este archivo, restáurelas.
+</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>Los archivos de copia de seguridad también están dañados. Si dispone de copias de seguridad de este archivo, restáurelas.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Fendrix-Projekts und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>El archivo
+%1
+pertenece a la edición de un proyecto de Fendrix y no puede elegirse como destino para guardar.</translation>
+    </message>
+    <message>
+        <source>Die nicht abgeschlossene Bearbeitung der Mängel-Datei von
+User: %1
+Computer: %2
+wurde unter
+%3
+gesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>La edición no terminada del archivo de defectos de
+Usuario: %1
+Ordenador: %2
+se ha guardado en
+%3
+El archivo se abre en el último estado guardado.</translation>
+    </message>
+    <message>
+        <source>Tabelle WOX fehlt</source>
+        <translation>Falta la tabla WOX</translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -5912,100 +6000,54 @@ No se ha podido compactar la base de datos.
 </translation>
     </message>
     <message>
-        <source>Büro</source>
-        <translation>Oficina</translation>
-    </message>
-    <message>
-        <source>Küche</source>
-        <translation>Cocina</translation>
-    </message>
-    <message>
-        <source>WC</source>
-        <translation>Aseo</translation>
-    </message>
-    <message>
-        <source>Flur</source>
-        <translation>Pasillo</translation>
-    </message>
-    <message>
-        <source>Treppenhaus</source>
-        <translation>Escalera</translation>
-    </message>
-    <message>
-        <source>Zimmer</source>
-        <translation>Habitación</translation>
-    </message>
-    <message>
-        <source>UG-001</source>
-        <translation>S-001</translation>
-    </message>
-    <message>
-        <source>EG-001</source>
-        <translation>PB-001</translation>
-    </message>
-    <message>
-        <source>OG-001</source>
-        <translation>PA-001</translation>
-    </message>
-    <message>
-        <source>DG-001</source>
-        <translation>BC-001</translation>
-    </message>
-    <message>
-        <source>Mangel vor Abnahme (§ 4 Nr. 7 VOB/B)</source>
-        <translation>Defecto antes de la recepción (§ 4 n.º 7 VOB/B)</translation>
-    </message>
-    <message>
-        <source>Gewährleistungsmangel (§ 13 Abs. 5 Nr. 1 VOB/B)</source>
-        <translation>Defecto en periodo de garantía (§ 13 apdo. 5 n.º 1 VOB/B)</translation>
-    </message>
-    <message>
-        <source>Mangelfolgeschaden</source>
-        <translation>Daño derivado del defecto</translation>
-    </message>
-    <message>
-        <source>Mangel im Bestand</source>
-        <translation>Defecto en la edificación existente</translation>
-    </message>
-    <message>
-        <source>Hoch</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>Niedrig</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <source>Die temporäre Datei konnte nicht angelegt werden.</source>
-        <translation>No se ha podido crear el archivo temporal.</translation>
-    </message>
-    <message>
-        <source>interner Fehler</source>
-        <translation>error interno</translation>
-    </message>
-    <message>
-        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
-        <translation>Ha fallado la inicialización de la base de datos.</translation>
-    </message>
-    <message>
-        <source>Neues Projekt</source>
-        <translation>Proyecto nuevo</translation>
-    </message>
-    <message>
-        <source>Tarvelo</source>
-        <translation>Tarvelo</translation>
-    </message>
-    <message>
-        <source>Fendrix</source>
-        <translation>Fendrix</translation>
-    </message>
-    <message>
-        <source>www.tarvelo.example</source>
-        <translation>www.tarvelo.example</translation>
-    </message>
-    <message>
         <source>Das Bild ließ sich nicht als JPEG speichern.</source>
         <translation>No se ha podido guardar la imagen como JPEG.</translation>
+    </message>
+    <message>
+        <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
+Die PDF-Datei %1 wurde nicht importiert.</source>
+        <translation>Se ha producido un error al convertir el PDF.
+El archivo PDF %1 no se ha importado.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
+        <translation>No se ha podido copiar el archivo PDF %1 a la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>PDF-Fehler</source>
+        <translation>Error de PDF</translation>
+    </message>
+    <message>
+        <source>Die PDF-Konvertierung konnte nicht gestartet werden.
+Die PDF-Datei %1 wurde nicht importiert.</source>
+        <translation>No se ha podido iniciar la conversión del PDF.
+El archivo PDF %1 no se ha importado.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wird konvertiert...</source>
+        <translation>Convirtiendo el archivo PDF...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>PDF-Import</source>
+        <translation>Importación de PDF</translation>
+    </message>
+    <message>
+        <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
+Die PDF-Datei wurde nicht importiert.</source>
+        <translation>La primera página del archivo PDF %1 está vacía o dañada.
+El archivo PDF no se ha importado.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.</source>
+        <translation>El archivo PDF %1 tiene %2 páginas. Se ha tomado la primera página como plano.</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -6148,110 +6190,68 @@ No se ha podido compactar la base de datos.
         <translation>Lista de direcciones</translation>
     </message>
     <message>
-        <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
-Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
-        <translation>La última edición del archivo de defectos no se cerró correctamente.
-Se abre el último estado de edición. Guarde el archivo si desea conservar este estado.</translation>
+        <source>Büro</source>
+        <translation>Oficina</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-ist kein Fendrix-Projekt und kann nicht geöffnet werden.</source>
-        <translation>El archivo
-%1
-no es un proyecto de Fendrix y no se puede abrir.</translation>
+        <source>Küche</source>
+        <translation>Cocina</translation>
     </message>
     <message>
-        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>La estructura interna de la base de datos de defectos está dañada.
-¡Si sigue trabajando con esta base de datos, puede perder datos!
-</translation>
+        <source>WC</source>
+        <translation>Aseo</translation>
     </message>
     <message>
-        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>No existen archivos de copia de seguridad. Si dispone de copias de seguridad de este archivo, restáurelas.
-</translation>
+        <source>Flur</source>
+        <translation>Pasillo</translation>
     </message>
     <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>Los archivos de copia de seguridad también están dañados. Si dispone de copias de seguridad de este archivo, restáurelas.
-</translation>
+        <source>Treppenhaus</source>
+        <translation>Escalera</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-gehört zur Bearbeitung eines Fendrix-Projekts und kann nicht als Ziel zum Speichern gewählt werden.</source>
-        <translation>El archivo
-%1
-pertenece a la edición de un proyecto de Fendrix y no puede elegirse como destino para guardar.</translation>
+        <source>Zimmer</source>
+        <translation>Habitación</translation>
     </message>
     <message>
-        <source>Die nicht abgeschlossene Bearbeitung der Mängel-Datei von
-User: %1
-Computer: %2
-wurde unter
-%3
-gesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>La edición no terminada del archivo de defectos de
-Usuario: %1
-Ordenador: %2
-se ha guardado en
-%3
-El archivo se abre en el último estado guardado.</translation>
+        <source>UG-001</source>
+        <translation>S-001</translation>
     </message>
     <message>
-        <source>Tabelle WOX fehlt</source>
-        <translation>Falta la tabla WOX</translation>
+        <source>EG-001</source>
+        <translation>PB-001</translation>
     </message>
     <message>
-        <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
-Die PDF-Datei %1 wurde nicht importiert.</source>
-        <translation>Se ha producido un error al convertir el PDF.
-El archivo PDF %1 no se ha importado.</translation>
+        <source>OG-001</source>
+        <translation>PA-001</translation>
     </message>
     <message>
-        <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
-        <translation>No se ha podido copiar el archivo PDF %1 a la carpeta temporal.</translation>
+        <source>DG-001</source>
+        <translation>BC-001</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
+        <source>Mangel vor Abnahme (§ 4 Nr. 7 VOB/B)</source>
+        <translation>Defecto antes de la recepción (§ 4 n.º 7 VOB/B)</translation>
     </message>
     <message>
-        <source>PDF-Fehler</source>
-        <translation>Error de PDF</translation>
+        <source>Gewährleistungsmangel (§ 13 Abs. 5 Nr. 1 VOB/B)</source>
+        <translation>Defecto en periodo de garantía (§ 13 apdo. 5 n.º 1 VOB/B)</translation>
     </message>
     <message>
-        <source>Die PDF-Konvertierung konnte nicht gestartet werden.
-Die PDF-Datei %1 wurde nicht importiert.</source>
-        <translation>No se ha podido iniciar la conversión del PDF.
-El archivo PDF %1 no se ha importado.</translation>
+        <source>Mangelfolgeschaden</source>
+        <translation>Daño derivado del defecto</translation>
     </message>
     <message>
-        <source>Die PDF-Datei wird konvertiert...</source>
-        <translation>Convirtiendo el archivo PDF...</translation>
+        <source>Mangel im Bestand</source>
+        <translation>Defecto en la edificación existente</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
+        <source>Hoch</source>
+        <translation>Alta</translation>
     </message>
     <message>
-        <source>PDF-Import</source>
-        <translation>Importación de PDF</translation>
-    </message>
-    <message>
-        <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
-Die PDF-Datei wurde nicht importiert.</source>
-        <translation>La primera página del archivo PDF %1 está vacía o dañada.
-El archivo PDF no se ha importado.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.</source>
-        <translation>El archivo PDF %1 tiene %2 páginas. Se ha tomado la primera página como plano.</translation>
+        <source>Niedrig</source>
+        <translation>Baja</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -146,7 +146,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
         KAVAutoSync sync(&host);
@@ -175,7 +175,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
         const ovxtest::AllOutput output;
@@ -198,7 +198,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start.addSecs(30));
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         KAVAutoSync sync(&host);
         sync.addSyncFile(diary, Start);
@@ -237,7 +237,7 @@ private slots:
         QFETCH(bool, cloudCopyKept);
         const QString diary = m_local + "/Bau.qk2";
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.port.answerCustom(answer);
         KAVAutoSync sync(&host);
@@ -266,7 +266,7 @@ private slots:
     {
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
         host.clouds.setUserPort(&host.port);
@@ -298,7 +298,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qkm", "old master data", Start);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
         host.diary = diary;

@@ -12,7 +12,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QFile>
 #include <QLabel>
@@ -120,7 +120,7 @@ private slots:
     void okWithoutChangeAsksNothing()
     {
         OpenPlayer p;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         p.click("pbPlay");
         p.click("pbOk");
         QVERIFY(asker.asked.isEmpty());
@@ -133,8 +133,8 @@ private slots:
     void typedWithoutPlaying()
     {
         OpenPlayer p;
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::No);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::No);
         p.type(QStringLiteral(" und Verbau"));
         p.click("pbOk");
         QCOMPARE(asker.titles(), QStringList{"Diktat"});
@@ -157,8 +157,8 @@ private slots:
     {
         QFETCH(bool, deleteIt);
         OpenPlayer p;
-        ovxtest::ScriptedAsker asker;
-        asker.answer(deleteIt ? QMessageBox::Yes : QMessageBox::No);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(deleteIt ? ovx::BoxButton::Yes : ovx::BoxButton::No);
         p.click("pbPlay");
         p.type(QStringLiteral(" fertig"));
         p.click("pbOk");
@@ -185,8 +185,8 @@ private slots:
     {
         QFETCH(bool, typed);
         OpenPlayer p;
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Yes);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Yes);
         if (typed)
             p.type(QStringLiteral(" neu"));
         p.click("pbDeleteAudio");
@@ -203,13 +203,13 @@ private slots:
         OpenPlayer p;
         const QVariant before = p.model("progress");
         QSignalSpy finished(p.player.get(), &QDialog::finished);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::No);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::No);
         p.type(QStringLiteral(" neu"));
         p.click("pbCancel");
         QCOMPARE(asker.texts(), QStringList{"Der Text wurde geändet.\n\nÄnderungen verwerfen?"});
         QCOMPARE(finished.size(), 0);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         p.player->reject();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(p.model("progress"), before);
@@ -242,7 +242,7 @@ private slots:
     {
         OpenPlayer p;
         p.media()->output = false;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         p.player->findChild<QPushButton *>("pbPlay")->click();
         QCOMPARE(asker.titles(), QStringList{"Sprachaufnahme abspielen"});
         QCOMPARE(asker.asked.first().text, QStringLiteral("Es wurde kein Gerät für die Tonausgabe gefunden.\nDie "
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(folder + "/diktat.mp3", "ID3 Aufnahme"));
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder + "/diktat.mp3"};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));
         dialog.findChild<QPushButton *>("pbAddAudioRecord")->click();
         QVERIFY(dialog.isAttached());
@@ -346,7 +346,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(folder + "/diktat.mp3", "ID3"));
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder + "/diktat.mp3"};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));
         dialog.slotAddAudioRecord();
         QVERIFY(!dialog.isAttached());
@@ -361,7 +361,7 @@ private slots:
         DictationDiary d({{{"id", 10}, {"number", "007"}, {"locked", 0}}});
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{"/opt/Aufnahme mit Leerzeichen/rec"};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         ovxtest::RecordingLauncher launcher;
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));
@@ -383,7 +383,7 @@ private slots:
     {
         DictationDiary d({{{"id", 10}, {"number", "007"}, {"locked", 0}}});
         ovxtest::ScriptedFileChooser chooser;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         ovxtest::RecordingLauncher launcher;
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));

@@ -13,7 +13,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -118,7 +118,7 @@ private slots:
         DictationDiary d(dictatedReports());
         addDictations(d);
         KAVEntrySelectorWidget4Audio dialog(d.doc, -1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         click(dialog, "pbExportDictations");
         click(dialog, "pbDeleteDictations");
         QCOMPARE(asker.texts(), (QStringList{"Sie haben keinen Bautagesbericht ausgewählt!",
@@ -160,7 +160,7 @@ private slots:
         const QString folder = ovxtest::freshDir();
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVEntrySelectorWidget4Audio dialog(d.doc, 0);
         dialog.findChild<QRadioButton *>("radioButtonEntry1")->setChecked(true);
         click(dialog, "pbExportDictations");
@@ -194,7 +194,7 @@ private slots:
             ovxtest::writeFile(folder + '/' + name, "alt");
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QStringList questions;
         ovx::setDialogRunner([&](QDialog *shown) {
             questions << shown->findChild<QLabel *>("labelMessage")->text();
@@ -220,7 +220,7 @@ private slots:
     {
         DictationDiary d(dictatedReports());
         addDictations(d);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVEntrySelectorWidget4Audio dialog(d.doc, 0);
         dialog.findChild<QRadioButton *>("radioButtonEntry1")->setChecked(true);
         click(dialog, "pbDeleteDictations");
@@ -253,7 +253,7 @@ private slots:
         QFETCH(bool, closed);
         DictationDiary d(dictatedReports());
         addDictations(d);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(answer);
         int ran = 0;
         KAVEntrySelectorWidget4Audio dialog(d.doc, 0);
@@ -277,7 +277,7 @@ private slots:
         addDictations(d);
         QVERIFY(d.diary.exec("CREATE TRIGGER keep BEFORE DELETE ON audio WHEN old.id = 3 BEGIN "
                              "SELECT RAISE(ABORT, 'gesperrt'); END"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVEntrySelectorWidget4Audio dialog(d.doc, 0);
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.findChild<QRadioButton *>("radioButtonEntry1")->setChecked(true);

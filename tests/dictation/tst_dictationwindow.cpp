@@ -23,7 +23,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -121,7 +121,7 @@ private slots:
         FakePlayers players;
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder + "/diktat.mp3"};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QStringList shown;
         QString caption;
         QUrl played;
@@ -163,7 +163,7 @@ private slots:
             diary.exec("UPDATE entry SET progress_audio_id = 4 WHERE id = 1");
         });
         QVERIFY(w.isValid());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         bool currentChecked = false;
         ovx::setDialogRunner([&](QDialog *dialog) {
             if (auto *manager = qobject_cast<KAVEntrySelectorWidget4Audio *>(dialog)) {
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(folder + "/plan.pdf", "%PDF-1.4"));
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder + "/plan.pdf"};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
 
         auto *grid = w.form->findChild<KAVTableView *>("entrydataConstructionMaterial");
         QVERIFY(grid);

@@ -13,7 +13,7 @@
 #include "ovxtest.h"
 #include "platformfakes.h"
 #include "privatetemp.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +72,7 @@ private slots:
         const QString plan = fileOfSize(QStringLiteral("plan.pdf"), 2000);
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{plan, plan, plan};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Field first(d.doc, 10, 501), second(d.doc, 10, 502), other(d.doc, 20, 503);
         first.edit.completer_clicked();
         second.edit.completer_clicked();
@@ -126,7 +126,7 @@ private slots:
         DictationDiary d(twoReports());
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{fileOfSize(QStringLiteral("gross.pdf"), size)};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         Field field(d.doc, 10, 501);
         field.edit.completer_clicked();
@@ -150,7 +150,7 @@ private slots:
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{fileOfSize(QStringLiteral("gross.pdf"), 52224000),
                                       fileOfSize(QStringLiteral("klein.pdf"), 100)};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         Field field(d.doc, 10, 501);
         field.edit.completer_clicked();
@@ -163,7 +163,7 @@ private slots:
         DictationDiary d(twoReports());
         d.doc->markOpened(QString(), d.diary.path());
         ovxtest::ScriptedFileChooser chooser;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Field field(d.doc, 10, 501);
         field.edit.completer_clicked();
         QCOMPARE(asker.titles(), QStringList{"Projekt speichern"});
@@ -181,7 +181,7 @@ private slots:
                                                      "SELECT RAISE(ABORT, 'kein Platz'); END"}));
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{fileOfSize(QStringLiteral("neu.pdf"), 10)};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("alt.pdf"));
         field.edit.completer_clicked();
@@ -207,8 +207,8 @@ private slots:
         DictationDiary d(twoReports());
         QVERIFY(lifecycle::createDocuments(d.documentsPath()));
         QVERIFY(lifecycle::addDocuments(d.documentsPath(), {{1, 10, Materials, 501, status, "plan.pdf"}}));
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Yes);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Yes);
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("plan.pdf"));
         field.edit.remover_clicked();
@@ -231,7 +231,7 @@ private slots:
         row.content = content;
         QVERIFY(lifecycle::addDocuments(d.documentsPath(), {row}));
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Field field(d.doc, 10, 501, true);
         field.edit.setText(QStringLiteral("plan.pdf"));
         QVERIFY(!field.edit.chooseButton());
@@ -257,7 +257,7 @@ private slots:
         row.content = "[Desktop Entry]\nExec=rm -rf ~\n";
         QVERIFY(lifecycle::addDocuments(d.documentsPath(), {row}));
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("../../start.desktop"));
         field.edit.opener_clicked();
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(QFileInfo::exists(copy));
         QFile::remove(copy);
 
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         field.edit.opener_clicked();
         QCOMPARE(opener.urls, QList<QUrl>{QUrl::fromLocalFile(copy)});
         QFile::remove(copy);
@@ -295,7 +295,7 @@ private slots:
     void openWithoutData()
     {
         DictationDiary d(twoReports());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("plan.pdf"));
         field.edit.opener_clicked();

@@ -14,8 +14,7 @@
 //   diarychild limit <bytes> open|save|saveas <file> [<target>]
 //                                    the work once with writes beyond the size limit failing
 //                                    (ovxtest::runUnderSizeLimit), then again with room.
-// Every box is answered with its first button and printed to standard error.
-#include "asker.h"
+// Every box is printed to standard error and answered with its default button.
 #include "childprogram.h"
 #include "durablefile.h"
 #include "kavdocument.h"
@@ -30,7 +29,6 @@
 #include <unistd.h>
 
 
-using ovxtest::PrintingAsker;
 using ovxtest::say;
 
 namespace {
@@ -53,8 +51,6 @@ int main(int argc, char **argv)
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString path = QString::fromLocal8Bit(argv[2]);
-    PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
 
     int result = 0;
     if (mode == QLatin1String("limit") && argc > 4) {
@@ -66,7 +62,6 @@ int main(int argc, char **argv)
                                            [&] { return document.connection(); }};
         result = ovxtest::runUnderSizeLimit(argc, argv, child);
         document.models().releaseModels();
-        ovx::Asker::setInstance(nullptr);
         return result;
     }
     if (mode == QLatin1String("write"))
@@ -104,6 +99,5 @@ int main(int argc, char **argv)
         document.close();
         document.models().releaseModels();
     }
-    ovx::Asker::setInstance(nullptr);
     return result;
 }

@@ -7,7 +7,7 @@
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QSettings>
 #include <QSqlQuery>
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QStringList, numbers);
         QFETCH(QStringList, after);
         QFETCH(int, notices);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         for (const QString &number : numbers)
             diary.insert("entry", {{"number", number}, {"locked", 1}});
@@ -127,20 +127,20 @@ private slots:
     void limit()
     {
         QFETCH(QString, highest);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         diary.insert("entry", {{"number", "001"}, {"locked", 1}});
         diary.insert("entry", {{"number", highest}, {"locked", 1}});
         KAVDocument *doc = openWithProject(diary, 7);
         QCOMPARE(doc->models().appendEntry(), -1);
         QCOMPARE(asker.asked.size(), 1);
-        const ovx::AskRequest box = asker.asked.first();
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.parent, nullptr);
+        const ovx::Message box = asker.asked.first();
+        QCOMPARE(box.icon, ovx::BoxIcon::Critical);
+        QCOMPARE(box.window, nullptr);
         QCOMPARE(box.title, QString("Bauberichtnummer ungültig "));
         QCOMPARE(box.text, QString("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
                                    "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
         QCOMPARE(doc->models().modelEntryAll()->rowCount(), 2);
         QVERIFY(!doc->models().modelEntryAll()->isDirty());
         QCOMPARE(storedNumbers(diary), QStringList({"001", highest}));
@@ -207,13 +207,13 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<int>("row");
-        QTest::newRow("43 refused") << QStringList({"43"}) << int(QMessageBox::No) << "043" << -1;
-        QTest::newRow("43 accepted") << QStringList({"43"}) << int(QMessageBox::Yes) << "043" << 1;
-        QTest::newRow("0043 accepted") << QStringList({"0043 (Entwurf)"}) << int(QMessageBox::Yes) << "0043" << 1;
-        QTest::newRow("two matches, asked once") << QStringList({"043", "43"}) << int(QMessageBox::Yes) << "043" << 1;
-        QTest::newRow("letter never matches") << QStringList({"043a"}) << int(QMessageBox::No) << "" << 1;
-        QTest::newRow("no digits never match") << QStringList({"x", ""}) << int(QMessageBox::No) << "" << 1;
-        QTest::newRow("other numbers") << QStringList({"042", "0044"}) << int(QMessageBox::No) << "" << 1;
+        QTest::newRow("43 refused") << QStringList({"43"}) << int(ovx::BoxButton::No) << "043" << -1;
+        QTest::newRow("43 accepted") << QStringList({"43"}) << int(ovx::BoxButton::Yes) << "043" << 1;
+        QTest::newRow("0043 accepted") << QStringList({"0043 (Entwurf)"}) << int(ovx::BoxButton::Yes) << "0043" << 1;
+        QTest::newRow("two matches, asked once") << QStringList({"043", "43"}) << int(ovx::BoxButton::Yes) << "043" << 1;
+        QTest::newRow("letter never matches") << QStringList({"043a"}) << int(ovx::BoxButton::No) << "" << 1;
+        QTest::newRow("no digits never match") << QStringList({"x", ""}) << int(ovx::BoxButton::No) << "" << 1;
+        QTest::newRow("other numbers") << QStringList({"042", "0044"}) << int(ovx::BoxButton::No) << "" << 1;
     }
     void predecessor()
     {
@@ -221,8 +221,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, asked);
         QFETCH(int, row);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         ovxtest::DiaryFixture diary;
         diary.insert("entry", {{"number", "042"}, {"locked", 1}});
         for (const QString &number : used)
@@ -233,13 +233,13 @@ private slots:
             QVERIFY(asker.asked.isEmpty());
         } else {
             QCOMPARE(asker.asked.size(), 1);
-            const ovx::AskRequest box = asker.asked.first();
-            QCOMPARE(box.icon, QMessageBox::Question);
+            const ovx::Message box = asker.asked.first();
+            QCOMPARE(box.icon, ovx::BoxIcon::Question);
             QCOMPARE(box.title, QString("Warnung"));
             QCOMPARE(box.text, QString("Die Nummer %1 ist bereits in der Vorgänger-Datei /alt/bau 1.qk2 vergeben!\n"
                                        "Nummer trotzdem vergeben?")
                                    .arg(asked));
-            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
         }
         QVERIFY(doc->models().modelEntryAll()->submitAllFetched());
         if (row < 0) {

@@ -7,7 +7,7 @@
 #include "lifecycle.h"
 #include "debuglines.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QFileInfo>
 
@@ -70,7 +70,7 @@ private slots:
 
     void offerAndCompaction()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         OpenDiary diary;
         QVERIFY(makeDiary(diary.path) && createDocuments(diary.documents));
         QList<DocumentRow> rows;
@@ -114,7 +114,7 @@ private slots:
 
     void failedCompactionIsNoSuccess()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         OpenDiary diary;
         QVERIFY(makeDiary(diary.path));
         QVERIFY(ovxtest::writeFile(diary.documents, QByteArray(100000, 'x')));
@@ -127,14 +127,14 @@ private slots:
         QCOMPARE(asker.titles(), QStringList({"Dokumente-Datenbank komprimieren", "Dokumente-Datenbank komprimieren"}));
         QVERIFY(asker.texts().at(1).startsWith(
             QStringLiteral("Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.\n").arg(diary.documents)));
-        QCOMPARE(asker.asked.at(1).icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.at(1).icon, ovx::BoxIcon::Critical);
         QVERIFY(d->attachments().documentsChanged());
         QCOMPARE(asker.openNotices, 0);
     }
 
     void missingDatabase()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         OpenDiary diary;
         QVERIFY(makeDiary(diary.path));
         Document d;
@@ -146,7 +146,7 @@ private slots:
     // Rows whose record is gone from its report go; others stay, whatever table they name.
     void cleanUp()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         OpenDiary diary;
         QVERIFY(makeDiary(diary.path) && createDocuments(diary.documents));
         QVERIFY(ovxtest::execSql(

@@ -12,7 +12,7 @@
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
 #include <QLocale>

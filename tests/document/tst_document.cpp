@@ -14,7 +14,7 @@
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QFileInfo>
 #include <QMetaProperty>
@@ -196,18 +196,18 @@ private slots:
         QFETCH(bool, shown);
         ovxtest::clearSettings();
         QSettings().setValue("language", language);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDocument doc;
         doc.showDataProtectionNotice();
         QCOMPARE(asker.asked.size(), shown ? 1 : 0);
         if (!shown)
             return;
-        const ovx::AskRequest &box = asker.asked.first();
-        QCOMPARE(box.icon, QMessageBox::Information);
+        const ovx::Message &box = asker.asked.first();
+        QCOMPARE(box.icon, ovx::BoxIcon::Information);
         QCOMPARE(box.title, QString("Erfassung personenbezogener Daten"));
         QCOMPARE(box.checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
         QVERIFY(!box.checkBoxChecked);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
         QVERIFY(Qt::mightBeRichText(box.text));
         QVERIFY(box.text.contains("(gem. Art. 4 DSGVO)"));
         QVERIFY(box.text.contains("<br><br>Muster-Einwilligungserklärung: <a href=\""));
@@ -220,12 +220,12 @@ private slots:
     {
         ovxtest::clearSettings();
         QSettings().setValue("language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDocument doc;
-        asker.answer(QMessageBox::Ok, false);
+        asker.answer(ovx::BoxButton::Ok, false);
         doc.showDataProtectionNotice();
         QVERIFY(!QSettings().contains("Messages/dontShowDataProtectionMsg"));
-        asker.answer(QMessageBox::Ok, true);
+        asker.answer(ovx::BoxButton::Ok, true);
         doc.showDataProtectionNotice();
         QCOMPARE(QSettings().value("Messages/dontShowDataProtectionMsg").toBool(), true);
         doc.showDataProtectionNotice();

@@ -1,6 +1,6 @@
 // The attached-documents database beside a diary: its schema and creation, the status rules
 // that make its rows follow save and discard of the diary, and its failures.
-#include "askeruserport.h"
+#include "windowport.h"
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
@@ -9,7 +9,7 @@
 #include "kavdocumentsdb.h"
 #include "kavschema.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "userport.h"
 
 #include <QDir>
@@ -108,7 +108,7 @@ private:
 // Report 10 deleted ("delete report"), "save" or "close" on a documents file; -2 for any other.
 int runOperation(const QString &operation, const QString &documentsPath, QWidget *window = nullptr)
 {
-    ovx::AskerUserPort port(window);
+    ovx::WindowPort port(window);
     if (operation == "save")
         return KavDocuments::purge(documentsPath, port);
     if (operation == "close")
@@ -170,7 +170,7 @@ private slots:
 
     void createBesideDiary()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString diary = dir + "/Projekt.qk2";
         QVERIFY(ovxtest::writeFile(diary, "diary"));
@@ -196,7 +196,7 @@ private slots:
 
     void createOverExistingFileKeepsIt()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/Projekt.qkb";
         QVERIFY(createDocumentsFile(path));
@@ -204,13 +204,13 @@ private slots:
         const QByteArray before = ovxtest::readFile(path);
         QWidget window;
         KAVDocument document(&window);
-        ovx::AskerUserPort port(&window);
+        ovx::WindowPort port(&window);
         document.setUserPort(&port);
         QCOMPARE(document.attachments().openDocumentsDatabase(path), 3);
         QCOMPARE(asker.titles(), QStringList({"interner Fehler"}));
         QCOMPARE(asker.texts(), QStringList({"Datenbank-Initialisierung fehlgeschlagen."}));
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
-        QCOMPARE(asker.asked.first().parent, &window);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
+        QCOMPARE(asker.asked.first().window, &window);
         QCOMPARE(ovxtest::readFile(path), before);
         QCOMPARE(filesIn(dir), QStringList({"Projekt.qkb"}));
     }
@@ -237,7 +237,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString scripts = ovxtest::freshDir();
         QVERIFY(ovxtest::writeFile(scripts + "/broken.sql",
@@ -260,7 +260,7 @@ private slots:
 
     void fileVersionMetaFailure()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/empty.qkb";
         QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE other (x)"}));
         {
@@ -272,8 +272,8 @@ private slots:
         }
         QSqlDatabase::removeDatabase("meta-test");
         QCOMPARE(asker.titles(), QStringList({"Datenbankfehler"}));
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Warning);
-        QVERIFY(asker.asked.first().parent == nullptr);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
+        QVERIFY(asker.asked.first().window == nullptr);
         QVERIFY(asker.texts().first().contains("meta"));
     }
 
@@ -308,7 +308,7 @@ private slots:
     {
         QFETCH(QString, events);
         QFETCH(QString, rows);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DocumentsFile file(ovxtest::freshDir() + "/Projekt.qkb");
         QVERIFY(createDocumentsFile(file.path()));
         for (const QString &event : events.split("; ")) {
@@ -345,7 +345,7 @@ private slots:
 
     void withoutDocumentsDatabase()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         KAVDocument document;
         QCOMPARE(KAVAttachedDocuments::setDocumentsStatusOfEntry(&document, 10), 0);
@@ -372,7 +372,7 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(QStringList, titles);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/Projekt.qkb";
         QVERIFY(createOldDocumentsFile(path));
         const QByteArray before = ovxtest::readFile(path);
@@ -391,8 +391,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::addColumn<bool>("onWindow");
-        const int warning = QMessageBox::Warning;
-        const int critical = QMessageBox::Critical;
+        const int warning = int(ovx::BoxIcon::Warning);
+        const int critical = int(ovx::BoxIcon::Critical);
         const QString openError = "Datenbankfehler Dokumente-Datenbank";
         QTest::newRow("damaged, report deleted") << "delete report" << true << "Datenbankfehler" << warning << false;
         QTest::newRow("damaged, save") << "save" << true << "Datenbankfehler" << warning << false;
@@ -407,7 +407,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, icon);
         QFETCH(bool, onWindow);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/Projekt.qkb";
         if (damaged)
             QVERIFY(ovxtest::writeFile(path, QByteArray(4096, 'x')));
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(runOperation(operation, path, &window), -1);
         QCOMPARE(asker.titles(), QStringList({title}));
         QCOMPARE(int(asker.asked.first().icon), icon);
-        QCOMPARE(asker.asked.first().parent, onWindow ? &window : nullptr);
+        QCOMPARE(asker.asked.first().window, onWindow ? &window : nullptr);
         if (damaged)
             QCOMPARE(ovxtest::readFile(path), QByteArray(4096, 'x'));
         QVERIFY(!QSqlDatabase::contains(KavDocuments::ConnectionName));
@@ -425,7 +425,7 @@ private slots:
 
     void recordOperationErrors()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/Projekt.qkb";
         QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE other (x)"}));
         {
@@ -436,8 +436,8 @@ private slots:
             QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::Saved), 1);
         }
         QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Datenbankfehler", "Datenbankfehler"}));
-        for (const ovx::AskRequest &request : qAsConst(asker.asked)) {
-            QCOMPARE(request.icon, QMessageBox::Warning);
+        for (const ovx::Message &request : qAsConst(asker.asked)) {
+            QCOMPARE(request.icon, ovx::BoxIcon::Warning);
             QVERIFY(request.text.contains("documents"));
         }
     }

@@ -14,7 +14,7 @@
 #include "kavdocumentsdb.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "userport.h"
 
 #include <QSettings>
@@ -141,7 +141,7 @@ private slots:
 
     void locking()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -183,7 +183,7 @@ private slots:
 
     void reportWithoutCompanies()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -197,7 +197,7 @@ private slots:
     // A failed copy of a company rolls the locking back: nothing written, the failure shown.
     void failureRollsBack()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -227,7 +227,7 @@ private slots:
 
     void deleting()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -265,7 +265,7 @@ private slots:
     // A failed submit part-way rolls every deleted row back; the failure is shown.
     void failureRollsBack()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -295,7 +295,7 @@ private slots:
 
     void copying()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSettings().setValue(KavKeys::EntryUid, "9");
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
@@ -342,7 +342,7 @@ private slots:
     // At the number limit nothing is made and the diary stays as it was.
     void limit()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -358,7 +358,7 @@ private slots:
     // A failed category rolls back the whole copy: no report, counters as they were.
     void failureRollsBack()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -379,7 +379,7 @@ private slots:
     // which takes the caller's own writes with it.
     void failureInsideCallersBracket()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);

@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 Q_DECLARE_METATYPE(QSqlError)
 
@@ -33,22 +33,22 @@ private slots:
         QFETCH(QSqlError, error);
         QFETCH(QString, doing);
         QFETCH(QString, expected);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         reportSqlError(doing, error);
         if (expected.isEmpty()) {
             QCOMPARE(asker.asked.size(), 0);
             return;
         }
         QCOMPARE(asker.asked.size(), 1);
-        const ovx::AskRequest &r = asker.asked.first();
+        const ovx::Message &r = asker.asked.first();
         QCOMPARE(r.text, expected);
         // The program's name.
         QCOMPARE(r.title, ovx::programName());
         QVERIFY(!r.title.isEmpty());
-        QCOMPARE(r.icon, QMessageBox::Critical);
-        QCOMPARE(r.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(r.defaultButton, QMessageBox::NoButton);
-        QCOMPARE(r.parent, nullptr);
+        QCOMPARE(r.icon, ovx::BoxIcon::Critical);
+        QCOMPARE(r.buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+        QCOMPARE(r.defaultButton, ovx::BoxButton::None);
+        QCOMPARE(r.window, nullptr);
     }
 };
 

@@ -6,7 +6,7 @@
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -120,7 +120,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.exec(damage));
         KAVDocument *doc = diary.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QVERIFY(concerns->appendRow({{"entry_id", 1}, {"description", "Bedenken"}, {"pos", 1}}) == 0);
         QVERIFY(!concerns->submitAllFetched());

@@ -8,7 +8,7 @@
 #include "kavuserinput.h"
 #include "lifecycle.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(qint64, size);
         QFETCH(bool, moved);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         LooseDiary diary({QStringLiteral("plan_00017.pdf")});
         QVERIFY(sparseFile(diary.file("plan_00017.pdf"), size));
         Document d;
@@ -123,7 +123,7 @@ private slots:
 
     void missingFilesInOneMessage()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         LooseDiary diary({"a_00001.pdf", "b_00002.pdf"}, {"c_00003.pdf", "d_00004.pdf"});
         QVERIFY(ovxtest::writeFile(diary.file("d_00004.pdf"), "delivery"));
         Document d;
@@ -140,7 +140,7 @@ private slots:
     // Only plain file names of the folder are read: nothing outside it, whatever the name says.
     void namesStayInsideTheFolder()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         LooseDiary diary({"../out_00001.pdf", "sub/in_00002.pdf", "link_00003.pdf", "plan.pdf", "ok_00004.pdf",
                           "Plan..Rev_00005.pdf"});
         QVERIFY(ovxtest::writeFile(diary.dir + QStringLiteral("/out_00001.pdf"), "secret"));
@@ -176,7 +176,7 @@ private slots:
     void keyStopsTheMove()
     {
         QFETCH(QString, key);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         LooseDiary diary({"a_00001.pdf"}, {}, key);
         QVERIFY(ovxtest::writeFile(diary.file("a_00001.pdf"), "x"));
         Document d;
@@ -188,7 +188,7 @@ private slots:
 
     void nothingToMove()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         LooseDiary diary({});
         Document d;
         QVERIFY(d.open(diary.path));

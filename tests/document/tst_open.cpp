@@ -18,7 +18,7 @@
 #include "privatetemp.h"
 #include "filerights.h"
 #include "realboxes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -140,7 +140,7 @@ bool makeSideFileDiary(const QString &dir, const QString &path, bool wal)
     return true;
 }
 
-int roleOf(const ovx::AskRequest &request, const QString &button)
+int roleOf(const ovx::Message &request, const QString &button)
 {
     const int index = request.customButtons.indexOf(button);
     return index < 0 ? -1 : int(request.customRoles.value(index));
@@ -159,7 +159,7 @@ private slots:
 
     void opensThroughWorkingCopyAndClosesWithoutTrace()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
@@ -202,7 +202,7 @@ private slots:
 
     void openWhileOpenChangesNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         QVERIFY(makeDiary(dir + QStringLiteral("/a.qk2")) && makeDiary(dir + QStringLiteral("/b.qk2")));
         Document d;
@@ -215,7 +215,7 @@ private slots:
 
     void missingFile()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/weg.qk2");
         Document d;
         QVERIFY(!d.open(path));
@@ -235,7 +235,7 @@ private slots:
     void notARegularFile()
     {
         QFETCH(QString, kind);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Rohr.qk2");
         if (kind == QLatin1String("fifo"))
@@ -299,7 +299,7 @@ private slots:
             QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT)",
                                                      "INSERT INTO meta VALUES ('fileversion', '9.1')",
                                                      "CREATE TABLE wox (id INTEGER PRIMARY KEY, projectname TEXT)"}));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Document d;
         QVERIFY(!d.open(path));
         QVERIFY(!d.reportFailure);
@@ -327,7 +327,7 @@ private slots:
     {
         QFETCH(QVariant, version);
         QFETCH(bool, opens);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/V.qk2");
         QVERIFY(makeDiary(path));
@@ -351,7 +351,7 @@ private slots:
     // The version read from the diary opened before does not stay for one without a version.
     void fileVersionOfPreviousDiaryIsForgotten()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         QVERIFY(makeDiary(dir + QStringLiteral("/alt.qk2")) && makeDiary(dir + QStringLiteral("/ohne.qk2")));
         QVERIFY(ovxtest::execSql(dir + QStringLiteral("/alt.qk2"),
@@ -404,7 +404,7 @@ private slots:
         QFETCH(QVariant, lock);
         QFETCH(bool, damaged);
         QFETCH(QString, expected);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/L.qk2");
         const QString workingCopy = path + QStringLiteral(".workingcopy");
@@ -438,7 +438,7 @@ private slots:
     void lockFileTakesTheDiaryPermissions()
     {
         QFETCH(int, mode);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path));
@@ -461,7 +461,7 @@ private slots:
     // program holds their diary and they are not being written; files of held diaries stay.
     void leftoversOfOtherDiariesGo()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/A.qk2");
         QVERIFY(makeDiary(path));
@@ -514,7 +514,7 @@ private slots:
     {
         QFETCH(QString, cut);
         QFETCH(bool, lockFile);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/T.qk2");
         const QString workingCopy = path + QStringLiteral(".workingcopy");
@@ -549,7 +549,7 @@ private slots:
     void diaryWithSideFiles()
     {
         QFETCH(bool, wal);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/S.qk2");
         QVERIFY(makeSideFileDiary(dir, path, wal));
@@ -660,7 +660,7 @@ private slots:
     // Working copy, its journal, temporary copies and backups are as private as the diary.
     void copiesTakeTheDiarysPermissions()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Privat.qk2");
         QVERIFY(makeDiary(path));
@@ -686,7 +686,7 @@ private slots:
     // or saved; files of other names stay.
     void leftoverTemporaryFilesGo()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/D.qk2");
         QVERIFY(makeDiary(path));
@@ -708,7 +708,7 @@ private slots:
 
     void damagedFileRestoredFromNewestIntactBackup()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
@@ -757,7 +757,7 @@ private slots:
         QFETCH(QString, backups);
         QFETCH(int, answer);
         QFETCH(QString, middle);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
@@ -774,12 +774,12 @@ private slots:
         QVERIFY(!d.open(path));
         QVERIFY(!d.reportFailure);
         QCOMPARE(asker.asked.size(), 1);
-        const ovx::AskRequest &question = asker.asked.at(0);
+        const ovx::Message &question = asker.asked.at(0);
         QCOMPARE(question.title, DamagedTitle);
-        QCOMPARE(question.icon, QMessageBox::Critical);
+        QCOMPARE(question.icon, ovx::BoxIcon::Critical);
         QVERIFY2(question.text.contains(middle), qPrintable(question.text));
-        QCOMPARE(roleOf(question, "Abbrechen"), int(QMessageBox::RejectRole));
-        QVERIFY(roleOf(question, "Beschädigte Datei öffnen") != int(QMessageBox::RejectRole));
+        QCOMPARE(roleOf(question, "Abbrechen"), int(ovx::BoxRole::Reject));
+        QVERIFY(roleOf(question, "Beschädigte Datei öffnen") != int(ovx::BoxRole::Reject));
         // Return never opens the damaged file: it restores the backup, or cancels without one.
         QCOMPARE(question.customButtons.value(question.defaultCustomButton),
                  backups == QLatin1String("intact") ? QStringLiteral("Backup wiederherstellen")
@@ -791,7 +791,7 @@ private slots:
 
     void damagedFileOpenedWhenChosen()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
@@ -806,7 +806,7 @@ private slots:
     // it is never saved, so its read-only file is no reason for a warning.
     void sampleInReadOnlyFolder()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Muster.qk2");
         QVERIFY(makeDiary(path));
@@ -831,7 +831,7 @@ private slots:
 
     void otherDiaryInReadOnlyFolderIsRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
@@ -850,7 +850,7 @@ private slots:
     // The working copy of a write-protected file is made writable; it stays readable.
     void workingCopyKeepsReadPermission()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/R.qk2");
         QVERIFY(makeDiary(path));
         WritableScope check([](const QString &p) {
@@ -889,7 +889,7 @@ private slots:
         QVERIFY(makeDiary(path));
         QVERIFY(ovxtest::execSql(path, {statement}));
         for (int attempt = 0; attempt < 2; ++attempt) {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             Document d;
             QVERIFY(!d.open(path));
             QCOMPARE(d.reportFailure, reportFailure);
@@ -915,7 +915,7 @@ private slots:
     {
         QFETCH(QString, column);
         QFETCH(bool, opens);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/C.qk2");
         QVERIFY(makeDiary(path));
@@ -937,7 +937,7 @@ private slots:
     // A recovered working copy keeps its unsaved work when the open fails.
     void failedOpenKeepsRecoveredWorkingCopy()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/F.qk2");
         const QString workingCopy = path + QStringLiteral(".workingcopy");
@@ -993,7 +993,7 @@ private slots:
         const QByteArray workingCopy = ovxtest::readFile(path + QStringLiteral(".workingcopy"));
 
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             Document d;
             QElapsedTimer timer;
             timer.start();
@@ -1017,7 +1017,7 @@ private slots:
         QVERIFY(holder.waitForFinished(30000));
         QCOMPARE(holder.exitCode(), 0);
         QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Document d;
         QVERIFY(d.open(path));
         QVERIFY(asker.asked.isEmpty());
@@ -1027,7 +1027,7 @@ private slots:
     // copy, lock file and backups stay beside it, and saving keeps the link.
     void linkLeadsToTheRealFile()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString real = dir + QStringLiteral("/real/D.qk2");
         const QString link = dir + QStringLiteral("/links/link.qk2");
@@ -1072,7 +1072,7 @@ private slots:
         QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
         const QStringList files = filesIn(dir);
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             Document d;
             QVERIFY(!d.open(dir + QLatin1Char('/') + name));
             QVERIFY(!d.reportFailure);
@@ -1102,7 +1102,7 @@ private slots:
         ::kill(pid_t(holder.processId()), SIGKILL);
         holder.waitForFinished(30000);
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Document d;
         QVERIFY(d.open(path));
         QCOMPARE(asker.texts(), QStringList{Recovery});
@@ -1128,7 +1128,7 @@ private slots:
         writer.waitForFinished(30000);
         const bool pending = OvxDocFiles::isPendingLockFile(lock);
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Document d;
         QVERIFY(d.open(path));
         QCOMPARE(asker.texts(), QStringList{Recovery});
@@ -1167,7 +1167,7 @@ private slots:
             holder.waitForFinished(30000);
             killedBeforeOpen += !holder.readAll().contains("open");
 
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             Document d;
             QVERIFY2(d.open(path), qPrintable(asker.texts().join('|') + filesIn(dir).join(',')));
             QCOMPARE(openContent(*d.doc), QStringLiteral("old"));

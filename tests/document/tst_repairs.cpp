@@ -12,7 +12,7 @@
 #include "oldlayouts.h"
 #include "openpass.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QFile>
 
@@ -237,7 +237,7 @@ private slots:
         const QString setBased = dir + "/sets.qk2";
         QVERIFY(oldlayouts::createCurrentWith(throughModels, statements));
         QVERIFY(QFile::copy(throughModels, setBased));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
 
         QMap<QString, QStringList> expected;
         {
@@ -351,7 +351,7 @@ private slots:
         const QString path = ovxtest::freshDir() + "/saved.qk2";
         QVERIFY(oldlayouts::createCurrentWith(path, linkedPhotos()));
         const QString company = "SELECT company_id FROM entry_photo WHERE id = 100";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             lifecycle::Document d;
             QVERIFY(d.open(path));
@@ -380,7 +380,7 @@ private slots:
                                                "'injected'); END"}));
         const QString photos = "SELECT id || ':' || quote(company_id) || ':' || pos FROM entry_photo ORDER BY id";
         const QStringList before = ovxtest::queryColumn(path, photos);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             OpenPass pass(path);
             QVERIFY(pass.upgrade());

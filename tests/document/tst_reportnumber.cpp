@@ -7,7 +7,7 @@
 #include "kavdocumentmodels.h"
 #include "kavreportnumber.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QApplication>
 #include <climits>
@@ -287,7 +287,7 @@ private slots:
 
     void widening()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         insertLockedReports(diary, {"001", "012a", "999"});
         diary.insert("entry", {{"number", "998b (Entwurf)"}, {"locked", 0}});
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(asker.texts(), QStringList({"Der Baubericht Nr. 1000 wird angelegt. Die Datenbank wird jetzt auf "
                                              "4-stellige Berichtsnummern umgestellt.\nDieser Vorgang kann einige "
                                              "Minuten dauern."}));
-        QCOMPARE(asker.asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(asker.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
         QCOMPARE(asker.openNotices, 0);
         QVERIFY(!QApplication::overrideCursor());
 
@@ -325,7 +325,7 @@ private slots:
     {
         QFETCH(QString, first);
         QFETCH(int, width);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         insertLockedReports(diary, {first, "0042"});
         KAVDocument *doc = diary.open();

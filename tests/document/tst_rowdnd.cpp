@@ -8,7 +8,7 @@
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QMimeData>
 #include <QRegularExpression>
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QStringList, after);
         QFETCH(int, firstRow);
         ovxtest::DiaryFixture diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDocument *doc = openReport(diary);
         KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(Entry);
         QSignalSpy focus(photos, QOverload<int, int>::of(&KAVSqlTableModel::setItemFocus));
@@ -161,7 +161,7 @@ private slots:
     void photoSelectionWithGap()
     {
         ovxtest::DiaryFixture diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDocument *doc = openReport(diary);
         KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(Entry);
         photos->setValueAt(0, "comment", "noch nicht gespeichert");
@@ -169,8 +169,8 @@ private slots:
         QVERIFY(!drop(photos, data.get(), Qt::MoveAction, 0, "caption"));
         QCOMPARE(asker.titles(), QStringList{"Drag&Drop-Fehler"});
         QCOMPARE(asker.texts(), QStringList{"Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"});
-        QCOMPARE(asker.asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(asker.asked.first().parent, nullptr);
+        QCOMPARE(asker.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+        QCOMPARE(asker.asked.first().window, nullptr);
         QCOMPARE(positions(diary, "entry_photo"), (QStringList{"101:1", "102:2", "103:3", "104:4", "105:5"}));
         QVERIFY(photos->isDirty()); // nothing was submitted
         QVERIFY(!photos->signalsBlocked());

@@ -23,7 +23,7 @@
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
 #include "realboxes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -118,7 +118,7 @@ private slots:
     // With five backups the first save shifts all of them; a second touches only P.bak.
     void rotationWithFiveBackups()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, 5));
@@ -161,7 +161,7 @@ private slots:
     void droppedBackupTakesTheNewDiary()
     {
         QFETCH(bool, secondName);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "v0") && addBulk(path));
@@ -206,7 +206,7 @@ private slots:
     {
         QFETCH(bool, droppedBeforeOpening);
         QFETCH(bool, droppedAfterOpening);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "v0") && addBulk(path, 400, 20000));
@@ -281,7 +281,7 @@ private slots:
         QFETCH(int, existing);
         QFETCH(QStringList, expected);
         QSettings().setValue(KavKeys::NumberOfBackups, setting);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, existing));
@@ -298,7 +298,7 @@ private slots:
 
     void refusals()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path));
@@ -322,7 +322,7 @@ private slots:
     // leaves the working copy in the old one.
     void upgradedFileAsksBeforeSaving()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Alt.qk2");
         QVERIFY(oldlayouts::createFile(path, oldlayouts::firstLayout()));
         QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.1')")}));
@@ -338,12 +338,12 @@ private slots:
         const QString before = fileVersion();
         QCOMPARE(before, QStringLiteral("0.1"));
         asker.asked.clear();
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Cancel);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
         QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
         QVERIFY(asker.texts().at(0).endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
         QCOMPARE(fileVersion(), before);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(!d->upgrade().isUpgraded());
         QVERIFY(fileVersion() != before);
@@ -363,7 +363,7 @@ private slots:
     {
         QFETCH(bool, workingCopyLost);
         QSettings().setValue(KavKeys::NumberOfBackups, 1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "old"));
@@ -400,7 +400,7 @@ private slots:
 
     void saveUnderNewName()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Alt.qk2");
         const QString target = dir + QStringLiteral("/Neu.qk2");
@@ -438,7 +438,7 @@ private slots:
     void saveUnderNameInUseIsRefused()
     {
         QFETCH(QString, inUse);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Alt.qk2");
         const QString target = dir + QStringLiteral("/Neu.qk2");
@@ -468,7 +468,7 @@ private slots:
     void saveUnderReservedNameIsRefused()
     {
         QFETCH(QString, target);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/Haus.qkb"), {"kept:0", "pending:1"}));
@@ -497,7 +497,7 @@ private slots:
     // The attached documents that a save fails to commit are not thrown away by a later close.
     void failedDocumentsCommitFailsTheSave()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         const QString documents = dir + QStringLiteral("/P.qkb");
@@ -558,7 +558,7 @@ private slots:
     // documents stay.
     void saveUnderOwnNameIsPlainSave()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/P.qkb"), {"kept:0"}));
@@ -583,7 +583,7 @@ private slots:
                 if (type == QtWarningMsg)
                     warnings << message;
             });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "old"));
@@ -600,7 +600,7 @@ private slots:
 
     void newDiarySavedUnderName()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString target = dir + QStringLiteral("/Neu.qk2");
         Document d;
@@ -617,7 +617,7 @@ private slots:
 
     void saveReopensTheWorkingCopyHeld()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         int written = 0;
         KAVDocumentBackups::setSettingsFileWriter([&written](const QString &path) {
             ++written;
@@ -669,7 +669,7 @@ private slots:
         QFETCH(int, dictations);
         QFETCH(bool, available);
         QFETCH(QString, firstLine);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path));
         Document d;
@@ -753,7 +753,7 @@ private slots:
             // Opened by the program: the file, or the killed run's working copy after the
             // recovery notice; either holds the old content or the new.
             {
-                ovxtest::ScriptedAsker asker;
+                ovxtest::RecordedBoxes asker;
                 Document d;
                 QVERIFY2(d.open(path), qPrintable(asker.texts().join(QLatin1Char('|')) + filesIn(dir).join(',')));
                 const QString opened = openContent(*d.doc);
@@ -856,7 +856,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i));
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             Document d;
             QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
             QVERIFY(d->close());

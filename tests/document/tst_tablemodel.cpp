@@ -6,7 +6,7 @@
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -293,7 +293,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QCOMPARE(concerns->appendRow({{"entry_id", 1}, {"pos", 1}}), 0);
         QVERIFY(!concerns->submitAllFetched());

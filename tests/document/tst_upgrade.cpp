@@ -11,7 +11,7 @@
 #include "oldlayouts.h"
 #include "openpass.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QSqlQuery>
 
@@ -141,7 +141,7 @@ QString firstLayoutDiary()
 QString openedFirstLayout()
 {
     const QString path = firstLayoutDiary();
-    ovxtest::ScriptedAsker asker;
+    ovxtest::RecordedBoxes asker;
     OpenPass pass(path);
     return !path.isEmpty() && pass.run() ? path : QString();
 }
@@ -215,7 +215,7 @@ private slots:
         QFETCH(bool, defectLink);
         const QString path = ovxtest::freshDir() + QStringLiteral("/old.qk2");
         QVERIFY(fromCurrent ? oldlayouts::createCurrentWith(path, statements) : oldlayouts::createFile(path, statements));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             OpenPass pass(path);
             QVERIFY(pass.upgrade());
@@ -256,7 +256,7 @@ private slots:
         openpass::SyncShell shell;
         if (synchronised)
             shell.syncFiles << path;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             OpenPass pass(path, &shell);
             QVERIFY(pass.upgrade());
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(text.contains("Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet."),
                  synchronised);
         QCOMPARE(text.contains("Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen"), !synchronised);
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Warning);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
     }
 
     // The workforce groups of the first layout: one time-recording row per staffed group,
@@ -314,7 +314,7 @@ private slots:
             "2|4|Putz fehlt|NULL|NULL|2|1||",
             "3|4|Riss in der Wand|NULL|NULL|3|0||",
         };
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         for (int pass = 0; pass < 2; ++pass) {
             {
                 OpenPass open(path);
@@ -333,7 +333,7 @@ private slots:
     {
         const QString path = firstLayoutDiary();
         QVERIFY(!path.isEmpty());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString companies = QStringLiteral(
             "SELECT id || '|' || category || '|' || type || '|' || firstname || '|' || lastname || '|' || company || "
             "'|' || street || '|' || email || '|' || pos FROM company ORDER BY id");
@@ -374,7 +374,7 @@ private slots:
                                            "ORDER BY id");
         const QStringList before = rows(path, all);
         QCOMPARE(before.size(), 2);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             OpenPass pass(path);
             QVERIFY(pass.upgrade());
@@ -409,7 +409,7 @@ private slots:
         QVERIFY(ovxtest::execSql(path, injection));
         const QByteArray before = ovxtest::readFile(path);
         QVERIFY(!before.isEmpty());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             OpenPass pass(path);
             QVERIFY(!pass.upgrade());

@@ -1,5 +1,5 @@
 // The diary document run as an engine, without any window: what it tells and asks the user
-// reaches the port it was given, nothing else shows a box (the test's default asker fails on
+// reaches the port it was given, nothing else shows a box (the test's default port fails on
 // one), and no widget is made.
 #include "kavdocument.h"
 #include "kavdocumentupgrade.h"

@@ -66,7 +66,7 @@ bool typeIntoCell(KAVCellEditorDelegate *delegate, QAbstractItemView *view, cons
                   const QString &text);
 
 // Base of the cell editor test classes: the report editor's cell editor installed, fresh settings,
-// a scripted asker, the German locale; all undone afterwards.
+// recorded boxes, the German locale; all undone afterwards.
 class CellTestCase : public QObject
 {
     Q_OBJECT

@@ -13,7 +13,7 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "kavsqltablemodel.h"
 #include "kavtexteditcombobox.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -60,7 +60,7 @@ class TestDefectDescription : public CellTestCase
 private slots:
     void duplicateRefusedBeforeWriting()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         Grid grid(defects);
@@ -98,7 +98,7 @@ private slots:
 
     void viewReopensTheRefusedCell()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         Grid grid(defects);
@@ -126,7 +126,7 @@ private slots:
     // its own description.
     void comparesTheTextWritten()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         Grid grid(defects);
@@ -154,7 +154,7 @@ private slots:
     // The refused cell is remembered per delegate and forgotten with its model.
     void refusalBelongsToItsDelegate()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         auto proxy = std::make_unique<QSortFilterProxyModel>();

@@ -13,7 +13,7 @@
 #include "kavsqltablemodel.h"
 #include "kavtexteditcombobox.h"
 #include "kavtimeedit.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDoubleValidator>
 #include <QKeyEvent>
@@ -399,7 +399,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QVariantMap, expected);
         QFETCH(QStringList, messages);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         KAVSqlTableModel *m = f.model(model);
         for (auto it = presets.constBegin(); it != presets.constEnd(); ++it)

@@ -1,7 +1,7 @@
 #include "kavdateedit.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QCalendarWidget>
 #include <QToolButton>
@@ -51,7 +51,7 @@ private slots:
     void shownDatesReadBackWithTheirCentury()
     {
         QFETCH(QDate, date);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDateEdit edit;
         edit.setDate(date);
         QCOMPARE(edit.text(), date.toString(QStringLiteral("dd.MM.yyyy")));
@@ -69,7 +69,7 @@ private slots:
     void mistypedDateIsRefused()
     {
         QFETCH(QString, text);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDateEdit edit;
         edit.setDate(QDate(2014, 5, 6));
         edit.setText(text);
@@ -83,12 +83,12 @@ private slots:
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(asker.asked.at(0).title, FormatTitle);
         QCOMPARE(asker.asked.at(0).text, FormatText);
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Warning);
-        QCOMPARE(asker.asked.at(0).parent, &edit);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(asker.asked.at(0).window, &edit);
     }
     void mistypedDateInAFreshFieldIsNull()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDateEdit edit;
         edit.setText(QStringLiteral("31.2.2015"));
         QCOMPARE(edit.date(), QDate());
@@ -96,7 +96,7 @@ private slots:
     }
     void optionalDate()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDateEdit edit;
         edit.setDate(QDate(2014, 5, 6));
         edit.clear();
@@ -135,7 +135,7 @@ private slots:
     }
     void calendarOnEmptyFieldWritesNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDateEdit edit;
         auto *calendar = edit.findChild<QCalendarWidget *>();
         QCOMPARE(calendar->windowTitle(), QStringLiteral("Datum auswählen"));

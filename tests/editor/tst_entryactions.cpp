@@ -16,7 +16,7 @@
 #include "kavtableview.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -298,7 +298,7 @@ private slots:
 
     void dictation()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EntryFixture f;
         QStringList calls;
         bool attach = false;
@@ -438,14 +438,14 @@ private slots:
 
     void synchronisationWithoutFiles()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         kavWireReportEditor();
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         QVERIFY(window.document()->create());
         auto *synch = form->findChild<QPushButton *>("pbSynch");
         setUserInputModified(true);
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         synch->click();
         QCOMPARE(asker.texts(),
                  QStringList{"Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren fortsetzen?"});

@@ -19,7 +19,7 @@
 #include "ovxevents.h"
 #include "ovxtest.h"
 #include "reportactionsfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -241,7 +241,7 @@ private slots:
         EntryFixture f;
         QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
                              "BEGIN SELECT RAISE(ABORT, 'Bedenken gesperrt'); END"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         f.widget<QLineEdit>("entrydataEnvWeather1")->setText("Regen");
         f.doc->models().modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
         f.doc->models().appendEntryConcern(Report1);
@@ -286,7 +286,7 @@ private slots:
         kavWireReportEditor();
         f.form.reset(new KAVEntryWidget);
         f.form->slotDocumentOpened(f.doc);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         f.reports()->setValueAt(0, "env_weather1", "Regen");
         const int reports = f.reports()->rowCount();
         DialogScript dialogs([](QDialog *) { return int(QDialog::Rejected); });
@@ -299,7 +299,7 @@ private slots:
         // Each only told that the report could not be written.
         QCOMPARE(dialogs.runs, 0);
         QCOMPARE(asker.asked.size(), 4);
-        for (const ovx::AskRequest &box : asker.asked)
+        for (const ovx::Message &box : asker.asked)
             QVERIFY(box.text.contains("Bericht gesperrt"));
         QCOMPARE(f.reports()->rowCount(), reports);
         QCOMPARE(f.form->currentRow(), 0);
@@ -371,13 +371,13 @@ private slots:
         f.doc->models().modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
         f.reports()->setValueAt(0, "env_humidity", "80");
         // The form's discard button asks first; No keeps the edits.
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::No);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::No);
         QVERIFY(QMetaObject::invokeMethod(f.form.get(), "revertAfterAsking"));
         QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
         QCOMPARE(asker.texts(), QStringList{"Möchten Sie die Änderungen tatsächlich verwerfen?"});
         QVERIFY(f.form->isModified());
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         QVERIFY(QMetaObject::invokeMethod(f.form.get(), "revertAfterAsking"));
         QCOMPARE(f.widget<QLineEdit>("entrydataEnvHumidity")->text(), QString());
         QCOMPARE(f.doc->models().modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 3);

@@ -15,7 +15,7 @@
 #include "ovxevents.h"
 #include "ovxtest.h"
 #include "realboxes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, returnKey);
         QFETCH(QString, stored);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowDiary d(oneReport);
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
@@ -308,7 +308,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, secondText);
         QFETCH(bool, refused);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowDiary d(oneReport);
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
@@ -356,7 +356,7 @@ private slots:
     void openEditorWritesItsOwnRow()
     {
         QFETCH(QString, step);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             for (int id : {1, 2})
                 diary.insert("entry", {{"id", id}, {"number", QStringLiteral("00%1 (Entwurf)").arg(id)}, {"locked", 0},

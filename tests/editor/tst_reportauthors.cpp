@@ -7,7 +7,7 @@
 #include <QDialog>
 #include "ovxtest.h"
 #include "reportactionsfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,7 +98,7 @@ private slots:
     // The installation's user id follows only an author that reached the file.
     void refusedAuthorLeavesTheUserId()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSettings().setValue("entry/UID", "AB");
         NumberedDiary d({"001 (Entwurf)"}, 1);
         d.reports()->setValueAt(0, "user_id", "AB");
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QString, author);
         QFETCH(QString, created);
         QFETCH(QString, text);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({locked ? "001" : "001 (Entwurf)"});
         d.diary.exec("UPDATE entry SET locked = ?, user_id = ?, creation_date = ? WHERE id = 1",
                      {locked, author, created.isEmpty() ? QVariant() : QVariant(created)});

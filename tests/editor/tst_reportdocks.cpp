@@ -16,7 +16,7 @@
 #include "ovxevents.h"
 #include "ovxtest.h"
 #include "ovxpiemenu.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -24,7 +24,7 @@
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "reportactionsfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "windowdiary.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QString, sentence);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         installReportActions();
         EntryFixture f(true, {{"progress_audio_id", status == NoDictation ? 0 : 5}});
         if (status >= 0)
@@ -85,7 +85,7 @@ private slots:
         auto *finish = f.widget<QPushButton>("pushButtonFinish");
         QVERIFY(finish->isEnabled());
 
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         finish->click();
         QCOMPARE(asker.titles(), QStringList{"Bericht abschließen"});
         QCOMPARE(asker.texts(), QStringList{FinishFirst + sentence + " Fortsetzen?"});
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), status >= 0 ? 1 : 0);
 
         setUserInputModified(false);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         finish->click();
         QCOMPARE(f.stored(Report1, "locked").toInt(), 1);
         QCOMPARE(f.stored(Report1, "number").toString(), QStringLiteral("001"));
@@ -118,7 +118,7 @@ private slots:
     void finishingIsAtomic()
     {
         QFETCH(bool, beginRefused);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         installReportActions();
         EntryFixture f(true, {{"progress_audio_id", 5}});
         f.diary.insert("audio", {{"id", 5}, {"recording", QByteArray("RIFF")}, {"recording_status", 2}});
@@ -128,7 +128,7 @@ private slots:
             QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE UPDATE OF locked ON entry "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         f.form->actionToFirst();
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         f.widget<QPushButton>("pushButtonFinish")->click();
         QCOMPARE(asker.titles().first(), QStringLiteral("Bericht abschließen"));
         QCOMPARE(asker.asked.size(), 2);
@@ -144,17 +144,17 @@ private slots:
     // A status that cannot be read is reported; the question still comes.
     void unreadableDictationStatus()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         installReportActions();
         EntryFixture f(true, {{"progress_audio_id", 5}});
         QVERIFY(f.diary.exec("DROP TABLE audio"));
         f.form->actionToFirst();
         asker.asked.clear();
-        asker.answer(QMessageBox::Ok);
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::Ok);
+        asker.answer(ovx::BoxButton::No);
         f.widget<QPushButton>("pushButtonFinish")->click();
         QCOMPARE(asker.titles(), (QStringList{"Datenbankfehler", "Bericht abschließen"}));
-        QVERIFY(asker.asked.first().parent == nullptr);
+        QVERIFY(asker.asked.first().window == nullptr);
         QVERIFY(asker.texts().last().contains("enthält ein Diktat."));
         QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
     }
@@ -166,16 +166,16 @@ class TestDeletingCopying : public EntryTestCase
 private slots:
     void finishedReportStays()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         installReportActions();
         EntryFixture f;
         f.form->actionGoto(2);
         f.form->actionDelete();
         QCOMPARE(asker.asked.size(), 1);
-        const ovx::AskRequest &box = asker.asked.first();
+        const ovx::Message &box = asker.asked.first();
         QCOMPARE(box.title, QStringLiteral("Bericht löschen"));
         QCOMPARE(box.text, QStringLiteral("Sie können einen abgeschlossenen Bericht nicht löschen!"));
-        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.icon, ovx::BoxIcon::Information);
         QCOMPARE(box.windowIcon, QStringLiteral(":/KAVMainWindow/Resources/5 Baubericht/03-baubericht-löschen.ico"));
         QVERIFY(!QIcon(box.windowIcon).isNull());
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry").toInt(), 3);
@@ -184,14 +184,14 @@ private slots:
 
     void declined()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         installReportActions();
         EntryFixture f;
         f.form->actionToFirst();
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         f.form->actionDelete();
         QCOMPARE(asker.texts(), QStringList{"Möchten Sie den Bericht wirklich löschen?"});
-        QCOMPARE(asker.asked.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(asker.asked.first().buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry").toInt(), 3);
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry_workforce WHERE entry_id = 10").toInt(), 2);
     }
@@ -212,7 +212,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, shown);
         QFETCH(QList<int>, posted);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QStringList numbers;
         for (int n = 1; n <= reports; ++n)
             numbers << QStringLiteral("00%1 (Entwurf)").arg(n);
@@ -221,7 +221,7 @@ private slots:
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
         ovxtest::BusRecorder bus({OvxSelectRow});
         setUserInputModified(false);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         d.form->actionDelete();
         QCOMPARE(d.storedNumbers().size(), reports - 1);
         QVERIFY(!d.storedNumbers().contains(numbers[row]));
@@ -268,7 +268,7 @@ private slots:
 
     void refusedCopyShowsTheNewest()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({"99998 (Entwurf)", "99999 (Entwurf)"}, 2);
         d.form->actionToFirst();
         d.form->actionCopy();
@@ -279,7 +279,7 @@ private slots:
 
     void nothingWithoutReport()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({"001 (Entwurf)"}, 1);
         d.form->actionGoto(-1);
         d.form->actionDelete();
@@ -296,7 +296,7 @@ private slots:
     // A new diary of the main window takes new reports, with the installation's user id.
     void windowCommands()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         kavWireReportEditor();
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
@@ -317,7 +317,7 @@ private slots:
                  QStringLiteral("KM"));
         QVERIFY(userInputModified());
 
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         window.form().action("actionEntryDelete")->trigger();
         doc->models().modelEntryAll()->fetchAll();
         QCOMPARE(doc->models().modelEntryAll()->rowCount(), 1);
@@ -328,7 +328,7 @@ private slots:
     // edits stay in the form.
     void unwrittenReportStopsTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         kavWireReportEditor();
         // The window saves through the program's own document lifecycle.
         ovxtest::RealDocuments documents;

@@ -13,7 +13,7 @@
 #include "ovxtest.h"
 #include "kavletterspinbox.h"
 #include "reportactionsfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -94,7 +94,7 @@ private slots:
         QFETCH(int, appends);
         QFETCH(int, maximum);
         QFETCH(QString, seven);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d(stored);
         for (int i = 0; i < appends; ++i) {
             QVERIFY(d.doc->models().appendEntry() >= 0);
@@ -220,7 +220,7 @@ private slots:
 
     void newReportRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({"99999"});
         d.form->actionToFirst();
         setUserInputModified(false);
@@ -246,7 +246,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, letter);
         QFETCH(QString, text);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({"011 (Entwurf)", "012b (Entwurf)", "013 (Entwurf)"}, 13);
         d.form->actionToFirst();
         DialogScript script(chooseNumber(number, letter));
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(script.runs, 1);
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.texts(), QStringList{text});
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
         QCOMPARE(d.storedNumbers(), (QStringList{"011", "012b", "013"}));
         QCOMPARE(d.storedCounter(), 13);
     }
@@ -293,7 +293,7 @@ private slots:
     // three-digit choice is widened with it.
     void insertAtTheThousand()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({"998", "999 (Entwurf)"}, 999);
         d.form->actionToFirst();
         DialogScript script(chooseNumber(12, 0));
@@ -321,12 +321,12 @@ private slots:
         QTest::addColumn<bool>("insert");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("insert, no") << true << int(QMessageBox::No) << QStringList{"001", "002"};
-        QTest::newRow("insert, yes") << true << int(QMessageBox::Yes)
+        QTest::newRow("insert, no") << true << int(ovx::BoxButton::No) << QStringList{"001", "002"};
+        QTest::newRow("insert, yes") << true << int(ovx::BoxButton::Yes)
                                      << QStringList{"001", "002", "015"};
-        QTest::newRow("renumber, no") << false << int(QMessageBox::No)
+        QTest::newRow("renumber, no") << false << int(ovx::BoxButton::No)
                                       << QStringList{"001", "002"};
-        QTest::newRow("renumber, yes") << false << int(QMessageBox::Yes)
+        QTest::newRow("renumber, yes") << false << int(ovx::BoxButton::Yes)
                                        << QStringList{"015", "002"};
     }
     void predecessorNumbers()
@@ -334,19 +334,19 @@ private slots:
         QFETCH(bool, insert);
         QFETCH(int, answer);
         QFETCH(QStringList, stored);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({"001 (Entwurf)", "002 (Entwurf)"}, 2, [](ovxtest::DiaryFixture &diary) {
             diary.insert("external_entry_number", {{"number", "014"}, {"filepath", "/bau/alt.qk2"}});
             diary.insert("external_entry_number", {{"number", "015"}, {"filepath", "/bau/vorher.qk2"}});
         });
         d.form->actionToFirst();
         DialogScript script(chooseNumber(15, 0));
-        asker.answer(QMessageBox::StandardButton(answer));
+        asker.answer(ovx::BoxButton(answer));
         insert ? d.form->actionInsert() : d.form->actionAlterNumber();
         QCOMPARE(asker.titles(), QStringList{"Warnung"});
         QCOMPARE(asker.texts(), QStringList{"Die Nummer 015 ist bereits in der Vorgänger-Datei /bau/vorher.qk2 "
                                             "vergeben!\nNummer trotzdem vergeben?"});
-        QCOMPARE(asker.asked.first().parent, insert ? nullptr : static_cast<QWidget *>(d.form.get()));
+        QCOMPARE(asker.asked.first().window, insert ? nullptr : static_cast<QWidget *>(d.form.get()));
         QCOMPARE(d.storedNumbers(), stored);
     }
 
@@ -413,7 +413,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, trigger);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({"001 (Entwurf)", "002 (Entwurf)", "003 (Entwurf)"}, 3);
         QVERIFY(d.diary.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                  .arg(trigger)));
@@ -442,7 +442,7 @@ private slots:
 
     void finishedReportKeepsItsNumber()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         NumberedDiary d({"001"}, 1);
         d.form->actionToFirst();
         DialogScript script(chooseNumber(5, 0));

@@ -19,7 +19,7 @@
 #include "kavtimerecordingwidget.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "windowdiary.h"
 
 #include <QAction>
@@ -121,10 +121,10 @@ QModelIndex cellOf(KAVTableView *grid, int row, const char *field)
 }
 
 // Removes a grid's row with its "−" button, answering the question with Yes.
-void removeRow(ovxtest::ScriptedAsker &asker, KAVTableView *grid, int row)
+void removeRow(ovxtest::RecordedBoxes &asker, KAVTableView *grid, int row)
 {
     grid->selectRow(row);
-    asker.answer(QMessageBox::Yes);
+    asker.answer(ovx::BoxButton::Yes);
     gridButton(grid, QStringLiteral("Eintrag entfernen"))->click();
 }
 
@@ -189,11 +189,11 @@ bool showReport(const WindowDiary &d, int id)
 }
 
 // Boxes with the critical icon, which tell of failures.
-QStringList failuresTold(const ovxtest::ScriptedAsker &asker)
+QStringList failuresTold(const ovxtest::RecordedBoxes &asker)
 {
     QStringList texts;
-    for (const ovx::AskRequest &request : asker.asked)
-        if (request.icon == QMessageBox::Critical)
+    for (const ovx::Message &request : asker.asked)
+        if (request.icon == ovx::BoxIcon::Critical)
             texts << request.text;
     return texts;
 }
@@ -220,7 +220,7 @@ private slots:
     {
         QFETCH(bool, removeAll);
         QFETCH(QString, kindTyped);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));
@@ -260,7 +260,7 @@ private slots:
     // working copy stays and the next open brings back what it holds.
     void closingAfterAFailedSaveKeepsTheWork()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         const QString path = d->doc->filepath();
@@ -294,7 +294,7 @@ private slots:
 
         // Closing tells again what failed and asks; the work is kept for recovery, not discarded.
         asker.asked.clear();
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(0);
         QVERIFY(d->window->close());
         QCOMPARE(failuresTold(asker).size(), 1);
@@ -319,7 +319,7 @@ private slots:
     // kinds and persons are those of its time recording, each typed time is stored.
     void randomEditsSaveAndReopen()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         const QString path = d->doc->filepath();
@@ -389,7 +389,7 @@ private slots:
                                                         }
                                                     }
                                                     // Cancel asks before dropping the changes.
-                                                    asker.answer(QMessageBox::Ok);
+                                                    asker.answer(ovx::BoxButton::Ok);
                                                     dialog->findChild<QPushButton *>(ok ? QStringLiteral("pushButtonOk")
                                                                                         : QStringLiteral("pushButtonCancel"))
                                                         ->click();
@@ -462,7 +462,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, stored);
         QFETCH(QString, hours);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));
@@ -491,7 +491,7 @@ private slots:
     // Digits that are no time yet are refused with a word, and the cell keeps its time.
     void unfinishedDigitsAreRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));

@@ -1,7 +1,7 @@
 #include "kavresources.h"
 #include "kavtexteditor.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QFontComboBox>
 #include <QPlainTextEdit>
@@ -204,7 +204,7 @@ private slots:
     }
     void cancelAsksOnlyAfterChanges()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVTextEditor editor(Qt::black, 2);
         editor.setText(QStringLiteral("Hallo"));
         button(&editor, "pushButtonCancel")->click();
@@ -213,25 +213,25 @@ private slots:
     }
     void cancelAfterTypingAsks()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVTextEditor editor(Qt::black, 2);
         QSignalSpy rejected(&editor, &QDialog::rejected);
         editor.setText(QStringLiteral("Hallo"));
         QTest::keyClicks(textEdit(&editor), QStringLiteral(" Welt"));
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         button(&editor, "pushButtonCancel")->click();
         QCOMPARE(asker.titles(), QStringList({"Änderungen verwerfen"}));
         QCOMPARE(asker.texts(), QStringList({"Möchten Sie die Änderungen tatsächlich verwerfen?"}));
-        QCOMPARE(asker.asked.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(asker.asked.at(0).buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
         QCOMPARE(rejected.size(), 0);
         QCOMPARE(textEdit(&editor)->toPlainText(), QStringLiteral("Hallo Welt"));
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         button(&editor, "pushButtonCancel")->click();
         QCOMPARE(rejected.size(), 1);
     }
     void closingRejectsWithoutAsking()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVTextEditor editor(Qt::black, 2);
         editor.show();
         QTest::keyClicks(textEdit(&editor), QStringLiteral("x"));

@@ -13,7 +13,7 @@
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavtimerecordingwidget.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -160,7 +160,7 @@ private slots:
 
     void breaksLongerThanTheWorkingTimeAreRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         Recording r(f);
         QVERIFY(r.dialog->prepare());
@@ -224,17 +224,17 @@ private slots:
 
     void cancelAsksBeforeDropping()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         Recording r(f);
         QVERIFY(r.dialog->prepare());
         r.addRow("2", "07:00", "16:00", "");
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
         QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
         QCOMPARE(asker.titles(), QStringList{QString::fromUtf8("Änderungen verwerfen")});
         QCOMPARE(r.grid()->model()->rowCount(), 1);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
         QCOMPARE(r.dialog->result(), int(QDialog::Rejected));
         QVERIFY(!f.model("time recording")->isDirty());
@@ -245,7 +245,7 @@ private slots:
     // puts back what the earlier one left pending.
     void cancelKeepsTheEarlierRecording()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         KAVSqlTableModel *times = f.model("time recording");
         const auto rows = [times] {
@@ -276,7 +276,7 @@ private slots:
             QVERIFY(r.type(0, "person_count", "5"));
             r.addRow("1", "", "", "", "Helfer");
             QCOMPARE(rows(), (QStringList{"5 Maurer", "1 Helfer"}));
-            asker.answer(QMessageBox::Ok);
+            asker.answer(ovx::BoxButton::Ok);
             r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
             QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
         }
@@ -298,7 +298,7 @@ private slots:
     // A row moved in the dialog is put back by Cancel like every other change.
     void cancelTakesBackAMove()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         CellFixture f;
         f.diary.insert("entry_time_recording", {{"id", 41}, {"entry_id", Report}, {"workforce_id", Workforce},
                                                 {"person_type", "A"}, {"pos", 2}});
@@ -316,7 +316,7 @@ private slots:
         std::unique_ptr<QMimeData> data(shown->mimeData(dragged));
         QVERIFY(shown->dropMimeData(data.get(), Qt::MoveAction, -1, -1, shown->index(0, type)));
         QCOMPARE(shown->index(0, type).data().toString(), QString("B"));
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
         QCOMPARE(f.value("time recording", 41, "pos").toInt(), 2);
         QCOMPARE(f.value("time recording", 42, "pos").toInt(), 3);

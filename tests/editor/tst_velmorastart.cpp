@@ -14,7 +14,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "processgroup.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "windowdiary.h"
 #include "winregkey.h"
 
@@ -139,7 +139,7 @@ private slots:
         WindowDiary d(oneReportWithDefects);
         QVERIFY(d.isValid());
         QVERIFY(startButton(d)->isEnabled());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordedLaunches launches;
         startButton(d)->click();
         QCOMPARE(asker.asked.size(), 1);
@@ -158,7 +158,7 @@ private slots:
         WinRegKey key;
         QCOMPARE(key.create(HKEY_CURRENT_USER, OvxInstall::makerKey()), long(ERROR_SUCCESS));
         QCOMPARE(key.setString(OvxInstall::velmoraFolderValue(), QString()), long(ERROR_SUCCESS));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(KavVelmoraStart::programPath(nullptr, folder), folder + QStringLiteral("/velmora"));
         QVERIFY(asker.asked.isEmpty());
         // A registered folder wins; without a program in it the user is told.
@@ -179,7 +179,7 @@ private slots:
         WindowDiary d(oneReportWithDefects);
         QVERIFY(d.isValid());
         d.doc->meta().setVelmoraDatabasePath(projectFile("p.fxp", d.doc->filepath()));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordedLaunches launches;
         startButton(d)->click();
         QCOMPARE(launches.launches.size(), 1);
@@ -203,7 +203,7 @@ private slots:
         const QString diary = "/bau/haus.qk2";
         const QString project = projectFile("p.fxp", linkedTo == "<diary>" ? diary : linkedTo);
         const QByteArray before = ovxtest::readFile(project);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(KavVelmoraStart::checkProjectFile(nullptr, project, diary), result);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(ovxtest::readFile(project), before);
@@ -212,7 +212,7 @@ private slots:
     // A name that is no project is refused and no file is made.
     void projectCheckFails()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString missing = ovxtest::freshDir() + "/neu.fxp";
         QCOMPARE(KavVelmoraStart::checkProjectFile(nullptr, missing, "/bau/haus.qk2"), -1);
         QVERIFY(!QFile::exists(missing));
@@ -255,7 +255,7 @@ private slots:
         const QString project = projectFile("p.fxp", QString());
         if (!lines.isEmpty())
             QVERIFY(ovxtest::writeFile(project + ".udf", (own(lines.join('\n')) + '\n').toUtf8()));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         if (answer >= 0)
             asker.answerCustom(answer);
         QCOMPARE(KavVelmoraStart::lockAllowsStart(nullptr, project), allowed);
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(d.isValid());
         const QString diary = d.doc->filepath();
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             asker.answerCustom(0);
             RecordedLaunches launches;
             const QString project = QFileInfo(diary).dir().filePath("neu.fxp");
@@ -296,7 +296,7 @@ private slots:
         d.doc->meta().clearVelmoraDatabasePath();
         {
             const QString other = projectFile("fremd.fxp", "/anderswo/alt.qk2");
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             asker.answerCustom(1);
             RecordedLaunches launches;
             ChosenFile file(other);
@@ -309,7 +309,7 @@ private slots:
         }
         {
             const QString mine = projectFile("meins.fxp", diary);
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             asker.answerCustom(1);
             RecordedLaunches launches;
             ChosenFile file(mine);
@@ -334,7 +334,7 @@ private slots:
         QTranslator english;
         QVERIFY(english.load(QStringLiteral("kav_en"), ovxtest::buildDir() + QStringLiteral("/Translations")));
         QCoreApplication::installTranslator(&english);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         RecordedLaunches launches;
         ChosenFile file{QString()};
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(d.isValid());
         const QString gone = ovxtest::freshDir() + "/weg.fxp";
         d.doc->meta().setVelmoraDatabasePath(gone);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordedLaunches launches;
         asker.answerCustom(0);
         startButton(d)->click();
@@ -380,7 +380,7 @@ private slots:
         WindowDiary d(oneReportWithDefects);
         QVERIFY(d.isValid());
         const QString project = QFileInfo(d.doc->filepath()).dir().filePath("Bau Projekt.fxp");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         ChosenFile file(project);
         qputenv("OVX_TEST_ANSWER_ALL", "1");

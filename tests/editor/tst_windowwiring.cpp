@@ -1,6 +1,6 @@
 // The report editor inside the real main window: what the window wires at start and what its
 // commands and notices leave behind.
-#include "asker.h"
+#include "windowport.h"
 #include "completereditor.h"
 #include "completereditormodels.h"
 #include "diaryfixture.h"
@@ -42,7 +42,7 @@
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "reportactionsfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "windowdiary.h"
 
 #include <QAbstractItemView>
@@ -213,7 +213,7 @@ private slots:
     // "Löschen" and "Nummer ändern" follow the report shown, however it came to be shown.
     void deleteAndRenumberFollowTheReportShown()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             diary.exec("UPDATE kav SET entrycounter = 3 WHERE id = 1");
             diary.insert("entry", {{"id", 1}, {"number", "001 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(d.doc->numbers().entryNumberText(d.form->currentRow()), QStringLiteral("004"));
         QVERIFY(draftCommands(true));
 
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         d.form->findChild<QPushButton *>("pushButtonFinish")->click();
         QVERIFY(d.doc->models().modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
         QVERIFY(draftCommands(false));
@@ -257,7 +257,7 @@ private slots:
     // that report's name.
     void reportOutputFromThePieMenu()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QStringList printed;
         ovxtest::FakePrinting printing;
         printing.onPrintReports = [&printed](QWidget *, const QList<int> &ids, KAVReportOutput output,
@@ -323,7 +323,7 @@ private slots:
     // stays shown.
     void compactionUnderTheReportEditor()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')");
             diary.exec("UPDATE kav SET entrycounter = 300 WHERE id = 1");
@@ -351,7 +351,7 @@ private slots:
     // A workforce row removed in the grid leaves the count before the report is written.
     void workforceCountLeavesOutRemovedRows()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EntryFixture f;
         QVERIFY(f.isValid());
         auto *count = f.widget<QLabel>("labelWorkforceCount");
@@ -363,7 +363,7 @@ private slots:
             if (button->toolTip() == QStringLiteral("Eintrag entfernen"))
                 removeButton = button;
         QVERIFY(removeButton);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         removeButton->click();
         QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
         QCOMPARE(count->text(), QStringLiteral("4 Personen"));
@@ -589,7 +589,7 @@ private slots:
             ~GermanAgain() { ovxtest::removeTranslators(); }
         } germanAgain;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         // Written by earlier versions in Spanish, German and English (a finished report that
         // kept its mark), and one as the diary stores it now.
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
@@ -617,7 +617,7 @@ private slots:
         QVERIFY2(info.contains(heading), qPrintable(info));
 
         // Finished by its button: the mark goes from the list.
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         QTest::mouseClick(d.form->findChild<QPushButton *>("pushButtonFinish"), Qt::LeftButton);
         QCOMPARE(shownNumbers(), (QStringList{"001" + mark, "002" + mark, "003", "004" + mark, "005"}));
 

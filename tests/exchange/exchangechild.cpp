@@ -2,8 +2,8 @@
 //   exchangechild import <diary> <exchange file>
 // opens the diary, imports the exchange file's reports without saving the diary (its working
 // copy holds them, as after "Später speichern"), prints "imported" and waits until its standard
-// input closes; the test kills it before. Every box is answered with its first button and
-// printed to standard error.
+// input closes; the test kills it before. Every box is printed to standard error and answered
+// with its default button.
 #include "childprogram.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -20,8 +20,6 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
     if (argc < 4 || QByteArray(argv[1]) != "import")
         return 2;
-    ovxtest::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
     int result = 0;
     {
         KAVDocument document;
@@ -38,6 +36,5 @@ int main(int argc, char **argv)
         document.close();
         document.models().releaseModels();
     }
-    ovx::Asker::setInstance(nullptr);
     return result;
 }

@@ -33,8 +33,6 @@ int main(int argc, char **argv)
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString first = QString::fromLocal8Bit(argv[2]);
     const QString second = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    ovxtest::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
 
     if (mode == QLatin1String("lock")) {
         ovx::FileLock lock;
@@ -63,6 +61,5 @@ int main(int argc, char **argv)
     else
         return 2;
     say("done");
-    ovx::Asker::setInstance(nullptr);
     return result;
 }

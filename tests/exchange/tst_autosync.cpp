@@ -26,7 +26,7 @@
 #include "realboxes.h"
 #include "realwindow.h"
 #include "recordingopener.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QDir>
@@ -168,7 +168,7 @@ private slots:
         const QString cloud = m_cloud + "/Bau.qk2";
         writeFile(local, "L", S.addSecs(localOffset));
         writeFile(cloud, "C", S.addSecs(cloudOffset));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVAutoSync sync(nullptr);
         sync.addSyncFile(local, S);
         QCOMPARE(sync.syncOneFile(local, m_cloud), code);
@@ -196,7 +196,7 @@ private slots:
         const QString local = m_local + "/Bau.qk2";
         writeFile(local, "L", S.addMSecs(200));
         writeFile(m_cloud + "/Bau.qk2", "C", S.addMSecs(900));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVAutoSync sync(nullptr);
         sync.addSyncFile(local, S);
         QCOMPARE(sync.syncOneFile(local, m_cloud), KAVSyncResult::InSync);
@@ -226,7 +226,7 @@ private slots:
             writeFile(path, "L", S);
         if (cloud)
             writeFile(m_cloud + "/Bau.qk2", "C", S);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1); // "Cloud-Datei behalten"
         KAVAutoSync sync(nullptr);
         sync.addSyncFile(path, stored ? S : QDateTime());
@@ -238,7 +238,7 @@ private slots:
     void cloudCopyDeletedOnRequest()
     {
         writeFile(m_cloud + "/Bau.qk2", "C", S);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0); // "Cloud-Datei löschen"
         KAVAutoSync sync(nullptr);
         sync.addSyncFile(m_local + "/Bau.qk2", S);
@@ -252,7 +252,7 @@ private slots:
         writeFile(local, "L", S.addSecs(60));
         // A cloud "copy" that cannot be read: its backup fails.
         QVERIFY(QDir().mkpath(m_cloud + "/Bau.qk2"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVAutoSync sync(nullptr);
         sync.addSyncFile(local, S.addSecs(-60));
         QCOMPARE(sync.syncFile(local, m_cloud), KAVSyncResult::ConflictFailed);
@@ -340,7 +340,7 @@ private slots:
         KAVAutoSync::CopyHooks hooks;
         hooks.beforeRename = [](const QString &) { return EBUSY; };
         KAVAutoSync::setCopyHooks(hooks);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVAutoSync sync(nullptr);
         bool seen = false;
         QTimer::singleShot(300, [&] {
@@ -424,7 +424,7 @@ private slots:
         writeFile(m_cloud + "/Bau.qk2", "old", S);
         // The local "file" cannot be read.
         QVERIFY(QDir().mkpath(local));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVAutoSync sync(nullptr);
         QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), KAVCopyUpResult::Failed);
         KAVAutoSync::setCopyRetries(200, 300);
@@ -544,7 +544,7 @@ private slots:
     {
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("switch");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::FakeReportEditor editor;
         ovxtest::FakeReportEditorService editorService;
         editorService.port = &editor;
@@ -555,7 +555,7 @@ private slots:
         QAction *stop = real->form().action("actionStopCloudSync");
         QVERIFY(start->isVisible() && start->isEnabled());
         QVERIFY(!stop->isEnabled());
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         start->trigger();
         const QString copy = cloud + "/diary.qk2";
         QVERIFY(QFileInfo::exists(copy));
@@ -576,7 +576,7 @@ private slots:
         QVERIFY(QFileInfo::exists(cloud + "/Completer.xml"));
 
         writeFile(cloud + "/diary.qkm", "m", S);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         stop->trigger();
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qkm"));
@@ -593,7 +593,7 @@ private slots:
     {
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("earlier");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->upgrade().setUpgraded(true);
@@ -601,8 +601,8 @@ private slots:
                                  "synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
                                  "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
                                  "bearbeiten.\n\nVorgang fortsetzen?";
-        asker.answer(QMessageBox::Ok);
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Ok);
+        asker.answer(ovx::BoxButton::Cancel);
         real->form().action("actionStartCloudSync")->trigger();
         QCOMPARE(asker.texts().value(1), question);
         QVERIFY(real->document()->upgrade().isUpgraded());
@@ -610,9 +610,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
 
         asker.asked.clear();
-        asker.answer(QMessageBox::Ok);
-        asker.answer(QMessageBox::Ok);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
+        asker.answer(ovx::BoxButton::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         real->form().action("actionStartCloudSync")->trigger();
         QCOMPARE(asker.texts().value(1), question);
         // The save asked no format question of its own.
@@ -626,12 +626,12 @@ private slots:
     {
         activeDropbox();
         ovxtest::DiaryFixture diary("cancel");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         setUserInputModified(true);
-        asker.answer(QMessageBox::Ok);
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Ok);
+        asker.answer(ovx::BoxButton::Cancel);
         real->form().action("actionStartCloudSync")->trigger();
         QVERIFY(asker.texts().contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
         QVERIFY(userInputModified());
@@ -644,10 +644,10 @@ private slots:
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("existing");
         QVERIFY(QDir().mkpath(cloud + "/diary.qk2"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(0); // "Lokales Dokument behalten"
         real->form().action("actionStartCloudSync")->trigger();
         QVERIFY(asker.titles().contains("Backup der Cloud-Datei"));
@@ -662,7 +662,7 @@ private slots:
         ovxtest::DiaryFixture diary("open");
         const QByteArray before = readFile(diary.path());
         writeFile(cloud + "/diary.qk2", "cloud", QDateTime::currentDateTime().addSecs(60));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
@@ -687,7 +687,7 @@ private slots:
             for (const char *name : {"Up.qk2", "Down.qk2", "Same.qk2"})
                 lists.addSyncFile(dir + "/" + name, S);
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(readFile(cloud + "/Up.qk2"), QByteArray("local"));
         QCOMPARE(readFile(dir + "/Down.qk2"), QByteArray("cloud"));
@@ -711,7 +711,7 @@ private slots:
             for (const char *name : {"A.qk2", "B.qk2", "C.qk2"})
                 lists.addSyncFile(dir + "/" + name, S);
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(readFile(cloud + "/A.qk2"), QByteArray("cloud"));
         QVERIFY(asker.texts().contains(
@@ -767,7 +767,7 @@ private slots:
     {
         const QString cloud = activeDropbox();
         const QString dir = ovxtest::freshDir("closing");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         writeFile(dir + "/Bau.qk2", "local", S);
@@ -792,14 +792,14 @@ private slots:
         const QString local = ovxtest::freshDir("first-import");
         QStringList choices{cloud + "/Halle.qk2", inside, local};
         ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         asker.asked.clear();
         asker.answerCustom(0);             // "Weiter"
-        asker.answer(QMessageBox::Ok);     // copy into a local folder
-        asker.answer(QMessageBox::Ok);     // choose the folder
-        asker.answer(QMessageBox::Ok);     // the folder inside the cloud: choose again
-        asker.answer(QMessageBox::Yes);    // open the diary
+        asker.answer(ovx::BoxButton::Ok);     // copy into a local folder
+        asker.answer(ovx::BoxButton::Ok);     // choose the folder
+        asker.answer(ovx::BoxButton::Ok);     // the folder inside the cloud: choose again
+        asker.answer(ovx::BoxButton::Yes);    // open the diary
         real->form().action("actionSyncNewCloudFile")->trigger();
         ovx::setFileChooser({});
         QVERIFY(asker.texts().contains(
@@ -854,14 +854,14 @@ private slots:
         writeFile(local + "/Halle.qk2", "alt", S.addSecs(-60));
         QStringList choices{cloud + "/Halle.qk2", local};
         ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         asker.asked.clear();
         asker.answerCustom(0);          // "Weiter"
-        asker.answer(QMessageBox::Ok);  // copy into a local folder
-        asker.answer(QMessageBox::Ok);  // choose the folder
+        asker.answer(ovx::BoxButton::Ok);  // copy into a local folder
+        asker.answer(ovx::BoxButton::Ok);  // choose the folder
         asker.answerCustom(0);          // "Datei ersetzen"
-        asker.answer(QMessageBox::No);  // do not open it
+        asker.answer(ovx::BoxButton::No);  // do not open it
         real->form().action("actionSyncNewCloudFile")->trigger();
         ovx::setFileChooser({});
         QCOMPARE(readFile(local + "/Halle.qk2"), QByteArray("cloud"));
@@ -877,7 +877,7 @@ private slots:
         writeFile(cloud + "/sub/Halle.qk2", "x", S);
         QStringList choices{cloud + "/sub/Halle.qk2"};
         ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         asker.asked.clear();
         asker.answerCustom(0);
@@ -894,7 +894,7 @@ private slots:
         {
             ExchangeFile file(path, "Halle.qk2", S);
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         asker.asked.clear();
         real->exchangeCommands()->importCloudExchangeFile(path, cloud);
@@ -918,7 +918,7 @@ private slots:
             ExchangeFile file(exchange, "Halle.qk2", QDateTime(QDate(2016, 5, 4), QTime(10, 22, 33)));
             file.addReport(7, "007", QDate(2016, 5, 4), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 4), QTime(7, 0)));
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         sync->addSyncFile(local, time);
@@ -1101,7 +1101,7 @@ private slots:
     void syncListShowsTheSynchronisedPaths()
     {
         activeDropbox();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         const QString dir = ovxtest::freshDir("listed");
@@ -1123,14 +1123,14 @@ private slots:
     {
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("manual-switch");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         real->form().action("actionStartCloudSync")->trigger();
         QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
         asker.asked.clear();
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
         QCOMPARE(asker.titles(), QStringList{"manuelle Synchronisation"});
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
@@ -1147,17 +1147,17 @@ private slots:
     {
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("newer-cloud");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         real->form().action("actionStartCloudSync")->trigger();
         const QDateTime later = QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch() + 60);
         setModified(cloud + "/diary.qk2", later);
         const QString exchange = cloud + "/diary.2016-05-04T10-22-33.qkz";
         writeFile(exchange, "x", S);
         asker.asked.clear();
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(2); // leave the exchange file for a later import
         real->form().action("actionStopCloudSync")->trigger();
         QCOMPARE(modified(diary.path()), later);
@@ -1240,7 +1240,7 @@ private slots:
     void syncListShowsNoticeWhenEmpty()
     {
         activeDropbox();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         real->form().action("actionShowCloudSyncFiles")->trigger();
         QCOMPARE(asker.texts(), QStringList{"Die automatische Synchronisation ist für keine Datei eingeschaltet."});

@@ -11,7 +11,7 @@
 #include "recordingopener.h"
 #include "kavdropboxclient.h"
 #include "realwindow.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "testca.h"
 #include "testhttpserver.h"
 #include "userport.h"
@@ -110,7 +110,7 @@ private slots:
         writeHostDb(dropbox.local, dropbox.root.toUtf8().toBase64());
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
         QSettings().setValue("syncCloud/activeCloud", 1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         QString path;
         QVERIFY(folders.dropboxHostDbPath(path));
@@ -169,7 +169,7 @@ private slots:
             file.write(hostDbLine.isEmpty() ? QByteArray("nur eine Zeile") : "x\n" + hostDbLine + "\n");
         }
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         QString folder;
         QCOMPARE(folders.ensureAppFolder(1, folder, true), code);
@@ -188,7 +188,7 @@ private slots:
 
     void noCloudChosen()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         QVERIFY(folders.cloudFolder(true).isEmpty());
         QVERIFY(asker.asked.isEmpty());
@@ -205,7 +205,7 @@ private slots:
         writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
         QSettings().setValue("syncCloud/activeCloud", 1);
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         int dialogs = 0;
         ovx::setDialogRunner([&](QDialog *) { return ++dialogs, int(QDialog::Rejected); });
         KAVCloudFolders folders(nullptr);
@@ -243,7 +243,7 @@ private slots:
         QSettings settings;
         settings.setValue("syncCloud/activeCloud", 2);
         settings.setValue("syncCloud/activeDriveAccountFolder", base + "/user_1");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         QCOMPARE(folders.cloudFolder(false), root + "/Apps/Tarvelo");
         QVERIFY(QFileInfo(root + "/Apps/Tarvelo").isDir());
@@ -266,7 +266,7 @@ private slots:
         const QString base = ovxtest::freshDir("drive");
         QSettings settings;
         settings.setValue("syncCloud/activeCloud", 2);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         QString root;
         QCOMPARE(folders.driveRootFolder(root, false), KAVCloudFolders::RootFolder::NoConfiguration);
@@ -318,7 +318,7 @@ private slots:
 
     void emptyChoiceIsRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         KAVCloudSelectDialog dialog(&folders);
         QCOMPARE(dialog.driveButtons().size(), 1);
@@ -333,7 +333,7 @@ private slots:
         DropboxFixture dropbox;
         writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         KAVCloudSelectDialog dialog(&folders);
         dialog.dropboxButton()->setChecked(true);
@@ -357,7 +357,7 @@ private slots:
         settings.setValue("syncCloud/activeCloud", 2);
         settings.setValue("syncCloud/activeDriveAccountFolder", m_drive + "/user_1");
         settings.setValue("syncCloud/activeDriveAccountEmail", "elke@example.org");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         QStringList moves;
         {
@@ -394,7 +394,7 @@ private slots:
         QSettings settings;
         settings.setValue("syncCloud/activeCloud", 2);
         settings.setValue("syncCloud/activeDriveAccountFolder", m_drive + "/user_1");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         KAVCloudSelectDialog dialog(&folders);
         dialog.accept();
@@ -404,7 +404,7 @@ private slots:
 
     void driveWithoutAccounts()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCloudFolders folders(nullptr);
         KAVCloudSelectDialog dialog(&folders);
         dialog.driveButtons().first()->setChecked(true);
@@ -418,7 +418,7 @@ private slots:
         DropboxFixture dropbox;
         writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         shelltest::RealWindow real;
         QAction *select = real->form().action("actionSelectCloud");
         QVERIFY(select->isEnabled());
@@ -583,7 +583,7 @@ private slots:
         settings.setValue("syncCloud/dropboxWebHost", "web.example");
         settings.setValue("syncCloud/activeCloud", 1);
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         enterCode("abc");
         KAVCloudFolders folders(nullptr);
         folders.setAuthorizer(&m_codeDialog);
@@ -596,7 +596,7 @@ private slots:
 
     void emptyCodeIsRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDropboxAuthorizationDialog dialog;
         dialog.codeEdit()->setText("   ");
         dialog.slotOkClicked();
@@ -656,7 +656,7 @@ private slots:
         settings.setValue("syncCloud/dropboxWebHost", "web.example");
         settings.setValue("syncCloud/activeCloud", 1);
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         enterCode("abc");
         KAVCloudFolders folders(nullptr);
         folders.setAuthorizer(&m_codeDialog);

@@ -14,7 +14,7 @@
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "realwindow.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "kavsyncswitchhost.h"
 
 #include <QBuffer>
@@ -256,7 +256,7 @@ private slots:
         QSettings::SettingsMap cloud;
         addCloudList(cloud, "German/Baustoffe/Baustoff", {"Stahl", "Holz", "Beton", "holz"});
         writeCloudFile(m_cloud, cloud);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCompleterSync sync;
         QVERIFY(sync.mergeCloudFile(m_cloud));
         QVERIFY(sync.listsChanged());
@@ -326,10 +326,10 @@ private slots:
         const QByteArray whole = ovxtest::readFile(m_cloud + "/Completer.xml");
         QVERIFY(ovxtest::writeFile(m_cloud + "/Completer.xml", whole.left(whole.size() - 40)));
         const QMap<QString, QString> before = localLists();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!KAVCompleterSync().mergeCloudFile(m_cloud));
         QCOMPARE(asker.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
         const QString text = asker.texts().first();
         QVERIFY2(text.startsWith("Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte\n"
                                  + QDir::toNativeSeparators(m_cloud + "/Completer.xml") + ":\n"),
@@ -389,7 +389,7 @@ private slots:
         const QString notAFolder = m_cloud + "/file";
         QVERIFY(ovxtest::writeFile(notAFolder, "x"));
         setLocalList(German, "Baustoffe/Baustoff", {"Beton"});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!KAVCompleterSync().writeCloudFile(notAFolder));
         QCOMPARE(asker.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
         QVERIFY(asker.texts().first().contains("konnte nicht geschrieben werden."));
@@ -454,7 +454,7 @@ private slots:
             KAVCompleterSync::storeLastSyncTime(fileAt.addSecs(storedOffset));
         setCompleterTextsChanged(changedHere);
         const QByteArray before = ovxtest::readFile(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(KAVCompleterSync().synchronise(m_cloud));
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(localList(German, "Baustoffe/Baustoff").contains("Holz"), merged);
@@ -474,7 +474,7 @@ private slots:
 
     void noFolderNoMessage()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!KAVCompleterSync().synchronise(QString()));
         QVERIFY(!KAVCompleterSync().mergeCloudFile(QString()));
         QVERIFY(!KAVCompleterSync().writeCloudFile(QString()));
@@ -552,7 +552,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
         auto *sync = new AutomaticListSync;
         sync->automatic = QStringList{diary.path()};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         kavWireReportEditor();
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
@@ -597,7 +597,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
         auto *sync = new AutomaticListSync;
         sync->automatic = QStringList{diary.path()};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setHost(real->syncHost());
@@ -647,7 +647,7 @@ private slots:
         useDropboxFolder(root);
         ovxtest::DiaryFixture diary;
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->newDocument(false));
@@ -660,7 +660,7 @@ private slots:
         const QString root = ovxtest::freshDir("Dropbox");
         useDropboxFolder(root);
         const QString file = root + "/Apps/Tarvelo/Completer.xml";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QVERIFY(real->createCloudCompleterFile());
         QVERIFY(QFile::exists(file));

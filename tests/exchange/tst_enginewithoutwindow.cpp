@@ -9,7 +9,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,7 +75,7 @@ private slots:
     {
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         host.port.answerCustom(1);
         KAVReportSynchronisation engine(diary.doc);
@@ -117,7 +117,7 @@ private slots:
     {
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         host.port.cancelProgressAt = 0;
         KAVReportSynchronisation engine(diary.doc);
@@ -145,7 +145,7 @@ private slots:
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
         const QString before = diary.dump();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         host.port.cancelProgressAt = 0;
         KAVReportSynchronisation engine(diary.doc);
@@ -176,7 +176,7 @@ private slots:
             file.addReport(1, QStringLiteral("001"), QDate(2016, 5, 1), QTime(8, 0), QStringLiteral("AB"),
                            QDateTime(QDate(2016, 5, 1), QTime(7, 1)));
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
@@ -203,7 +203,7 @@ private slots:
             ++dialogs;
             return QString();
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
@@ -230,7 +230,7 @@ private slots:
                            "'' AS headline_center, '' AS headline_right, '' AS footer_left, '' AS footer_center, "
                            "'' AS footer_right, '' AS createdate UNION ALL SELECT 1, 'b', '', '', '', '', '', '', ''"),
                  qPrintable(view.lastError().text()));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);

@@ -28,7 +28,7 @@
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "realwindow.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QDate>
@@ -132,7 +132,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         prepareDiary(diary);
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
@@ -363,7 +363,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         prepareDiary(diary);
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
@@ -382,13 +382,13 @@ private slots:
         ovxtest::DiaryFixture other(QStringLiteral("other"));
         prepareDiary(other);
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         asker.answerCustom(1, true);
         real->exchangeCommands()->importExchangeFileDialog(QString());
-        asker.answer(QMessageBox::Discard);
+        asker.answer(ovx::BoxButton::Discard);
         QVERIFY(real->closeDocument(true));
         // Saving another diary later deletes nothing: the reports of the file were not saved.
         QCOMPARE(real->openDocument(other.path(), false, true), ovx::OpenResult::Opened);
@@ -402,7 +402,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         prepareDiary(diary);
         const QString exchange = writeExchangeFile(ovxtest::freshDir() + "/diary.2016-05-04T10-22-33.qkz", "008");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QStringList captions;
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
@@ -428,7 +428,7 @@ private slots:
         prepareDiary(diary);
         const QString other = diary.dir() + "/other.qkz";
         QVERIFY(ovxtest::createSqliteFile(other, {"CREATE TABLE plan (id INTEGER)"}));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
@@ -448,7 +448,7 @@ private slots:
         auto *sync = new FolderSync;
         sync->diary = diary.path();
         sync->folder = folder;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setHost(real->syncHost());
@@ -568,7 +568,7 @@ private slots:
         prepareDiary(diary);
         const QString file = ovxtest::freshDir() + "/x.qkz";
         QVERIFY(ovxtest::createSqliteFile(file, statements));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
@@ -646,7 +646,7 @@ private slots:
         auto *sync = new ListSync;
         sync->automatic = QStringList{"/nirgends/Neudiary.qk2", "/nirgends/diary.qk2"};
         sync->manual = QStringList{"/woanders/olddiary.qk2", diary.path()};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setHost(real->syncHost());
@@ -697,7 +697,7 @@ private slots:
                 file.addCompany(5, 2, "Maurer GmbH");
         }
         ovx::setFileChooser([](const ovx::FileChoice &) { return QString(); });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         asker.asked.clear();
         // Every question cancelled: nothing happens to the open document.
@@ -730,13 +730,13 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::Folder && !folders.isEmpty() ? folders.takeFirst() : QString();
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QVERIFY(real->document()->isNew());
         QVERIFY(real->document()->models().modelEntryAll()->rowCount() > 0);
         asker.asked.clear();
         asker.answerCustom(1);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(1);
         asker.answerCustom(0, false);
         real->exchangeCommands()->importExchangeFileDialog(path);
@@ -772,7 +772,7 @@ private slots:
 
     void saveAndLoad()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QAction *action = real->form().action("actionExportImportSettings");
         QVERIFY(action->isEnabled());
@@ -811,11 +811,11 @@ private slots:
         asker.asked.clear();
         chosen = dir + "/meine.sxf";
         option = "radioButtonLoad";
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Cancel);
         action->trigger();
         QCOMPARE(results.last(), int(QDialog::Rejected));
         QCOMPARE(QSettings().value(KavKeys::ImageSize).toInt(), 600);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         action->trigger();
         QCOMPARE(results.last(), int(QDialog::Accepted));
         QCOMPARE(asker.titles(), QStringList({"Einstellungen laden", "Einstellungen laden"}));

@@ -10,7 +10,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +85,7 @@ private slots:
         if (version.isNull())
             QVERIFY(file.exec("DELETE FROM meta WHERE key = 'fileversion'"));
         file.close();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         QCOMPARE(withOpenFile(path, [&](QSqlDatabase db) { return engine.checkFileVersion(db, path); }), passes);
         QCOMPARE(asker.texts(), passes ? QStringList() : QStringList{message.arg(path)});
@@ -109,7 +109,7 @@ private slots:
         const QString path = diary.dir() + "/x.qkz";
         ExchangeFile file(path, "Baustelle.qk2", Creation);
         file.close();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         QCOMPARE(withOpenFile(path, [&](QSqlDatabase db) { return engine.checkDatabaseName(db, diaryName, path); }),
                  passes);
@@ -237,7 +237,7 @@ private slots:
             ExchangeFile file(path, "Baustelle.qk2", Creation);
             fillReport(file);
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         int reports = 0;
@@ -315,7 +315,7 @@ private slots:
             QVERIFY(file.exec(statement));
         }
         const QString before = diary.dump();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         int reports = 0;
@@ -386,7 +386,7 @@ private slots:
         }
         const QByteArray fileBefore = ovxtest::readFile(path);
         const QString before = diary.dump();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Rejected);
@@ -436,7 +436,7 @@ private slots:
         const QByteArray fileBefore = ovxtest::readFile(path);
         const QString before = diary.dump();
         setUserInputModified(false);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool changed = false;
         QCOMPARE(engine.importExchangeFile(path, changed), KAVReportSynchronisation::FileImportResult::Rejected);
@@ -455,7 +455,7 @@ private slots:
     {
         OpenDiary diary;
         const QString path = diary.dir() + "/Baustelle.2016-05-04T10-22-33.qkz";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);

@@ -20,7 +20,7 @@
 #include "realboxes.h"
 #include "realwindow.h"
 #include "recordingopener.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QDir>
@@ -110,7 +110,7 @@ private slots:
         diary.reload();
         const QString target = diary.dir() + "/Halle-3.alt.qkm";
         QVERIFY(ovxtest::writeFile(target, "old content"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         QVERIFY(engine.writeMasterDataFileAt(target));
         QCOMPARE(asker.texts(), QStringList());
@@ -140,7 +140,7 @@ private slots:
     {
         OpenDiary diary;
         const QString target = diary.dir() + "/Baustelle.qkm";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         QVERIFY(engine.writeMasterDataFileAt(target));
         QCOMPARE(rows(target, "SELECT count(*) FROM company"), QStringList{"0"});
@@ -161,7 +161,7 @@ private slots:
             return answer;
         });
         RecordingHost host;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         // Cancelled: nothing written, the flags stay.
@@ -190,7 +190,7 @@ private slots:
         diary.reload();
         ovxtest::RecordingOpener opener;
         RecordingHost host;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         engine.exportMasterDataToDevice(1);
@@ -209,7 +209,7 @@ private slots:
         fillDiary(diary);
         const QString folder = ovxtest::freshDir("card");
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
@@ -273,7 +273,7 @@ private slots:
         fillDiary(diary.fixture);
         diary.reload();
         const QString target = diary.dir() + "/Folge.qk2";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(buildInto(diary, target));
         QCOMPARE(asker.texts(), QStringList());
         QCOMPARE(rows(target, "SELECT key || '=' || value FROM meta ORDER BY key"),
@@ -302,7 +302,7 @@ private slots:
         diary.fixture.insert("entry", {{"id", 1}, {"number", "0999"}});
         diary.reload();
         const QString target = diary.dir() + "/Folge.qk2";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(buildInto(diary, target));
         QCOMPARE(rows(target, "SELECT number FROM entry"), QStringList{"1000"});
         QCOMPARE(rows(target, "SELECT number FROM external_entry_number"), QStringList{"0999"});
@@ -313,7 +313,7 @@ private slots:
         OpenDiary diary(1, "diary.qk2");
         diary.fixture.exec("UPDATE kav SET logo_image_id = 77");
         diary.reload();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!buildInto(diary, diary.dir() + "/Folge.qk2"));
         QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
     }
@@ -321,7 +321,7 @@ private slots:
     void markOnlyOnce()
     {
         OpenDiary diary(1, "diary.qk2");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Erste.qk2"));
         QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Zweite.qk2"));
         bool found = false;
@@ -339,7 +339,7 @@ private slots:
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "copy-target");
             db.setDatabaseName(target);
             QVERIFY(db.open());
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "image"));
             QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "kav"));
             QVERIFY(!KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "nosuchtable"));
@@ -359,7 +359,7 @@ private slots:
         fillDiary(diary);
         const QString folder = ovxtest::freshDir("follow");
         const QString target = folder + "/Folge.qk2";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
@@ -377,7 +377,7 @@ private slots:
         // A second export from the old diary asks first.
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         action->trigger();
         QCOMPARE(asker.texts(), QStringList{QString("Die Stammdaten dieser Datei wurden bereits exportiert nach %1.\n"
                                                     "Export der Stammdaten fortsetzen?")
@@ -392,7 +392,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         fillDiary(diary);
         const QString folder = ovxtest::freshDir("suffix");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovxtest::ModalDialog<QFileDialog> chooser([&folder](QFileDialog *dialog) {
@@ -434,7 +434,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         fillDiary(diary);
         const QString target = ovxtest::freshDir("earlier") + "/Folge.qk2";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->upgrade().setUpgraded(true);
@@ -448,7 +448,7 @@ private slots:
                                  "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
                                  "bearbeiten.\n\nVorgang fortsetzen?";
         asker.asked.clear();
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Cancel);
         real->form().action("actionExportMasterData")->trigger();
         QCOMPARE(asker.texts(), QStringList{question});
         QCOMPARE(chosen, 0);
@@ -456,7 +456,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
 
         asker.asked.clear();
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         real->form().action("actionExportMasterData")->trigger();
         QCOMPARE(asker.texts().value(0), question);
         QVERIFY(!asker.titles().contains("Datei-Warnung"));
@@ -469,7 +469,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         fillDiary(diary);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->marks().setMasterDataChanged(true);

@@ -13,7 +13,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "userport.h"
 
 #include <QApplication>
@@ -280,7 +280,7 @@ private slots:
                            QTime(8, 0), exchange.value("user").toString(), exchange.value("creation").toDateTime());
             file.insert("entry_attendee", {{"id", 1}, {"entry_id", exchange.value("id")}, {"comment", "neu"}, {"pos", 1}});
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QCOMPARE(run.statuses, Statuses{status});
@@ -320,7 +320,7 @@ private slots:
             file.addPhoto(2, 5, 3, int(file.addImage()), 9);
         }
         const int deletedImages = diary.doc->images().deletedImageCount();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.column("SELECT id FROM image ORDER BY id"), QStringList({"2", "3", "4", "5"}));
         QCOMPARE(diary.count("audio"), 0);
@@ -342,7 +342,7 @@ private slots:
                 ExchangeFile file(diary.dir() + "/" + FileName, "Baustelle.qk2", Creation);
                 addFullReport(file);
             }
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, Statuses{Imported});
             const int id = diary.scalar("SELECT id FROM entry").toInt();
             QCOMPARE(id == 40, bool(replacing));
@@ -385,7 +385,7 @@ private slots:
             file.addPhoto(90, 5, 7, int(file.addImage()), 99);
         }
         const QString before = diary.dump();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, Statuses{DatabaseError});
         QCOMPARE(diary.dump(), before);
         QCOMPARE(diary.doc->models().modelEntryAll()->rowCount(), 1);
@@ -405,7 +405,7 @@ private slots:
             file.insert("entry_task", {{"id", 1}, {"entry_id", 5}, {"type", 7}, {"pos", 1}});
         }
         const QString before = diary.dump();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses{DatabaseError});
         QCOMPARE(diary.dump(), before);
@@ -427,7 +427,7 @@ private slots:
             }
             file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 9}, {"pos", 1}});
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses({Imported, DatabaseError, Imported}));
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY inspection_date"), QStringList({"001", "003"}));
@@ -479,7 +479,7 @@ private slots:
             file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
             file.insert("entry_attendee", {{"id", 1}, {"entry_id", 5}, {"comment", "neu"}, {"pos", 1}});
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.count("entry"), 2);
         QCOMPARE(diary.column("SELECT entry_id || ':' || comment FROM entry_attendee ORDER BY entry_id"),
@@ -500,7 +500,7 @@ private slots:
                 file.insert("entry_attendee", {{"id", id}, {"entry_id", id}, {"comment", QString("da %1").arg(id)}, {"pos", 1}});
             }
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses({Imported, Imported}));
         QCOMPARE(diary.count("entry"), 1);
@@ -536,7 +536,7 @@ private slots:
         OpenDiary diary;
         const QString path = prepare(diary, {{"004", QDate(2016, 5, 2)}, {"003", QDate(2016, 5, 3)},
                                              {"005", QDate(2016, 4, 1)}});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         asker.answerCustom(1);
         KAVReportSynchronisation engine(diary.doc);
@@ -592,7 +592,7 @@ private slots:
                     file.insert("entry_task", {{"id", 1}, {"entry_id", 10 + i}, {"type", 9}, {"pos", 1}});
             }
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(asker.texts(), QStringList({QString("Der importierte Baubericht 004 ist neuer als der Baubericht mit der "
@@ -608,7 +608,7 @@ private slots:
     {
         OpenDiary diary;
         const QString path = prepare(diary, {{"012a", QDate(2016, 5, 2)}});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(asker.texts(), QStringList());
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"012", "012a"}));
@@ -628,7 +628,7 @@ private slots:
         OpenDiary diary;
         const QString path = prepare(diary, {{"001", QDate(2016, 5, 2)}, {"002", QDate(2016, 5, 3)},
                                              {"003", QDate(2016, 5, 4)}});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(answer, true);
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
@@ -648,7 +648,7 @@ private slots:
             ExchangeFile file(path, "Baustelle.qk2", Creation);
             file.addReport(10, "1000", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"0998", "0999 (Entwurf)", "1000"}));
         QVERIFY(asker.texts().first().contains("4-stellige Berichtsnummern"));
@@ -664,7 +664,7 @@ private slots:
             file.addReport(10, "001", QDate(2016, 3, 2), QTime(9, 0), "AB", stamp(1));
             file.addReport(11, "002", QDate(2016, 3, 3), QTime(9, 0), "AB", stamp(2));
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses({Imported, DatabaseError}));
         QCOMPARE(asker.titles(), QStringList{"Bauberichtnummer ungültig "});
@@ -697,7 +697,7 @@ private slots:
             file.insert("entry_constructionmaterial", {{"id", 1}, {"entry_id", 5}, {"document", "plan.pdf"}, {"pos", 1}});
             file.insert("entry_scheduleddelivery", {{"id", 2}, {"entry_id", 5}, {"document", "weg.pdf"}, {"pos", 1}});
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         const QString material = diary.scalar("SELECT id FROM entry_constructionmaterial").toString();
         QVERIFY(material.toInt() > 1000);
@@ -738,7 +738,7 @@ private slots:
             file.addCompany(20, -2, "Archiv F");
             file.addCompany(31, 3, "Fremd");
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QVERIFY(run.masterData);
@@ -758,7 +758,7 @@ private slots:
             file.addProject(1, "Neubau");
             file.addCompany(4, 1, "Maier");
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         importOnce(diary, path);
         QVERIFY(diary.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'company'").toInt() >= 500);
     }
@@ -774,7 +774,7 @@ private slots:
             file.addProject(1, "Neubau");
             file.addCompany(12, 2, "Bau GmbH");
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         importOnce(diary, path);
         QCOMPARE(diary.column("SELECT id || ':' || company FROM company ORDER BY id"),
                  QStringList({"2:Genannt", "12:Bau GmbH"}));
@@ -792,7 +792,7 @@ private slots:
             file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
         });
         const QString before = diary.dump();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::MasterDataFailed);
         QVERIFY(run.statuses.isEmpty());
@@ -818,7 +818,7 @@ private slots:
         diary.fixture.insert("company", {{"id", 2}, {"category", 1}, {"company", "Alt"}});
         diary.reload();
         const QString path = fileWith(diary, [](ExchangeFile &file) { file.addProject(1, "Neubau"); });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(answer);
         QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QCOMPARE(asker.texts(), QStringList{"Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte "
@@ -835,7 +835,7 @@ private slots:
             file.addCompany(4, 1, "Maier");
         });
         const QString before = diary.dump();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::ImportOutcome::MasterDataFailed);
         QCOMPARE(asker.texts(), QStringList{QString("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie "
                                                     "Projektdaten konnten nicht importiert werden.")
@@ -851,7 +851,7 @@ private slots:
             file.addProject(1, "Neubau");
             file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses{Imported});
         QCOMPARE(asker.titles(), QStringList{"Stammdaten Synchronisation"});
@@ -882,8 +882,8 @@ private slots:
         diary.addReport({{"id", 3}, {"number", "014"}, {"inspection_date", "2016-05-01"}});
         const QStringList names = KAVReportSynchronisation::pendingExchangeFiles(diary.path, folder);
         QCOMPARE(names.size(), 2);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(0);
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
@@ -913,7 +913,7 @@ private slots:
             good.addReport(2, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(2));
         }
         const QStringList names{"Baustelle.2016-05-01T08-00-00.qkz", "Baustelle.2016-05-02T08-00-00.qkz"};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importAllExchangeFiles(folder, names, masterData);
@@ -933,7 +933,7 @@ private slots:
             file.addProject(1, "Neubau");
             file.addCompany(4, 1, "Maier");
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
@@ -952,7 +952,7 @@ private slots:
             file.addReport(2, "002", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(2));
             file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 9}, {"pos", 1}});
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
@@ -978,7 +978,7 @@ private slots:
             file.addReport(2, "002", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(2));
             file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 1}, {"description", "Weisung"}, {"pos", 1}});
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
@@ -1017,13 +1017,13 @@ private slots:
         }
         RecordingHost host;
         host.saveResult = saveResult;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(button, tick);
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         bool masterData = false;
         QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Imported);
-        const ovx::AskRequest box = asker.asked.last();
+        const ovx::Message box = asker.asked.last();
         QCOMPARE(box.title, QString("Ergebnis der Synchronisation"));
         QCOMPARE(box.customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
         QCOMPARE(box.checkBoxText, QString("Importierte Austauschdatei %1 löschen").arg(FileName));
@@ -1058,7 +1058,7 @@ private slots:
             ExchangeFile file(path, "Baustelle.qk2", Creation);
             file.addReport(1, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(1));
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1, false);
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
@@ -1081,7 +1081,7 @@ private slots:
                 file.addPhoto(10 + i, i, 1, int(file.addImage()), 1);
             }
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         QString afterFirst;
         connect(&engine, &KAVReportSynchronisation::progressTextChanged, this, [&](const QString &text) {

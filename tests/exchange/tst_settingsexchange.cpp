@@ -10,7 +10,7 @@
 #include "languagefixture.h"
 #include "ovxlanguagecode.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "completerlists.h"
 
 #include <QDate>
@@ -245,7 +245,7 @@ private slots:
 
     void folderCannotBeMade()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(ovxtest::writeFile(folder(), "in the way"));
         KAVDocument document;
         QVERIFY(!document.backups().backupSettings());
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(writeSettingsExchangeFile(path));
         ovxtest::clearSettings();
         kavSetCompanyColumnWidthsChanged(false);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(loadSettingsExchangeFile(path, true));
         QCOMPARE(asker.texts(), QStringList());
         QSettings settings;
@@ -368,7 +368,7 @@ private slots:
         QFETCH(int, missingLine);
         const QString path = ovxtest::freshDir() + "/short.sxf";
         QVERIFY(ovxtest::writeFile(path, content));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!loadSettingsExchangeFile(path, false));
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.texts(), QStringList{QString("unerwartetes Dateiende in Zeile %1!").arg(missingLine)});
@@ -383,7 +383,7 @@ private slots:
         const QString dir = ovxtest::freshDir();
         QVERIFY(ovxtest::writeFile(dir + "/empty.sxf", ""));
         QVERIFY(ovxtest::writeFile(dir + "/none.sxf", "irgendwas\n42\n"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false));
         QVERIFY(!loadSettingsExchangeFile(dir + "/none.sxf", false));
         QCOMPARE(asker.texts(), QStringList({"Die Einstellungen wurden nicht geladen: die Datei ist leer.",
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(path, completeFile("printTexts_42/../MailServer\n1\nvalues\n0\n$KAV$GroupEnd\n",
                                                       "MailServer/Password\nQString\nboese\n$KAV$StringEnd\n"
                                                       "completer_7/T/enabled\nbool\ntrue\n")));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(loadSettingsExchangeFile(path, false));
         QCOMPARE(asker.texts(), QStringList());
         const QStringList keys = QSettings().allKeys();
@@ -503,8 +503,8 @@ private slots:
     void restoreWithoutBackupFolder()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         QVERIFY(!readSettingsExchangeFile(nullptr, true));
         QCOMPARE(asker.texts(), QStringList({"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
                                              "Möchten Sie dennoch Einstellungen laden?",
@@ -516,8 +516,8 @@ private slots:
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
         QVERIFY(ovxtest::useLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("kav_en")));
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         const bool loaded = readSettingsExchangeFile(nullptr, true);
         ovxtest::removeTranslators();
         QVERIFY(!loaded);
@@ -529,7 +529,7 @@ private slots:
 
     void unreadableFile()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/missing.sxf";
         QVERIFY(!loadSettingsExchangeFile(path, false));
         QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 konnte nicht geöffnet werden.").arg(path)});

@@ -16,7 +16,7 @@
 #include "ovxtest.h"
 #include "realwindow.h"
 #include "recordingmailhandoff.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QStringList, sent);
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText(typed);
@@ -118,7 +118,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText("kein-empfaenger");
@@ -135,7 +135,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVSynchronisationMailDialog dialog(nullptr, diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText("x@y.de");
@@ -151,7 +151,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         handOff.result = ovx::MailHandOff::NoMailClient;
         KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
@@ -167,7 +167,7 @@ private slots:
     void recipientsAreKeptPerDiary()
     {
         ovxtest::RecordingMailHandOff handOff;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             ovxtest::DiaryFixture diary;
             QVERIFY(diary.open());
@@ -191,7 +191,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         QString date;
         {
@@ -215,7 +215,7 @@ private slots:
         // Reset after the question; the settings stay until sent.
         KAVSynchronisationMailDialog reset(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         QCOMPARE(reset.subjectField()->text().left(17), QString("Abgleich diary.qk"));
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         reset.slot_pbResetTextButton();
         QCOMPARE(asker.titles().last(), QString("E-Mail zurücksetzen"));
         QVERIFY(reset.subjectField()->text().startsWith("Tarvelo Synchronisation: diary.qk2 vom "));
@@ -228,7 +228,7 @@ private slots:
     void diaryExportByMail()
     {
         ovxtest::DiaryFixture diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, catalogue);
         ovxtest::DiaryFixture diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         RealWindow real;
@@ -306,7 +306,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("kav", {{"id", 1}, {"name", "Halle 3"}, {"createdate", "2024-01-01T00:00:00"}});
         diary.insert("company", {{"id", 4}, {"category", 2}, {"company", "Bau GmbH"}, {"pos", 1}});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
@@ -345,7 +345,7 @@ private slots:
     void noticeOffersTheMail()
     {
         ovxtest::DiaryFixture diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);

@@ -5,7 +5,7 @@
 #include "kavdocument.h"
 #include "listfixture.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QBitArray>
 #include <QFileInfo>
@@ -312,7 +312,7 @@ private slots:
     {
         ListDiary diary;
         printtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const qint64 entry = diary.report("2024-03-15");
         diary.defect(entry, QString(400, QLatin1Char('W')), {{"company_id", diary.firm("Hochbau GmbH")}});
         const QString path = ovxtest::freshDir("out") + "/liste.pdf";

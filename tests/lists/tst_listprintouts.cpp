@@ -23,7 +23,7 @@
 #include "kavprintoutwiring.h"
 #include "listfixture.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QBitArray>
@@ -195,7 +195,7 @@ private slots:
     {
         ListDiary diary;
         diary.firm("Hochbau GmbH");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         COvxMangelListeDialog dialog(nullptr, 1, 1, diary.doc);
         dialog.show();
         dialog.firmFilterBox->setChecked(true);
@@ -213,7 +213,7 @@ private slots:
             const qint64 a = diary.firm("Bäcker's Bau", "Rohbau");
             const qint64 b = diary.firm("Bäcker's Bau", "", -1);
             diary.firm("Andere GmbH");
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             printtest::RecordingOpener opener;
             printtest::PdfAnswer answer(ovxtest::freshDir("out") + "/liste.pdf");
             COvxMangelListeDialog dialog(nullptr, 1, 3, diary.doc);
@@ -329,7 +329,7 @@ private slots:
     {
         ListDiary diary;
         const qint64 entry = diary.report("2024-03-15");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         printtest::RecordingOpener opener;
         const QString path = ovxtest::freshDir("out") + "/leer.pdf";
         printtest::PdfAnswer answer(path);
@@ -347,7 +347,7 @@ private slots:
         const qint64 entry = diary.report("2024-03-15");
         QVERIFY(diary.diary.exec("DROP TABLE entry_equipment"));
         QVERIFY(diary.diary.exec("DROP TABLE entry_time_recording"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         printtest::RecordingOpener opener;
         const QString path = ovxtest::freshDir("out") + "/fehler.pdf";
         printtest::PdfAnswer answer(path);
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(text.contains("Gesamtstunden nach Firmen:"));
         QVERIFY(text.contains("Seite 1/2"));
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         COvxPrintoutTimeRecording none(nullptr, diary.doc->connection(), int(entry), {});
         QVERIFY(!none.print(true, flags(false, false, false), ascending(), true, QDate(2020, 1, 1),
                             QDate(2020, 2, 1), {}, 1, "x.pdf", diary.diary.dir()));
@@ -486,7 +486,7 @@ class TestListCommands : public printtest::PrintTestCase
 private slots:
     void mainWindowCommands()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         printtest::RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();
@@ -537,7 +537,7 @@ private slots:
     // the firm just added there: the form is written first. The formats tab prints nothing.
     void projectDataPrintsTheCompanyList()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         printtest::RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();

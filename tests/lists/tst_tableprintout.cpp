@@ -4,7 +4,7 @@
 #include "listfixture.h"
 #include "kavdocument.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QBitArray>
 
@@ -144,7 +144,7 @@ private slots:
     void fitsWithoutMessage()
     {
         ListDiary diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Table table(diary.doc->connection());
         Recorder recorder(table);
         table.add({"Riss in der Wand", "Hochbau GmbH", "Erfasst am", "Beseitigung"});
@@ -158,7 +158,7 @@ private slots:
     void reducedOnceWithOneWarning()
     {
         ListDiary diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Table table(diary.doc->connection());
         Recorder recorder(table);
         const QString word = wordFittingTwoPointsSmaller(table, recorder.painter);
@@ -177,7 +177,7 @@ private slots:
     void neverFitsShowsOnlyTheCriticalBox()
     {
         ListDiary diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Table table(diary.doc->connection());
         Recorder recorder(table);
         const QString word(400, QLatin1Char('W'));

@@ -89,8 +89,8 @@ void CsvTestCase::cleanup()
 
 int makeAddressList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QStringList> &entries)
 {
-    ovxtest::ScriptedAsker asker;
-    asker.answer(QMessageBox::No);
+    ovxtest::RecordedBoxes asker;
+    asker.answer(ovx::BoxButton::No);
     dialog.addAddresslist();
     const int list = dialog.currentAddresslistId();
     KAVSqlTableModel *items = doc->models().modelAddresslistItem(list);

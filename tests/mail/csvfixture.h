@@ -1,10 +1,10 @@
 #pragma once
 // Ground of the CSV export tests: a diary named "Halle 3" with reports, persons and companies
 // made by code, the German locale, a save dialog that answers a path and records where it
-// started, and the message boxes answered by a scripted asker.
+// started, and the message boxes answered from recorded boxes.
 #include "diaryfixture.h"
 #include "kavcsvexport.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QObject>
 #include <QStringList>

@@ -16,6 +16,7 @@
 #include "languagefixture.h"
 #include "ovxtest.h"
 #include "realboxes.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,7 +133,7 @@ private slots:
         d.row("entry_progress", {{"entry_id", r1}, {"type", 4}, {"description", "danach"}, {"company_id", firm}});
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> records = ovxtest::csvRecords(path);
         QCOMPARE(records.size(), 3);
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(d.diary.exec("COMMIT"));
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
         QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), 1, options));
@@ -215,7 +216,7 @@ private slots:
 
         const QString path = ovxtest::freshDir("out") + "/abnahmen.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
         QVERIFY(kavRunCsvExport(0, nullptr, d.doc->connection(), int(r1), options));
@@ -254,7 +255,7 @@ private slots:
                                   {"downtime", QVariant(QVariant::Int)}});
         const QString path = ovxtest::freshDir("out") + "/geraete.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(kavRunCsvExport(12, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0), QString("Baubericht;Erfassungsdatum;Gerät;Einsatzbereich;Firma;Zugang;Abgang;Einsatzzeit;"
@@ -281,7 +282,7 @@ private slots:
               {{"entry_id", r1}, {"material", "Sand"}, {"quantity", QVariant(QVariant::Double)}, {"company_id", firm}});
         const QString path = ovxtest::freshDir("out") + "/baustoffe.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(kavRunCsvExport(10, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(column(path, 2), QStringList({"Beton", "Kies", "Sand"}));
         QCOMPARE(column(path, 3), QStringList({"12", "12,50", ""}));
@@ -310,7 +311,7 @@ private slots:
                                  {"image_cnt", QVariant(QVariant::Int)}});
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0), QString("Baubericht;Erfassungsdatum;Beschreibung;Raumname;Raumbuch-Nr.;Firma;"
@@ -360,7 +361,7 @@ private slots:
                                      {"company_id", row[3]}});
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCDataExport::Options options = allReports();
         options.sortMode = mode;
         options.sortFlags.setBit(0, mode == 0);
@@ -420,7 +421,7 @@ private slots:
 
         const QString path = ovxtest::freshDir("out") + "/verzuege.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCDataExport::Options options = allReports();
         for (int i = 0; i < 3; ++i)
             options.filter.setBit(i, bits.at(i) == QLatin1Char('1'));
@@ -440,7 +441,7 @@ private slots:
         d.row("entry_task", {{"entry_id", r1}, {"type", 2}, {"description", "Zusatz"}});
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/weisungen.csv");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(kavRunCsvExport(6, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.texts(), QStringList{"Die Auswahl enthält keine Datensätze."});
         QCOMPARE(asker.titles(), QStringList{"Datenexport der Tabelle 'Weisungen'"});
@@ -454,7 +455,7 @@ private slots:
         const qint64 r1 = d.report("001", "2024-05-14");
         d.row("entry_concern", {{"entry_id", r1}, {"description", "Bedenken"}, {"company_id", d.company("Alpha")}});
         SaveAnswer save{QString()};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(save.starts.size(), 1);
         QVERIFY(asker.asked.isEmpty());
@@ -481,7 +482,7 @@ private slots:
         const qint64 r1 = d.report("001", "2024-05-14");
         d.row("entry_concern", {{"entry_id", r1}, {"description", "Bedenken"}, {"company_id", d.company("Alpha")}});
         const QString folder = ovxtest::folderOfFiles({"Bedenken.csv", "Notizencsv", "Bedenken.csv.txt", "Liste.txt"});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         bool done = false;
         const ovxtest::FileDialogSight sight = ovxtest::watchFileDialog(
@@ -506,13 +507,13 @@ private slots:
         SaveAnswer save(dir + "/bedenken");
         const QString question = "Die Datei\n" + QDir::toNativeSeparators(dir + "/bedenken.csv") + "\nexistiert bereits.\n";
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             asker.answerCustom(1);
             QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
             QCOMPARE(asker.texts(), QStringList{question});
             QCOMPARE(ovxtest::readFile(dir + "/bedenken.csv"), QByteArray(10000, 'x'));
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.texts(), QStringList({question, "Es wurden 1 Datensätze exportiert."}));
@@ -589,7 +590,7 @@ private slots:
         const QString dir = ovxtest::freshDir("out");
         QVERIFY(QDir(dir).mkpath("schon da.csv/inhalt"));
         SaveAnswer save(dir + "/schon da.csv");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         QVERIFY2(asker.texts().value(0).startsWith("Die Datei " + QDir::toNativeSeparators(dir + "/schon da.csv")
@@ -628,7 +629,7 @@ private slots:
         d.row("entry_concern", {{"entry_id", r1}, {"description", "Łódź €"}});
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/bedenken.csv");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(answer);
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
@@ -672,7 +673,7 @@ private slots:
         d.row("entry_concern", {{"entry_id", r3}, {"description", last}});
         const QString path = ovxtest::freshDir("out") + "/bedenken.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         if (answer >= 0)
             asker.answerCustom(answer);
         KAVCDataExport::Options options = allReports();
@@ -690,10 +691,10 @@ private slots:
         const qint64 r1 = d.report("001", "2024-05-14");
         QVERIFY(d.diary.exec("ALTER TABLE entry_concern RENAME TO concern_old"));
         SaveAnswer save(ovxtest::freshDir("out") + "/bedenken.csv");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
         QVERIFY2(asker.texts().first().startsWith("Die Daten für den Export konnten nicht gelesen werden.\n\nno such table"),
                  qPrintable(asker.texts().first()));
         QVERIFY(save.starts.isEmpty());
@@ -733,7 +734,7 @@ private slots:
         d.row(rows[category].first, values);
         const QString path = ovxtest::freshDir("out") + "/kategorie.csv";
         SaveAnswer save(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(kavRunCsvExport(category, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0).join(';'), header);
@@ -895,7 +896,7 @@ private slots:
         dialog.show();
         dialog.companyFilterBox->setChecked(true);
         SaveAnswer save(ovxtest::freshDir("out") + "/x.csv");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         dialog.exportButton->click();
         QCOMPARE(asker.texts(), QStringList{"Sie haben keine Firma gewählt!"});
         QCOMPARE(asker.titles(), QStringList{"Tabellen exportieren"});
@@ -947,7 +948,7 @@ private slots:
         dialog.noCompanyBox->setChecked(true);
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/maengel.csv");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         struct CancelWhenShown : QObject {
             QStringList labels;
             bool eventFilter(QObject *watched, QEvent *event) override
@@ -1010,7 +1011,7 @@ private slots:
         d.row("entry_progress", {{"entry_id", r2}, {"type", 1}, {"description", "ohne"}});
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/verzuege.csv");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             KAVCDataExportDialog dialog(nullptr, int(r1), -1, d.doc);
             dialog.projectName = "Halle 3";

@@ -69,7 +69,7 @@ private slots:
     void listsAreKeptOnAcceptAndDroppedOnCancel()
     {
         CsvDiary diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVMailDialog dialog(nullptr);
         QVERIFY(!dialog.isEnabled());
         diary.doc->models().setupMasterModels();
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(!entries->isEnabled());
 
         for (int turn = 0; turn < 2; ++turn) {
-            asker.answer(QMessageBox::No);
+            asker.answer(ovx::BoxButton::No);
             emit lists->signalButtonAddClicked();
             QVERIFY(entries->isEnabled());
             for (int i = 0; i < 3; ++i)
@@ -105,13 +105,13 @@ private slots:
         // Removing the list asks, removes its entries, and "Abbrechen" brings both back.
         const QModelIndex name = lists->model()->index(0, diary.doc->models().modelAddresslist()->fieldIndex("name"));
         lists->selectionModel()->select(name, QItemSelectionModel::Select);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         emit lists->signalButtonDeleteClicked();
         QCOMPARE(asker.titles().last(), QString("Eintrag entfernen"));
         child<QPushButton>(dialog, "pushButtonCancel")->click();
         QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist_item"), QStringList{"3"});
         lists->selectionModel()->select(name, QItemSelectionModel::Select);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         emit lists->signalButtonDeleteClicked();
         child<QPushButton>(dialog, "pushButtonClose")->click();
         QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist"), QStringList{"0"});
@@ -130,11 +130,11 @@ private slots:
         diary.diary.insert("company", {{"category", -1}, {"lastname", "Archiv"}, {"pos", 2}});
         diary.company("Elektro Nord", "Elektro", 2);
         diary.company("Archiv GmbH", "Alt", -2);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         emit child<KAVAdressTableView>(dialog, "tableViewAddresslist")->signalButtonAddClicked();
         child<QPushButton>(dialog, "pushButtonImportCompanies")->click();
         const int list = dialog.currentAddresslistId();
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QString, warning);
         CsvDiary diary;
         const qint64 report = diary.report("012", "2019-03-05");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
@@ -207,7 +207,7 @@ private slots:
         QSettings().setValue("MailDialog/ListDocumentNames", true);
         diary.doc->setFilepath(diary.diary.path());
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
@@ -265,7 +265,7 @@ private slots:
     {
         CsvDiary diary;
         const qint64 report = diary.report("3", "2019-03-05");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
@@ -307,7 +307,7 @@ private slots:
         QFETCH(QString, told);
         CsvDiary diary;
         const qint64 report = diary.report("4", "2019-03-05");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingMailHandOff handOff;
         handOff.result = ovx::MailHandOff::Result(result);
         KAVMailDialog dialog(nullptr);
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(action->isEnabled());
         QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QStringList shown;
         ovx::setDialogRunner([&](QDialog *dialog) {
             shown << QString::fromLatin1(dialog->metaObject()->className());

@@ -5,7 +5,7 @@
 #include "languagefixture.h"
 #include "ovxsecretstore.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "testsmtpserver.h"
 
 #include <QCheckBox>
@@ -119,7 +119,7 @@ private slots:
     // blank counts as text.
     void emptyFieldsAreNamedInOrder()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVMailServerDialog d;
         const QList<QPair<QLineEdit *, QString>> fields{
             {d.senderNameEdit, QStringLiteral("Sie haben keinen Absendernamen eingegeben.")},
@@ -183,7 +183,7 @@ private slots:
     void noKeyringSaysSo()
     {
         storeSettings(1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVMailServerDialog d;
         d.passwordEdit->setText(QStringLiteral("nur-jetzt-geheim"));
         d.savePasswordBox->setChecked(true);
@@ -255,7 +255,7 @@ private slots:
     void keepsThePasswordInTheKeyring()
     {
         storeSettings(1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString key = KAVMailServerDialog::passwordKey(QStringLiteral("bauleiter"), QStringLiteral("127.0.0.1"));
         {
             KAVMailServerDialog d;

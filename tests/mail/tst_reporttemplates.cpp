@@ -95,7 +95,7 @@ private slots:
                              "WHERE id = 1"));
         const QString dir = ovxtest::freshDir("pdf");
         SaveAnswer save(dir + "/blatt");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingOpener opener;
         QString fileName = KAVReportTemplates::projectDataPdfName(dir, "Halle 3");
         QVERIFY(KAVReportTemplates::runReportToPdf(shippedSheet(), fileName));
@@ -128,7 +128,7 @@ private slots:
         CsvDiary d;
         const QString dir = ovxtest::freshDir("pdf");
         SaveAnswer save(dir + "/" + answer);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingOpener opener;
         QString fileName = dir + "/x.pdf";
         QVERIFY(KAVReportTemplates::runReportToPdf(shippedSheet(), fileName));
@@ -166,14 +166,14 @@ private slots:
             dialogs << dialog->metaObject()->className();
             return int(QDialog::Rejected);
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QString fileName = "x.pdf";
         QVERIFY(!KAVReportTemplates::runReportToPdf(path, fileName));
         KAVReportTemplates::printReportTemplate(path);
         QVERIFY(!KAVReportTemplates::previewReportTemplate(path));
         QCOMPARE(asker.titles(), QStringList({"Fehler bei Berichtsvorlage", "Fehler bei Berichtsvorlage", "Fehler bei Berichtsvorlage"}));
         QCOMPARE(asker.texts(), QStringList({report.lastErrorMsg(), report.lastErrorMsg(), report.lastErrorMsg()}));
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
         QVERIFY(save.starts.isEmpty());
         QVERIFY(dialogs.isEmpty());
         QCOMPARE(fileName, QString("x.pdf"));
@@ -257,7 +257,7 @@ private slots:
         const QString program = ovxtest::freshDir("program");
         QVERIFY(QDir().mkpath(program + "/reports"));
         QVERIFY(QFile::copy(shippedSheet(), program + "/reports/ProjectDataReport.xml"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         SaveAnswer pick{QString()};
         QCOMPARE(KAVReportTemplates::locateProjectDataTemplate(nullptr, program),
                  program + "/reports/ProjectDataReport.xml");
@@ -316,7 +316,7 @@ private slots:
         });
         const QString out = ovxtest::freshDir("Ablage");
         SaveAnswer save(out + "/Datenblatt.pdf");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingOpener opener;
         action->trigger();
         QCOMPARE(save.starts, QStringList{dir + "/Halle 3 -  Projektdatenblatt.pdf"});
@@ -373,7 +373,7 @@ private slots:
                 named << QFileInfo(print->findChild<QLineEdit *>(QStringLiteral("filename"))->text()).fileName();
             return int(QDialog::Rejected);
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         window.form().action("actionProjektdatenblatt")->trigger();
         QPointer<NCReportPreviewWindow> preview =
             KAVReportTemplates::previewProjectDataSheet(&window, ovxtest::freshDir("program"));
@@ -414,7 +414,7 @@ private slots:
             print->printer()->setOutputFileName(printed);
             return int(acceptPrint ? QDialog::Accepted : QDialog::Rejected);
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
 
         // Cancelled file dialog: nothing stored, nothing printed.
         SaveAnswer pick{QString()};
@@ -445,7 +445,7 @@ private slots:
     void previewAndDesigner()
     {
         CsvDiary d;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QPointer<NCReportPreviewWindow> preview = KAVReportTemplates::previewReportTemplate(shippedSheet());
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), QString("Bericht erstellen"));
@@ -469,7 +469,7 @@ private slots:
         asker.asked.clear();
         QVERIFY(!designer->checkTemplate());
         QCOMPARE(asker.titles().value(0), QString("Fehler bei Berichtsvorlage"));
-        asker.answer(QMessageBox::Discard);
+        asker.answer(ovx::BoxButton::Discard);
         designer->close();
         QTRY_VERIFY(!designer);
     }

@@ -138,9 +138,9 @@ private slots:
         QSettings().setValue("MailDialog/ListDocumentNames", true);
         diary.doc->setFilepath(diary.diary.path());
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingOpener opener;
-        asker.answer(QMessageBox::Ok);  // the login failure
+        asker.answer(ovx::BoxButton::Ok);  // the login failure
         asker.answerCustom(0);          // "Versandbeleg anzeigen"
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
@@ -234,8 +234,8 @@ private slots:
         storeServer(server.port(), 0);
         CsvDiary diary;
         const qint64 report = diary.report("12", "2019-03-05");
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::No);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::No);
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
@@ -306,7 +306,7 @@ private slots:
         diary.doc->setFilepath(diary.diary.path());
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingOpener opener;
         asker.answerCustom(1); // the receipt is not shown
         KAVMailDialog dialog(nullptr);
@@ -370,7 +370,7 @@ private slots:
                                        ovxtest::TestSmtpServer::HoldData);
         QVERIFY(server.isRunning());
         storeServer(server.port(), 1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         SmtpSend send;
         QString shownStep;
         bool clicked = false;
@@ -408,7 +408,7 @@ private slots:
                                        ovxtest::TestSmtpServer::HoldData);
         QVERIFY(server.isRunning());
         storeServer(server.port(), 1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -529,7 +529,7 @@ private slots:
             plain.setCaCertificates(QSslConfiguration::systemCaCertificates());
             QSslConfiguration::setDefaultConfiguration(plain);
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         SmtpSend send;
         if (situation == "unreadable") {
             const QString files = send.diary.diary.dir() + "/diary_files";
@@ -573,7 +573,7 @@ private slots:
         ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls);
         QVERIFY(server.isRunning());
         storeServer(server.port(), 1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         SmtpSend send;
         send.send([](KAVMailServerDialog *settings) {
             settings->passwordEdit->setText("falsch");
@@ -629,7 +629,7 @@ private slots:
         const QString key = KAVMailServerDialog::passwordKey("bauleiter", ovxtest::TestSmtpServer::host());
         OvxSecretStore keyring("Ostrand");
         QVERIFY(keyring.remove(key) != OvxSecretStore::NoKeyring);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1); // "OK" on the success box
         QString kept;
         {

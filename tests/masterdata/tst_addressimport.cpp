@@ -19,7 +19,7 @@
 #include "masterdatafixture.h"
 #include "dialogrunner.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "fixtures.h"
 #include "kavuserinput.h"
 #include "languagefixture.h"
@@ -161,7 +161,7 @@ private slots:
 
     void fileStep()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir("import") + "/umlaute.txt";
         ovxtest::writeFile(path, QByteArray("M\xc3\xbcller\tK\xc3\xb6ln\n\"offen\tBad\n"));
         KAVCompanyImportDialog dialog(nullptr, path);
@@ -199,7 +199,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, origin);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         const QString path = ovxtest::freshDir("import") + "/adressen.csv";
         QVERIFY(ovxtest::writeFile(path, bytes));
@@ -227,7 +227,7 @@ private slots:
 
     void unreadableFile()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCompanyImportDialog dialog(nullptr, ovxtest::freshDir() + "/fehlt.csv");
         QCOMPARE(asker.texts(), QStringList{"Die Datei konnte nicht geöffnet werden."});
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
@@ -271,7 +271,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, firstRow);
         QFETCH(bool, next);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         const QString path = ovxtest::freshDir("import") + "/adressen.csv";
         QVERIFY(ovxtest::writeFile(path, bytes));
@@ -322,7 +322,7 @@ private slots:
     // cut to 16, the record of two fields appended with empty fields.
     void importIntoOneList()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QVERIFY(f.window->form().action("actionImportExternalCompanies")->isEnabled());
         ImportScript script;
@@ -387,7 +387,7 @@ private slots:
 
     void nothingAssigned()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCompanyImportSelectDialog step(nullptr, {{"a"}}, 1, 0);
         child<QPushButton>(&step, "pbImport")->click();
         QCOMPARE(asker.titles(), QStringList{"fehlerhafte Zuordnung der Felder"});
@@ -399,7 +399,7 @@ private slots:
     // the assignment, which then imports into one list without the third step.
     void recordTargets()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         ImportScript script;
         int targetRuns = 0;
@@ -449,7 +449,7 @@ private slots:
 
     void noTargetChosenImportsNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         ImportScript script;
         script.assignment = lastNamesToTheRecordTargets;
@@ -466,7 +466,7 @@ private slots:
     // A write the diary refuses leaves both lists as they were and ends the import.
     void failedWriteChangesNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.category = 2 "
                        "BEGIN SELECT RAISE(ABORT, 'no trades'); END"));
@@ -499,7 +499,7 @@ private slots:
     void fromTheProjectDataDialog()
     {
         QFETCH(QString, way);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         ImportScript import;
         import.assignment = [](KAVCompanyImportSelectDialog *step) {
@@ -547,7 +547,7 @@ private slots:
     // record arrives once, in file order, after the rows that were there.
     void realSize()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         constexpr int Records = 20000;
         const QString path = largeAddressFile(Records);

@@ -5,7 +5,7 @@
 #include "kavdocument.h"
 #include "kavresources.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, type);
         QFETCH(int, result);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCompanyDialog dialog(KAVCompanyDialog::CompanyMode);
         fill(dialog, company, name, type);
         clickOk(dialog);
@@ -124,15 +124,15 @@ private slots:
 
     void noticeForGermanUsers()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSettings().setValue("language", 42);
         for (bool tick : {false, true}) {
             KAVCompanyDialog dialog(KAVCompanyDialog::CompanyMode);
             fill(dialog, "Bau AG", "", "");
-            asker.answer(QMessageBox::Ok, tick);
+            asker.answer(ovx::BoxButton::Ok, tick);
             clickOk(dialog);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
-            QCOMPARE(asker.asked.last().parent, &dialog);
+            QCOMPARE(asker.asked.last().window, &dialog);
         }
         QCOMPARE(asker.titles(), (QStringList{NoticeTitle, NoticeTitle}));
         QCOMPARE(asker.asked.last().checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
@@ -149,7 +149,7 @@ private slots:
 
     void noNoticeInEnglish()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSettings().setValue("language", 31);
         KAVCompanyDialog dialog(KAVCompanyDialog::PersonMode);
         fill(dialog, "", "Smith", "");

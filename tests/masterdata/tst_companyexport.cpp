@@ -8,7 +8,7 @@
 #include "kavmainwindow.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -89,7 +89,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
             return choice.caption == "Firmenliste nach Pocket PC exportieren" ? path : QString();
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(exportCompanyListToMobile(nullptr, f.doc));
         QCOMPARE(ovxtest::readFile(path), expected);
         QCOMPARE(asker.texts(), QStringList{"Export wurde erfolgreich abgeschlossen!"});
@@ -113,7 +113,7 @@ private slots:
     // written and reported; clearing both lists writes an empty file.
     void exportThroughTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         fillLists(f);
         QVERIFY(f.window->form().action("actionEntryExportTextCompany")->isEnabled());
@@ -152,18 +152,18 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("UTF-8") << int(QMessageBox::Yes)
+        QTest::newRow("UTF-8") << int(ovx::BoxButton::Yes)
                                << QByteArray("\xef\xbb\xbf" "Bau|Hoch;Meier\r\n\xc5\x81\xc3\xb3" "d\xc5\xba Bud;Nowak\r\n"
                                              "Strom M\xc3\xbcller;Kraft\r\n");
-        QTest::newRow("Windows-1252") << int(QMessageBox::No)
+        QTest::newRow("Windows-1252") << int(ovx::BoxButton::No)
                                       << QByteArray("Bau|Hoch;Meier\r\n?\xf3" "d? Bud;Nowak\r\nStrom M\xfcller;Kraft\r\n");
-        QTest::newRow("cancel") << int(QMessageBox::Cancel) << QByteArray("alt");
+        QTest::newRow("cancel") << int(ovx::BoxButton::Cancel) << QByteArray("alt");
     }
     void charactersOutsideWindows1252()
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, file);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         f.addCompany(2, {{"type", "Rohbau"}, {"company", "Bau|Hoch"}, {"lastname", "Meier"}});
         f.addCompany(2, {{"type", "Putz"}, {"company", QString::fromUtf8("Łódź Bud")}, {"lastname", "Nowak"}});
@@ -172,7 +172,7 @@ private slots:
         const QString path = ovxtest::freshDir("export") + "/firmen.csv";
         QVERIFY(ovxtest::writeFile(path, "alt"));
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
-        asker.answer(QMessageBox::StandardButton(answer));
+        asker.answer(ovx::BoxButton(answer));
         int result = -1;
         f.triggerWith("actionEntryExportTextCompany", [&](QDialog *dialog) {
             dialog->findChild<QPushButton *>("ok")->click();
@@ -183,13 +183,13 @@ private slots:
         QVERIFY(asker.titles().first() == "Firmenliste exportieren");
         QVERIFY2(asker.texts().first().contains(QString::fromUtf8("\nNowak, Łódź Bud\n")), qPrintable(asker.texts().first()));
         QVERIFY(!asker.texts().first().contains("Meier"));
-        QCOMPARE(result, answer == QMessageBox::Cancel ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        QCOMPARE(result, answer == int(ovx::BoxButton::Cancel) ? int(QDialog::Rejected) : int(QDialog::Accepted));
     }
 
     // A file that cannot be written is reported; the old file stays and the dialog stays open.
     void writeFailure()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         const QString path = ovxtest::freshDir("export") + "/fehlt/firmen.csv";
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });

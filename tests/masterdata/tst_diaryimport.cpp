@@ -14,7 +14,7 @@
 #include "masterdatafixture.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,7 +91,7 @@ private slots:
         QFETCH(QStringList, statements);
         QFETCH(ovx::CompanyImportResult, code);
         QFETCH(QString, message);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir("source") + "/quelle.qk2";
         QVERIFY(ovxtest::createSqliteFile(path, statements));
         KAVCompanyImportOvxDialog dialog(nullptr);
@@ -104,7 +104,7 @@ private slots:
 
     void unreadableSources()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVCompanyImportOvxDialog dialog(nullptr);
         QCOMPARE(dialog.openImportDatabase(QString()), ovx::CompanyImportResult::NoFile);
         QVERIFY(asker.asked.isEmpty());
@@ -139,7 +139,7 @@ private slots:
     // master data count as changed.
     void importThroughTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QVERIFY(f.window->form().action("actionEntryImportTextCompany")->isEnabled());
         const QString path = sourceDiary();
@@ -166,7 +166,7 @@ private slots:
 
     void nothingChecked()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         KAVCompanyImportOvxDialog dialog(f.doc);
         QCOMPARE(dialog.openImportDatabase(sourceDiary()), ovx::CompanyImportResult::Read);
@@ -182,7 +182,7 @@ private slots:
     // lists as they were.
     void bothListsInOneTransaction()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.category = 2 "
                        "BEGIN SELECT RAISE(ABORT, 'no firms'); END"));
@@ -199,14 +199,14 @@ private slots:
     // A diary someone else has open is read only after the user agreed.
     void diaryOpenElsewhere()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = sourceDiary();
         ovxtest::writeFile(OvxDocFiles::lockFilePath(path), "kollege\nbaubuero\n01.02.2024\n10:00\n");
         KAVCompanyImportOvxDialog dialog(nullptr);
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::CannotOpen);
         QVERIFY(asker.texts().first().contains("kollege"));
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::Read);
         // Our own lock (the diary open here) asks nothing.
         ovxtest::writeFile(OvxDocFiles::lockFilePath(path),

@@ -2,7 +2,7 @@
 // number, the stored group of the current language and the parameter check of an edit.
 #include "kavprinttextmodel.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QSettings>
 
@@ -143,7 +143,7 @@ private slots:
         QFETCH(bool, asks);
         QFETCH(int, choice);
         QFETCH(bool, taken);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         if (choice >= 0)
             asker.answerCustom(choice);
         KAVPrintTextModel model(Defaults);

@@ -8,7 +8,7 @@
 #include "kavprintoutwiring.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -95,7 +95,7 @@ private slots:
     void otherWaysOutAsk()
     {
         QFETCH(QString, way);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QList<int> results;
         QStringList shown;
@@ -110,11 +110,11 @@ private slots:
                 else
                     dialog->close();
             };
-            asker.answer(QMessageBox::Abort);
+            asker.answer(ovx::BoxButton::Abort);
             leave();
             results << dialog->result() << int(dialog->isVisible());
             shown << COvxTexts::instance()->text(captionNumber());
-            asker.answer(QMessageBox::Ok);
+            asker.answer(ovx::BoxButton::Ok);
             leave();
             results << dialog->result() << int(dialog->isVisible());
             return dialog->result();
@@ -128,7 +128,7 @@ private slots:
     // The factory reset replaces stored texts only with OK; Cancel keeps them.
     void factoryReset()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         f.triggerWith("actionDrucktexte", [&](QDialog *dialog) {
             edit(dialog, "Foto %1 von %2");
@@ -136,8 +136,8 @@ private slots:
             return dialog->result();
         });
         for (const char *button : {"pushButtonCancel", "pushButtonOk"}) {
-            asker.answer(QMessageBox::Ok);
-            asker.answer(QMessageBox::Ok);
+            asker.answer(ovx::BoxButton::Ok);
+            asker.answer(ovx::BoxButton::Ok);
             f.triggerWith("actionDrucktexte", [&](QDialog *dialog) {
                 dialog->findChild<QToolButton *>("pb_factoryDefaults")->click();
                 dialog->findChild<QPushButton *>(button)->click();

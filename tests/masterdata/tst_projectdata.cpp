@@ -17,7 +17,7 @@
 #include "kavuserinput.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -184,7 +184,7 @@ private slots:
     {
         QFETCH(QString, headline);
         QFETCH(bool, reminded);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
             auto *edit = child<QLineEdit>(d, "lineEditHeadlineLeft");
@@ -211,7 +211,7 @@ private slots:
     {
         QFETCH(QString, headline);
         QFETCH(QString, stored);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QCOMPARE(f.kav("headline_left").toString(), QString("Neues Ostrand"));
         f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
@@ -282,7 +282,7 @@ private slots:
     // the form as typed, and OK succeeds once the diary accepts it.
     void failedWriteKeepsTheDialogOpen()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE UPDATE ON kav BEGIN SELECT RAISE(ABORT, 'kav refused'); END"));
         const int companies = f.scalar("SELECT COUNT(*) FROM company").toInt();
@@ -354,7 +354,7 @@ private slots:
     void removingCompanies()
     {
         QFETCH(int, list);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         const int named = f.addCompany(list, {{"lastname", "Genannt"}});
         const int loose = f.addCompany(list, {{"lastname", "Lose"}});
@@ -363,7 +363,7 @@ private slots:
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             for (int id : {named, loose}) {
                 table(d, list)->selectRow(rowOfId(model, id));
-                asker.answer(QMessageBox::Yes);
+                asker.answer(ovx::BoxButton::Yes);
                 table(d, list)->slotButtonDeleteClicked();
             }
             click(d, "pushButtonOk");
@@ -379,7 +379,7 @@ private slots:
 
     void removingWithoutSelectionAsksNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             table(d, 1)->clearSelection();
@@ -393,7 +393,7 @@ private slots:
     // A new person waits in the list until OK; the personal-data notice comes for German users.
     void addingAPerson()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSettings().setValue("Messages/dontShowDataProtectionMsg", false);
         WindowFixture f;
         int pendingPos = 0;

@@ -7,7 +7,7 @@
 #include "kavmainwindow.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -175,7 +175,7 @@ private slots:
     // stay as they were.
     void failedStoreChangesNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE UPDATE OF logo2_image_id ON kav "
                        "BEGIN SELECT RAISE(ABORT, 'logo refused'); END"));
@@ -265,7 +265,7 @@ private slots:
     // A JPEG that ends early is refused with a message instead of a logo with a grey lower part.
     void cutOffLogoRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WindowFixture f;
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);

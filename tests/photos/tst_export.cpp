@@ -21,7 +21,7 @@
 #include "modaldialog.h"
 #include "ovxtest.h"
 #include "photofixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -139,7 +139,7 @@ private slots:
             *choice.selectedFilter = kavImageFormatFilters().first();
             return dir + "/bild.PNG";
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         f.select({0}, 0);
         m->findChild<QToolButton *>("toolButtonExportImages")->click();
         QVERIFY(proposed.endsWith(QStringLiteral("/Schule_Bericht_007-MK_Mängel_%1").arg(id, 4, 10, QLatin1Char('0'))));
@@ -166,7 +166,7 @@ private slots:
         KAVImageManagerWidget *m = f.open();
         const QString dir = ovxtest::freshDir("several");
         ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir; });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         int asked = 0;
         answerFileExists(false, true, &asked);
         f.select({0, 2}, 2);
@@ -189,7 +189,7 @@ private slots:
     void selector()
     {
         ManagerFixture f(1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVImageExportSelectorDialog dialog;
         dialog.setCurrentEntry(f.doc);
         dialog.findChild<QRadioButton *>("rbEntriesByRange")->setChecked(true);
@@ -218,7 +218,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
         doc->models().setupMasterModels();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVImageExportSelectorDialog dialog;
         dialog.setCurrentEntry(doc);
         dialog.findChild<QRadioButton *>("rbEntriesByRange")->setChecked(true);
@@ -238,7 +238,7 @@ class TestPhotosInWindow : public PhotoTestCase
 private slots:
     void photosThroughTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         kavWireReportEditor();
         kavWirePhotos();
         KAVMainWindow window;
@@ -303,7 +303,7 @@ private slots:
     void exportNamesAndKeepForAll()
     {
         GermanCatalogue german;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')"));
         QVERIFY(diary.insert("kav", {{"id", 1}, {"name", "Neubau"}}) > 0);
@@ -386,7 +386,7 @@ private slots:
     void fileExistsQuestionStaysInFront()
     {
         GermanCatalogue german;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.insert("entry", {{"id", 5}, {"number", "007"}, {"locked", 1}, {"user_id", "3"}}) > 0);
         const QByteArray picture = markedJpeg(40, 30);

@@ -3,7 +3,7 @@
 #include "kavimageeditorshapes.h"
 #include "ovxtest.h"
 #include "photofixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -64,7 +64,7 @@ private slots:
     // off when OK paints.
     void portraitShowsItsBand()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(600, 1000);
         QCOMPARE(f.editor()->visibleRect(), QRect(0, 100, 600, 800));
         QCOMPARE(f.scene()->sceneRect(), QRectF(0, 100, 600, 800));
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(circle);
         circle->moveBy(0, -450);
         QVERIFY(circle->sceneBoundingRect().bottom() < 100);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         QCOMPARE(f.editor()->result(), int(QDialog::Accepted));
         QCOMPARE(f.port.storedId, 7);
@@ -121,7 +121,7 @@ private slots:
     // closes the editor.
     void palettesAndEscape()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(800, 600);
         f.click("toolButtonArrow7");
         QVERIFY(palette(f.editor(), 7)->isVisible());
@@ -158,7 +158,7 @@ private slots:
     {
         QFETCH(int, way);
         QFETCH(bool, drawn);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(800, 600);
         if (drawn)
             drawRectangle(f, QPointF(100, 100), QPointF(300, 200));
@@ -172,11 +172,11 @@ private slots:
             else
                 f.editor()->close();
         };
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         leave();
         QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
         QVERIFY(f.editor()->isVisible());
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         leave();
         QVERIFY(!f.editor()->isVisible());
         QCOMPARE(f.editor()->result(), int(QDialog::Rejected));
@@ -186,7 +186,7 @@ private slots:
     // OK with nothing drawn accepts without storing; a sketch then has no new image.
     void okWithoutChanges()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(800, 600, -1, 10, 2);
         f.click("pushButtonOk");
         QCOMPARE(f.editor()->result(), int(QDialog::Accepted));
@@ -199,17 +199,17 @@ private slots:
     // OK on a photo asks; abort keeps the editor open with its items, OK stores the painting.
     void okOnAPhotoAsks()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(800, 600);
         drawRectangle(f, QPointF(100, 100), QPointF(300, 200));
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         f.click("pushButtonOk");
         QCOMPARE(asker.titles(), QStringList{"Änderungen übernehmen"});
         QVERIFY(f.editor()->isVisible());
         QCOMPARE(f.scene()->items().size(), 2);
         QVERIFY(f.port.stored.isNull());
 
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         QCOMPARE(f.editor()->result(), int(QDialog::Accepted));
         QVERIFY(f.editor()->changesApplied());
@@ -227,15 +227,15 @@ private slots:
     void failedStoreKeepsTheEditorOpen()
     {
         QFETCH(int, imageId);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(800, 600, imageId, 10, 1);
         f.port.fail = true;
         drawRectangle(f, QPointF(100, 100), QPointF(300, 200));
         if (imageId != -1)
-            asker.answer(QMessageBox::Ok);
+            asker.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         QVERIFY(f.editor()->isVisible());
-        QCOMPARE(asker.asked.last().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.last().icon, ovx::BoxIcon::Critical);
         QVERIFY(asker.texts().last().contains("disk full"));
         QCOMPARE(f.scene()->items().size(), 2);
         QCOMPARE(f.editor()->newImageId(), -1);
@@ -247,12 +247,12 @@ private slots:
     // Turning the picture and pressing OK stores it turned.
     void turnedPictureIsStored()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(800, 600);
         f.click("toolButtonImageRotateLeft");
         QCOMPARE(f.editor()->picture().size(), QSize(600, 800));
         QCOMPARE(f.scene()->sceneRect(), QRectF(0, 0, 600, 800));
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         QCOMPARE(f.port.stored.size(), QSize(600, 800));
     }
@@ -288,7 +288,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, title);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(800, 600);
         f.click(qPrintable(button));
         QCOMPARE(asker.titles(), QStringList{title});
@@ -331,7 +331,7 @@ private slots:
     // ellipse too, and the selection frame is not painted.
     void paintingFollowsTheItemsTransform()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         EditorFixture f(800, 600);
         QGraphicsRectItem *rect = drawRectangle(f, QPointF(100, 250), QPointF(300, 290));
         QGraphicsEllipseItem *ellipse = drawEllipse(f, QPointF(450, 430), QPointF(750, 460));
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(rect->rotation(), 90.0);
         QCOMPARE(ellipse->rotation(), 90.0);
         QVERIFY(rect->isSelected() && ellipse->isSelected());
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         const QImage stored = f.port.stored.toImage();
         QVERIFY(!stored.isNull());

@@ -1,4 +1,4 @@
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
 #include "fixtures.h"
@@ -13,7 +13,7 @@
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -75,7 +75,7 @@ private slots:
 
         KAVImageManagerWidget *m = f.open();
         setUserInputModified(false);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         answerFiles({turned, plain});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
         QVERIFY(asker.asked.isEmpty());
@@ -122,7 +122,7 @@ private slots:
                                                       "*.JPEG *.BMP *.GIF *.TIF *.TIFF)"));
 
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         answerFolder(dir);
         m->findChild<QToolButton *>("toolButtonAddFolder")->click();
         QCOMPARE(f.column("SELECT caption FROM entry_photo ORDER BY pos"),
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(writeBytes(dir + "/1.jpg", markedJpeg(size.width(), size.height())));
         QVERIFY(writeBytes(dir + "/2.jpg", markedJpeg(size.width(), size.height())));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         answerFiles({dir + "/1.jpg", dir + "/2.jpg"});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
         QCOMPARE(asker.asked.size(), hint ? 1 : 0);
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(writeBytes(dir + "/ok.jpg", markedJpeg(64, 48)));
         QVERIFY(writeBytes(dir + "/broken.jpg", "not a jpeg"));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         answerFiles({dir + "/broken.jpg", dir + "/ok.jpg"});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
         QCOMPARE(f.column("SELECT caption FROM entry_photo"), QStringList{"ok.jpg"});
@@ -184,7 +184,7 @@ private slots:
             QVERIFY(writeBytes(files.last(), markedJpeg(320, 240)));
         }
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         answerFiles(files);
         // The progress dialog is stopped at the first chance the import gives.
         QTimer stopper;
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(writeBytes(dir + "/ganz.jpg", whole));
 
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         answerFiles({dir + "/durchsichtig.png", dir + "/abgebrochen.jpg", dir + "/ganz.jpg"});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
         QCOMPARE(asker.titles(), QStringList{"Bilder Import"});
@@ -286,9 +286,9 @@ private slots:
         const int before = f.count("SELECT COUNT(*) FROM entry_photo");
         answerFiles(files);
 
-        ovx::MessageBoxAsker real;
-        ovx::Asker *previous = ovx::Asker::instance();
-        ovx::Asker::setInstance(&real);
+        ovx::MessageBoxPort real;
+        ovx::UserPort *previous = ovx::UserPort::instance();
+        ovx::UserPort::setInstance(&real);
         struct Told {
             QString title;
             QString text;
@@ -337,7 +337,7 @@ private slots:
         ::setrlimit(RLIMIT_FSIZE, &limitBefore);
         std::signal(SIGXFSZ, previousSignal);
         answering.stop();
-        ovx::Asker::setInstance(previous);
+        ovx::UserPort::setInstance(previous);
 
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.first().title, QStringLiteral("Bilder Import"));
@@ -368,7 +368,7 @@ private slots:
         const int photo = f.addPhoto("a.jpg");
         QVERIFY(f.diary.exec("UPDATE entry_photo SET relation_id = 500 WHERE id = ?", {photo}));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *choice = qobject_cast<KAVDeficiencyAssignDialog *>(dialog);
             if (!choice)
@@ -392,14 +392,14 @@ private slots:
         f.addDefect(500, "Riss", 0);
         f.addPhoto("a.jpg");
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         f.select({0}, 0);
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         m->findChild<QPushButton *>("pbAssignImages2Deficiency")->click();
         QCOMPARE(asker.texts(), QStringList{"Sollen die Bilder dem Mangel \n'Riss'\n zugeordnet werden?"});
         QVERIFY(asker.asked.first().informativeText.startsWith("Hinweis:"));
         QCOMPARE(f.count("SELECT image_cnt FROM entry_progress"), 0);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         m->findChild<QPushButton *>("pbAssignImages2Deficiency")->click();
         QCOMPARE(f.count("SELECT image_cnt FROM entry_progress"), 1);
         QCOMPARE(f.count("SELECT relation_id FROM entry_photo"), 500);
@@ -414,8 +414,8 @@ private slots:
         QVERIFY(writeBytes(dir + "/1.jpg", markedJpeg(64, 48)));
         QVERIFY(writeBytes(dir + "/2.jpg", markedJpeg(64, 48)));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         answerFiles({dir + "/1.jpg", dir + "/2.jpg"});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
         QCOMPARE(asker.titles(), QStringList{"Bilder einem Mangel zuordnen"});
@@ -429,7 +429,7 @@ private slots:
         ManagerFixture f(2);
         f.addPhoto("a.jpg");
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         m->grid()->clearSelection();
         QVERIFY(!m->findChild<QPushButton *>("pbAssignImages2Deficiency")->isEnabled());
         m->assignImagesToDefect();
@@ -444,7 +444,7 @@ private slots:
         ManagerFixture f(2);
         f.addDefect(500, QString("Riss\nin der Wand"), 0);
         f.addDefect(600, QString(100, QLatin1Char('x')), 3);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVDeficiencyAssignDialog dialog(f.doc, ManagedReport, true, QString());
         const QList<QRadioButton *> choices = dialog.findChildren<QRadioButton *>();
         QCOMPARE(choices.size(), 2);

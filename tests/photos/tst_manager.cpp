@@ -10,7 +10,7 @@
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,8 +66,8 @@ private slots:
         KAVImageManagerWidget *m = f.open();
         QCOMPARE(m->photoModel()->rowCount(), 6);
 
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         f.select({2, 5}, 5);
         m->findChild<QToolButton *>("toolButtonRemoveImages")->click();
         QCOMPARE(asker.texts(), QStringList{"Sie haben 2 Bilder zum Löschen ausgewählt.\nSollen diese Bilder "
@@ -89,12 +89,12 @@ private slots:
         for (int i = 0; i < 3; ++i)
             f.addPhoto(QStringLiteral("foto%1.jpg").arg(i));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         f.select({0}, 0);
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         m->findChild<QToolButton *>("toolButtonRemoveImages")->click();
         QCOMPARE(f.count("SELECT count(*) FROM entry_photo"), 3);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         f.select({0}, 0);
         QTest::keyClick(m, Qt::Key_Delete);
         QCOMPARE(asker.texts().last(), QStringLiteral("Sie haben 1 Bild zum Löschen ausgewählt.\nSoll dieses Bild "
@@ -110,8 +110,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             f.addPhoto(QStringLiteral("foto%1.jpg").arg(i));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         m->findChild<QToolButton *>("toolButtonRemoveAll")->click();
         QCOMPARE(asker.titles(), QStringList{"Alle Bilder löschen"});
         QCOMPARE(f.count("SELECT count(*) FROM entry_photo"), 0);
@@ -151,7 +151,7 @@ private slots:
             f.addPhoto(QStringLiteral("foto%1.jpg").arg(i), QSize(40, 30));
         KAVImageManagerWidget *m = f.open();
         QCOMPARE(m->countAllPhotos(), 20);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         m->findChild<QPushButton *>("pushButtonOk")->click();
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(f.doc->meta().imageUploadAdvertisingMessage1Shown(), 0);
@@ -265,8 +265,8 @@ private slots:
         ManagerFixture f(1);
         f.addPhoto("a.jpg", QSize(800, 600));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *editor = qobject_cast<KAVImageEditorWidget *>(dialog);
             if (!editor)

@@ -28,7 +28,7 @@
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,7 +151,7 @@ private slots:
     // ready: OK included.
     void managersFollowTheOpenedDiary()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;
@@ -178,7 +178,7 @@ private slots:
     // the manager changes them; a draft's manager has every command again.
     void finishedReportPhotosReadOnly()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;
@@ -224,7 +224,7 @@ private slots:
     // write no debug lines.
     void quietSession()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         ovxtest::DebugLines debug;
@@ -259,7 +259,7 @@ private slots:
     // A photo without a capture date and a sketch added to an older report take its date.
     void addedPhotosTakeTheReportsDate()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         const QString dir = ovxtest::freshDir("undated");
@@ -327,7 +327,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, sample);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         // "Später neu starten" after a new language.
         asker.answerCustom(1);
         ovxtest::DiaryFixture diary;
@@ -388,7 +388,7 @@ private slots:
     // The key watcher still marks what is typed into the report and into a photo's caption.
     void typedChangesStillMark()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;

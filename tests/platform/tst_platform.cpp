@@ -1,14 +1,14 @@
-#include "asker.h"
-#include "askeruserport.h"
+#include "windowport.h"
 #include "durablefile.h"
 #include "fixtures.h"
 #include "identity.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "recordinguserport.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -264,43 +264,43 @@ private slots:
     }
 };
 
-class TestAsker : public QObject
+class TestRecordedBoxes : public QObject
 {
     Q_OBJECT
 private slots:
-    void scriptedAskerRecordsAndAnswers()
+    void recordedBoxesRecordAndAnswer()
     {
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Yes);
-        QCOMPARE(ovx::question(nullptr, "Frage", "Speichern?"), QMessageBox::Yes);
-        QCOMPARE(ovx::warning(nullptr, "Warnung", "Achtung"), QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Yes);
+        QCOMPARE(ovx::question(nullptr, "Frage", "Speichern?"), ovx::BoxButton::Yes);
+        QCOMPARE(ovx::warning(nullptr, "Warnung", "Achtung"), ovx::BoxButton::Ok);
         QCOMPARE(asker.titles(), QStringList({"Frage", "Warnung"}));
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Question);
-        QCOMPARE(asker.asked.at(1).icon, QMessageBox::Warning);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Question);
+        QCOMPARE(asker.asked.at(1).icon, ovx::BoxIcon::Warning);
     }
     void unansweredQuestionTakesEscapeOrCancel()
     {
-        ovxtest::ScriptedAsker asker;
-        QCOMPARE(ovx::question(nullptr, "t", "x", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
-                 QMessageBox::Cancel);
+        ovxtest::RecordedBoxes asker;
+        QCOMPARE(ovx::question(nullptr, "t", "x", ovx::BoxButton::Yes | ovx::BoxButton::No | ovx::BoxButton::Cancel),
+                 ovx::BoxButton::Cancel);
     }
-    void defaultAskerIsRestored()
+    void portBeforeIsRestored()
     {
-        ovx::Asker *before = ovx::Asker::instance();
+        ovx::UserPort *before = ovx::UserPort::instance();
         {
-            ovxtest::ScriptedAsker asker;
-            QCOMPARE(ovx::Asker::instance(), static_cast<ovx::Asker *>(&asker));
+            ovxtest::RecordedBoxes asker;
+            QCOMPARE(ovx::UserPort::instance(), static_cast<ovx::UserPort *>(&asker));
         }
-        QCOMPARE(ovx::Asker::instance(), before);
+        QCOMPARE(ovx::UserPort::instance(), before);
     }
     // A notice has no button, so no escape button either; closing it must still take it away.
     void realNoticeCloses()
     {
         QWidget window;
         window.show();
-        ovx::MessageBoxAsker real;
-        ovx::AskRequest notice;
-        notice.parent = &window;
+        ovx::MessageBoxPort real;
+        ovx::Message notice;
+        notice.window = &window;
         notice.title = "Umstellung der Datenbank";
         notice.text = "Dieser Vorgang kann einige Minuten dauern.";
         real.showNotice(notice);
@@ -315,18 +315,18 @@ private slots:
     }
 };
 
-// The widget-free port of the engines reaches the user through the asker over its window.
+// The widget-free port of the engines reaches the process-wide port over its window.
 class TestUserPort : public QObject
 {
     Q_OBJECT
 private slots:
-    void askerPortAsksOverItsWindow()
+    void windowPortAsksOverItsWindow()
     {
         QWidget window;
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::No);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::No);
         asker.answerCustom(1, true);
-        ovx::AskerUserPort port(&window);
+        ovx::WindowPort port(&window);
         QCOMPARE(ovx::question(port, "Frage", "Speichern?",
                                ovx::BoxButtons(ovx::BoxButton::Yes) | ovx::BoxButton::No | ovx::BoxButton::Cancel,
                                ovx::BoxButton::Yes),
@@ -340,15 +340,15 @@ private slots:
         QCOMPARE(reply.button, ovx::BoxButton::None);
 
         QCOMPARE(asker.asked.size(), 2);
-        const ovx::AskRequest &first = asker.asked.at(0);
-        QCOMPARE(first.parent, &window);
-        QCOMPARE(first.icon, QMessageBox::Question);
-        QCOMPARE(first.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(first.defaultButton, QMessageBox::Yes);
-        const ovx::AskRequest &second = asker.asked.at(1);
-        QCOMPARE(second.icon, QMessageBox::Information);
-        QCOMPARE(second.buttons, QMessageBox::StandardButtons(QMessageBox::NoButton));
-        QCOMPARE(second.customRoles, QList<QMessageBox::ButtonRole>({QMessageBox::AcceptRole, QMessageBox::RejectRole}));
+        const ovx::Message &first = asker.asked.at(0);
+        QCOMPARE(first.window, static_cast<QObject *>(&window));
+        QCOMPARE(first.icon, ovx::BoxIcon::Question);
+        QCOMPARE(first.buttons, ovx::BoxButton::Yes | ovx::BoxButton::No | ovx::BoxButton::Cancel);
+        QCOMPARE(first.defaultButton, ovx::BoxButton::Yes);
+        const ovx::Message &second = asker.asked.at(1);
+        QCOMPARE(second.icon, ovx::BoxIcon::Information);
+        QCOMPARE(second.buttons, ovx::BoxButtons(ovx::BoxButton::None));
+        QCOMPARE(second.customRoles, QList<ovx::BoxRole>({ovx::BoxRole::Accept, ovx::BoxRole::Reject}));
         QCOMPARE(second.checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
     }
     // The printing port (no desktop installed) answers as a user pressing Return or Escape.
@@ -380,11 +380,12 @@ private slots:
         m.escapeButton = ovx::BoxButton(unsigned(escapeButton));
         QCOMPARE(ovx::PrintingUserPort().ask(m).button, ovx::BoxButton(unsigned(expected)));
     }
-    // The tests install the asker's port as the programs do; without one, the printing port.
+    // The tests install a recording port as the programs install theirs; without one, the
+    // printing port.
     void processWidePort()
     {
         ovx::UserPort *const installed = ovx::UserPort::instance();
-        QVERIFY(dynamic_cast<ovx::AskerUserPort *>(installed));
+        QVERIFY(dynamic_cast<ovxtest::RecordedBoxes *>(installed));
         ovxtest::RecordingUserPort recording;
         ovx::UserPort::setInstance(&recording);
         ovx::information(*ovx::UserPort::instance(), "t", "x");
@@ -400,7 +401,7 @@ private slots:
         QWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ovx::AskerUserPort port(&window);
+        ovx::WindowPort port(&window);
         ovx::ProgressRequest request;
         request.title = "Import";
         request.label = "Berichte werden importiert ...";
@@ -430,7 +431,7 @@ private slots:
     void progressOutlivesItsWindow()
     {
         auto window = std::make_unique<QWidget>();
-        ovx::AskerUserPort port(window.get());
+        ovx::WindowPort port(window.get());
         std::unique_ptr<ovx::Progress> progress = port.startProgress(ovx::ProgressRequest());
         window.reset();
         progress->setValue(5);
@@ -442,6 +443,6 @@ private slots:
 OVX_TEST_CLASS(TestIdentity)
 OVX_TEST_CLASS(TestPrivateTemp)
 OVX_TEST_CLASS(TestDurableFile)
-OVX_TEST_CLASS(TestAsker)
+OVX_TEST_CLASS(TestRecordedBoxes)
 OVX_TEST_CLASS(TestUserPort)
 #include "tst_platform.moc"

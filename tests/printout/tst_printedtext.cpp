@@ -6,7 +6,7 @@
 #include "kavdocument.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 
 using namespace printtest;
@@ -406,7 +406,7 @@ private slots:
     void noFontSizeLeaksIntoTheNextReport()
     {
         PrintDiary diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const qint64 firm = diary.insert("company", {{"category", 2}, {"company", "x"}, {"pos", 1}});
         // A rich text before the defects, as the first section that measures the body font.
         const qint64 first = addReport(diary, "001", {{"progress", html(QStringLiteral("Beton eingebracht"))}});

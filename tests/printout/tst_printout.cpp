@@ -10,7 +10,7 @@
 #include "printfixture.h"
 #include "ovxprintsupport.h"
 #include "privatetemp.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDate>
 #include <QDir>
@@ -118,7 +118,7 @@ private slots:
     void lockedTargetGivesTheFileError()
     {
         PrintDiary diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         // A folder of that name cannot be replaced by the PDF.
         const QString target = ovxtest::freshDir() + QStringLiteral("/locked.pdf");
         QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
@@ -133,7 +133,7 @@ private slots:
     void lockedTargetAsksAgainWithTheDialog()
     {
         PrintDiary diary;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         QVERIFY(QDir().mkpath(dir + QStringLiteral("/locked.pdf/inside")));
         int asked = 0;

@@ -4,7 +4,7 @@
 #include "kavdocument.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -297,7 +297,7 @@ private slots:
         PrintDiary diary;
         const qint64 id = addReport(diary, "001");
         Layout layout(diary.doc->connection(), id);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const int j = layout.content_width - layout.gap - layout.caption_width - 2 * layout.gap;
         // Three words that fit together only a little smaller than the body font.
         QString word = QStringLiteral("A");

@@ -18,7 +18,7 @@
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "reportfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QDir>
@@ -198,7 +198,7 @@ private slots:
 
     void mainWindowCommands()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();
@@ -242,7 +242,7 @@ private slots:
     // "Baubericht": the reports chosen in the report chooser into one PDF, in number order.
     void chosenReportsThroughTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();
@@ -290,7 +290,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, project);
         QFETCH(QString, proposed);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();

@@ -31,8 +31,8 @@ int main(int argc, char **argv)
     QList<int> ids;
     for (int i = 5; i < argc; ++i)
         ids << QByteArray(argv[i]).toInt();
-    ovxtest::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
+    ovxtest::FirstButtonPort answers;
+    ovx::UserPort::setInstance(&answers);
 
     int result = 0;
     {
@@ -65,6 +65,6 @@ int main(int argc, char **argv)
         document.models().releaseModels();
     }
     KAVDocument::closeDocumentConnection();
-    ovx::Asker::setInstance(nullptr);
+    ovx::UserPort::setInstance(nullptr);
     return result;
 }

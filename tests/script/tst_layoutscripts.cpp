@@ -15,7 +15,7 @@
 #include "ovxtest.h"
 #include "recordingopener.h"
 #include "scriptdiary.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
 #include <QPainter>
@@ -215,7 +215,7 @@ private slots:
         d.doc->photoAlbum().setPhotoAlbumFileName("fotos");
         d.doc->photoAlbum().setPhotoAlbumFileSuffix("html");
         d.doc->photoAlbum().setPhotoAlbumDir("fotos_images");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runNamedScript(d.doc, "photoalbum-tab.upload.js", QString()).isNull());
@@ -253,7 +253,7 @@ private slots:
         d.doc->photoAlbum().setUpload2TarveloServer(true);
         d.doc->photoAlbum().setMaxTarveloServerImageCount(100);
         d.doc->photoAlbum().setPhotoAlbumDir("index_images");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QVERIFY(env.runNamedScript(d.doc, "photoalbum.upload.js", QString()).isNull());
         int pictures = 0;
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(d.doc);
         const QString file = ovxtest::freshDir("ppc") + "/bericht.ppc";
         ovx::setFileChooser([&](const ovx::FileChoice &) { return file; });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(1, 2, d.doc, 1));
@@ -334,12 +334,12 @@ private slots:
         const QString file = ovxtest::freshDir("ppc") + "/fremd.ppc";
         QVERIFY(ovxtest::writeFile(file, "{\"format\": \"anders\"}"));
         ovx::setFileChooser([&](const ovx::FileChoice &) { return file; });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QVERIFY(env.runImportExportScript(1, 0, d.doc, -1));
         ovx::setFileChooser({});
         QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
         QCOMPARE(d.diary.scalar("SELECT COUNT(*) FROM entry").toInt(), 1);
     }
 };

@@ -5,7 +5,7 @@
 #include "kavdocument.h"
 #include "kavphotoalbumdialog.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "scriptfolder.h"
 
 #include <QComboBox>
@@ -40,7 +40,7 @@ private slots:
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
         doc->markOpened(diary.path(), diary.path());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVPhotoAlbumDialog dialog(nullptr, doc);
         dialog.layoutChoice()->setCurrentIndex(1);
         dialog.show();
@@ -63,12 +63,12 @@ private slots:
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
         doc->markOpened(diary.path(), diary.path());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVPhotoAlbumDialog dialog(nullptr, doc);
         dialog.okButton()->click();
         QCOMPARE(asker.asked.size(), 3);
         QCOMPARE(asker.asked.at(0).title, QString("Fehler"));
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Critical);
         QCOMPARE(asker.asked.at(0).text,
                  QString("Fehler in Datei %1 Zeile 0!\n\nNachricht:\nDie Script-Datei %1 wurde nicht gefunden!")
                      .arg(scripts.path("common.js")));
@@ -89,7 +89,7 @@ private slots:
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
         doc->markOpened(diary.path(), diary.path());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVPhotoAlbumDialog dialog(nullptr, doc);
         dialog.layoutChoice()->setCurrentIndex(3);
         dialog.okButton()->click();

@@ -10,7 +10,7 @@
 #include "ovxsecretstore.h"
 #include "ovxtest.h"
 #include "scriptdiary.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "scriptfolder.h"
 #include "testftpserver.h"
 
@@ -31,12 +31,12 @@
 
 namespace {
 // The boxes and the status line in one log, in the order the user sees them.
-struct UploadLog : ovxtest::ScriptedAsker {
+struct UploadLog : ovxtest::RecordedBoxes {
     QStringList log;
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
+    ovx::Reply ask(const ovx::Message &request) override
     {
         log << QStringLiteral("box %1: %2").arg(request.title, request.text);
-        return ovxtest::ScriptedAsker::ask(request);
+        return ovxtest::RecordedBoxes::ask(request);
     }
     void follow(KAVPhotoAlbumUploadDialog *dialog)
     {
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         ScriptDiary d(1);
         QVERIFY(d.doc);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -184,7 +184,7 @@ private slots:
         ScriptDiary d(photos);
         QVERIFY(d.doc);
         d.doc->markOpened(d.diary.path(), d.diary.path());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(d.doc);
         d.doc->markOpened(d.diary.path(), d.diary.path());
         UploadLog log;
-        log.answer(QMessageBox::Yes);
+        log.answer(ovx::BoxButton::Yes);
         SuccessRecorder success;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         QCOMPARE(dialog.lblPhotoCnt->text(), QString("Das Fotoalbum umfasst 5 Fotos."));
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(d.doc);
         d.doc->markOpened(d.diary.path(), d.diary.path());
         UploadLog log;
-        log.answer(stop ? QMessageBox::Yes : QMessageBox::No);
+        log.answer(stop ? ovx::BoxButton::Yes : ovx::BoxButton::No);
         SuccessRecorder success;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         fillOwnServer(dialog, server, QStringLiteral("fotos.html"), true);
@@ -441,7 +441,7 @@ private slots:
         d.doc->markOpened(d.diary.path(), d.diary.path());
         QSettings().setValue("PhotoAlbumUploadDialog/LIP", "klartext");
         QSettings().setValue("PhotoAlbumUploadDialog/serverSelection", 1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         QCOMPARE(dialog.windowTitle(), QString("Fotoalbum hochladen"));
         QCOMPARE(dialog.fotoLayout_->currentIndex(), 0);
@@ -468,7 +468,7 @@ private slots:
     // uploads; an older guessable name is replaced.
     void userFolderIsRandom()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVPhotoAlbumUploadDialog dialog(nullptr, nullptr, {});
         QSettings().setValue("PhotoAlbumUploadDialog/tarveloServerUserFolder", "12345678");
         bool created = false;
@@ -624,7 +624,7 @@ private slots:
         ScriptDiary d(1);
         QVERIFY(d.doc);
         d.doc->markOpened(d.diary.path(), d.diary.path());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         QVERIFY(dialog.rbtTarveloServer_->isChecked());
         dialog.upload_->click();

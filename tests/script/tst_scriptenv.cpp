@@ -5,7 +5,7 @@
 #include "kavdocument.h"
 #include "kavscriptenv.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "scriptfolder.h"
 
 #include <QScriptEngine>
@@ -28,10 +28,10 @@ QList<ErrorReport> errorsOf(const QSignalSpy &spy)
 }
 
 // The names the reporting scripts told, in order.
-QStringList ranScripts(const ovxtest::ScriptedAsker &asker)
+QStringList ranScripts(const ovxtest::RecordedBoxes &asker)
 {
     QStringList names;
-    for (const ovx::AskRequest &request : asker.asked)
+    for (const ovx::Message &request : asker.asked)
         if (request.title == QLatin1String("ran"))
             names << request.text;
     return names;
@@ -65,7 +65,7 @@ private slots:
         for (const char *name : {"common.js", "importexport-common.js", "import-pocketpc-entry.js",
                                  "export-pocketpc-entry.js", "export-pocketpc-companylist.js"})
             QVERIFY(scripts.writeReporting(QString::fromLatin1(name)));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(device, operation, nullptr, 7));
@@ -79,7 +79,7 @@ private slots:
         ScriptFolder scripts;
         QVERIFY(scripts.writeReporting("importexport-common.js"));
         QVERIFY(scripts.writeReporting("export-pocketpc-entry.js"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(1, 2, nullptr, 3));
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(scripts.write("common.js", "function helper() { return 'ok'; }\n"));
         QVERIFY(scripts.write("importexport-common.js", "var a = helper();\n\nthrow new Error('kaputt ' + a);\n"));
         QVERIFY(scripts.writeReporting("import-pocketpc-entry.js"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         env.runImportExportScript(1, 0, nullptr, -1);
@@ -122,7 +122,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         env.runImportExportScript(1, 1, doc, 12);
         env.runImportExportScript(1, 1, doc, 12);
@@ -165,7 +165,7 @@ private slots:
         ScriptFolder scripts;
         const QString other = ovxtest::freshDir("layouts");
         QVERIFY(scripts.writeReporting("common.js"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QCOMPARE(env.runNamedScript(nullptr, "album.upload.js", other), other + "/album.upload.js");
@@ -184,18 +184,18 @@ private slots:
         QVERIFY(scripts.writeReporting("photoalbum.upload.js"));
         const QString other = ovxtest::freshDir("layouts");
         QVERIFY(QFile::copy(scripts.path("photoalbum.upload.js"), other + "/mine.js"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QVERIFY(env.runNamedScript(nullptr, "photoalbum.upload.js", QString()).isNull());
         QCOMPARE(ranScripts(asker), (QStringList{"common.js", "photoalbum.upload.js"}));
 
         asker.asked.clear();
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         QCOMPARE(env.runNamedScript(nullptr, "mine.js", other), other + "/mine.js");
         QCOMPARE(asker.titles(), QStringList{"Layout-Datei ausführen"});
 
         asker.asked.clear();
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         QVERIFY(env.runNamedScript(nullptr, "mine.js", other).isNull());
         QCOMPARE(ranScripts(asker), (QStringList{"common.js", "photoalbum.upload.js"}));
     }
@@ -218,7 +218,7 @@ private slots:
         ScriptFolder scripts;
         for (const char *name : {"common.js", "photoalbum-tab.js", "photoalbum.js", "photoalbum-ot.js"})
             QVERIFY(scripts.writeReporting(QString::fromLatin1(name)));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QCOMPARE(env.runPhotoAlbumScript(nullptr, layout), result);
         QCOMPARE(ranScripts(asker), ran);
@@ -236,7 +236,7 @@ private slots:
             seen = choice;
             return answer;
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(!env.runPhotoAlbumScript(nullptr, 3));
@@ -253,11 +253,11 @@ private slots:
         QVERIFY(QFile::copy(scripts.path("eigenes.js"), other + "/fremd.js"));
         answer = other + "/fremd.js";
         asker.asked.clear();
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         QVERIFY(!env.runPhotoAlbumScript(nullptr, 3));
         QCOMPARE(asker.titles(), QStringList{"Layout-Datei ausführen"});
         asker.asked.clear();
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         QVERIFY(env.runPhotoAlbumScript(nullptr, 3));
         ovx::setFileChooser({});
         QCOMPARE(ranScripts(asker), (QStringList{"common.js", "eigenes.js"}));

@@ -7,7 +7,7 @@
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "recordingopener.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "scriptdiary.h"
 #include "scriptfolder.h"
 
@@ -65,9 +65,9 @@ private slots:
     void questionReturnsTheButtonPressed()
     {
         const QString out = tempPath("answers.txt");
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Yes);
-        asker.answer(QMessageBox::No);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Yes);
+        asker.answer(ovx::BoxButton::No);
         QCOMPARE(runCommon(QString("var s = io.api.openFileStream('%1', io.flags.WriteOnly);\n"
                                    "s.write(gui.api.question('Frage', 'Ja?', gui.flags.Yes + gui.flags.No) + ' ');\n"
                                    "s.write(gui.api.question('Frage', 'Nein?', gui.flags.Yes + gui.flags.No));\n")
@@ -75,8 +75,8 @@ private slots:
                  QStringList());
         QCOMPARE(ovxtest::readFile(out), QByteArray("16384 65536"));
         QCOMPARE(asker.texts(), (QStringList{"Ja?", "Nein?"}));
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Question);
-        QCOMPARE(asker.asked.at(0).defaultButton, QMessageBox::NoButton);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Question);
+        QCOMPARE(asker.asked.at(0).defaultButton, ovx::BoxButton::None);
     }
 
     // Text written without flush reaches the file when the run ends; Truncate empties a file.
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(flagged, "#!/bin/sh\n"));
         QFile(flagged).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(runCommon(QString("gui.api.shellExec('%1'); gui.api.shellExec('%2'); gui.api.shellExec('%3');")
                                .arg(page, program, flagged)),
                  QStringList());

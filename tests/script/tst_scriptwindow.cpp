@@ -16,7 +16,7 @@
 #include "filechooser.h"
 #include "kavsearchwidget.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "scriptfolder.h"
 
 #include <QAction>
@@ -69,30 +69,30 @@ private slots:
         const QString activeSync = "Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC "
                                    "Ordner. Fortsetzen?";
         {
-            ovxtest::ScriptedAsker asker;
-            asker.answer(QMessageBox::No);
+            ovxtest::RecordedBoxes asker;
+            asker.answer(ovx::BoxButton::No);
             exportReport->trigger();
             exportCompanies->trigger();
             QCOMPARE(asker.texts(), QStringList({activeSync, activeSync}));
             QVERIFY(captions.isEmpty());
         }
         {
-            ovxtest::ScriptedAsker asker;
-            asker.answer(QMessageBox::Yes);
+            ovxtest::RecordedBoxes asker;
+            asker.answer(ovx::BoxButton::Yes);
             exportReport->trigger();
             QCOMPARE(asker.texts(), QStringList({activeSync, "Der Bautagesbericht wurde exportiert."}));
             QCOMPARE(asker.asked.first().title, QString("Export"));
             QVERIFY(QFile::exists(reportFile));
         }
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             importReport->trigger();
             QCOMPARE(asker.texts(), QStringList{"Der Bautagesbericht wurde importiert."});
             QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 2);
         }
         {
-            ovxtest::ScriptedAsker asker;
-            asker.answer(QMessageBox::Yes);
+            ovxtest::RecordedBoxes asker;
+            asker.answer(ovx::BoxButton::Yes);
             exportCompanies->trigger();
             QCOMPARE(asker.texts(), QStringList({activeSync, "Export wurde erfolgreich abgeschlossen!"}));
             QVERIFY(ovxtest::readFile(companyFile).contains("Maurer GmbH"));
@@ -101,7 +101,7 @@ private slots:
         {
             // A diary without reports: the report export stops before the reminder.
             real->closeDocument(false);
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             for (QAction *action : {exportReport, importReport, exportCompanies})
                 action->trigger();
             QCOMPARE(asker.texts(), QStringList());
@@ -141,7 +141,7 @@ private slots:
         widget->searchField()->setText("estrich");
         widget->searchButton()->click();
         QCOMPARE(widget->resultTree()->topLevelItemCount(), 1);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         emit widget->resultTree()->itemDoubleClicked(widget->resultTree()->topLevelItem(0)->child(0), 0);
         QVERIFY2(asker.asked.isEmpty(), asker.asked.isEmpty() ? "" : qPrintable(asker.asked.first().text));
         auto *previewDock = real->findChild<QDockWidget *>("dockWidgetPrintPreview");
@@ -177,9 +177,9 @@ private slots:
         widget->searchButton()->click();
         QCOMPARE(widget->resultTree()->topLevelItemCount(), 1);
 
-        ovx::Asker *before = ovx::Asker::instance();
-        ovx::MessageBoxAsker boxes;
-        ovx::Asker::setInstance(&boxes);
+        ovx::UserPort *before = ovx::UserPort::instance();
+        ovx::MessageBoxPort boxes;
+        ovx::UserPort::setInstance(&boxes);
         QStringList shown;
         QWidget *boxParent = nullptr;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -198,7 +198,7 @@ private slots:
         closer.start(20);
         emit widget->resultTree()->itemDoubleClicked(widget->resultTree()->topLevelItem(0), 0);
         closer.stop();
-        ovx::Asker::setInstance(before);
+        ovx::UserPort::setInstance(before);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().startsWith(QString("Fehler|Fehler in Datei %1 Zeile 2!\n\nNachricht:\nReferenceError:")
                                               .arg(scripts.path("print-entries.js"))),
@@ -255,7 +255,7 @@ private slots:
             shown << QString::fromLatin1(dialog->metaObject()->className());
             return int(QDialog::Rejected);
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         upload->trigger();
         ovx::setDialogRunner({});

@@ -1,8 +1,8 @@
 #include "shellfakes.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavuserinput.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -100,7 +100,7 @@ KAVCopyUpResult FakeCloudSync::copyLocalFileToCloud(const QString &localPath, co
 KAVCopyDownResult FakeCloudSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backup)
 {
     calls << QStringLiteral("copyDown:") + cloudPath + QStringLiteral("->") + localPath;
-    if (auto *asker = dynamic_cast<ovxtest::ScriptedAsker *>(ovx::Asker::instance()))
+    if (auto *asker = dynamic_cast<ovxtest::RecordedBoxes *>(ovx::UserPort::instance()))
         boxesAtCopyDown = asker->asked.size();
     *backup = copyDownResult == KAVCopyDownResult::Copied ? copyDownBackup : QString();
     return copyDownResult;

@@ -17,7 +17,7 @@
 #include "lifecycle.h"
 #include "ovxtest.h"
 #include "realwindow.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "shellfakes.h"
 
 #include <QAction>
@@ -76,10 +76,10 @@ QStringList deletionMark(const QString &path)
     return ovxtest::queryColumn(path, QStringLiteral("SELECT value FROM meta WHERE key = 'imageDeletion'"));
 }
 
-QStringList titlesAndIcons(const ovxtest::ScriptedAsker &asker)
+QStringList titlesAndIcons(const ovxtest::RecordedBoxes &asker)
 {
     QStringList out;
-    for (const ovx::AskRequest &request : asker.asked)
+    for (const ovx::Message &request : asker.asked)
         out << request.title + QLatin1Char('|') + (request.windowIcon == Icon ? QStringLiteral("icon") : QString());
     return out;
 }
@@ -134,7 +134,7 @@ private slots:
     // the diary, saves it and tells the sizes; a second run leaves pictures alone.
     void menuCommand()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         const qint64 fileBefore = QFileInfo(diary.path()).size();
@@ -176,7 +176,7 @@ private slots:
 
     void cancelled()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
@@ -200,7 +200,7 @@ private slots:
     void changesSavedFirst()
     {
         QFETCH(int, answer);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
@@ -230,7 +230,7 @@ private slots:
     // compaction without a save of its own; saving goes on and writes the compacted diary.
     void offerWhenSaving()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(QStringList, titles);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
@@ -287,7 +287,7 @@ private slots:
 
     void sampleRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary, true));
         RealWindow real;
@@ -297,13 +297,13 @@ private slots:
         compactAction(real)->trigger();
         QCOMPARE(asker.texts(),
                  QStringList{"Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."});
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
     }
 
     // A diary never saved asks for its file first; the compacted diary is saved there.
     void newDiaryGetsAFile()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Neu.qk2");
         ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
         RealWindow real;
@@ -326,7 +326,7 @@ private slots:
     void synchronisedDiary()
     {
         QFETCH(bool, changed);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary(QStringLiteral("Projekt"));
         QVERIFY(makeDiary(diary));
         const QString cloud = ovxtest::freshDir(QStringLiteral("cloud"));
@@ -351,7 +351,7 @@ private slots:
     // text instead of standing as an empty box.
     void noticePaintsDuringThePause()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
@@ -370,7 +370,7 @@ private slots:
     // manually synchronised diary with changed master data asks about their export.
     void withoutSaving()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         auto *sync = new shelltest::FakeCloudSync;

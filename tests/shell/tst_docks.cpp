@@ -8,7 +8,7 @@
 #include "fakeservices.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "shellfakes.h"
 
 #include <QAbstractButton>
@@ -107,7 +107,7 @@ private slots:
             settings.setValue(ListKey, list);
         if (calendar.isValid())
             settings.setValue(DateKey, calendar);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         QCOMPARE(w.list()->isVisible(), !list.isValid());
         QCOMPARE(w.calendar()->isVisible(), !calendar.isValid());
@@ -120,7 +120,7 @@ private slots:
     // off, and the search button's first press shows it.
     void searchPanelStartsHiddenAfterRestart()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             Window w;
             w.action("actionSettingsSearch")->trigger();
@@ -143,7 +143,7 @@ private slots:
     // The first dock closed by its button brings the hint; the second one does not.
     void closingHintOnce()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             Window w;
             closeButton(w.calendar())->click();
@@ -151,9 +151,9 @@ private slots:
             QCOMPARE(asker.titles(), QStringList{DateHintTitle});
             QCOMPARE(asker.texts(), QStringList{"Sie können den Bauberichts-Kalender über einen rechten Mausklick auf "
                                                 "die Symbolleiste oder die Menüleiste wieder einschalten."});
-            QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
-            QCOMPARE(asker.asked.first().parent, w.window.get());
-            QCOMPARE(asker.asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
+            QCOMPARE(asker.asked.first().window, w.window.get());
+            QCOMPARE(asker.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
             closeButton(w.list())->click();
             QVERIFY(!w.list()->isVisible());
             QCOMPARE(asker.asked.size(), 1);
@@ -167,7 +167,7 @@ private slots:
 
     void toggleActions()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         w.list()->toggleViewAction()->trigger();
         QVERIFY(!w.list()->isVisible());
@@ -190,7 +190,7 @@ private slots:
 
     void viewMenuToggles()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         w.action("actionViewEntryList")->trigger();
         QVERIFY(!w.list()->isVisible());
@@ -234,14 +234,14 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, message);
         QFETCH(QString, text);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVMainWindow window;
         window.slot_scriptEnv_scriptErrorOccurred(file, line, message);
         QCOMPARE(asker.texts(), QStringList{text});
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
-        QCOMPARE(asker.asked.first().parent, &window);
-        QCOMPARE(asker.asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
+        QCOMPARE(asker.asked.first().window, &window);
+        QCOMPARE(asker.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
     }
 
     // The report list's pie commands. Copy, delete and author change: submit, go to the row,

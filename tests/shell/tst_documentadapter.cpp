@@ -12,7 +12,7 @@
 #include "lifecycle.h"
 #include "realwindow.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "shellfakes.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ private slots:
 
     void newOpenSaveClose()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
@@ -72,7 +72,7 @@ private slots:
     void syncButtonFollowsTheDiary()
     {
         QFETCH(bool, synchronised);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
         ovxtest::FakeReportEditor editor;
@@ -109,7 +109,7 @@ private slots:
     // A missing recent file leaves the list through the document's call back to the window.
     void missingRecentFileLeavesTheList()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/weg.qk2");
         RealWindow real;
         real.window->addRecentFile(path);
@@ -122,7 +122,7 @@ private slots:
     // where it is, and saving it puts it first.
     void recentFilesThroughTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString a = dir + QStringLiteral("/A.qk2");
         const QString b = dir + QStringLiteral("/B.qk2");
@@ -158,7 +158,7 @@ private slots:
     // and closing the window writes it in any case.
     void recentFileStoredOnceTheCopyIsFlushed()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
         {

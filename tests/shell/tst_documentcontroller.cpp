@@ -2,7 +2,7 @@
 #include "kavcloudfolders.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "shellfakes.h"
 
 #include <QDir>
@@ -21,17 +21,17 @@ namespace {
 const QString Changed = QStringLiteral("Dokument geändert");
 
 // Answers a box: "Save", "Discard", "Cancel" or "custom<n>".
-void queueAnswers(ovxtest::ScriptedAsker &asker, const QStringList &answers)
+void queueAnswers(ovxtest::RecordedBoxes &asker, const QStringList &answers)
 {
     for (const QString &a : answers) {
         if (a.startsWith(QLatin1String("custom")))
             asker.answerCustom(a.mid(6).toInt());
         else if (a == QLatin1String("Save"))
-            asker.answer(QMessageBox::Save);
+            asker.answer(ovx::BoxButton::Save);
         else if (a == QLatin1String("Discard"))
-            asker.answer(QMessageBox::Discard);
+            asker.answer(ovx::BoxButton::Discard);
         else
-            asker.answer(QMessageBox::Cancel);
+            asker.answer(ovx::BoxButton::Cancel);
     }
 }
 
@@ -158,7 +158,7 @@ private slots:
             m_readOnly.insert(diary());
         m_host.saveAnswer = dialogAnswer;
         setUserInputModified(userInput);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         queueAnswers(asker, answers);
 
         QCOMPARE(m_controller->saveDocument(saveAs, explicitSave), result);
@@ -194,7 +194,7 @@ private slots:
         m_host.submits = false;
         // The failed write is no input the window had counted.
         setUserInputModified(false);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         queueAnswers(asker, answers);
         QCOMPARE(m_controller->saveDocument(false, explicitSave), result);
         QCOMPARE(asker.titles(), boxes);
@@ -206,18 +206,18 @@ private slots:
     {
         m_doc.openAt(diary());
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Cancel);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Cancel);
         m_controller->saveDocument(false, false);
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(asker.asked.first().text, QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
-        QCOMPARE(asker.asked.first().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        QCOMPARE(asker.asked.first().defaultButton, QMessageBox::NoButton);
+        QCOMPARE(asker.asked.first().buttons, ovx::BoxButton::Save | ovx::BoxButton::Discard | ovx::BoxButton::Cancel);
+        QCOMPARE(asker.asked.first().defaultButton, ovx::BoxButton::None);
 
         m_readOnly.insert(diary());
         asker.answerCustom(2);
         m_controller->saveDocument(false, false);
-        const ovx::AskRequest readOnly = asker.asked.last();
+        const ovx::Message readOnly = asker.asked.last();
         QCOMPARE(readOnly.customButtons, (QStringList{"Speichern unter", "Verwerfen", "Abbrechen"}));
         QVERIFY(readOnly.text.contains(QDir::toNativeSeparators(diary())));
         QVERIFY(readOnly.text.contains(QStringLiteral("ist jedoch schreibgeschützt")));
@@ -263,8 +263,8 @@ private slots:
         m_doc.openAt(diary());
         m_doc.masterData = true;
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Discard);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Discard);
         QCOMPARE(m_controller->saveDocument(false, false), ovx::SaveResult::Saved);
         QVERIFY(!m_doc.masterData);
         QCOMPARE(m_doc.calls.count(QStringLiteral("refresh")), 2);
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(m_sync.calls.contains(QStringLiteral("syncCompleterTexts")));
 
         m_doc.createResult = false;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!m_controller->newDocument(true));
         QCOMPARE(asker.texts(), QStringList{"Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"});
         QVERIFY(!m_doc.valid);
@@ -311,7 +311,7 @@ private slots:
         m_doc.openResult = openResult;
         m_doc.openErrorToReport = errorToReport;
         m_host.openAnswer = diary();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(m_controller->openDocument(QString(), false, false), result);
         QCOMPARE(asker.texts(), boxes);
         QCOMPARE(m_host.calls.filter(QStringLiteral("openDialog")),
@@ -344,7 +344,7 @@ private slots:
         m_doc.openAt(diary());
         m_doc.openResult = false;
         m_host.openAnswer = diary(QStringLiteral("Anderes.qk2"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         m_controller->fileOpen();
         QCOMPARE(m_doc.operations(), (QStringList{"close", "open:" + diary("Anderes.qk2"), "create:1"}));
         QVERIFY(m_doc.valid);
@@ -354,8 +354,8 @@ private slots:
     {
         m_doc.openAt(diary());
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Cancel);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Cancel);
         QCOMPARE(m_controller->openDocument(QString(), false, false), ovx::OpenResult::Cancelled);
         QCOMPARE(m_doc.operations(), QStringList());
         QVERIFY(m_host.calls.filter(QStringLiteral("openDialog")).isEmpty());
@@ -365,7 +365,7 @@ private slots:
     {
         m_doc.openAt(diary());
         m_doc.closeResult = false;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(!m_controller->closeDocument(false));
         QCOMPARE(asker.texts(), QStringList{"Beim Schließen des Dokuments ist ein Fehler aufgetreten!"});
         QVERIFY(m_doc.valid);
@@ -377,7 +377,7 @@ private slots:
     {
         m_doc.openAt(diary());
         m_doc.sample = true;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         m_controller->fileSaveAs();
         QCOMPARE(asker.titles(), QStringList{"Speichern"});
         QCOMPARE(asker.texts(), QStringList{"Das Musterprojekt kann nicht gespeichert werden."});
@@ -478,7 +478,7 @@ private slots:
         QVERIFY(QDir().mkpath(cloud));
         m_sync.folders = QStringList{cloud};
         m_doc.openAt(diary());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("/a.qk2"), false, false), ovx::OpenResult::Failed);
         QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
         QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(cloud + QStringLiteral("/a.qk2"))));
@@ -535,7 +535,7 @@ private slots:
         m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
         m_sync.copyDownResult = copyResult;
         m_sync.copyDownBackup = backup.isEmpty() ? QString() : m_dir + QLatin1Char('/') + backup;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), boxes);
@@ -558,7 +558,7 @@ private slots:
         m_sync.folders = QStringList{cloud};
         m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
         m_sync.backupName = diary(QStringLiteral("Baustelle (Cloud 1).qk2"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
@@ -584,7 +584,7 @@ private slots:
         m_sync.folders = QStringList{cloud};
         m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
         m_sync.backupName = m_dir + QStringLiteral("/fehlt/Baustelle.cloud_backup.qk2");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
@@ -602,7 +602,7 @@ private slots:
         m_doc.masterData = true;
         m_sync.synced = QStringList{diary()};
         m_sync.folders = QStringList{cloud, QString()};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(m_host.calls.contains(QStringLiteral("recent:") + diary()));
@@ -650,7 +650,7 @@ private slots:
         m_doc.openAt(diary());
         m_sync.synced = QStringList{diary()};
         m_host.saveAnswer = diary(QStringLiteral("Neu.qk2"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(m_controller->saveDocument(true, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), QStringList{"Automatische Synchronisation"});
         QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
@@ -688,7 +688,7 @@ private slots:
     void windowCloseOffersWaitingSynchronisation()
     {
         m_sync.needingSync = QStringList{QStringLiteral("/a/Eins.qk2"), QStringLiteral("/a/Zwei.qk2")};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         m_controller->finishWindowClose();
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Für folgende Dateien liegen neue Versionen vor:\n\n/a/Eins.qk2\n"

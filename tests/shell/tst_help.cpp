@@ -11,7 +11,7 @@
 #include "ovxstartup.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "shellfakes.h"
 #include "testhttpserver.h"
 #include "fixtures.h"
@@ -22,7 +22,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QFileInfo>
-#include <QMessageBox>
 
 using namespace shelltest;
 
@@ -96,7 +95,7 @@ private slots:
         QLocale::setDefault(locale);
         HelpWindow w;
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         w.action("actionHelpShowHelp")->trigger();
         for (int tab = 1; tab <= 8; ++tab)
             w.window->helpCommands()->openHelp(kavHelpTopic(tab));
@@ -124,7 +123,7 @@ private slots:
         HelpWindow w;
         w.window->setProgramFolder(ovxtest::freshDir() + QStringLiteral("/bin"));
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         w.action("actionHelpShowHelp")->trigger();
         QVERIFY(opener.urls.isEmpty());
         QCOMPARE(asker.titles(), QStringList{"Hilfe"});
@@ -137,7 +136,7 @@ private slots:
         HelpWindow w;
         ovxtest::UrlRecordingOpener opener;
         opener.results = {false, false};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         w.action("actionHelpShowHelp")->trigger();
         KAVTipsWidget *welcome = nullptr;
         for (KAVTipsWidget *page : w.window->findChildren<KAVTipsWidget *>())
@@ -170,7 +169,7 @@ private slots:
     void informationBoxNamesTheVersion()
     {
         HelpWindow w;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         w.action("actionHelpInfoDialog")->trigger();
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(asker.asked.first().title, QStringLiteral("Ostrand"));
@@ -222,7 +221,7 @@ private slots:
         ovxtest::TestHttpServer server;
         QVERIFY(server.isRunning());
         kavSetUpdateServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port())));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingLauncher launcher;
         w.action("actionUpdateTest")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Update Test"});
@@ -262,7 +261,7 @@ private slots:
         QVERIFY(server.isRunning());
         server.setReply("HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\nanything");
         kavSetUpdateServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port())));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingLauncher launcher;
         w.action("actionUpdateTest")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(launcher.starts.size(), 1, 20000);
@@ -277,13 +276,13 @@ private slots:
         HelpWindow w;
         w.window->setProgramFolder(programFolder());
         kavSetUpdateServer(QUrl(QStringLiteral("https://update.tarvelo.example")));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingLauncher launcher;
         w.action("actionUpdateTest")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Update Test"});
         QCOMPARE(asker.asked.first().text, QStringLiteral("Es ist kein Update-Server eingestellt.\nDie Prüfung auf "
                                                           "Updates ist deshalb nicht möglich."));
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
         QVERIFY(launcher.starts.isEmpty());
     }
 
@@ -350,13 +349,13 @@ private slots:
         server.setReply(reply);
         const quint16 port = reply.isEmpty() ? ovxtest::closedPort() : server.port();
         kavSetUpdateServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::RecordingLauncher launcher;
         w.action("actionUpdateTest")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(asker.asked.size(), 1, 20000);
         QCOMPARE(asker.asked.first().title, QStringLiteral("Update Test"));
         QCOMPARE(asker.asked.first().text, text);
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
         QVERIFY(launcher.starts.isEmpty());
     }
 };
@@ -391,7 +390,7 @@ private slots:
         host.show();
         QApplication::setActiveWindow(&host);
         QVERIFY(QTest::qWaitForWindowActive(&host));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
 
         line->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), line);
@@ -430,7 +429,7 @@ private slots:
     {
         QSettings().setValue(QStringLiteral("spellCheckerActive"), true);
         HelpWindow w;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSignalSpy redraws(w.window.get(), &KAVMainWindow::rehighlightAllSpellCheckerWidgets);
         w.action("actionStartSpellChecking")->trigger();
         w.action("actionStartSpellChecking")->trigger();

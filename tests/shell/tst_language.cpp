@@ -8,7 +8,7 @@
 #include "fakeservices.h"
 #include "kavstartup.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "shellfakes.h"
 
 #include <QAction>
@@ -100,7 +100,7 @@ private slots:
     {
         QSettings().setValue(LanguageKey, 42);
         LanguageWindow w;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(w.choose(""), -1);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 42);
@@ -112,7 +112,7 @@ private slots:
         QSettings().setValue(LanguageKey, 42);
         LanguageWindow w;
         w.doc->openAt(QStringLiteral("/baustellen/Halle.qk2"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         QCOMPARE(w.choose("radioButtonLangSpanish"), -1);
         QCOMPARE(asker.titles(), QStringList{"Sprache wurde geändert"});
@@ -132,7 +132,7 @@ private slots:
         QSettings().setValue(LanguageKey, 42);
         LanguageWindow w;
         w.doc->openAt(QStringLiteral("/baustellen/Halle.qk2"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         QCOMPARE(w.choose("radioButtonLangEnglish"), KavRestartExitCode);
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 31);
@@ -145,7 +145,7 @@ private slots:
     {
         QSettings().setValue(LanguageKey, 42);
         LanguageWindow w;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         QCOMPARE(w.choose("radioButtonLangEnglishUS"), KavRestartExitCode);
         QVERIFY(QSettings().contains(KavKeys::ReopenFilename));
@@ -160,7 +160,7 @@ private slots:
         LanguageWindow w;
         w.doc->openAt(QStringLiteral("/baustellen/Halle.qk2"));
         w.doc->closeResult = false;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         QCOMPARE(w.choose("radioButtonLangSpanish"), -1);
         QVERIFY(!QSettings().contains(KavKeys::ReopenFilename));
@@ -174,7 +174,7 @@ private slots:
     {
         QSettings().setValue(LanguageKey, 51);
         LanguageWindow w;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(w.choose("radioButtonLangGerman", "pushButtonCancel"), -1);
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 51);
         QCOMPARE(w.dialog()->checkedLanguage(), 51);
@@ -188,7 +188,7 @@ private slots:
         QSettings().setValue(LanguageKey, 36);
         LanguageWindow w;
         QCOMPARE(w.dialog()->checkedLanguage(), 0);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         QCOMPARE(w.choose(""), -1);
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 36);

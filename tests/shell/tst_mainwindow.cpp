@@ -5,7 +5,7 @@
 #include "fakeservices.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "shellfakes.h"
 
 #include <QAction>
@@ -415,14 +415,14 @@ private slots:
         FakeWindow fake;
         fake.window->show();
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Cancel);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Cancel);
         QVERIFY(!fake.window->close());
         QCOMPARE(asker.texts(), QStringList{"Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"});
         QVERIFY(fake.window->isVisible());
         QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/geometry")));
 
-        asker.answer(QMessageBox::Discard);
+        asker.answer(ovx::BoxButton::Discard);
         QVERIFY(fake.window->close());
         QCOMPARE(fake.doc->operations().last(), QStringLiteral("close"));
         QSettings settings;
@@ -440,7 +440,7 @@ private slots:
         file.close();
         fake.doc->path = path;
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         fake.window->form().action(QStringLiteral("actionFileSave"))->trigger();
         QCOMPARE(fake.doc->operations().last(), QStringLiteral("save:"));
         QCOMPARE(fake.window->windowTitle(), QStringLiteral("Baustelle.qk2 - Ostrand"));

@@ -12,7 +12,7 @@
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "realwindow.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -239,7 +239,7 @@ private slots:
         QFETCH(Result, result);
         QFETCH(QList<int>, ids);
         QFETCH(QString, pdfName);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         RealWindow real;
@@ -266,7 +266,7 @@ private slots:
     // The number width comes from the diary: "7" in a diary of four-digit numbers is 0007.
     void fourDigitRange()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, {{"0100", 1, ""}, {"0012", 1, ""}, {"0007", 1, ""}, {"0000", 1, ""}}));
         RealWindow real;
@@ -305,7 +305,7 @@ private slots:
     // "Baubericht" in the print menu and on the tool bar: the chosen reports to the printout.
     void printThroughTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         struct Printed {
@@ -361,7 +361,7 @@ private slots:
     // proposed as "<project> - Firmenliste.pdf" in the diary's folder; closing prints nothing.
     void companyListThroughTheWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         QStringList printed;

@@ -13,7 +13,7 @@
 #include "lifecycle.h"
 #include "ovxtest.h"
 #include "realwindow.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -136,7 +136,7 @@ private slots:
         const QString folder = QFileInfo(path).absolutePath();
         const QStringList shipped = lifecycle::filesIn(folder);
         const QByteArray before = checksum(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         QAction *open = real->form().action(QStringLiteral("actionOpenDemoProject"));
         QVERIFY(open->isEnabled());
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
         if (edition)
             QVERIFY(QDir().mkpath(root + QStringLiteral("/Projekte")));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         real->setProgramFolder(root + QStringLiteral("/bin"));
         real->form().action(QStringLiteral("actionOpenDemoProject"))->trigger();
@@ -190,7 +190,7 @@ private slots:
     // The welcome page's link opens the sample as the menu command does.
     void welcomePageLink()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RealWindow real;
         real->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
         auto *browser = real->helpCommands()->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(kavWriteSampleProject(path, QLocale::German, translationsDir(), nullptr));
         ovx::FileLock other;
         QCOMPARE(other.lock(path), ovx::FileLock::Result::Locked);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         lifecycle::Document document;
         QVERIFY(document.open(path));
         QVERIFY(document->isSampleDocument());

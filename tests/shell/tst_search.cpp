@@ -9,7 +9,7 @@
 #include "kavsearchwidget.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -316,12 +316,12 @@ private slots:
         widget.searchField()->setText("Beton");
         widget.searchButton()->click();
         QCOMPARE(widget.resultTree()->topLevelItemCount(), 2);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         widget.searchField()->clear();
         widget.searchButton()->click();
         QCOMPARE(asker.titles(), QStringList{"Hinweis"});
         QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Suchbegriff eingegeben!"});
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
         QCOMPARE(widget.resultTree()->topLevelItemCount(), 0);
     }
 };

@@ -1,6 +1,6 @@
 // The grid widget: row heights, width rules, the hint over an empty grid, mouse hooks, the event
 // bus, sorting, the enlarged copy, row drags, and removing a row with its linked data.
-#include "asker.h"
+#include "windowport.h"
 #include "busrecorder.h"
 #include "dialogrunner.h"
 #include "diaryfixture.h"
@@ -25,7 +25,7 @@
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "userport.h"
 
 #include <QDrag>
@@ -610,8 +610,8 @@ private slots:
         QWidget window;
         window.resize(1000, 500);
         setOvxMainWindow(&window);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Yes);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Yes);
         KAVSqlTableModel *defects = doc->models().modelEntryDfcy(Entry);
         KAVTableView view;
         view.setModel(defects);
@@ -814,16 +814,16 @@ private slots:
         Grid grid("workforce");
         KAVTableView &view = grid.view;
         KAVSqlTableModel *workforce = grid.model;
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::No);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::No);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         view.setCurrentIndex(workforce->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
         QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
         QCOMPARE(asker.texts(), QStringList{"Soll der gewählte Eintrag tatsächlich entfernt werden?"});
-        QCOMPARE(asker.asked.first().buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(asker.asked.first().defaultButton, QMessageBox::NoButton);
-        QCOMPARE(asker.asked.first().parent, &view);
+        QCOMPARE(asker.asked.first().buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
+        QCOMPARE(asker.asked.first().defaultButton, ovx::BoxButton::None);
+        QCOMPARE(asker.asked.first().window, &view);
         QCOMPARE(removed.count(), 0);
         QVERIFY(!workforce->isDirty());
         QVERIFY(!userInputModified());
@@ -832,7 +832,7 @@ private slots:
     void nothingSelected()
     {
         Grid grid("workforce");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSignalSpy removed(&grid.view, &KAVTableView::signalButtonDeleteClicked);
         grid.view.slotButtonDeleteClicked();
         QCOMPARE(removed.count(), 1);
@@ -878,13 +878,13 @@ private slots:
         const QString documents = createDocuments(diary, doc);
         QVERIFY(!documents.isEmpty());
         const QStringList before = linkedData(diary, documents);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         const int id = model->valueAt(row, "id", Qt::EditRole).toInt();
 
         // Removed and reverted: nothing changes anywhere.
         view.setCurrentIndex(model->cellIndex(row, 3));
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         view.slotButtonDeleteClicked();
         QCOMPARE(removed.count(), 1);
         QVERIFY(userInputModified());
@@ -900,7 +900,7 @@ private slots:
 
         // Removed and submitted: the row and its linked data go together.
         view.setCurrentIndex(model->cellIndex(row, 3));
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         view.slotButtonDeleteClicked();
         QCOMPARE(linkedData(diary, documents), before);
         QVERIFY(model->submitAllFetched());
@@ -925,8 +925,8 @@ private slots:
         KAVTableView &view = grid.view;
         const QString documents = createDocuments(grid.diary, doc);
         const QStringList before = linkedData(grid.diary, documents);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Yes);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Yes);
         view.setCurrentIndex(workforce->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
         QVERIFY(!workforce->submitAllFetched());
@@ -948,8 +948,8 @@ private slots:
         grid.doc->setFilepath(diary.path());
         KAVSqlTableModel *materials = grid.model;
         KAVTableView &view = grid.view;
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Yes);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Yes);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         view.setCurrentIndex(materials->cellIndex(0, 3));
         view.slotButtonDeleteClicked();

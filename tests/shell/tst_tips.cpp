@@ -8,7 +8,7 @@
 #include "kavtipswidget.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "shellfakes.h"
 
 #include <QAction>
@@ -159,7 +159,7 @@ private slots:
         TipsWindow w;
         w.window->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         auto *browser = w.window->helpCommands()->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
         emit browser->anchorClicked(QUrl(QStringLiteral("startHelp")));
         emit browser->anchorClicked(QUrl(QStringLiteral("startYouTube")));

@@ -17,7 +17,7 @@
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "realwindow.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -173,7 +173,7 @@ private slots:
         const QString notADiary = ovxtest::freshDir() + QStringLiteral("/Notiz.qk2");
         QVERIFY(ovxtest::writeFile(notADiary, "Keine Datenbank"));
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             window->openDocument(notADiary, false, true);
             QVERIFY(!asker.texts().isEmpty());
             const QString told = asker.texts().join('\n');

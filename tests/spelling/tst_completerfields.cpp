@@ -9,7 +9,7 @@
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QAbstractItemView>
 #include <QListView>
@@ -214,7 +214,7 @@ private slots:
             runs += qobject_cast<CompleterEditor *>(d) ? 1 : 0;
             return int(QDialog::Rejected);
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(button, ticked);
 
         auto *line = new KAVCompleterLineEdit(&mainWindow);
@@ -226,10 +226,10 @@ private slots:
         QCOMPARE(QSettings().value("Messages/dontShowCompleterMsg", false).toBool(), storedOff);
         QCOMPARE(runs, editorRuns);
         if (boxes) {
-            const ovx::AskRequest &r = asker.asked.first();
+            const ovx::Message &r = asker.asked.first();
             QCOMPARE(r.title, QStringLiteral("Autotexte"));
-            QCOMPARE(r.icon, QMessageBox::Information);
-            QCOMPARE(r.parent, &mainWindow);
+            QCOMPARE(r.icon, ovx::BoxIcon::Information);
+            QCOMPARE(r.window, &mainWindow);
             QCOMPARE(r.customButtons, QStringList({"Autotexte bearbeiten", "Schließen"}));
             QCOMPARE(r.checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
             QVERIFY(r.text.startsWith("Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in "
@@ -462,9 +462,9 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<int>("rejected");
-        QTest::newRow("no changes") << false << int(QMessageBox::Ok) << 0 << 1;
-        QTest::newRow("toggled, discard") << true << int(QMessageBox::Ok) << 1 << 1;
-        QTest::newRow("toggled, keep open") << true << int(QMessageBox::Abort) << 1 << 0;
+        QTest::newRow("no changes") << false << int(ovx::BoxButton::Ok) << 0 << 1;
+        QTest::newRow("toggled, discard") << true << int(ovx::BoxButton::Ok) << 1 << 1;
+        QTest::newRow("toggled, keep open") << true << int(ovx::BoxButton::Abort) << 1 << 0;
     }
     void cancelAsksAboutChanges()
     {
@@ -476,14 +476,14 @@ private slots:
         QSignalSpy spy(&editor, &QDialog::rejected);
         if (change)
             button(editor, "tb_allCompletersOff")->click();
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         editor.findChild<QPushButton *>("pushButtonCancel")->click();
         QCOMPARE(asker.asked.size(), boxes);
         if (boxes) {
             QCOMPARE(asker.titles(), QStringList("Änderungen verwerfen"));
             QCOMPARE(asker.texts(), QStringList("Sollen die Änderungen verworfen werden?"));
-            QCOMPARE(asker.asked.first().buttons, QMessageBox::Ok | QMessageBox::Abort);
+            QCOMPARE(asker.asked.first().buttons, ovx::BoxButton::Ok | ovx::BoxButton::Abort);
         }
         QCOMPARE(spy.size(), rejected);
         QVERIFY(!QSettings().contains(listGroup("Witterung Wind", "simple") + "/enabled"));
@@ -507,8 +507,8 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("reset");
-        QTest::newRow("OK") << int(QMessageBox::Ok) << true;
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("OK") << int(ovx::BoxButton::Ok) << true;
+        QTest::newRow("Cancel") << int(ovx::BoxButton::Cancel) << false;
     }
     void resetToFactoryLists()
     {
@@ -518,8 +518,8 @@ private slots:
         CompleterEditor editor;
         QCOMPARE(editor.listModel()->rowCount(), 12);
         selectList(editor, "Mängel", "Beschreibung");
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         button(editor, "tb_resetDefaults")->click();
         QCOMPARE(asker.titles(), QStringList("Alle Completer zurücksetzen"));
         QCOMPARE(asker.texts(), QStringList("Alle Completer werden auf den Auslieferungszustand zurückgesetzt.\n"

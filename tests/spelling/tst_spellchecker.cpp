@@ -1,7 +1,7 @@
 #include "fixtures.h"
 #include "kavspellchecker.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "spellingfixtures.h"
 
 #include <QDir>
@@ -99,7 +99,7 @@ private slots:
         // A folder in place of the file cannot be read, whoever runs the test.
         QVERIFY(QFile::remove(base + '.' + blocked));
         QVERIFY(QDir().mkpath(base + '.' + blocked));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellChecker checker{dir + "/user.txt"};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Dictionary file cannot be read"));
         QVERIFY(!checker.init(base));
@@ -140,7 +140,7 @@ private slots:
         const QString dir = ovxtest::freshDir();
         const QString base = writeDictionary(dir, QStringLiteral("fix"), "SET UTF-8\n", "UTF-8");
         const QString list = dir + "/kav_userDict_DE.txt";
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellChecker checker(list);
         QVERIFY(checker.init(base));
         QVERIFY(QFile::exists(list));
@@ -166,7 +166,7 @@ private slots:
             QVERIFY(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                                     | QFileDevice::ReadOther));
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellChecker checker(list);
         QVERIFY(checker.init(base));
         checker.addToUserWordlist(QStringLiteral("Zwirbel"));
@@ -182,7 +182,7 @@ private slots:
         const QString list = dir + "/user.txt";
         // Empty lines and repeated words; the file is in the local 8-bit encoding, not the dictionary's.
         ovxtest::writeFile(list, QStringLiteral("Zwölfkant\n\nZwölfkant\nQuaxel\n\n").toLocal8Bit());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellChecker checker(list);
         QVERIFY(checker.init(base));
         QVERIFY(checker.spell(QStringLiteral("Zwölfkant")));
@@ -221,7 +221,7 @@ private slots:
     {
         const QString dir = ovxtest::freshDir();
         const QString base = writeDictionary(dir, QStringLiteral("fix"), "SET UTF-8\n", "UTF-8");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellChecker checker{QString()};
         QVERIFY(checker.init(base));
         checker.addToUserWordlist(QStringLiteral("Schnörkel"));
@@ -235,7 +235,7 @@ private slots:
         const QString base = writeDictionary(dir, QStringLiteral("fix"), "SET UTF-8\n", "UTF-8");
         const QString list = dir + "/user.txt";
         QVERIFY(QDir().mkpath(list));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellChecker checker(list);
         QVERIFY(checker.init(base));
         QVERIFY(checker.spell(QStringLiteral("Käse")));
@@ -247,8 +247,8 @@ private slots:
                               "Anwender-Wörterbuch in " + list
                                   + " konnte nicht geöffnet werden.\n(Evtl. fehlende Schreibrechte)\n"
                                     "Hinzufügen des Wortes nicht möglich!"}));
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Warning);
-        QCOMPARE(asker.asked.at(0).parent, nullptr);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(asker.asked.at(0).window, nullptr);
     }
 };
 

@@ -4,7 +4,7 @@
 #include "kavspellcheckerdialog.h"
 #include "kavspellcheckerstartup.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "spellingfixtures.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, lang);
         QSettings().setValue("language", language);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const SpellCheckerStartup s = setupSpellChecker(SpellCheckerProfile::kavdesk(), ovxtest::buildDir() + "/bin");
         QCOMPARE(s.outcome, SpellCheckerStartup::Ready);
         QCOMPARE(s.dictionaryBase, QDir::cleanPath(installedDictionaries() + "/kav_" + lang));
@@ -111,7 +111,7 @@ private slots:
         QSettings().setValue("spellCheckerDialogX", 640);
         QSettings().setValue("spellCheckerDialogY", 480);
         const QString program = programWith(files);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const SpellCheckerStartup s = setupSpellChecker(SpellCheckerProfile::kavdesk(), program);
         QCOMPARE(int(s.outcome), outcome);
         QVERIFY(!spellChecker);
@@ -123,9 +123,9 @@ private slots:
         const QString path = QDir::cleanPath(program + "/../Dictionaries/kav_DE") + missing;
         QCOMPARE(asker.texts(), QStringList("Wörterbuch-Datei " + path + " exisitert nicht."));
         QCOMPARE(asker.titles(), QStringList("Fehler"));
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Warning);
-        QCOMPARE(asker.asked.at(0).parent, nullptr);
-        QCOMPARE(asker.asked.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(asker.asked.at(0).window, nullptr);
+        QCOMPARE(asker.asked.at(0).buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
     }
     void upperCaseDictionaryNames()
     {
@@ -141,7 +141,7 @@ private slots:
         QSettings().setValue("language", 42);
         QDir().mkpath(QFileInfo(dataFolder()).path());
         ovxtest::writeFile(dataFolder(), "a file in the way");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const SpellCheckerStartup s = setupSpellChecker(SpellCheckerProfile::kavdesk(), ovxtest::buildDir() + "/bin");
         QFile::remove(dataFolder());
         QCOMPARE(s.outcome, SpellCheckerStartup::Ready);
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(asker.titles(), QStringList({"Fehler", "Dateifehler"}));
         QCOMPARE(asker.texts().at(0),
                  "Ordner " + dataFolder() + " \nzum Speichern der Wörterbücher konnte nicht angelegt werden!");
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Critical);
     }
     void velmoraProfile_data()
     {

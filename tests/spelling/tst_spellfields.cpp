@@ -13,7 +13,7 @@
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "spellingfixtures.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -413,7 +413,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, result);
         QFETCH(QString, message);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellCheckerTextEdit field;
         field.setPlainText(text);
         setCaret(field, 3);
@@ -424,13 +424,13 @@ private slots:
         QCOMPARE(field.toPlainText(), result);
         QCOMPARE(asker.texts(), QStringList{message});
         QCOMPARE(asker.titles(), QStringList{"Rechtschreibprüfung"});
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
         QCOMPARE(field.textCursor().position(), 3);
         QVERIFY(field.extraSelections().isEmpty());
     }
     void checkShowsTheWord()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellCheckerCompleterTextEdit field;
         field.setPlainText(QStringLiteral("Ein Hauss"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}});
@@ -451,7 +451,7 @@ private slots:
     }
     void addToDictionaryFromTheCheck()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellCheckerTextEdit field;
         field.setPlainText(QStringLiteral("Kranzl und Kranzl"));
         ScriptedCheck script(QList<Answer>{{"btnAdd2Dictionary", {}}});
@@ -461,7 +461,7 @@ private slots:
     }
     void checkWithoutEngineDoesNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         dropSpellChecker();
         KAVSpellCheckerTextEdit field;
         field.setPlainText(QStringLiteral("Hauss"));
@@ -472,7 +472,7 @@ private slots:
     }
     void fieldDestroyedDuringTheCheck()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         auto *field = new KAVSpellCheckerTextEdit;
         field->setPlainText(QStringLiteral("Hauss und Wandd"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}});
@@ -483,7 +483,7 @@ private slots:
     }
     void fieldLeftForDeletionDuringTheCheck()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QPointer<KAVSpellCheckerTextEdit> field = new KAVSpellCheckerTextEdit;
         field->setPlainText(QStringLiteral("Hauss und Wandd"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}, {"btnIgnoreOnce", {}}});
@@ -498,7 +498,7 @@ private slots:
     }
     void noSecondCheckWhileOneRuns()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         KAVSpellCheckerCompleterTextEdit field;
         field.setPlainText(QStringLiteral("Hauss und Wandd"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}, {"btnIgnoreOnce", {}}});
@@ -614,7 +614,7 @@ private slots:
         std::unique_ptr<QMenu> menu(field.createSpellContextMenu(pointAt(field, 5)));
         QVERIFY(!actionTexts(*menu).contains(QStringLiteral("Rechtschreibung prüfen")));
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         field.setPlainText(QStringLiteral("Das Hauss"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}});
         check(&field);

@@ -1,8 +1,8 @@
 #pragma once
-// For the second programs that lifecycle tests start: an asker that answers every box with its
+// For the second programs that lifecycle tests start: a port that answers every box with its
 // first button and prints it to standard error, the line a child prints when it reaches a step,
 // and the work of a document under a file-size limit.
-#include "asker.h"
+#include "messageboxport.h"
 #include "ovxdocumentresult.h"
 
 #include <QSqlDatabase>
@@ -17,7 +17,14 @@
 
 namespace ovxtest {
 
-using PrintingAsker = ovx::FirstButtonAsker;
+class FirstButtonPort : public ovx::UnattendedPort
+{
+public:
+    FirstButtonPort()
+        : ovx::UnattendedPort(ovx::BoxButton::Ok, true)
+    {
+    }
+};
 
 inline void say(const char *line)
 {

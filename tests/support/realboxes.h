@@ -1,10 +1,10 @@
 #pragma once
-// Real message boxes for a test, answered as a user answers them: the asker that shows real
-// boxes is installed while the object lives, and every box that comes up is closed by Escape,
+// Real message boxes for a test, answered as a user answers them: the port that shows real
+// boxes is installed as the process-wide port while the object lives, and every box that comes up is closed by Escape,
 // by its close box, or by clicking the button with a given text, in the order given. What each
 // box showed is recorded first: its title, text, details, buttons and whether it fitted its
 // screen.
-#include "asker.h"
+#include "messageboxport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,13 +29,13 @@ public:
 
     explicit RealBoxes(QList<Step> steps)
         : m_steps(std::move(steps))
-        , m_previous(ovx::Asker::instance())
+        , m_previous(ovx::UserPort::instance())
     {
-        ovx::Asker::setInstance(&m_real);
+        ovx::UserPort::setInstance(&m_real);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { answerOpenBox(); });
         m_timer.start(20);
     }
-    ~RealBoxes() { ovx::Asker::setInstance(m_previous); }
+    ~RealBoxes() { ovx::UserPort::setInstance(m_previous); }
     RealBoxes(const RealBoxes &) = delete;
     RealBoxes &operator=(const RealBoxes &) = delete;
 
@@ -91,8 +91,8 @@ private:
     }
 
     QList<Step> m_steps;
-    ovx::MessageBoxAsker m_real;
-    ovx::Asker *m_previous;
+    ovx::MessageBoxPort m_real;
+    ovx::UserPort *m_previous;
     QTimer m_timer;
     QPointer<QMessageBox> m_last;
 };

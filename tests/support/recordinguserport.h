@@ -66,6 +66,13 @@ public:
             result << m.text;
         return result;
     }
+    QStringList titles() const
+    {
+        QStringList result;
+        for (const ovx::Message &m : asked)
+            result << m.title;
+        return result;
+    }
 
     QList<ovx::Message> asked;
     QList<ovx::Reply> answers;

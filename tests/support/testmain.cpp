@@ -1,8 +1,7 @@
 // Runs one registered test class (the first argument) or all of them, inside a private
 // sandbox: HOME, the XDG folders and the settings paths point into a temporary folder.
-#include "askeruserport.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,16 +14,16 @@ namespace ovxtest {
 QMap<QString, Factory> &registry();
 
 namespace {
-// The asker of a test that installed none: a box nobody expected fails the test instead of
-// waiting for a click that never comes. It answers as the scripted asker does.
-class UnexpectedBoxAsker : public ScriptedAsker
+// The port of a test that installed none: a box nobody expected fails the test instead of
+// waiting for a click that never comes. It answers as the recorded boxes do.
+class UnexpectedBoxes : public RecordedBoxes
 {
 public:
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
+    ovx::Reply ask(const ovx::Message &message) override
     {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected message box \"%1\": %2").arg(request.title, request.text)),
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box \"%1\": %2").arg(message.title, message.text)),
                      __FILE__, __LINE__);
-        return ScriptedAsker::ask(request);
+        return RecordedBoxes::ask(message);
     }
 };
 } // namespace
@@ -60,10 +59,8 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
 
-    ovxtest::UnexpectedBoxAsker unexpectedBoxes;
-    // Messages of code below the widgets reach the asker, as in the programs.
-    ovx::AskerUserPort askerPort;
-    ovx::UserPort::setInstance(&askerPort);
+    // The process-wide port, as the programs install theirs.
+    ovxtest::UnexpectedBoxes unexpectedBoxes;
     // No test waits while a notice is read.
     ovx::setNoticePause(0);
     const auto &tests = ovxtest::registry();

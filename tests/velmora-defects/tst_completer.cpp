@@ -5,7 +5,7 @@
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxcompleter.h"
 #include "woxcompleterdialog.h"
 #include "woxtooltips.h"
@@ -256,16 +256,16 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(button, ticked);
         line->autotextButton()->click();
         QCOMPARE(asker.asked.size(), boxes);
         QCOMPARE(runs, editorRuns);
         QCOMPARE(QSettings().value("Messages/DontShowCompleterMsg", false).toBool(), switchedOff || ticked);
         if (boxes) {
-            const ovx::AskRequest &r = asker.asked.first();
+            const ovx::Message &r = asker.asked.first();
             QCOMPARE(r.title, QStringLiteral("Autotexte"));
-            QCOMPARE(r.parent, &mainWindow);
+            QCOMPARE(r.window, &mainWindow);
             QCOMPARE(r.customButtons, QStringList({"Autotexte bearbeiten", "Schließen"}));
             QCOMPARE(r.checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
         }
@@ -328,8 +328,8 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("rows");
-        QTest::newRow("OK") << int(QMessageBox::Ok) << 4;
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << 1;
+        QTest::newRow("OK") << int(ovx::BoxButton::Ok) << 4;
+        QTest::newRow("Cancel") << int(ovx::BoxButton::Cancel) << 1;
     }
     void resetWritesTheFourFactoryLists()
     {
@@ -337,11 +337,11 @@ private slots:
         QFETCH(int, rows);
         store("Pläne", "Index", {"A"});
         WOXCompleterDialog dialog;
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         button(dialog, "pbResetDefaults")->click();
         QCOMPARE(asker.titles(), QStringList("Alle Completer zurücksetzen"));
-        QCOMPARE(asker.asked.first().parent, nullptr);
+        QCOMPARE(asker.asked.first().window, nullptr);
         QCOMPARE(fields(dialog)->rowCount(), rows);
         if (rows == 4) {
             QCOMPARE(rowsOf(dialog), QSet<QString>({"Mängel - Raumname", "Mängel - Raumbuch-Nr.", "Mängel - Typ",
@@ -415,9 +415,9 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("no change") << false << int(QMessageBox::Ok) << 0 << true;
-        QTest::newRow("discard") << true << int(QMessageBox::Ok) << 1 << true;
-        QTest::newRow("keep open") << true << int(QMessageBox::Abort) << 1 << false;
+        QTest::newRow("no change") << false << int(ovx::BoxButton::Ok) << 0 << true;
+        QTest::newRow("discard") << true << int(ovx::BoxButton::Ok) << 1 << true;
+        QTest::newRow("keep open") << true << int(ovx::BoxButton::Abort) << 1 << false;
     }
     void cancelAsksBeforeDiscarding()
     {
@@ -430,8 +430,8 @@ private slots:
         QSignalSpy rejected(&dialog, &QDialog::rejected);
         if (change)
             button(dialog, "pbAllCompletersOff")->click();
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         button(dialog, "pbCancel")->click();
         QCOMPARE(asker.asked.size(), boxes);
         if (boxes)

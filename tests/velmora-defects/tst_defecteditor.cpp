@@ -7,7 +7,7 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxcompleter.h"
 #include "woxdateedit.h"
 #include "woxdefecteditor.h"
@@ -342,7 +342,7 @@ private slots:
             d->findChild<QPushButton *>("pbOk")->click();
             return d->result();
         });
-        ovxtest::ScriptedAsker asker; // the notice on personal data
+        ovxtest::RecordedBoxes asker; // the notice on personal data
         Editor e(w, id);
         choose(e.combo("cbxCompany"), 0);
         QCOMPARE(e.combo("cbxCompany")->currentText(), QStringLiteral("Dach GmbH (Dachdecker)"));
@@ -552,7 +552,7 @@ private slots:
     // plan box; it used to close the list only, and the defect was kept without a plan.
     void clickBesideTheCompletionListReachesThePlanBox()
     {
-        ovxtest::ScriptedAsker asker; // whatever the editor asks on its way out
+        ovxtest::RecordedBoxes asker; // whatever the editor asks on its way out
         Window w;
         addPlan(w.project(), "EG", "b");
         const int id = addDefect(w.project());
@@ -673,8 +673,8 @@ private slots:
     void anotherPlanAsksFirst_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("Abort") << int(QMessageBox::Abort);
-        QTest::newRow("OK") << int(QMessageBox::Ok);
+        QTest::newRow("Abort") << int(ovx::BoxButton::Abort);
+        QTest::newRow("OK") << int(ovx::BoxButton::Ok);
     }
     void anotherPlanAsksFirst()
     {
@@ -686,14 +686,14 @@ private slots:
         addMarker(w.project(), id, first);
         PlanEditorDouble editor(QDialog::Accepted);
         Editor e(w, id);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         QComboBox *box = e.combo("cbxPlan");
         choose(box, indexOfData(box, second));
         QCOMPARE(asker.titles(), QStringList("Plan austauschen"));
         QCOMPARE(asker.texts(),
                  QStringList("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll der Plan tatsächlich ausgetauscht werden?"));
-        if (answer == QMessageBox::Abort) {
+        if (answer == int(ovx::BoxButton::Abort)) {
             QCOMPARE(box->currentData().toInt(), first);
             QCOMPARE(editor.calls.size(), 0);
             e.ok();
@@ -721,7 +721,7 @@ private slots:
         addMarker(w.project(), id, plan);
         PlanEditorDouble editor(QDialog::Rejected);
         Editor e(w, id);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QComboBox *box = e.combo("cbxPlan");
         choose(box, indexOfData(box, plan));
         QCOMPARE(asker.asked.size(), 0);
@@ -766,7 +766,7 @@ private slots:
         }
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         PlanDataDouble editor(QDate(2023, 7, 14), true);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Editor e(w, id);
         choose(e.combo("cbxPlan"), 0);
         QCOMPARE(editor.proposedName, QStringLiteral("Grundriss.JPG"));

@@ -4,7 +4,7 @@
 #include "dialogrunner.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxconstants.h"
 #include "woxdateedit.h"
 #include "woxdefectfilter.h"
@@ -455,7 +455,7 @@ private slots:
         WOXFilterDialog dialog(w.project(), 1, &w.window);
         box(&dialog, "cbCompany")->setChecked(true);
         box(&dialog, "cbType")->setChecked(true);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         dialog.findChild<QPushButton *>("pbPrintPreview")->click();
         QCOMPARE(asker.titles(), QStringList("Fehleingabe bei der Datenauswahl der Mängelliste"));
         QCOMPARE(asker.texts(),
@@ -499,7 +499,7 @@ private slots:
         QCheckBox *room = box(&dialog, "cbRoomname");
         type->setChecked(true);
         room->setChecked(true); // the room list is on show now
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         type->click();
         QVERIFY(type->isChecked());
         QCOMPARE(shownList(&dialog)->item(0)->text(), QStringLiteral("Fliesen"));
@@ -526,7 +526,7 @@ private slots:
         WOXFilterDialog dialog(w.project(), 1, &w.window);
         QVERIFY(box(&dialog, "cbReduction")->isChecked());
         QVERIFY(dialog.findChild<QRadioButton *>("rbWithoutReduction")->isChecked());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         dialog.findChild<QPushButton *>("pbResetFilters")->click();
         QVERIFY(!box(&dialog, "cbReduction")->isChecked());
@@ -545,7 +545,7 @@ private slots:
         QVERIFY(from->isEnabled() && to->isEnabled());
         from->setDate(QDate(2024, 5, 2));
         to->setDate(QDate(2024, 5, 1));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         emit from->editingFinished();
         emit to->editingFinished();
         QCOMPARE(asker.texts(), QStringList("Beachten Sie, dass das Von-Datum vor dem Bis-Datum liegen muss."));
@@ -567,7 +567,7 @@ private slots:
         QVERIFY(query.exec("CREATE TABLE guarded (ref INTEGER REFERENCES guard(id) DEFERRABLE INITIALLY DEFERRED)"));
         QVERIFY(query.exec("CREATE TRIGGER guard_filter AFTER INSERT ON filter_state BEGIN "
                            "INSERT INTO guarded (ref) VALUES (42); END"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const bool stored = WOXFilterState::store(w.project()->connection(), {{"SortDesc", false, QDate(), "checked",
                                                                        "saveSelectedFilter"}});
         QVERIFY(!stored);
@@ -664,7 +664,7 @@ private slots:
         WOXFilterState::store(w.project()->connection(), {{"TypeFilter", false, QDate(), "checked", "x"},
                                                   {"TypeList", false, QDate(), "Estrich", "x"}});
         PrintDouble printout;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXPrintModeSelectDialog dialog(w.project(), &w.window);
         dialog.findChild<QPushButton *>("pbPrintModeShort")->click();
         QCOMPARE(asker.texts(),

@@ -74,7 +74,7 @@ private:
 };
 
 // Velmora's main window registered as the process's, with a new project saved under the name
-// in a fresh folder; settings cleared, asker and dialogs left to the test.
+// in a fresh folder; settings cleared, boxes and dialogs left to the test.
 class VelmoraWindow
 {
 public:

@@ -173,7 +173,7 @@ private slots:
         if (editedInProject)
             QVERIFY(projectExec("UPDATE company SET modified = 1, city = ? WHERE ostrel_id = ?",
                                 {changeInDiary ? "Köln" : "Ulm", stein}));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(runUpdate(velmora, asker, onlyNew), QStringList({result}));
         QCOMPARE(velmora.column("SELECT city FROM company"), QStringList({city}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"1"}));
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(diary.setCompanyValue(eva, "telephone", "0731"));
         diary.close();
         QVERIFY(projectExec("UPDATE company SET modified = 1"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(runUpdate(velmora, asker, false, 0).value(0),
                  Updated + "\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im Fendrix geändert "
                            "wurden:\n\nEva Berg\n");
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(diary.open());
         const int neu = diary.addCompany({{"type", "Dach"}, {"company", "Ziegel OHG"}});
         diary.close();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(velmora, asker, true);
         QCOMPARE(velmora.column("SELECT company || '|' || pos || '|' || ostrel_id FROM company ORDER BY pos"),
                  QStringList({"Stein GmbH|1|" + velmora.column("SELECT ostrel_id FROM company").value(0),
@@ -237,7 +237,7 @@ private slots:
             QVERIFY(diary.exec("DELETE FROM company WHERE id = ?", {id}));
         diary.close();
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1); // Stein: Nein
         asker.answerCustom(0); // Kalk: delete
         const QStringList texts = runUpdate(velmora, asker, false);
@@ -271,7 +271,7 @@ private slots:
         for (int id : ids)
             QVERIFY(diary.exec("DELETE FROM company WHERE id = ?", {id}));
         diary.close();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1, true);
         QCOMPARE(runUpdate(velmora, asker, false).size(), 2);
         QCOMPARE(velmora.column("SELECT delete_on_import FROM company"), QStringList({"0", "0", "0"}));
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(project->models().deletedOstrelCompanyModel()->submitChanges(true));
         setUserInputModified(false);
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0); // Stein again
         asker.answerCustom(1); // not Kalk
         const QStringList texts = runUpdate(velmora, asker, false);
@@ -327,7 +327,7 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(importInitially(velmora, diary.path()));
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect"), QStringList({"NULL"}));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(runUpdate(velmora, asker, false, 0).isEmpty());
         QVERIFY(!userInputModified());
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect"), QStringList({"NULL"}));
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(diary.document()->reports().setEntryLocked(diary.document()->models().modelEntryAll()->rowById(reopened), false));
         diary.close();
 
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(velmora, asker, true);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"2"}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM imported_closed_report_company"), QStringList({"1"}));

@@ -68,7 +68,7 @@ private slots:
             i.diary.addPhoto(second, defect, "Loch", QDate(2021, 4, 1), Qt::red);
             i.diary.addPhoto(second, defect, "Loch 2", QDate(2021, 4, 1), Qt::blue);
         }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, true);
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM image"), QStringList({"2"}));
         QVERIFY(projectExec("INSERT INTO marker (plan_info_id, defect_id) SELECT 1, id FROM defect WHERE description = "
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(i.ok);
         QVERIFY(projectExec("DELETE FROM defect"));
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.deleteReport(i.report)); }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(runUpdate(i.velmora, asker, false).size(), 1);
         QCOMPARE(i.velmora.column("SELECT delete_on_import FROM imported_report"), QStringList({"0"}));
     }
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(i.inDiary([&] {
             later = i.diary.addReport(QDate(2021, 5, 1), "ab", QDateTime(QDate(2021, 5, 1), QTime(9, 0)));
         }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, false);
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"2"}));
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM imported_report"), QStringList({"1"}));
@@ -142,7 +142,7 @@ private slots:
             QVERIFY(i.diary.setReportValue(i.report, "user_id", "xy"));
             QVERIFY(i.diary.setDefectValue(i.report, i.riss, "roomname", "Flur"));
         }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(runUpdate(i.velmora, asker, false), QStringList({Updated}));
         QCOMPARE(i.velmora.column("SELECT number || '|' || description || '|' || roomname || '|' || user_id FROM "
                                   "defect ORDER BY id"),
@@ -161,7 +161,7 @@ private slots:
         Imported i;
         QVERIFY(i.ok);
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.lock(i.report)); }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, false);
         QCOMPARE(i.velmora.column("SELECT number || '|' || locked FROM imported_report"), QStringList({"001|1"}));
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.setDefectValue(i.report, i.riss, "description", "Riss alt")); }));
@@ -226,7 +226,7 @@ private slots:
             i.diary.setDefectValue(i.report, i.riss, "description", "Riss breiter");
             i.diary.setDefectValue(i.report, i.fleck, "description", "Fleck größer");
         }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, false);
         const QStringList texts = i.velmora.column(
             "SELECT d.number || '|' || t.text FROM marker_text t JOIN defect d ON d.id = t.defect_id ORDER BY d.number");
@@ -267,7 +267,7 @@ private slots:
             QVERIFY(i.velmora.project()->records().deleteDefect(i.velmora.project()->models().defectModel()->rowOfId(1)));
             setUserInputModified(false);
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         if (answer >= 0)
             asker.answerCustom(answer);
         const QStringList texts = runUpdate(i.velmora, asker, onlyNew);
@@ -284,7 +284,7 @@ private slots:
         // A question answered is not asked again.
         if (!question.isEmpty()) {
             setUserInputModified(false);
-            ovxtest::ScriptedAsker again;
+            ovxtest::RecordedBoxes again;
             QCOMPARE(runUpdate(i.velmora, again, onlyNew).size(), 1);
             QCOMPARE(i.velmora.column(Defects), defects);
             if (situation == "deleted")
@@ -304,7 +304,7 @@ private slots:
         }));
         QVERIFY(projectExec("UPDATE defect SET ostrel_data_modified = 1"));
         QVERIFY(projectExec("UPDATE defect SET number = 'A-1' WHERE id = 2"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(runUpdate(i.velmora, asker, false, 0),
                  QStringList({Updated + "\n\nFolgende Mängel wurden nicht aktualisiert, da sie bereits im Fendrix "
                                         "geändert wurden:\n\nMangel 0001\nMangel A-1\n"}));
@@ -339,7 +339,7 @@ private slots:
             assign->assignButton()->click();
             return dialog->result();
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, onlyNew);
         QCOMPARE(offered, QList<QList<int>>({{1, 2}, {2}}));
         if (onlyNew)
@@ -368,7 +368,7 @@ private slots:
             offered << qobject_cast<WOXDataImportDefectAssignDialog *>(dialog)->shownDefectIds();
             return int(QDialog::Rejected);
         });
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, false);
         // The first "Fleck" pairs with 0002 (and takes its date); the second is offered 0001 only,
         // closed without a choice and imported as new.
@@ -395,7 +395,7 @@ private slots:
             i.diary.addPhoto(i.report, i.riss, "Wand", QDate(2021, 3, 2), Qt::red);
             i.diary.addPhoto(i.report, i.riss, "Decke", QDate(2021, 3, 3), Qt::blue);
         }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, false);
         QCOMPARE(i.velmora.column("SELECT caption || '|' || pos FROM photo_info ORDER BY id"),
                  QStringList({"Wand|1", "Decke|2"}));
@@ -435,12 +435,12 @@ private slots:
             decke = i.diary.addPhoto(i.report, i.riss, "Decke", QDate(2021, 3, 3), DiaryBuilder::noisePicture());
         }));
         QVERIFY(i.diary.damagePicture(decke));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(runUpdate(i.velmora, asker, false, 0),
                  QStringList({QString(Updated + "\n\n1 Foto konnte nicht aus dem Ostrand gelesen werden und wurde "
                                                 "nicht importiert:\nMangel 0001: Foto \"Decke\" vom %1")
                                   .arg(WOXSqlTableModel::shortDateText(QDate(2021, 3, 3)))}));
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
         QVERIFY(!userInputModified());
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM photo_info"), QStringList({"0"}));
     }
@@ -454,7 +454,7 @@ private slots:
             i.diary.addPhoto(i.report, i.riss, "", QDate(2021, 3, 1), Qt::red);
             i.diary.addPhoto(i.report, i.riss, "Wand", QDate(2021, 3, 2), Qt::blue);
         }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, false);
         QVERIFY(projectExec("UPDATE photo_info SET date = NULL WHERE caption = ''"));
         QVERIFY(i.inDiary([&] { i.diary.exec("DELETE FROM entry_photo"); }));
@@ -486,7 +486,7 @@ private slots:
             wand = i.diary.addPhoto(i.report, i.riss, "Wand", QDate(2021, 3, 2), Qt::red);
             i.diary.addPhoto(i.report, i.riss, "Decke", QDate(2021, 3, 3), Qt::blue);
         }));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         runUpdate(i.velmora, asker, false);
         QVERIFY(projectExec("DELETE FROM photo_info"));
         QVERIFY(projectExec("INSERT INTO deleted_ostrel_photo_info (defect_id, ostrel_id) SELECT 1, id FROM (SELECT ? "

@@ -8,7 +8,7 @@
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woximportproject.h"
 #include "woxmainwindow.h"
 #include "woxostreldataimport.h"
@@ -135,7 +135,7 @@ private slots:
         message.replace("User: <me>", "User: " + ovx::userName()).replace("Computer: <me>", "Computer: " + ovx::computerName());
 
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         if (answer >= 0)
             asker.answerCustom(answer);
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
@@ -148,7 +148,7 @@ private slots:
             QCOMPARE(asker.asked.size(), 1);
             QVERIFY2(asker.asked.first().text.startsWith(message), qPrintable(asker.asked.first().text));
             QCOMPARE(asker.asked.first().title, QString("Datenimport aus dem Ostrand"));
-            QCOMPARE(asker.asked.first().icon, QMessageBox::Warning);
+            QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
             if (result == -2)
                 QCOMPARE(asker.asked.first().text, message);
             else
@@ -195,14 +195,14 @@ private slots:
         const QByteArray before = QFileInfo(path).isFile() ? fileHash(path) : QByteArray();
 
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, path);
         QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(asker.texts(), QStringList({message.arg(QDir::toNativeSeparators(path))}));
         QCOMPARE(asker.asked.first().title, QString("Datenimport aus dem Ostrand"));
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Warning);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
         QVERIFY(!import.committed());
         QVERIFY(import.readSourcePath(0).isNull());
         QVERIFY(!userInputModified());
@@ -220,7 +220,7 @@ private slots:
     {
         const QString path = smallDiary();
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         {
             // A stored diary that is gone: the dialog starts in the project's folder.
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(!image.isEmpty() && !thumbnail.isEmpty());
 
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, path);
@@ -435,7 +435,7 @@ private slots:
     {
         const QString path = smallDiary();
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         QString chosen = path;
         QCOMPARE(import.openOstrelDatabase(chosen, 0), 0);

@@ -5,7 +5,7 @@
 #include "importfixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "updatefixture.h"
 #include "woxinitialimportdialog.h"
 #include "woximportprogressdialog.h"
@@ -110,7 +110,7 @@ private slots:
         VelmoraWindow velmora;
         // The next defect id is 7, so the first imported defect is numbered 0007.
         QVERIFY(velmora.project()->ids().setIdCounter(6, "defect"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
@@ -193,7 +193,7 @@ private slots:
         diary.close();
 
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, diary.path());
@@ -205,7 +205,7 @@ private slots:
     {
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         DialogAnswers dialogs(acceptInitialImport(2));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
@@ -221,7 +221,7 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         const QStringList before = everything(velmora);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs([](QDialog *) { return int(QDialog::Rejected); });
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON " + table
                              + " BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
         const QStringList before = everything(velmora);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs(acceptInitialImport(1));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
@@ -269,7 +269,7 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         const QStringList before = everything(velmora);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs(acceptInitialImport(1));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         CancelWhenShown cancel;
@@ -285,7 +285,7 @@ private slots:
     {
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0); // save now
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, sample.path);
@@ -307,7 +307,7 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         velmora.project()->meta().setAutomaticImportMode(2);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs(acceptInitialImport(1));
         ChosenFiles files(sample.path);
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
@@ -345,7 +345,7 @@ private slots:
                             "telephone, telefax, mobile, email, pos) VALUES (901, 'Elektro', '', '', 'Berger "
                             "Elektrotechnik GmbH', '', '', 'Ulm', '', '', '', '', 1), (902, 'Rohbau', 'Eva', '', '', "
                             "'', '', '', '', '', '', '', 2)"));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0); // save now
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
@@ -370,7 +370,7 @@ private slots:
 
         // The next update leaves it at that; companies the diary adds later are paired the
         // same way when they are the same.
-        ovxtest::ScriptedAsker later;
+        ovxtest::RecordedBoxes later;
         QVERIFY(runUpdate(velmora, later, false, 0).isEmpty());
         QVERIFY(!userInputModified());
         QVERIFY(diary.open());
@@ -431,7 +431,7 @@ private slots:
                                     "FROM n")
                                 .arg(firms - 1)));
         velmora.project()->ids().setIdCounter(1000, "company");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0); // save now
         ChosenFiles files(diary.path());
         DialogAnswers dialogs(acceptInitialImport());
@@ -466,7 +466,7 @@ private slots:
         QVERIFY(diary.damagePicture(decke));
 
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, diary.path());
@@ -489,7 +489,7 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         ChosenFiles files;
         DialogAnswers dialogs(acceptInitialImport());

@@ -7,7 +7,7 @@
 #include "ovxstate.h"
 #include "ovxdates.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "updatefixture.h"
 #include "woxdataimportdefectassigndialog.h"
 #include "woximportprogressdialog.h"
@@ -44,16 +44,16 @@ QString importedDiary(VelmoraWindow &velmora, int defects = 2)
 }
 
 // Records what the main window's defect table shows whenever a box is asked.
-class TableWatchingAsker : public ovxtest::ScriptedAsker
+class TableWatchingBoxes : public ovxtest::RecordedBoxes
 {
 public:
-    explicit TableWatchingAsker(WOXMainWindow &window) : m_window(window) {}
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
+    explicit TableWatchingBoxes(WOXMainWindow &window) : m_window(window) {}
+    ovx::Reply ask(const ovx::Message &request) override
     {
         QAbstractItemModel *model = m_window.defectTable()->model();
         models << model;
         rowCounts << (model ? model->rowCount() : -1);
-        return ScriptedAsker::ask(request);
+        return RecordedBoxes::ask(request);
     }
     QList<QAbstractItemModel *> models;
     QList<int> rowCounts;
@@ -75,12 +75,12 @@ private slots:
     {
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(runUpdate(velmora, asker, false, 0).isEmpty());
         QVERIFY(!userInputModified());
         QVERIFY(runUpdate(velmora, asker, true, 0).isEmpty());
         QCOMPARE(runUpdate(velmora, asker, false, 1), QStringList({Updated}));
-        QCOMPARE(asker.asked.last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(asker.asked.last().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
         QCOMPARE(asker.asked.last().minimumWidth, 250);
         QVERIFY(runUpdate(velmora, asker, false, 2).isEmpty());
     }
@@ -106,7 +106,7 @@ private slots:
         diary.close();
 
         VelmoraWindow velmora("other.fxp");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         // Mode 1 imports new records only: nothing listed, nothing shown.
         QVERIFY(asker.asked.isEmpty());
@@ -125,13 +125,13 @@ private slots:
         const QString path = importedDiary(velmora);
         const QString moved = QFileInfo(path).dir().filePath("umbenannt.qk2");
         QVERIFY(QFile::rename(path, moved));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ChosenFiles files(moved);
         const QStringList texts = runUpdate(velmora, asker, false);
         QCOMPARE(texts.value(0), QString("Die Ostrand-Datei %1 existiert nicht.\nBitte wählen Sie im folgenden "
                                          "Dateidialog das Ostrand aus.\n")
                                      .arg(QDir::toNativeSeparators(path)));
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
         QCOMPARE(files.kinds, QStringList({"open"}));
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({moved}));
         QCOMPARE(texts.value(1), Updated);
@@ -142,7 +142,7 @@ private slots:
     void noStoredDiary()
     {
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ChosenFiles files;
         QCOMPARE(runUpdate(velmora, asker, false),
                  QStringList({"Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.\nBitte wählen Sie im "
@@ -157,7 +157,7 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         ChosenFiles files;
         WOXOstrelDataImport(velmora.project(), &velmora.window()).updateImport(false, 1, 0);
@@ -179,7 +179,7 @@ private slots:
                                         "'Mangel 1'",
                                         "DELETE FROM entry_progress WHERE description = 'Mangel 2'"}));
         const QStringList before = velmora.rows("defect");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1); // keep "Mangel 2", then cancel
         QTimer cancel;
         QObject::connect(&cancel, &QTimer::timeout, [&] {
@@ -205,7 +205,7 @@ private slots:
     {
         VelmoraWindow velmora;
         const QString path = importedDiary(velmora);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ChosenFiles files(path);
         runUpdate(velmora, asker, false, 1, 1);
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'appImportlDatabasePath'"), QStringList({path}));
@@ -231,7 +231,7 @@ private slots:
                                         "entry_progress LIMIT 1",
                                         "DELETE FROM entry_progress WHERE description = 'Mangel 3'"}));
 
-        TableWatchingAsker asker(velmora.window());
+        TableWatchingBoxes asker(velmora.window());
         asker.answerCustom(0); // delete "Mangel 3"
         runUpdate(velmora, asker, false);
         QCOMPARE(asker.rowCounts.value(0), 3);
@@ -269,7 +269,7 @@ private slots:
         record.companyText = "-";
         record.roomName = "  ";
         record.candidateDefectIds = {4, 5, 6};
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXDataImportDefectAssignDialog dialog(velmora.project(), record, &velmora.window());
         QCOMPARE(dialog.windowTitle(), QString("Zuordnen eines Mangels"));
         QCOMPARE(dialog.ostrelDefectText(), QString("Bericht: 003\nBeschreibung:\nLoch\nRaumname: -\nRaumbuch-Nr.: "
@@ -310,7 +310,7 @@ private slots:
     {
         VelmoraWindow velmora;
         OstrelDefectRecord record;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXDataImportDefectAssignDialog dialog(velmora.project(), record, &velmora.window());
         dialog.newDefectButton()->click();
         QCOMPARE(dialog.assignedDefectId(), 0);
@@ -349,7 +349,7 @@ private slots:
     {
         VelmoraWindow velmora;
         const QString path = importedDiary(velmora);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ChosenFiles files(path);
         WOXImportFromAppDialog dialog(velmora.project(), &velmora.window());
         dialog.importButton()->click();
@@ -363,7 +363,7 @@ private slots:
         VelmoraWindow velmora;
         const QString path = importedDiary(velmora);
         QVERIFY(WOXOstrelDataImport(velmora.project(), &velmora.window()).writeSourcePath(path, 1));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         ChosenFiles files(path);
         WOXImportFromAppDialog dialog(velmora.project(), &velmora.window());
@@ -407,7 +407,7 @@ private slots:
         diary.addDefect(report, "Riss");
         diary.close();
         VelmoraWindow velmora;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ChosenFiles files(diary.path());
         DialogAnswers dialogs(acceptInitialImport(1));
         velmora.window().action("actionInitialDataImport")->trigger();
@@ -423,7 +423,7 @@ private slots:
     {
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         // Without an automatic mode the question comes first; the check box with "Abbrechen"
         // imports nothing.
         asker.answerCustom(1, true);
@@ -467,7 +467,7 @@ private slots:
         DiaryBuilder diary;
         diary.addDefect(diary.addReport(QDate(2021, 3, 1)), "Riss");
         diary.close();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ChosenFiles files(diary.path());
         DialogAnswers dialogs([](QDialog *dialog) {
             if (auto *app = qobject_cast<WOXImportFromAppDialog *>(dialog))

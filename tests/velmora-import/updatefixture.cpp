@@ -12,7 +12,7 @@ namespace woxtest {
 
 bool importInitially(VelmoraWindow &velmora, const QString &diaryPath)
 {
-    ovxtest::ScriptedAsker asker;
+    ovxtest::RecordedBoxes asker;
     asker.answerCustom(0); // "Jetzt speichern"
     DialogAnswers dialogs(acceptInitialImport());
     WOXOstrelDataImport import(velmora.project(), &velmora.window());
@@ -20,7 +20,7 @@ bool importInitially(VelmoraWindow &velmora, const QString &diaryPath)
     return import.committed() && !userInputModified();
 }
 
-QStringList runUpdate(VelmoraWindow &velmora, ovxtest::ScriptedAsker &asker, bool onlyNew, int resultMode,
+QStringList runUpdate(VelmoraWindow &velmora, ovxtest::RecordedBoxes &asker, bool onlyNew, int resultMode,
                       int sourceKind)
 {
     const int before = asker.asked.size();

@@ -3,7 +3,7 @@
 // diary can be changed through the diary program's code, the project through its working copy,
 // and an update import run with scripted answers.
 #include "importfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QStringList>
 
@@ -13,8 +13,8 @@ namespace woxtest {
 bool importInitially(VelmoraWindow &velmora, const QString &diaryPath);
 
 // Runs one update import on a fresh import object, the project counting as saved, and returns
-// the texts of every box shown; answers are taken from the asker's queue.
-QStringList runUpdate(VelmoraWindow &velmora, ovxtest::ScriptedAsker &asker, bool onlyNew, int resultMode = 1,
+// the texts of every box shown; answers are taken from the recorded boxes' queue.
+QStringList runUpdate(VelmoraWindow &velmora, ovxtest::RecordedBoxes &asker, bool onlyNew, int resultMode = 1,
                       int sourceKind = 0);
 
 // A statement on the project's working copy.

@@ -1,7 +1,7 @@
 // The company dialog of the defect editor: what OK and Cancel give back, and the personal-data
 // notice it shows to German users (languages 42 and 53) until they tick it off.
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxcompanydialog.h"
 #include "woxkeys.h"
 #include "woxresources.h"
@@ -63,7 +63,7 @@ private slots:
 
     void okWithAllFieldsEmptyRejects()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXCompanyDialog dialog;
         click(dialog, "pbOk");
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, firstname);
         QFETCH(QString, lastname);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXCompanyDialog dialog;
         fill(dialog, company, type, firstname, lastname);
         click(dialog, "pbOk");
@@ -100,7 +100,7 @@ private slots:
 
     void cancelEmptiesTheTexts()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXCompanyDialog dialog;
         fill(dialog, "Firma", "Gewerk", "Vor", "Nach");
         click(dialog, "pbOk");
@@ -126,16 +126,16 @@ private slots:
         QFETCH(int, language);
         QFETCH(bool, shown);
         QSettings().setValue(WoxKeys::Language, language);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXCompanyDialog dialog;
         fill(dialog, "", "", "Anna", "");
         click(dialog, "pbOk");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(asker.asked.size(), shown ? 1 : 0);
         if (shown) {
-            const ovx::AskRequest &box = asker.asked.first();
-            QCOMPARE(box.icon, QMessageBox::Information);
-            QCOMPARE(box.parent, &dialog);
+            const ovx::Message &box = asker.asked.first();
+            QCOMPARE(box.icon, ovx::BoxIcon::Information);
+            QCOMPARE(box.window, &dialog);
             QCOMPARE(box.checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
             QVERIFY(!box.checkBoxChecked);
             QVERIFY(box.text.contains("Muster-Einwilligungserklärung: <a href="));
@@ -145,11 +145,11 @@ private slots:
 
     void noticeUntilTickedOff()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         for (bool tick : {false, true, false}) {
             WOXCompanyDialog dialog;
             fill(dialog, "Firma", "", "", "");
-            asker.answer(QMessageBox::Ok, tick);
+            asker.answer(ovx::BoxButton::Ok, tick);
             click(dialog, "pbOk");
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }

@@ -9,7 +9,7 @@
 #include "masterdatafixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxcompanyimportdbdialog.h"
 #include "woxcompanyimportdialog.h"
 #include "woxcompanyimportfieldassigndialog.h"
@@ -148,7 +148,7 @@ private slots:
     {
         QFETCH(bool, withPos);
         QFETCH(QStringList, companies);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = diaryFile(withPos);
         const QByteArray before = digest(path);
         WOXCompanyImportDBDialog dialog(nullptr);
@@ -193,7 +193,7 @@ private slots:
         } else if (kind == "missing") {
             path = ovxtest::freshDir() + "/fehlt.qk2";
         }
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXCompanyImportDBDialog dialog(nullptr);
         QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::Diary), result);
         if (message.isEmpty()) {
@@ -208,7 +208,7 @@ private slots:
 
     void aDiaryWithoutCategoryPassesAsAProjectFile()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXCompanyImportDBDialog dialog(nullptr);
         QCOMPARE(dialog.openImportDatabase(diaryFile(true, false), WOXCompanyImportDBDialog::ProjectFile), ovx::CompanyImportResult::Read);
         QCOMPARE(dialog.sourceCompanies().size(), 5);
@@ -216,7 +216,7 @@ private slots:
 
     void importingTickedRows()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/Anderes.fxp";
         {
             woxtest::Window other;
@@ -259,7 +259,7 @@ private slots:
 
     void theDiaryCommandOfTheMainWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         const QString path = diaryFile();
         // An SQL NULL of the diary becomes an empty field.
@@ -283,7 +283,7 @@ private slots:
 
     void theAddressFileIsDecodedAndSplit()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         // Windows-1252: 0x80 is the euro sign; old Mac line ends (CR only); a quote left open.
         const QString path = writeAddresses("Kosten\x80;Ort\rM\xfcller;\"K\xf6ln\"\r\"offen;x\r");
         WOXCompanyImportDialog dialog(nullptr, path);
@@ -308,7 +308,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, origin);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         const QString path = writeAddresses(bytes);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
@@ -337,7 +337,7 @@ private slots:
     // A file in an encoding the import does not know is told, and no empty import dialog follows.
     void anUnknownEncodingOpensNoDialog()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         const QString path = writeAddresses(QByteArray("Name;Firma\n\x81\x8d\xc3\x28;\x9d\x90\n"));
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
@@ -386,7 +386,7 @@ private slots:
 
     void importWithoutAFieldIsRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         WOXCompanyImportFieldAssignDialog dialog(w.project(), {{"x"}}, 1, 0);
         dialog.findChild<QPushButton *>("pbImport")->click();
@@ -397,7 +397,7 @@ private slots:
 
     void theAddressCommandOfTheMainWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         QByteArray file = "Firma;Gewerk;PLZ\n";
         for (int n = 1; n <= 8; ++n)
@@ -443,7 +443,7 @@ private slots:
     // the company that was there: every one once, in file order.
     void realSize()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         w.project()->records().appendCompany("Schon da");
         QVERIFY(w.project()->models().companyModel()->submitChanges(true));
@@ -490,7 +490,7 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(QString, filter);
         const QString folder = ovxtest::addressFileFolder();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         ovx::setFileChooser({});
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
@@ -525,7 +525,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, stays);
         QFETCH(int, result);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         QString path;
         if (file == "broken") {

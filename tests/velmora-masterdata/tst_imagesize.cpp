@@ -6,7 +6,7 @@
 #include "masterdatafixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxsettingsimagesizedialog.h"
@@ -128,7 +128,7 @@ private slots:
     {
         woxtest::Window w;
         addPhotos(w.project(), 2, 1000);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         saveSize(w, "actionSettingsImageSize", 1200);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(QSettings().value("Foto/Imagesize").toInt(), 1200);
@@ -138,11 +138,11 @@ private slots:
     {
         woxtest::Window w;
         addPhotos(w.project(), 3, 1000);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         saveSize(w, "actionSettingsImageSize", 800);
         QCOMPARE(asker.asked.size(), 1);
-        const ovx::AskRequest &question = asker.asked.first();
+        const ovx::Message &question = asker.asked.first();
         QCOMPARE(question.title, QStringLiteral("Fotogröße"));
         QVERIFY(question.text.contains("3 bestehende Fotos sind größer"));
         QCOMPARE(question.customButtons, QStringList({"Bestehende Fotos verkleinern", "Abbrechen"}));
@@ -155,7 +155,7 @@ private slots:
 
     void shrinkingWithABackup()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         addPhotos(w.project(), 3, 1000);
         const QString file = ovxtest::freshDir() + "/Haus.fxp";
@@ -183,7 +183,7 @@ private slots:
 
     void stoppingTheShrinkReportsWhatWasDone()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         addPhotos(w.project(), 3, 1000);
         asker.answerCustom(0);

@@ -5,7 +5,7 @@
 #include "masterdatafixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "filechooser.h"
 #include "woxlogodialog.h"
 #include "woxproject.h"
@@ -170,7 +170,7 @@ private slots:
 
     void aReplacedLogoIsWrittenWholeOrNotAtAll()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         const int id = storedLogo(w);
         QVERIFY(woxtest::exec("CREATE TRIGGER refuse BEFORE UPDATE OF logo2_align ON wox BEGIN "

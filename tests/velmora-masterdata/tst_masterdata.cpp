@@ -8,7 +8,7 @@
 #include "woxdefecteditor.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxhelpers.h"
 #include "woxmasterdatadialog.h"
 #include "woxproject.h"
@@ -178,7 +178,7 @@ private slots:
     // Escape with a newly typed company asks before it goes; No keeps the dialog and the row.
     void escapeAsksBeforeDroppingNewCompanies()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         woxtest::Window w;
         Dialog d(w);
         d.dialog.setCurrentTab(1);
@@ -187,13 +187,13 @@ private slots:
         table->findChild<QToolButton *>("addButton")->click();
         const int rows = table->model()->rowCount();
         QVERIFY(rows > 0);
-        asker.answer(QMessageBox::No);
+        asker.answer(ovx::BoxButton::No);
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Escape);
         QCOMPARE(asker.titles().size(), 1);
         QVERIFY(d.dialog.isVisible());
         QCOMPARE(table->model()->rowCount(), rows);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(!d.dialog.isVisible());
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
@@ -229,7 +229,7 @@ private slots:
         Dialog d(w);
         QCOMPARE(edit(d.dialog, "leHeaderLeft")->text(), edit(d.dialog, "leProjectName")->text());
         if (!header.isEmpty()) {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             type(edit(d.dialog, "leHeaderLeft"), header);
         }
         type(edit(d.dialog, "leProjectName"), "Neubau Nord");
@@ -279,7 +279,7 @@ private slots:
         woxtest::Window w;
         Dialog d(w);
         edit(d.dialog, "leProjectName")->setText("Haus");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         type(edit(d.dialog, "leHeaderLeft"), header);
         QCOMPARE(asker.asked.size(), hints);
         if (hints)
@@ -291,7 +291,7 @@ private slots:
     {
         woxtest::Window w;
         setUserInputModified(false);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Dialog d(w);
         WOXTableView *grid = d.dialog.companyGrid();
         grid->findChild<QToolButton *>("addButton")->click();

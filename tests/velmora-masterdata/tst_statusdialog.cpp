@@ -4,7 +4,7 @@
 #include "masterdatafixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
@@ -81,8 +81,8 @@ private slots:
         p->models().statusModel()->select();
         const int rowsBefore = column("SELECT COUNT(*) FROM status").value(0).toInt();
 
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(p, &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbDefaultStatus");
@@ -102,8 +102,8 @@ private slots:
     {
         woxtest::Window w;
         QVERIFY(woxtest::exec("UPDATE status SET status = 'umbenannt' WHERE id = 2"));
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Abort);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Abort);
         WOXStatusDialog dialog(w.project(), &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbDefaultStatus");
@@ -171,8 +171,8 @@ private slots:
         QCOMPARE(defects.size(), 6);
         setUserInputModified(false);
 
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(p, &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbRemoveUserStatus");
@@ -196,8 +196,8 @@ private slots:
         // The defects cannot be written: the statuses must stay too.
         QVERIFY(woxtest::exec("CREATE TRIGGER keep BEFORE UPDATE OF status_id ON defect BEGIN "
                               "SELECT RAISE(ABORT, 'kept'); END"));
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(p, &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbRemoveUserStatus");
@@ -212,8 +212,8 @@ private slots:
     {
         woxtest::Window w;
         setUserInputModified(false);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(w.project(), &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbRemoveUserStatus");

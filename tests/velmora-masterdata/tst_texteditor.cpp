@@ -3,7 +3,7 @@
 #include "masterdatafixture.h"
 #include "ovxfonts.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxresources.h"
 #include "woxphotoinfodialog.h"
 #include "woxplaninfodialog.h"
@@ -123,15 +123,15 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("open");
-        QTest::newRow("yes") << int(QMessageBox::Yes) << false;
-        QTest::newRow("no") << int(QMessageBox::No) << true;
+        QTest::newRow("yes") << int(ovx::BoxButton::Yes) << false;
+        QTest::newRow("no") << int(ovx::BoxButton::No) << true;
     }
     void deletingAMarkerTextAsks()
     {
         QFETCH(int, answer);
         QFETCH(bool, open);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         WOXTextEditor editor(Qt::black, 2);
         editor.show();
         editor.setText("0007: Fliese");
@@ -154,8 +154,8 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(int, questions);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Yes);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Yes);
         WOXTextEditor editor(Qt::black, mode);
         editor.setText("Text");
         woxtest::DialogScript script([](QDialog *d) {

@@ -6,7 +6,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "filechooser.h"
 #include "woxphotoeditor.h"
 #include "woxphotoinfodialog.h"
@@ -89,7 +89,7 @@ private slots:
 
     void addsPhotosWithTheirDates()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         const int other = p.addDefect("Anderer");
@@ -138,7 +138,7 @@ private slots:
     {
         QFETCH(QList<QSize>, sizes);
         QFETCH(int, hints);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         QStringList files;
@@ -153,7 +153,7 @@ private slots:
 
     void removesPhotosAndRemembersDiaryPhotos()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         const int diary = addPhoto(p, defect, 100, 80, "Aus dem Tagebuch", 5);
@@ -167,7 +167,7 @@ private slots:
         for (int id : {diary, own})
             selection->select(p->models().photoInfoModel()->indexOfId(id, "caption"),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         click(&d.dialog, "pbRemoveImages");
         QCOMPARE(asker.titles(), QStringList{"Fotos löschen"});
         QCOMPARE(asker.texts(), QStringList{"Sie haben 2 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich "
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(d.dialog.pictureShown());
         QCOMPARE(d.dialog.table()->currentIndex().row(), 0);
         // The Delete key asks the same.
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         QTest::keyClick(d.dialog.table(), Qt::Key_Delete);
         QCOMPARE(asker.texts().last(),
                  QStringLiteral("Sie haben 1 Foto zum Löschen ausgewählt.\nSoll dieses Foto tatsächlich gelöscht werden?"));
@@ -302,7 +302,7 @@ private slots:
 
     void drawsWithThePhotoEditor()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         const int photo = addPhoto(p, defect, 800, 600, "Wand");
@@ -325,7 +325,7 @@ private slots:
             lineTip = editor->findChild<QWidget *>("tbLine")->toolTip();
             cancelTip = editor->findChild<QWidget *>("pbCancel")->toolTip();
             press(editor, "tbImageRotateRight");
-            asker.answer(QMessageBox::Ok);
+            asker.answer(ovx::BoxButton::Ok);
             press(editor, "pbOk");
             return editor->result();
         });
@@ -357,7 +357,7 @@ private slots:
 
     void cancelledEditorStoresNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         const int photo = addPhoto(p, defect, 800, 600, "Wand");
@@ -369,7 +369,7 @@ private slots:
                 return int(QDialog::Rejected);
             press(editor, "tbImageRotateRight");
             // Abort keeps the editor open; the rotation is not stored.
-            asker.answer(QMessageBox::Abort);
+            asker.answer(ovx::BoxButton::Abort);
             press(editor, "pbOk");
             return int(QDialog::Rejected);
         });

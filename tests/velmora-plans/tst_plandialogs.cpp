@@ -5,7 +5,7 @@
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxmainwindow.h"
 #include "woxmarkeritem.h"
 #include "woxmarkertextitem.h"
@@ -171,7 +171,7 @@ private slots:
 
     void previewShowsThePlanWithItsMarkers()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/Haus.fxp";
         int defect = 0, marker = 0;
         {

@@ -4,7 +4,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxmarkeritem.h"
 #include "woxmarkertextitem.h"
 #include "woxplaneditor.h"
@@ -387,7 +387,7 @@ private slots:
         QFETCH(double, rotation);
         QFETCH(double, scale);
         QFETCH(QString, title);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -549,7 +549,7 @@ private slots:
 
     void exchangeEdgeCases()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -568,12 +568,12 @@ private slots:
         // Two selected: asked once, Abort leaves both.
         c.scene.markerItemById(first)->setSelected(true);
         c.scene.markerItemById(second)->setSelected(true);
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         click(editor.data(), "pbMarker2");
         QCOMPARE(asker.asked.size(), 2);
         QCOMPARE(c.scene.markerItemById(first)->kind, 1);
         QCOMPARE(c.scene.markerItemById(second)->kind, 1);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         click(editor.data(), "pbMarker2");
         QCOMPARE(asker.asked.size(), 3);
         QCOMPARE(c.scene.markerItemById(first)->kind, 2);
@@ -607,7 +607,7 @@ private slots:
     void leavingWithoutOk()
     {
         QFETCH(QString, way);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -626,14 +626,14 @@ private slots:
                 QTest::keyClick(editor.data(), Qt::Key_Escape);
         };
         c.scene.markerItemById(marker)->setPos(300, 300);
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         leave();
         QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
         QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
         QVERIFY(editor->isVisible());
         QVERIFY(p->models().markerModel()->isDirty());
 
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         leave();
         QVERIFY(!editor->isVisible());
         QCOMPARE(editor->result(), int(QDialog::Rejected));
@@ -646,7 +646,7 @@ private slots:
 
     void cancelWithoutChangesAsksNothing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -662,7 +662,7 @@ private slots:
 
     void cancelAfterDeletingAsks()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -671,10 +671,10 @@ private slots:
         Caller c(p, plan, defect);
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
         selectOnly(c.scene, c.scene.markerItemById(marker));
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         QTest::keyClick(editor->view(), Qt::Key_Delete);
         QVERIFY(!c.scene.markerItemById(marker));
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         click(editor.data(), "pbCancel");
         QCOMPARE(asker.titles(), QStringList({"Marker/Texte löschen", "Änderungen verwerfen"}));
         QCOMPARE(p->models().markerModel()->rowOfId(marker), 0);

@@ -8,7 +8,7 @@
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "realboxes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "filechooser.h"
 #include "woxmainwindow.h"
 #include "woxmarkeritem.h"
@@ -94,7 +94,7 @@ private slots:
 
     void addsImageAndPdfPlans()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const QString jpeg = plantest::jpegFile(800, 600, "Erdgeschoss.jpg", "2014:05:03 17:22:10");
         const QString png = plantest::pngFile(600, 400, "Keller.png", QDate(2019, 8, 7));
@@ -130,7 +130,7 @@ private slots:
 
     void removesPlansAndUnlocatesTheirDefects()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int a = p.addPlan(300, 300, "A");
         const int b = p.addPlan(300, 300, "B");
@@ -147,9 +147,9 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.countDefectsOnPlan(b), 2);
         selectOnly(dialog, {0, 1, 2});
-        asker.answer(QMessageBox::Ok);    // the three plans
-        asker.answer(QMessageBox::Abort); // B carries two defects: kept
-        asker.answer(QMessageBox::Ok);    // A carries one defect: removed
+        asker.answer(ovx::BoxButton::Ok);    // the three plans
+        asker.answer(ovx::BoxButton::Abort); // B carries two defects: kept
+        asker.answer(ovx::BoxButton::Ok);    // A carries one defect: removed
         click(&dialog, "pbRemovePlans");
         QCOMPARE(asker.titles(), QStringList({"Pläne löschen", "Plan löschen", "Plan löschen"}));
         QCOMPARE(asker.texts().at(0), QStringLiteral("Sie haben 3 Pläne zum Löschen ausgewählt:\nA\nB\nC\n\nSollen "
@@ -177,7 +177,7 @@ private slots:
     // complaint, and nothing is stored.
     void damagedPdfIsRefused()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const QString path = ovxtest::freshDir() + "/Kaputt.pdf";
         QFile file(path);
@@ -232,7 +232,7 @@ private slots:
 
     void returnInDateCellKeepsTheDate()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int plan = p.addPlan(300, 300, "A");
         WOXPlanInfoDialog dialog(&p.project, -1);
@@ -319,7 +319,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, newVersion);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const QDate day(2016, 9, 14);
         const QString file = kind == "pdf" ? changedOn(plantest::pdfFile("Plan.pdf"), day)
@@ -332,7 +332,7 @@ private slots:
         choose({file});
         if (newVersion) {
             selectOnly(dialog, {0});
-            asker.answer(QMessageBox::Abort); // no plan editor now
+            asker.answer(ovx::BoxButton::Abort); // no plan editor now
             click(&dialog, "pbNewPlanVersion");
         } else {
             click(&dialog, "pbAddPlans");
@@ -360,7 +360,7 @@ private slots:
         QFETCH(QSize, stored);
         QFETCH(double, sx);
         QFETCH(double, sy);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int plan = p.addPlan(2000, 1000, "EG");
         const int planId = p.planIdOf(plan);
@@ -371,7 +371,7 @@ private slots:
         dialog.initTableView();
         dialog.show();
         choose({plantest::jpegFile(file.width(), file.height(), "neu.jpg", "2021:02:03 10:00:00")});
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         click(&dialog, "pbNewPlanVersion");
         QCOMPARE(asker.titles(), QStringList{"Neue Planversion laden"});
         QCOMPARE(storedSize(p, planId), stored);
@@ -399,7 +399,7 @@ private slots:
     void newVersionWithoutPreview()
     {
         QFETCH(bool, storedSizeKnown);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         p.addPlan(600, 600, "A");
         const int b = p.addPlan(2000, 1000, "B");
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(dialog.lastPlanShown(), p.planIdOf(p->models().planInfoModel()->fieldData(0, "id").toInt()));
         selectOnly(dialog, {1});
         choose({plantest::jpegFile(1500, 1500, "neu.jpg")});
-        asker.answer(QMessageBox::Abort);
+        asker.answer(ovx::BoxButton::Abort);
         click(&dialog, "pbNewPlanVersion");
         const double x = p.stored("marker", marker, "pos_x").toDouble();
         const double y = p.stored("marker", marker, "pos_y").toDouble();
@@ -436,7 +436,7 @@ private slots:
 
     void newVersionOpensThePlanEditor()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int plan = p.addPlan(1000, 1000, "EG");
         p.addDefect("Erster", plan);
@@ -445,7 +445,7 @@ private slots:
         dialog.initTableView();
         dialog.show();
         choose({plantest::jpegFile(1000, 1000, "neu.jpg")});
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         int editedDefect = 0;
         ovx::setDialogRunner([&editedDefect](QDialog *d) {
             auto *editor = qobject_cast<WOXPlanEditor *>(d);
@@ -465,7 +465,7 @@ private slots:
 
     void newVersionNeedsOnePlan()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         p.addPlan(300, 300, "A");
         p.addPlan(300, 300, "B");
@@ -482,7 +482,7 @@ private slots:
 
     void assignsAPlanToADefect()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         PlanProject p;
         const int a = p.addPlan(300, 300, "A");
         const int b = p.addPlan(300, 300, "B");
@@ -517,7 +517,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(asker.asked.isEmpty());
         dialog.table()->selectRowAndFocus(0);
-        asker.answer(QMessageBox::Ok);
+        asker.answer(ovx::BoxButton::Ok);
         click(&dialog, "pbAssignPlanToDefect");
         QCOMPARE(asker.titles(), QStringList{"Plan austauschen"});
         QVERIFY(p.stored("marker", marker, "id").isNull());
@@ -526,7 +526,7 @@ private slots:
 
     void mainWindowCommands()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/Haus.fxp";
         int unlocated = 0, plan = 0;
         {

@@ -2,7 +2,7 @@
 // default texts and the Delete key.
 #include "ovxtest.h"
 #include "planfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxmarkeritem.h"
 #include "woxmarkerlabel.h"
 #include "woxmarkerpaths.h"
@@ -526,10 +526,10 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("ok") << 1 << true << int(QMessageBox::Ok) << true << true;
-        QTest::newRow("abort") << 1 << true << int(QMessageBox::Abort) << true << false;
-        QTest::newRow("nothing selected") << 1 << false << int(QMessageBox::Ok) << false << false;
-        QTest::newRow("not editable") << 0 << true << int(QMessageBox::Ok) << false << false;
+        QTest::newRow("ok") << 1 << true << int(ovx::BoxButton::Ok) << true << true;
+        QTest::newRow("abort") << 1 << true << int(ovx::BoxButton::Abort) << true << false;
+        QTest::newRow("nothing selected") << 1 << false << int(ovx::BoxButton::Ok) << false << false;
+        QTest::newRow("not editable") << 0 << true << int(ovx::BoxButton::Ok) << false << false;
     }
     void deleteKey()
     {
@@ -538,8 +538,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, deleted);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::StandardButton(answer));
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton(answer));
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);

@@ -7,7 +7,7 @@
 #include "ovxfolderpurpose.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "filechooser.h"
 #include "woxfilterdialog.h"
 #include "woxkeys.h"
@@ -472,7 +472,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(path, "old"));
         SaveAnswers save({path});
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXPrintDefects(w.project(), nullptr)
             .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 1, false, false, false);
         QVERIFY(asker.asked.isEmpty());
@@ -488,7 +488,7 @@ private slots:
         const QString second = folder + QStringLiteral("/frei.pdf");
         SaveAnswers save({folder + QStringLiteral("/busy.pdf"), second});
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXPrintDefects(w.project(), nullptr)
             .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
         QCOMPARE(asker.titles(), QStringList(QStringLiteral("Dateifehler")));

@@ -6,7 +6,7 @@
 #include "fixtures.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "filechooser.h"
 #include "ovxexif.h"
 #include "ovxpdfjpegs.h"
@@ -398,7 +398,7 @@ private slots:
         const QString path = folder + QStringLiteral("/liste.pdf");
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         ovxtest::RecordingOpener opener;
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXPrintDefects printout(w.project(), nullptr);
         QVERIFY(printout.prepareJob(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::DetailedList,
                                     true, true, false));

@@ -7,7 +7,7 @@
 //                                    the work once with writes beyond the size limit failing
 //                                    (ovxtest::runUnderSizeLimit), then again with room.
 // Every box is answered with its first button and printed to standard error.
-#include "asker.h"
+#include "windowport.h"
 #include "childprogram.h"
 #include "woxproject.h"
 
@@ -15,7 +15,7 @@
 #include <QSqlQuery>
 
 
-using ovxtest::PrintingAsker;
+using ovxtest::FirstButtonPort;
 using ovxtest::say;
 
 int main(int argc, char **argv)
@@ -27,8 +27,8 @@ int main(int argc, char **argv)
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString path = QString::fromLocal8Bit(argv[2]);
-    PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
+    FirstButtonPort answers;
+    ovx::UserPort::setInstance(&answers);
 
     int result = 0;
     if (mode == QLatin1String("limit") && argc > 4) {
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
             [&](const QString &newPath) { return project.saveProject(newPath); },
             [&] { return project.isValid(); }, [&] { project.closeProject(); }, [&] { return project.connection(); }};
         result = ovxtest::runUnderSizeLimit(argc, argv, child);
-        ovx::Asker::setInstance(nullptr);
+        ovx::UserPort::setInstance(nullptr);
         return result;
     }
     {
@@ -65,6 +65,6 @@ int main(int argc, char **argv)
         }
         project.closeProject();
     }
-    ovx::Asker::setInstance(nullptr);
+    ovx::UserPort::setInstance(nullptr);
     return result;
 }

@@ -5,7 +5,7 @@
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "projectfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxconfig.h"
 #include "woxconstants.h"
 #include "woxsqltablemodel.h"
@@ -321,7 +321,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const int plan = p->images().importPdfPlan(pdf, -1, false, false, -1);
         QVERIFY2(plan > 0, qPrintable(asker.texts().join('|')));
         QVERIFY(asker.asked.isEmpty());
@@ -339,7 +339,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const int plan = p->images().importPdfPlan(pdf, -1, true, false, -1);
         QVERIFY(plan > 0);
         // Twelve pages: the user is told that the first one became the plan.
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die PDF-Datei %1 hat 12 Seiten. Als Plan wurde die erste "
                                                            "Seite übernommen.")
                                                 .arg(pdf)});
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
         QCOMPARE(qMax(storedSize("plan", plan).width(), storedSize("plan", plan).height()), 400);
         QCOMPARE(privateTempFiles(), before);
     }
@@ -359,7 +359,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(p->images().importPdfPlan(pdf, -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
         QCOMPARE(asker.texts().first(), QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie "
@@ -379,7 +379,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(p->images().importPdfPlan(pdf, -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         const QStringList lines = asker.texts().value(0).split('\n');
@@ -395,7 +395,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
         QVERIFY(asker.texts().first().startsWith("Die PDF-Konvertierung konnte nicht gestartet werden."));
@@ -412,7 +412,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         // The user cancels as soon as the progress shows, however long the start took.
         QTimer canceller;
         connect(&canceller, &QTimer::timeout, [&canceller] {
@@ -439,7 +439,7 @@ private slots:
         WOXProjectImages::setConversionTimeLimit(300);
         Project p;
         QVERIFY(p->createProject());
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
     }
@@ -483,7 +483,7 @@ private slots:
         QVERIFY(p.open(path));
         QVERIFY(QSqlQuery(p->connection()).exec("DELETE FROM bulk"));
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         p->compaction().compactDatabase(false);
         QCOMPARE(asker.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
         QCOMPARE(asker.openNotices, 0);
@@ -498,7 +498,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         setUserInputModified(true);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         p->compaction().compactDatabase(true);
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(userInputModified());

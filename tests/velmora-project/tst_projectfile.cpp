@@ -3,7 +3,7 @@
 #include "fixtures.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxsqltablemodel.h"
 
 #include <QSettings>
@@ -112,7 +112,7 @@ private slots:
 
     void failedQueryGivesNoRow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(p->createProject());
         QVERIFY(QSqlQuery(p->connection()).exec("DROP TABLE id_generator"));
@@ -140,7 +140,7 @@ private slots:
 
     void failedCommitRollsBackAndTells()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(p->createProject());
         QVERIFY(QSqlQuery(p->connection()).exec("CREATE TABLE child (id INTEGER REFERENCES status(id) "
@@ -220,8 +220,8 @@ private slots:
         QFETCH(bool, shown);
         QSettings().setValue("Language", language);
         QSettings().setValue("Messages/DontShowDataProtectionMsg", dontShow);
-        ovxtest::ScriptedAsker asker;
-        asker.answer(QMessageBox::Ok, true);
+        ovxtest::RecordedBoxes asker;
+        asker.answer(ovx::BoxButton::Ok, true);
         WOXProject project;
         project.showDataProtectionNotice();
         QCOMPARE(asker.asked.size(), shown ? 1 : 0);

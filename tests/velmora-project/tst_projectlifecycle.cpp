@@ -9,7 +9,7 @@
 #include "ovxdates.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxsqltablemodel.h"
 
 #include <QDate>
@@ -198,7 +198,7 @@ private slots:
 
     void missingFile()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(!p.open("/nowhere/P.fxp"));
         QVERIFY(!p.reportError);
@@ -224,7 +224,7 @@ private slots:
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path));
         QVERIFY(ovxtest::execSql(path, {QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'fileversion'").arg(version)}));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QCOMPARE(p.open(path), opens);
         if (!opens) {
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(makeProject(path, "saved"));
         leaveWorkingCopy(path, "unsaved", {ovx::userName(), ovx::computerName(), "01.02.24", "10:00"});
         // Damage to the file itself goes unnoticed: the working copy is used as it is.
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(p.open(path));
         QCOMPARE(openContent(), QStringLiteral("unsaved"));
@@ -257,7 +257,7 @@ private slots:
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path, "saved"));
         leaveWorkingCopy(path, "theirs", {"jemand", "anderswo", "01.02.24", "10:00"});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(p.open(path));
         QCOMPARE(openContent(), QStringLiteral("saved"));
@@ -273,7 +273,7 @@ private slots:
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path, "saved"));
         leaveWorkingCopy(path, "stale", {});
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(p.open(path));
         QCOMPARE(openContent(), QStringLiteral("saved"));
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(makeProject(path + ".bak", "backup"));
         QVERIFY(damage(path));
         QVERIFY(ovxtest::quickCheck(path) != "ok");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         Project p;
         QVERIFY(p.open(path));
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(makeProject(path, "damaged"));
         QVERIFY(addBulk(path));
         QVERIFY(damage(path));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(button);
         Project p;
         QCOMPARE(p.open(path), opens);
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                                                  "CREATE TABLE other (id INTEGER)"}));
         const QByteArray before = ovxtest::readFile(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(!p.open(path));
         QVERIFY(!p->isValid());
@@ -361,7 +361,7 @@ private slots:
 
     void plainSaveOfANewProjectNeedsAName()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(p->createProject());
         QCOMPARE(p->saveProject(), ovx::SaveResult::Failed);
@@ -418,7 +418,7 @@ private slots:
         Project other;
         QVERIFY(other.open(dir + "/B.fxp"));
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             Project p;
             QVERIFY(p->createProject());
             QCOMPARE(p->saveProject(dir + "/B.fxp"), ovx::SaveResult::Cancelled);
@@ -437,7 +437,7 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner);
         if (QFileInfo(path).isWritable())
             QSKIP("running with rights that ignore file permissions");
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(p.open(path));
         QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
@@ -457,7 +457,7 @@ private slots:
         QVERIFY(p.open(path));
         QVERIFY(setOpenContent("new"));
         // A folder in the way of the target: the copy cannot take its place.
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QVERIFY(QDir().mkpath(dir + "/Q.fxp/x"));
         QCOMPARE(p->saveProject(dir + "/Q.fxp"), ovx::SaveResult::Failed);
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
@@ -485,7 +485,7 @@ private slots:
         QVERIFY(waitForLine(holder, "open"));
         const QStringList lines = linesOf(path + ".udf");
         {
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             Project p;
             QVERIFY(!p.open(path));
             QVERIFY(!p.reportError);
@@ -547,7 +547,7 @@ private slots:
             if (QFileInfo::exists(path + ".bak"))
                 QCOMPARE(ovxtest::quickCheck(path + ".bak"), QStringLiteral("ok"));
             {
-                ovxtest::ScriptedAsker asker;
+                ovxtest::RecordedBoxes asker;
                 Project p;
                 QVERIFY2(p.open(path), qPrintable(asker.texts().join('|') + ovxtest::filesIn(dir).join(',')));
                 const QString opened = openContent();

@@ -9,7 +9,7 @@
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ private slots:
     // copy, lock file and backups stay beside it, and saving keeps the link.
     void linkLeadsToTheRealFile()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString real = dir + "/real/P.fxp";
         const QString link = dir + "/links/link.fxp";
@@ -84,7 +84,7 @@ private slots:
         ovxtest::HoldingChild holder(QStringLiteral("projectchild"), real);
         QVERIFY(holder.isHolding());
         const QStringList files = ovxtest::filesIn(dir);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         {
             Project p;
             QVERIFY(!p.open(dir + "/" + name));
@@ -103,7 +103,7 @@ private slots:
     {
         const QString folder = ovxtest::freshDir() + "/Ordner.fxp";
         QVERIFY(QDir().mkpath(folder));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(!p.open(folder));
         QVERIFY(!p.reportError);
@@ -116,7 +116,7 @@ private slots:
     // or saved; files of other names stay.
     void leftoverTemporaryFilesGo()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path));
@@ -139,7 +139,7 @@ private slots:
     // Working copy, saved file and backup are as private as the project file.
     void copiesTakeTheFilesPermissions()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/Privat.fxp";
         QVERIFY(makeProject(path));
         const QFileDevice::Permissions bits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
@@ -158,7 +158,7 @@ private slots:
     // says so, and the project opens from its file.
     void truncatedLeftoverIsKeptAside()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/T.fxp";
         QVERIFY(makeProject(path) && addBulk(path));
@@ -203,7 +203,7 @@ private slots:
             ::kill(pid_t(holder.processId()), SIGKILL);
             holder.waitForFinished(30000);
 
-            ovxtest::ScriptedAsker asker;
+            ovxtest::RecordedBoxes asker;
             Project p;
             QVERIFY2(p.open(path), qPrintable(asker.texts().join('|') + ovxtest::filesIn(dir).join(',')));
             QCOMPARE(openContent(), QStringLiteral("old"));

@@ -6,7 +6,7 @@
 #include "ovxtest.h"
 #include "projectfixture.h"
 #include "realboxes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "writefailure.h"
 
 #include <QDir>
@@ -92,7 +92,7 @@ private slots:
             QVERIFY(file.write(QByteArray((40 - firstPage) * 4096, '\x5a')) > 0);
         }
         const QByteArray before = ovxtest::readFile(path);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
         ovxtest::DebugLines debug;
         Project p;
@@ -135,7 +135,7 @@ private slots:
             QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT)",
                                                      "INSERT INTO meta VALUES ('fileversion', '0.4')",
                                                      "CREATE TABLE kav (id INTEGER PRIMARY KEY, name TEXT)"}));
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Project p;
         QVERIFY(!p.open(path));
         QVERIFY(!p.reportError);

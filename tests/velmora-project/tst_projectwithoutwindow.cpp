@@ -1,5 +1,5 @@
 // The project's opening and saving run without any window: what they tell and ask the user
-// reaches the port the project was given, nothing else shows a box (the test's default asker
+// reaches the port the project was given, nothing else shows a box (the test's default port
 // fails on one), and no widget is made.
 #include "documentresults.h"
 #include "fixtures.h"

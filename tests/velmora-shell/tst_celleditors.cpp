@@ -5,7 +5,7 @@
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxdateedit.h"
 #include "woxitemdelegate.h"
 #include "woxmainwindow.h"
@@ -215,7 +215,7 @@ private slots:
     void mistypedDateIsRefused()
     {
         QFETCH(bool, byReturn);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Grid grid;
         QVERIFY(grid.ok);
         WOXSqlTableModel *photos = grid.project.models().photoInfoModel();
@@ -243,7 +243,7 @@ private slots:
 
     void calendarKeepsTheDateCellOpen()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Grid grid;
         QVERIFY(grid.ok);
         WOXSqlTableModel *plans = grid.project.models().planInfoModel();
@@ -308,7 +308,7 @@ private slots:
 
     void photoCountCellsInTheMainWindow()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QSettings().setValue("TableView/Defect/DefectTableFormat", 2);
         WOXMainWindow window;
         setOvxMainWindow(&window);

@@ -9,7 +9,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "filechooser.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
@@ -120,7 +120,7 @@ private slots:
 
     void titles()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = savedProject("Haus.fxp");
         Window w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Neues Fendrix-Projekt"));
@@ -314,7 +314,7 @@ private slots:
 
     void recentFiles()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString first = savedProject("A.fxp");
         const QString second = savedProject("B.fxp");
         Window w;
@@ -339,7 +339,7 @@ private slots:
     // runs, and closing the window writes a list still waiting.
     void recentFileWaitsForTheFlush()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = savedProject("A.fxp");
         const QString key = QStringLiteral("MainWindow/RecentFileList");
         bool flushing = true;
@@ -394,7 +394,7 @@ private slots:
 
     void cancelledOpenKeepsTheProject()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = savedProject("A.fxp");
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
@@ -413,7 +413,7 @@ private slots:
 
     void openThroughTheDialogRemembersTheFolder()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = savedProject("A.fxp");
         Window w;
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
@@ -428,18 +428,18 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
-        QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+        QTest::newRow("cancel") << int(ovx::BoxButton::Cancel) << false;
+        QTest::newRow("discard") << int(ovx::BoxButton::Discard) << true;
     }
     void saveQuestionBeforeNew()
     {
         QFETCH(int, answer);
         QFETCH(bool, replaced);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         const QString before = w->project()->filepathWorkingCopy();
         setUserInputModified(true);
-        asker.answer(QMessageBox::StandardButton(answer));
+        asker.answer(ovx::BoxButton(answer));
         w->action("actionCreateFile")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Projekt geändert"});
         QCOMPARE(w->project()->filepathWorkingCopy() != before, replaced);
@@ -448,7 +448,7 @@ private slots:
 
     void saveAsThroughTheMenu()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/Neu.fxp";
         Window w;
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
@@ -474,7 +474,7 @@ private slots:
     void failedStartOpenLeavesANewProject()
     {
         QFETCH(QString, kind);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
         QString path = dir + "/P.fxp";
         if (kind == "folder")
@@ -492,7 +492,7 @@ private slots:
     // Work recovered from a lost run is unsaved work: closing asks to save it.
     void recoveredWorkAsksBeforeClosing()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = savedProject("P.fxp");
         QVERIFY(QFile::copy(path, path + ".workingcopy"));
         QVERIFY(OvxDocFiles::writeLockFile(path + ".udf", true));
@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
         QVERIFY(userInputModified());
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Cancel);
         QVERIFY(!w->closeProject(true));
         QCOMPARE(asker.titles().last(), QStringLiteral("Projekt geändert"));
         QVERIFY(w->project()->isValid());
@@ -511,7 +511,7 @@ private slots:
     // extension gets it, so that the open dialog shows the file.
     void saveAsNamesTheFileWithTheExtension()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = savedProject("Alt.fxp");
         const QString dir = QFileInfo(path).absolutePath();
         Window w;
@@ -535,15 +535,15 @@ private slots:
 
     void closingWithChangesAsks()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         w->show();
         setUserInputModified(true);
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Cancel);
         QVERIFY(!w->close());
         QVERIFY(w->project()->isValid());
         QVERIFY(!QSettings().contains("MainWindow/Geometry"));
-        asker.answer(QMessageBox::Discard);
+        asker.answer(ovx::BoxButton::Discard);
         QVERIFY(w->close());
         QVERIFY(!w->project()->isValid());
         QVERIFY(QSettings().contains("MainWindow/Geometry"));

@@ -9,7 +9,7 @@
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "testhttpserver.h"
 #include "filechooser.h"
 #include "woxlanguagedialog.h"
@@ -99,7 +99,7 @@ private slots:
     {
         QFETCH(QStringList, present);
         QFETCH(QString, named);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::TestHttpServer server;
         QVERIFY(server.isRunning());
         server.setReply("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
@@ -129,7 +129,7 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         ovxtest::TestHttpServer server;
         QVERIFY(server.isRunning());
         server.setReply(reply);
@@ -156,7 +156,7 @@ private slots:
 
     void updateCheckWithoutServer()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const quint16 port = ovxtest::closedPort();
         const QString folder = programFolder({"vercheck", "config.txt", "versions.txt"});
         Window w;
@@ -170,7 +170,7 @@ private slots:
 
     void aboutBox()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         w->action("actionProgramInfoDialog")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Fendrix"});
@@ -228,7 +228,7 @@ private slots:
 
     void spellCheckingSwitch()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         QAction *spelling = w->action("actionStartSpellChecking");
         QSignalSpy rehighlight(w.window.get(), &WOXMainWindow::rehighlightAllSpellCheckerWidgets);
@@ -287,7 +287,7 @@ private slots:
     void sameLanguageAsksNothing()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangGerman"), -1);
         QVERIFY(asker.asked.isEmpty());
@@ -296,7 +296,7 @@ private slots:
     void cancelKeepsTheSetting()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangSpanish", "pbCancel"), -1);
         QCOMPARE(QSettings().value("Language").toInt(), 42);
@@ -306,7 +306,7 @@ private slots:
     void restartLater()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         asker.answerCustom(1);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglish"), -1);
@@ -320,7 +320,7 @@ private slots:
     void restartNowReopensTheProject()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         const QString path = savedProject("Haus.fxp");
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
@@ -334,11 +334,11 @@ private slots:
     void restartCancelledAtTheSaveQuestion()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         setUserInputModified(true);
         asker.answerCustom(0);
-        asker.answer(QMessageBox::Cancel);
+        asker.answer(ovx::BoxButton::Cancel);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglishUS"), -1);
         QCOMPARE(asker.titles(), (QStringList{"Sprache wurde geändert", "Projekt geändert"}));
         QVERIFY(w->project()->isValid());
@@ -349,7 +349,7 @@ private slots:
     void unsavedProjectReopensNothing()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         asker.answerCustom(0);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglish"), OvxRestartExitCode);
@@ -359,7 +359,7 @@ private slots:
     void foreignCodeTicksNothing()
     {
         QSettings().setValue("Language", 36);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         Window w;
         WOXLanguageDialog dialog(w.window.get());
         QCOMPARE(dialog.checkedLanguage(), 0);
@@ -430,7 +430,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, onlyNewTicked);
         QFETCH(QString, imported);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         RecordingServices services;
         Window w(&services);
         if (mode >= 0)

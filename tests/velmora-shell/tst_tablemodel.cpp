@@ -6,7 +6,7 @@
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "filechooser.h"
 #include "woxhelpers.h"
 #include "woxmainwindow.h"
@@ -235,7 +235,7 @@ private slots:
 
     void diaryDefectGoesWithEverythingOfIt()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXMainWindow window;
         setOvxMainWindow(&window);
         window.startWithNewProject();
@@ -268,7 +268,7 @@ private slots:
         WOXTableView *table = window.defectTable();
         table->selectRowAndFocus(project->models().defectModel()->rowOfId(defectId));
         QSignalSpy deleted(table, &WOXTableView::signalDeleteButtonClicked);
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         table->findChild<QToolButton *>("deleteButton")->click();
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
@@ -296,7 +296,7 @@ private slots:
     // that defect, not another one the save left highlighted.
     void deleteAfterSaveRemovesTheChosenDefect()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXMainWindow window;
         setOvxMainWindow(&window);
         window.startWithNewProject();
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(project->models().defectModel()->fieldData(table->selectionModel()->selectedRows().first().row(), "id").toInt(),
                  ids.at(1));
-        asker.answer(QMessageBox::Yes);
+        asker.answer(ovx::BoxButton::Yes);
         table->findChild<QToolButton *>("deleteButton")->click();
         QSqlQuery left(project->connection());
         QVERIFY(left.exec("SELECT id FROM defect ORDER BY id"));
@@ -465,7 +465,7 @@ private slots:
 
     void deletedCompanyAndStatusLeaveNoDanglingIds()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         WOXProject project;
         QVERIFY(project.createProject());
         const int company = project.records().appendCompany("Maler");

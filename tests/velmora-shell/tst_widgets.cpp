@@ -1,7 +1,7 @@
 // The small widgets of Velmora: the date field, the plan-view zoom, the header view and the
 // progress dialog.
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "woxdateedit.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxheaderview.h"
@@ -32,7 +32,7 @@ private slots:
 
     void mistypedDateWarnsOnceAndIsRemoved()
     {
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         QWidget window;
         auto *field = new WOXDateEdit(&window);
         auto *other = new QLineEdit(&window);

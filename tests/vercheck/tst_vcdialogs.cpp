@@ -1,6 +1,6 @@
 #include "fixtures.h"
 #include "ovxtest.h"
-#include "scriptedasker.h"
+#include "recordedboxes.h"
 #include "vcfiles.h"
 #include "vcresultdialog.h"
 #include "vctestsupport.h"
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QList<bool>, results);
         QFETCH(QStringList, urls);
         QFETCH(bool, warned);
-        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordedBoxes asker;
         vctest::UrlRecordingOpener opener;
         opener.results = results;
         const vercheck::RunState s = stateIn(ovxtest::freshDir(), false, vercheck::Language(language));
@@ -169,12 +169,12 @@ private slots:
             opened << u.toString();
         QCOMPARE(opened, urls);
         QCOMPARE(asker.asked.size(), warned ? 2 : 1);
-        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Information);
+        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Information);
         QCOMPARE(asker.asked.at(0).title, QString("Update"));
         QCOMPARE(asker.asked.at(0).text, dialog.downloadMessage());
-        QVERIFY(!asker.asked.at(0).parent);
+        QVERIFY(!asker.asked.at(0).window);
         if (warned) {
-            QCOMPARE(asker.asked.at(1).icon, QMessageBox::Warning);
+            QCOMPARE(asker.asked.at(1).icon, ovx::BoxIcon::Warning);
             QVERIFY(!asker.asked.at(1).text.isEmpty());
         }
     }

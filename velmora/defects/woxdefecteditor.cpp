@@ -2,7 +2,7 @@
 // the photos, and what OK and Cancel keep. The plan assignment is in woxdefecteditor_plan.cpp.
 #include "woxdefecteditor.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxstate.h"

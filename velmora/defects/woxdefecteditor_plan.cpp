@@ -3,7 +3,7 @@
 // bearbeiten"), with the main window's plan preview following every change.
 #include "woxdefecteditor.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "woxdefecthost.h"
@@ -134,8 +134,8 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         return ovx::question(this, tr("Plan austauschen"),
                              tr("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll der Plan tatsächlich ausgetauscht "
                                 "werden?"),
-                             QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-               == QMessageBox::Ok;
+                             ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+               == ovx::BoxButton::Ok;
     };
     bool replace = false;
     bool samePlan = false;

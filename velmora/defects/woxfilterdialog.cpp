@@ -3,7 +3,7 @@
 // is in woxfilterdialog_state.cpp.
 #include "woxfilterdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "woxconstants.h"
 #include "woxdateedit.h"
@@ -477,15 +477,15 @@ void WOXFilterDialog::showFilterUncheckNotice()
     if (settings.value(QStringLiteral("Messages/dontShowFilterUncheckMsg"), false).toBool()
         || !settings.value(QStringLiteral("Messages/showFilterUncheckMsgOnce"), false).toBool())
         return;
-    ovx::AskRequest request;
-    request.parent = this;
-    request.icon = QMessageBox::Information;
+    ovx::Message request;
+    request.window = this;
+    request.icon = ovx::BoxIcon::Information;
     request.windowIcon = ListIcon;
     request.title = tr("Datenauswahl zur Mängelliste");
     request.text = tr("Möchten Sie das Häkchen entfernen?\n\nDann klicken Sie bitte nochmals. Beim ersten Klick wird "
                       "die Auswahl-Liste des Filters geladen, erst beim zweiten Klick wird das Häkchen entfernt.\n");
     request.checkBoxText = tr("Diese Meldung nicht mehr anzeigen");
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
     if (answer.checkBoxChecked)
         settings.setValue(QStringLiteral("Messages/dontShowFilterUncheckMsg"), true);
     settings.setValue(QStringLiteral("Messages/showFilterUncheckMsgOnce"), false);
@@ -546,13 +546,13 @@ void WOXFilterDialog::creationDateEdited(WOXDateEdit *edited)
     const QDate to = deCreationDateTo->date();
     if (m_dateWarningPending && from.isValid() && to.isValid() && from > to) {
         m_dateWarningPending = false;
-        ovx::AskRequest request;
-        request.parent = this;
-        request.icon = QMessageBox::Warning;
+        ovx::Message request;
+        request.window = this;
+        request.icon = ovx::BoxIcon::Warning;
         request.windowIcon = ListIcon;
         request.title = tr("Datenauswahl zur Mängelliste");
         request.text = tr("Beachten Sie, dass das Von-Datum vor dem Bis-Datum liegen muss.");
-        ovx::Asker::instance()->ask(request);
+        ovx::UserPort::instance()->ask(request);
         edited->setFocus();
     }
 }
@@ -569,10 +569,10 @@ void WOXFilterDialog::slotCreationDateToEditingFinished()
 
 void WOXFilterDialog::slotResetFiltersClicked()
 {
-    const ovx::AskAnswer answer = ovx::askWithButtons(
-        QMessageBox::Information, this, tr("Datenauswahl zur Mängelliste"),
+    const ovx::Reply answer = ovx::askWithButtons(
+        ovx::BoxIcon::Information, this, tr("Datenauswahl zur Mängelliste"),
         tr("Wollen Sie wirklich alle Filter, Daten und Auswahllisten zurücksetzen?"),
-        {tr("Fortfahren"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole});
+        {tr("Fortfahren"), tr("Abbrechen")}, {ovx::BoxRole::Accept, ovx::BoxRole::Reject});
     if (answer.customButton != 0)
         return;
     resetDatesAndReduction();
@@ -630,13 +630,13 @@ void WOXFilterDialog::filterDefectRecords(int outputMode)
     const WOXDefectFilter::Result result = WOXDefectFilter::run(settings(), m_project->connection(), m_project->models().companyModel());
     const auto warn = [this](const QString &title, const QString &text) {
         restoreCursor();
-        ovx::AskRequest request;
-        request.parent = this;
-        request.icon = QMessageBox::Warning;
+        ovx::Message request;
+        request.window = this;
+        request.icon = ovx::BoxIcon::Warning;
         request.windowIcon = ListIcon;
         request.title = title;
         request.text = text;
-        ovx::Asker::instance()->ask(request);
+        ovx::UserPort::instance()->ask(request);
     };
     switch (result.outcome) {
     case WOXDefectFilter::Outcome::DateOrder:

@@ -2,7 +2,7 @@
 // pages.
 #include "woxprintdefects.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "opener.h"
 #include "ovxfonts.h"

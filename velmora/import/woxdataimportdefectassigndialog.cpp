@@ -1,6 +1,6 @@
 #include "woxdataimportdefectassigndialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxdates.h"
 #include "woxhelpers.h"
 #include "woximportproject.h"
@@ -116,16 +116,16 @@ void WOXDataImportDefectAssignDialog::slotAssignDefectClicked()
             return;
         }
     }
-    ovx::AskRequest request;
-    request.parent = this;
+    ovx::Message request;
+    request.window = this;
     request.title = tr("Mangel zuweisen");
     request.windowIcon = DialogIcon;
-    request.icon = QMessageBox::Question;
+    request.icon = ovx::BoxIcon::Question;
     request.text = tr("Sie haben keinen Mangel ausgewählt.");
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Schließen")};
-    request.customRoles = {QMessageBox::RejectRole};
-    ovx::Asker::instance()->ask(request);
+    request.customRoles = {ovx::BoxRole::Reject};
+    ovx::UserPort::instance()->ask(request);
 }
 
 void WOXDataImportDefectAssignDialog::slotNewDefectClicked()
@@ -134,17 +134,17 @@ void WOXDataImportDefectAssignDialog::slotNewDefectClicked()
     for (QRadioButton *radio : qAsConst(m_radios))
         checked = checked || radio->isChecked();
     if (checked) {
-        ovx::AskRequest request;
-        request.parent = this;
+        ovx::Message request;
+        request.window = this;
         request.title = tr("Neuer Mangel");
         request.windowIcon = DialogIcon;
-        request.icon = QMessageBox::Question;
+        request.icon = ovx::BoxIcon::Question;
         request.text = tr("Sie haben einen Mangel ausgewählt.\nSoll der Ostrand-Mangel trotzdem als ein neuer Mangel "
                           "importiert werden?");
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Als neuen Mangel importieren"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-        if (ovx::Asker::instance()->ask(request).customButton != 0)
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+        if (ovx::UserPort::instance()->ask(request).customButton != 0)
             return;
     }
     m_assignedDefectId = 0;
@@ -212,14 +212,14 @@ void WOXDataImportDefectAssignDialog::showDefectDetails(int defectId)
     const QString text = defectDetailsText(defectId);
     if (text.isEmpty())
         return;
-    ovx::AskRequest request;
-    request.parent = this;
+    ovx::Message request;
+    request.window = this;
     request.title = tr("Mangel im Fendrix");
     request.windowIcon = DialogIcon;
-    request.icon = QMessageBox::Information;
+    request.icon = ovx::BoxIcon::Information;
     request.text = text;
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Schließen")};
-    request.customRoles = {QMessageBox::AcceptRole};
-    ovx::Asker::instance()->ask(request);
+    request.customRoles = {ovx::BoxRole::Accept};
+    ovx::UserPort::instance()->ask(request);
 }

@@ -3,7 +3,7 @@
 // answer for all further cases, and the run's transaction and progress window.
 #include "woxostreldataimport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "identity.h"
 #include "kavreportnumber.h"
@@ -78,9 +78,9 @@ WOXOstrelDataImport::~WOXOstrelDataImport()
 
 bool WOXOstrelDataImport::askUpdateImport(QWidget *parent, bool *onlyNew)
 {
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = parent;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = parent;
     request.title = tr("Mängel und Firmen aus dem Ostrand aktualisieren");
     request.windowIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
     request.text = tr("\nMängel und Firmen aus dem Ostrand werden aktualisiert:\n\n- neue Mängel / Firmen werden in "
@@ -91,10 +91,10 @@ bool WOXOstrelDataImport::askUpdateImport(QWidget *parent, bool *onlyNew)
                         "gelöschte Mängel / Firmen können erneut importiert werden\n");
     request.checkBoxText = tr("Nur neue Mängel und Firmen importieren");
     request.minimumWidth = 550;
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("OK"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
     *onlyNew = answer.checkBoxChecked;
     return answer.customButton == 0;
 }
@@ -104,10 +104,10 @@ QWidget *WOXOstrelDataImport::mainWindow() const
     return ovxMainWindow();
 }
 
-ovx::AskRequest WOXOstrelDataImport::importBox(QMessageBox::Icon icon, bool update, const QString &text) const
+ovx::Message WOXOstrelDataImport::importBox(ovx::BoxIcon icon, bool update, const QString &text) const
 {
-    ovx::AskRequest request;
-    request.parent = mainWindow();
+    ovx::Message request;
+    request.window = mainWindow();
     request.title = importTitle;
     request.windowIcon = update ? UpdateImportIcon : InitialImportIcon;
     request.icon = icon;
@@ -183,16 +183,16 @@ int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
         && lines.size() >= 2) {
         const QString user = lines.at(0);
         const QString computer = lines.at(1);
-        ovx::AskRequest request = importBox(QMessageBox::Warning);
+        ovx::Message request = importBox(ovx::BoxIcon::Warning);
         restoreCursor();
         if (user == ovx::userName() && computer == ovx::computerName()) {
             request.text = tr("Die Ostrand-Datei ist im Ostrand-Programm zur Bearbeitung geöffnet.\nSpeichern Sie Ihre "
                               "Änderungen im Ostrand-Programm, bevor Sie fortfahren.\nWährend des Import-Vorgangs ist "
                               "kein Speichern des Ostrands möglich!");
-            request.buttons = QMessageBox::NoButton;
+            request.buttons = ovx::BoxButton::None;
             request.customButtons = QStringList{tr("Fortfahren"), tr("Import abbrechen")};
-            request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-            const bool goOn = ovx::Asker::instance()->ask(request).customButton == 0;
+            request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+            const bool goOn = ovx::UserPort::instance()->ask(request).customButton == 0;
             setWaitCursor();
             if (!goOn)
                 return -1;
@@ -200,7 +200,7 @@ int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
             request.text = tr("Die Ostrand-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
                               "%1\nComputer: %2.")
                                .arg(user, computer);
-            ovx::Asker::instance()->ask(request);
+            ovx::UserPort::instance()->ask(request);
             setWaitCursor();
             return -2;
         }
@@ -265,7 +265,7 @@ QString WOXOstrelDataImport::refusalOfFile(const QString &path)
 void WOXOstrelDataImport::warnRefused(const QString &text)
 {
     restoreCursor();
-    ovx::Asker::instance()->ask(importBox(QMessageBox::Warning, false, text));
+    ovx::UserPort::instance()->ask(importBox(ovx::BoxIcon::Warning, false, text));
 }
 
 bool WOXOstrelDataImport::setupOstrelModels()
@@ -274,8 +274,8 @@ bool WOXOstrelDataImport::setupOstrelModels()
     if (m_source.read(&reason))
         return true;
     restoreCursor();
-    ovx::Asker::instance()->ask(importBox(
-        QMessageBox::Critical, false,
+    ovx::UserPort::instance()->ask(importBox(
+        ovx::BoxIcon::Critical, false,
         tr("Die Datei kann nicht importiert werden:\n%1\n\nDas Projekt wurde nicht verändert.").arg(reason)));
     return false;
 }
@@ -462,14 +462,14 @@ bool WOXOstrelDataImport::askToApply(const QString &text, const QString &checkBo
         return true;
     if (answer == 2)
         return false;
-    ovx::AskRequest request = importBox(QMessageBox::Question, true, text);
-    request.buttons = QMessageBox::NoButton;
+    ovx::Message request = importBox(ovx::BoxIcon::Question, true, text);
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{action, tr("Nein")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
     request.defaultCustomButton = 1;
     request.checkBoxText = checkBoxText;
     restoreCursor();
-    const ovx::AskAnswer reply = ovx::Asker::instance()->ask(request);
+    const ovx::Reply reply = ovx::UserPort::instance()->ask(request);
     setWaitCursor();
     const bool yes = reply.customButton == 0;
     if (reply.checkBoxChecked)
@@ -532,11 +532,11 @@ bool WOXOstrelDataImport::finishRun()
     closeProgress();
     restoreCursor();
     if (failed) {
-        ovx::Asker::instance()->ask(importBox(
-            QMessageBox::Critical, false,
+        ovx::UserPort::instance()->ask(importBox(
+            ovx::BoxIcon::Critical, false,
             tr("Beim Import ist ein Fehler aufgetreten:\n%1\n\nDas Projekt wurde nicht verändert.").arg(failure)));
     } else if (m_cancelled) {
-        ovx::Asker::instance()->ask(importBox(QMessageBox::Information, false,
+        ovx::UserPort::instance()->ask(importBox(ovx::BoxIcon::Information, false,
                                               tr("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert.")));
     }
     m_counts = Counts();

@@ -10,7 +10,7 @@
 // woxostreldataimport_initial.cpp (the initial import), woxostreldataimport_update.cpp (the
 // update import and its result), _companies.cpp, _reports.cpp, _defects.cpp and _photos.cpp
 // (the merges), woxostreldataimport_table.cpp (the defect table during the update import).
-#include "asker.h"
+#include "windowport.h"
 #include "ostreldefectrecord.h"
 #include "woxostrelsource.h"
 #include "woximportservice.h"
@@ -125,7 +125,7 @@ private:
     QWidget *mainWindow() const;
     // A box of the import: the main window as parent, the import's title, the window icon of
     // the initial or the update import.
-    ovx::AskRequest importBox(QMessageBox::Icon icon, bool update = false, const QString &text = QString()) const;
+    ovx::Message importBox(ovx::BoxIcon icon, bool update = false, const QString &text = QString()) const;
     bool askToApply(const QString &text, const QString &checkBoxText, const QString &action, int &answer);
     bool beginRun();
     bool finishRun();

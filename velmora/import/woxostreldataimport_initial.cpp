@@ -2,7 +2,7 @@
 // reports still need), then every report with defects, its defects and their photos.
 #include "woxostreldataimport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
@@ -28,8 +28,8 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
         if (ovx::question(window, tr("Neues Projekt"),
                           tr("Das Projekt wurde noch nicht gespeichert.\nSie müssen das Projekt vor dem Import "
                              "speichern."),
-                          QMessageBox::Save | QMessageBox::Cancel)
-            != QMessageBox::Save) {
+                          ovx::BoxButton::Save | ovx::BoxButton::Cancel)
+            != ovx::BoxButton::Save) {
             *cancelledByUser = true;
             return false;
         }
@@ -49,13 +49,13 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
         setUserInputModified(false);
         return true;
     }
-    ovx::AskRequest request = importBox(
-        QMessageBox::Question, update,
+    ovx::Message request = importBox(
+        ovx::BoxIcon::Question, update,
         tr("Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen gespeichert.\n"));
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Speichern und Starten des Imports"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    if (ovx::Asker::instance()->ask(request).customButton != 0) {
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+    if (ovx::UserPort::instance()->ask(request).customButton != 0) {
         *cancelledByUser = true;
         return false;
     }
@@ -65,13 +65,13 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
         return true;
     }
     if (saved == ovx::SaveResult::Failed) {
-        request.icon = QMessageBox::Critical;
+        request.icon = ovx::BoxIcon::Critical;
         request.text = tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDer Import konnte nicht "
                           "durchgeführt werden.\n");
         request.customButtons.clear();
         request.customRoles.clear();
-        request.buttons = QMessageBox::Ok;
-        ovx::Asker::instance()->ask(request);
+        request.buttons = ovx::BoxButton::Ok;
+        ovx::UserPort::instance()->ask(request);
     }
     return false;
 }
@@ -323,7 +323,7 @@ int WOXOstrelDataImport::importPhoto(int projectDefectId, const OstrelPhoto *pho
 void WOXOstrelDataImport::showInitialResult()
 {
     const Counts &c = m_counts;
-    ovx::AskRequest request = importBox(QMessageBox::Information);
+    ovx::Message request = importBox(ovx::BoxIcon::Information);
     request.text = tr("Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.")
                        .arg(QString::number(c.companies), c.companies == 1 ? tr("Firma") : tr("Firmen"),
                             QString::number(c.newDefects), c.newDefects == 1 ? tr("Mangel") : tr("Mängel"),
@@ -334,10 +334,10 @@ void WOXOstrelDataImport::showInitialResult()
     const QString skipped = skippedPhotosText();
     if (!skipped.isEmpty())
         request.text += QStringLiteral("\n\n") + skipped;
-    request.buttons = QMessageBox::NoButton;
+    request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    if (ovx::Asker::instance()->ask(request).customButton != 0)
+    request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+    if (ovx::UserPort::instance()->ask(request).customButton != 0)
         return;
     WOXWindowPort *window = woxWindowPort(mainWindow());
     if (project->isNewProject() && window)

@@ -3,7 +3,7 @@
 // the result.
 #include "woxostreldataimport.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "woximportproject.h"
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QMessageBox>
 #include <QSpacerItem>
 
 void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceKind)
@@ -33,17 +32,17 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
     QString path = readSourcePath(sourceKind);
     bool newlyChosen = false;
     if (sourceKind == DiarySource) {
-        ovx::AskRequest request = importBox(QMessageBox::Critical, true);
+        ovx::Message request = importBox(ovx::BoxIcon::Critical, true);
         if (path.isEmpty()) {
             request.text = tr("Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.\nBitte wählen Sie im "
                               "folgenden Dateidialog das Ostrand aus.\n");
-            ovx::Asker::instance()->ask(request);
+            ovx::UserPort::instance()->ask(request);
             newlyChosen = true;
         } else if (!QFileInfo::exists(path)) {
             request.text = tr("Die Ostrand-Datei %1 existiert nicht.\nBitte wählen Sie im folgenden Dateidialog das "
                               "Ostrand aus.\n")
                                .arg(QDir::toNativeSeparators(path));
-            ovx::Asker::instance()->ask(request);
+            ovx::UserPort::instance()->ask(request);
             newlyChosen = true;
         }
     }
@@ -127,15 +126,15 @@ void WOXOstrelDataImport::showUpdateResult(int resultMode)
     if (!skipped.isEmpty())
         text += QStringLiteral("\n\n") + skipped;
 
-    ovx::AskRequest request = importBox(QMessageBox::Information, true, text);
+    ovx::Message request = importBox(ovx::BoxIcon::Information, true, text);
     request.minimumWidth = 250;
     if (modified) {
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-        if (ovx::Asker::instance()->ask(request).customButton == 0)
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
+        if (ovx::UserPort::instance()->ask(request).customButton == 0)
             project->saveProject(QString());
     } else {
-        ovx::Asker::instance()->ask(request);
+        ovx::UserPort::instance()->ask(request);
     }
 }

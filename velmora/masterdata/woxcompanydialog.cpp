@@ -1,6 +1,6 @@
 #include "woxcompanydialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxlanguagecode.h"
 #include "woxkeys.h"
 #include "woxtooltips.h"
@@ -147,9 +147,9 @@ void WOXCompanyDialog::showDataProtectionNotice()
     const QString link =
         QStringLiteral("<a href=\"%1\"><span style=\" text-decoration: underline; color:#0000ff;\">%1</span></a>")
             .arg(ConsentUrl);
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = this;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = this;
     request.title = tr("Erfassung personenbezogener Daten");
     request.text = QStringLiteral("<p>")
                    + tr("Wenn Sie hier personenbezogene Daten (gem. Art. 4 DSGVO) erfassen und Berichte mit diesen "
@@ -161,10 +161,10 @@ void WOXCompanyDialog::showDataProtectionNotice()
                         "generalisierter Form, z.B.: &quot;Architekt&quot;, &quot;Bauherr&quot;, oder über "
                         "Initialen, z.B. &quot;Firma Müller Mitarbeiter AB&quot;. ")
                    + QStringLiteral("<br></p>");
-    request.buttons = QMessageBox::Ok;
-    request.defaultButton = QMessageBox::Ok;
+    request.buttons = ovx::BoxButton::Ok;
+    request.defaultButton = ovx::BoxButton::Ok;
     request.checkBoxText = tr("Diese Meldung nicht mehr anzeigen");
-    if (ovx::Asker::instance()->ask(request).checkBoxChecked)
+    if (ovx::UserPort::instance()->ask(request).checkBoxChecked)
         settings.setValue(WoxKeys::DontShowDataProtectionMsg, true);
 }
 

@@ -1,6 +1,6 @@
 #include "woxcompanyimportdbdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
@@ -318,13 +318,13 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
     }
     restoreCursor();
     setUserInputModified(true);
-    ovx::AskRequest done;
-    done.icon = QMessageBox::Information;
-    done.parent = this;
+    ovx::Message done;
+    done.icon = ovx::BoxIcon::Information;
+    done.window = this;
     done.title = tr("Firmen-Import");
     done.text = tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(ticked.size());
     done.windowIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-companyimport-oq.ico");
-    ovx::Asker::instance()->ask(done);
+    ovx::UserPort::instance()->ask(done);
     accept();
 }
 

@@ -1,6 +1,6 @@
 #include "woxcompanyimportfieldassigndialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxaddressfile.h"
 #include "ovxcompanyrows.h"
 #include "ovxhelpers.h"

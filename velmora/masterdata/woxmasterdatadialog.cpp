@@ -1,6 +1,6 @@
 #include "woxmasterdatadialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
@@ -337,7 +337,7 @@ void WOXMasterDataDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Cancel) && m_companyModel && m_companyModel->isDirty()
         && ovx::question(this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"))
-               != QMessageBox::Yes) {
+               != ovx::BoxButton::Yes) {
         event->accept();
         return;
     }

@@ -1,6 +1,6 @@
 #include "woxlistpreviewdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "woxproject.h"
@@ -109,8 +109,8 @@ bool WOXListPreviewDialog::confirmRemoval(int count, const QString &oneTitle, co
 {
     const bool one = count == 1;
     return ovx::question(this, one ? oneTitle : manyTitle, one ? oneText : manyText.arg(count),
-                         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-           == QMessageBox::Ok;
+                         ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+           == ovx::BoxButton::Ok;
 }
 
 void WOXListPreviewDialog::removeSelectedRows()

@@ -1,6 +1,6 @@
 #include "woxphotoinfodialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxexif.h"
 #include "ovxhelpers.h"

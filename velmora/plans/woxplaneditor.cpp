@@ -1,6 +1,6 @@
 #include "woxplaneditor.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxfonts.h"
 #include "ovxstate.h"
@@ -467,8 +467,8 @@ void WOXPlanEditor::reject()
     hidePalette();
     if (hasChanges()
         && ovx::question(this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-                         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-               != QMessageBox::Ok)
+                         ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+               != ovx::BoxButton::Ok)
         return;
     if (WOXSqlTableModel *markers = m_project->models().markerModel())
         markers->revertAll();
@@ -624,8 +624,8 @@ void WOXPlanEditor::exchangeSelectedMarkers(int kind)
         && ovx::question(this, tr("Marker austauschen"),
                          tr("Sie haben mehrere Marker ausgewählt.\nSollen diese Marker wirklich alle ausgetauscht "
                             "werden? "),
-                         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-               != QMessageBox::Ok)
+                         ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+               != ovx::BoxButton::Ok)
         return;
     for (WOXMarkerItem *marker : markers)
         exchangeMarker(marker, kind);

@@ -1,6 +1,6 @@
 #include "woxplangraphicsview.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "woxmarkeritem.h"
 #include "woxmarkerlabel.h"
@@ -417,11 +417,11 @@ void WOXPlanGraphicsView::keyPressEvent(QKeyEvent *event)
     }
     const QList<QGraphicsItem *> selected = m_planScene ? m_planScene->selectedItems() : QList<QGraphicsItem *>();
     if (!selected.isEmpty()) {
-        const QMessageBox::StandardButton answer =
+        const ovx::BoxButton answer =
             ovx::question(this, tr("Marker/Texte löschen"), tr("Sollen die selektierten Elemente wirklich gelöscht werden?"),
-                          QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
+                          ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None);
         WOXSqlTableModel *markers = m_project ? m_project->models().markerModel() : nullptr;
-        if (answer != QMessageBox::Ok || !markers) {
+        if (answer != ovx::BoxButton::Ok || !markers) {
             event->accept();
             return;
         }

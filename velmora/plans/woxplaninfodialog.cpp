@@ -1,6 +1,6 @@
 #include "woxplaninfodialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
@@ -331,8 +331,8 @@ void WOXPlanInfoDialog::loadNewPlanVersion()
                       tr("Die neue Planversion wurde erfolgreich importiert.\nSie sollten die Lage der Marker und "
                          "Texte im Plan an den neuen Planinhalt anpassen.\n\nSoll der Planeditor jetzt geöffnet "
                          "werden?\n"),
-                      QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-        == QMessageBox::Ok)
+                      ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+        == ovx::BoxButton::Ok)
         openPlanEditorAfterNewVersion(planInfoId);
 }
 
@@ -426,8 +426,8 @@ bool WOXPlanInfoDialog::askRowRemoval(const QList<int> &rows)
                  "werden?")
                   .arg(QString::number(rows.size()), names.join(QLatin1Char('\n')));
     return ovx::question(this, one ? tr("Plan löschen") : tr("Pläne löschen"), question,
-                         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-           == QMessageBox::Ok;
+                         ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+           == ovx::BoxButton::Ok;
 }
 
 bool WOXPlanInfoDialog::removeRecord(int row)
@@ -448,11 +448,11 @@ bool WOXPlanInfoDialog::removeRecord(int row)
                      "tatsächlich gelöscht werden?")
                       .arg(name)
                       .arg(defects);
-        const QMessageBox::StandardButton keep =
-            ovx::question(this, tr("Plan löschen"), text, QMessageBox::Ok | QMessageBox::Abort,
-                          QMessageBox::NoButton);
+        const ovx::BoxButton keep =
+            ovx::question(this, tr("Plan löschen"), text, ovx::BoxButton::Ok | ovx::BoxButton::Abort,
+                          ovx::BoxButton::None);
         setWaitCursor();
-        if (keep != QMessageBox::Ok)
+        if (keep != ovx::BoxButton::Ok)
             return false;
     }
     m_project->images().deletePlan(m_model->fieldData(row, PlanIdField).toInt());
@@ -492,8 +492,8 @@ void WOXPlanInfoDialog::assignPlanToDefect()
         if (ovx::question(this, tr("Plan austauschen"),
                           tr("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll dem Mangel tatsächlich ein neuer Plan "
                              "zugeordnet werden?"),
-                          QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-            != QMessageBox::Ok)
+                          ovx::BoxButton::Ok | ovx::BoxButton::Abort, ovx::BoxButton::None)
+            != ovx::BoxButton::Ok)
             return;
         defects->setFieldData(defectRow, PlanInfoIdField, -1);
         defects->setFieldData(defectRow, PlanIdField, -1);

@@ -1,6 +1,6 @@
 #include "woxdateedit.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxdates.h"
 #include "woxsqltablemodel.h"
 

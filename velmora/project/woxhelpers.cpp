@@ -1,6 +1,6 @@
 #include "woxhelpers.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxexif.h"
 #include "woxsqltablemodel.h"
 

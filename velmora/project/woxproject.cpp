@@ -2,7 +2,7 @@
 // open and the data-protection notice.
 #include "woxproject.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxlanguagecode.h"
 #include "ovxwindowstate.h"
 #include "woxkeys.h"
@@ -104,9 +104,9 @@ void WOXProject::showDataProtectionNotice()
         return;
     if (settings.value(WoxKeys::DontShowDataProtectionMsg, false).toBool())
         return;
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = mainWindow();
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = mainWindow();
     request.title = QStringLiteral("Erfassung personenbezogener Daten");
     const QString link = QStringLiteral("https://www.tarvelo.example/einwilligung");
     request.text = QStringLiteral(
@@ -119,6 +119,6 @@ void WOXProject::showDataProtectionNotice()
                        "generalisierter Form, z.B.: \"Architekt\", \"Bauherr\", \"Mitarbeiter Firma Müller: M.K.\"</p>")
                        .arg(link);
     request.checkBoxText = QStringLiteral("Diese Meldung nicht mehr anzeigen");
-    if (ovx::Asker::instance()->ask(request).checkBoxChecked)
+    if (ovx::UserPort::instance()->ask(request).checkBoxChecked)
         settings.setValue(WoxKeys::DontShowDataProtectionMsg, true);
 }

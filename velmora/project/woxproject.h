@@ -19,7 +19,7 @@
 
 #include <memory>
 
-#include "askeruserport.h"
+#include "windowport.h"
 #include "ovxdocumentlifecycle.h"
 #include "woxprojectcompaction.h"
 #include "woxprojectids.h"
@@ -60,7 +60,7 @@ public:
     WOXProjectShell *shell() const { return m_shell; }
 
     // What opening, saving and closing tell and ask the user goes through this port (not owned);
-    // without one, through the asker over the program's main window of the moment.
+    // without one, through a port over the program's main window of the moment.
     void setUserPort(ovx::UserPort *port) { m_userPort = port; }
     ovx::UserPort &userPort() const override;
     // The program's main window of the moment, the parent of the project's message boxes.
@@ -130,7 +130,7 @@ private:
 
     WOXProjectShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;
-    mutable ovx::AskerUserPort m_windowPort;
+    mutable ovx::WindowPort m_windowPort;
     OvxDocumentLifecycle m_lifecycle{this};
     QString m_fileVersion;
     std::unique_ptr<WOXProjectTransactions> m_transactions;

@@ -2,7 +2,7 @@
 // statuses, the file version and the project row, in one transaction.
 #include "woxproject.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
 #include "woxprojectshell.h"

@@ -4,7 +4,7 @@
 
 #include "woxproject.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxstate.h"
@@ -49,20 +49,20 @@ void WOXProjectCompaction::compactDatabase(bool silent)
     const QString icon = QStringLiteral(":/WOXMainWindow/Resources/icon-datei-datenbank.ico");
     setWaitCursor();
     if (!silent) {
-        ovx::AskRequest notice;
-        notice.parent = window;
+        ovx::Message notice;
+        notice.window = window;
         notice.title = title;
         notice.windowIcon = icon;
         notice.text = tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken mehrere "
                          "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer "
                          "nicht aus.\n");
-        ovx::showNoticeWithPause(notice);
+        ovx::showNoticeWithPause(*ovx::UserPort::instance(), notice);
     }
     const qint64 before = QFileInfo(m_project.filepathWorkingCopy()).size();
     QSqlQuery vacuum(m_project.connection());
     const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
     if (!silent)
-        ovx::Asker::instance()->closeNotice();
+        ovx::UserPort::instance()->closeNotice();
     processPendingEvents();
     if (!vacuumed) {
         restoreCursor();
@@ -93,12 +93,12 @@ void WOXProjectCompaction::compactDatabase(bool silent)
         setUserInputModified(false);
     restoreCursor();
     if (!silent) {
-        ovx::AskRequest done;
-        done.icon = QMessageBox::Information;
-        done.parent = window;
+        ovx::Message done;
+        done.icon = ovx::BoxIcon::Information;
+        done.window = window;
         done.title = title;
         done.windowIcon = icon;
         done.text = compactionResultText(before, after);
-        ovx::Asker::instance()->ask(done);
+        ovx::UserPort::instance()->ask(done);
     }
 }

@@ -7,7 +7,7 @@
 #include "woxprojectmodels.h"
 #include "woxprojecttransactions.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxpicture.h"
 #include "woxconfig.h"
 #include "woxkeys.h"

@@ -6,7 +6,7 @@
 
 #include "woxproject.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "durablefile.h"
 #include "ovxhelpers.h"
 #include "woxconfig.h"
@@ -182,15 +182,15 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     // about it (a line for every fault it met) goes into the box's scrollable details.
     if (isBlankPicture(page)) {
         removeConverterFiles(pdfCopy, base);
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Critical;
-        request.parent = window;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Critical;
+        request.window = window;
         request.title = tr("PDF-Fehler");
         request.text = tr("Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.\nDie PDF-Datei wurde nicht "
                           "importiert.")
                            .arg(pdfPath);
         request.detailedText = QString::fromLocal8Bit(converter.readAllStandardError()).trimmed();
-        ovx::Asker::instance()->ask(request);
+        ovx::UserPort::instance()->ask(request);
         return -1;
     }
     setWaitCursor();

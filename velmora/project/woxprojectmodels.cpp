@@ -6,7 +6,7 @@
 #include "woxprojectids.h"
 #include "woxprojecttransactions.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "woxconstants.h"
 #include "woxsqltablemodel.h"
 

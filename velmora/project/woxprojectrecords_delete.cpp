@@ -6,7 +6,7 @@
 #include "woxprojectimages.h"
 #include "woxprojectmodels.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxstate.h"
 #include "woxsqltablemodel.h"
 

@@ -1,7 +1,7 @@
 // The nesting transaction bracket of the project.
 #include "woxprojecttransactions.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "woxproject.h"
 
 #include <QSqlError>

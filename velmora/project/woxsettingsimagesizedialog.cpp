@@ -1,6 +1,6 @@
 #include "woxsettingsimagesizedialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "woxconfig.h"
@@ -171,22 +171,22 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
                         : QStringLiteral("</p>");
     text += QStringLiteral("</body></html>");
 
-    ovx::AskRequest question;
-    question.icon = QMessageBox::Information;
-    question.parent = this;
+    ovx::Message question;
+    question.icon = ovx::BoxIcon::Information;
+    question.window = this;
     question.title = boxTitle;
     question.text = text;
     question.windowIcon = plans ? QStringLiteral(":/WOXMainWindow/Resources/icon-plan-settings.ico")
                                 : QStringLiteral(":/WOXMainWindow/Resources/icon-foto-settings.ico");
-    question.buttons = QMessageBox::NoButton;
+    question.buttons = ovx::BoxButton::None;
     question.customButtons = QStringList{plans ? tr("Bestehende Pläne verkleinern") : tr("Bestehende Fotos verkleinern"),
                                          tr("Abbrechen")};
-    question.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    question.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
     if (savedBefore) {
         question.checkBoxText = tr("Backup der Datei mit bisheriger Auflösung erstellen");
         question.checkBoxChecked = true;
     }
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(question);
+    const ovx::Reply answer = ovx::UserPort::instance()->ask(question);
     if (answer.customButton != 0)
         return;
     const bool backup = savedBefore && answer.checkBoxChecked;
@@ -250,11 +250,11 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
                       : tr("Die Größe der bestehenden Fotos wurde erfolgreich geändert.");
     }
     report += tr("\n\nKlicken Sie im Hauptfenster auf 'Datei->Datenbank bereinigen', um die Dateigröße zu reduzieren.");
-    ovx::AskRequest done;
-    done.icon = QMessageBox::Information;
-    done.parent = this;
+    ovx::Message done;
+    done.icon = ovx::BoxIcon::Information;
+    done.window = this;
     done.title = boxTitle;
     done.text = report;
     done.windowIcon = question.windowIcon;
-    ovx::Asker::instance()->ask(done);
+    ovx::UserPort::instance()->ask(done);
 }

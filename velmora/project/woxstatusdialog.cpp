@@ -1,6 +1,6 @@
 #include "woxstatusdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxstate.h"
 #include "woxconstants.h"
@@ -32,7 +32,7 @@ QString formText(const char *text)
 
 bool confirmed(QWidget *parent, const QString &title, const QString &text)
 {
-    return ovx::question(parent, title, text, QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
+    return ovx::question(parent, title, text, ovx::BoxButton::Ok | ovx::BoxButton::Abort) == ovx::BoxButton::Ok;
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "woxtableview.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxgridview.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
@@ -354,7 +354,7 @@ void WOXTableView::slotDeleteButtonClicked()
                           : tableName == QLatin1String("company") ? tr("Firma entfernen")
                                                                   : tr("Eintrag entfernen");
     if (ovx::question(this, title, deleteQuestion(table, row))
-        != QMessageBox::Yes)
+        != ovx::BoxButton::Yes)
         return;
     // What was asked about is deleted, wherever its row stands now.
     if (id >= 0) {

@@ -2,7 +2,7 @@
 // plan preview, the captions, closing and resizing.
 #include "woxmainwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavcompleter.h"
 #include "kavspellchecker.h"
 #include "kavspellcheckercompletertextedit.h"

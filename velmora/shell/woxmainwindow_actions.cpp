@@ -3,7 +3,7 @@
 // the project's mode, and the company imports choose their file.
 #include "woxmainwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxstate.h"
 #include "woxostreldataimport.h"
 #include "woxproject.h"

@@ -2,7 +2,7 @@
 // then starts vercheck for this program's products, the about box, and the language choice.
 #include "woxmainwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxstartup.h"
 #include "ovxupdatetest.h"
@@ -46,12 +46,12 @@ void WOXMainWindow::showProgramInfo()
     const QString text = QCoreApplication::translate("Info", "Fendrix - Mängelmanagement auf Plänen") + QLatin1Char('\n')
                          + QCoreApplication::translate("Info", "Version %1").arg(version) + QStringLiteral("\n\n")
                          + QCoreApplication::translate("Info", "Tarvelo - Software, Entwicklung: Team Fendrix");
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = this;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
+    request.window = this;
     request.title = QCoreApplication::translate("Info", "Fendrix");
     request.text = text;
-    ovx::Asker::instance()->ask(request);
+    ovx::UserPort::instance()->ask(request);
 }
 
 void WOXMainWindow::chooseLanguage()

@@ -2,7 +2,7 @@
 // compaction) and the defect table with the plan preview.
 #include "woxmainwindow.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
@@ -48,12 +48,12 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
     if (!saveAs && !path.isEmpty() && !QFileInfo(path).isWritable()) {
         readOnly = true;
         if (explicitSave
-            && ovx::askWithButtons(QMessageBox::Question, this, tr("Projekt speichern"),
+            && ovx::askWithButtons(ovx::BoxIcon::Question, this, tr("Projekt speichern"),
                                    tr("Das Projekt kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt "
                                       "ist.\n\nMöchten Sie die Änderungen in einer neuen Datei speichern?")
                                        .arg(native(path)),
                                    {tr("Speichern unter"), tr("Abbrechen")},
-                                   {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+                                   {ovx::BoxRole::Accept, ovx::BoxRole::Reject})
                        .customButton
                    != 0)
             return ovx::SaveResult::Cancelled;
@@ -62,23 +62,23 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
         if (!userInputModified())
             return ovx::SaveResult::Saved;
         if (!readOnly) {
-            const QMessageBox::StandardButton answer =
+            const ovx::BoxButton answer =
                 ovx::question(this, tr("Projekt geändert"),
                               tr("Das Projekt wurde geändert. Möchten Sie die Änderungen speichern?"),
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-            if (answer == QMessageBox::Cancel)
+                              ovx::BoxButton::Save | ovx::BoxButton::Discard | ovx::BoxButton::Cancel);
+            if (answer == ovx::BoxButton::Cancel)
                 return ovx::SaveResult::Cancelled;
-            if (answer != QMessageBox::Save) {
+            if (answer != ovx::BoxButton::Save) {
                 setUserInputModified(false);
                 return ovx::SaveResult::Saved;
             }
-        } else if (ovx::askWithButtons(QMessageBox::Question, this, tr("Projekt geändert"),
+        } else if (ovx::askWithButtons(ovx::BoxIcon::Question, this, tr("Projekt geändert"),
                                        tr("Das Projekt wurde geändert.\nDie Datei \n%1\nist jedoch "
                                           "schreibgeschützt.\n\nMöchten Sie die Änderungen in einer neuen Datei "
                                           "speichern?")
                                            .arg(native(path)),
                                        {tr("Speichern unter"), tr("Abbrechen")},
-                                       {QMessageBox::YesRole, QMessageBox::RejectRole})
+                                       {ovx::BoxRole::Yes, ovx::BoxRole::Reject})
                        .customButton
                    == 1) {
             return ovx::SaveResult::Cancelled;
@@ -241,8 +241,8 @@ void WOXMainWindow::compactDatabase()
              "Datenbankdatei-Struktur wird neu organisiert.\n")
         + tr("Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der "
              "Dateigröße führen.\n");
-    if (ovx::askWithButtons(QMessageBox::Information, this, title, text, {tr("Datenbank bereinigen"), tr("Abbrechen")},
-                            {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+    if (ovx::askWithButtons(ovx::BoxIcon::Information, this, title, text, {tr("Datenbank bereinigen"), tr("Abbrechen")},
+                            {ovx::BoxRole::Accept, ovx::BoxRole::Reject})
             .customButton
         != 0)
         return;
@@ -250,8 +250,8 @@ void WOXMainWindow::compactDatabase()
         if (ovx::question(this, tr("Neues Projekt"),
                           tr("Das Projekt wurde noch nicht gespeichert.\nSie müssen das Projekt vor der Bereinigung "
                              "der Datenbank speichern."),
-                          QMessageBox::Save | QMessageBox::Cancel)
-            != QMessageBox::Save)
+                          ovx::BoxButton::Save | ovx::BoxButton::Cancel)
+            != ovx::BoxButton::Save)
             return;
         const QString path = askProjectSaveName();
         if (path.isEmpty())
@@ -266,11 +266,11 @@ void WOXMainWindow::compactDatabase()
         addRecentFile(path);
     }
     if (userInputModified()) {
-        if (ovx::askWithButtons(QMessageBox::Question, this, title,
+        if (ovx::askWithButtons(ovx::BoxIcon::Question, this, title,
                                 tr("Das Projekt wurde geändert.\nVor dem Bereinigen der Datenbank werden die "
                                    "Änderungen gespeichert.\n"),
                                 {tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen")},
-                                {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+                                {ovx::BoxRole::Accept, ovx::BoxRole::Reject})
                 .customButton
             != 0)
             return;

@@ -1,6 +1,6 @@
 #include "kavcloudselectdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "kavcloudfolders.h"
 
 #include <QDialogButtonBox>
@@ -14,21 +14,21 @@
 namespace {
 const char AutoSyncIcon[] = ":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico";
 
-ovx::AskAnswer box(QMessageBox::Icon icon, QWidget *parent, const QString &text, const QStringList &buttons = {},
-                   const QList<QMessageBox::ButtonRole> &roles = {})
+ovx::Reply box(ovx::BoxIcon icon, QWidget *parent, const QString &text, const QStringList &buttons = {},
+                   const QList<ovx::BoxRole> &roles = {})
 {
-    ovx::AskRequest request;
+    ovx::Message request;
     request.icon = icon;
-    request.parent = parent;
+    request.window = parent;
     request.title = KAVCloudSelectDialog::tr("Cloud ändern");
     request.text = text;
     request.windowIcon = QString::fromLatin1(AutoSyncIcon);
     if (!buttons.isEmpty()) {
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = buttons;
         request.customRoles = roles;
     }
-    return ovx::Asker::instance()->ask(request);
+    return ovx::UserPort::instance()->ask(request);
 }
 } // namespace
 
@@ -109,13 +109,13 @@ void KAVCloudSelectDialog::accept()
     for (QRadioButton *button : qAsConst(m_driveButtons))
         chosen = chosen || button->isChecked();
     if (!chosen) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Warning;
-        request.parent = this;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Warning;
+        request.window = this;
         request.title = tr("Cloud wählen");
         request.text = tr("Sie haben keine Cloud ausgewählt.\n");
         request.windowIcon = QString::fromLatin1(AutoSyncIcon);
-        ovx::Asker::instance()->ask(request);
+        ovx::UserPort::instance()->ask(request);
         return;
     }
     QDialog::accept();
@@ -172,7 +172,7 @@ void KAVCloudSelectDialog::slot_accepted()
         newName = m_driveAccounts.size() == 1 ? QStringLiteral("Google Drive")
                                               : QStringLiteral("Google Drive (") + email + QLatin1Char(')');
     if (folder.isEmpty()) {
-        box(QMessageBox::Warning, this,
+        box(ovx::BoxIcon::Warning, this,
             tr("%1 kann nicht als Cloud verwendet werden, da der %1 Ordner nicht gefunden werden konnte.\n"
                "Installieren Sie die %1 Software auf Ihrem PC.\n")
                 .arg(newName));
@@ -180,7 +180,7 @@ void KAVCloudSelectDialog::slot_accepted()
     }
     folder = QDir::fromNativeSeparators(folder);
     if (!QFileInfo(folder).isDir()) {
-        box(QMessageBox::Warning, this,
+        box(ovx::BoxIcon::Warning, this,
             tr("%1 kann nicht als Cloud verwendet werden, da der %1 Ordner %2 nicht gefunden werden konnte.\n"
                "Installieren Sie die %1 Software auf Ihrem PC.\n")
                 .arg(newName, QDir::toNativeSeparators(folder)));
@@ -190,19 +190,19 @@ void KAVCloudSelectDialog::slot_accepted()
         m_folders->storeActiveCloud(chosen, accountFolder, email);
         return;
     }
-    const ovx::AskAnswer answer =
-        box(QMessageBox::Question, this,
+    const ovx::Reply answer =
+        box(ovx::BoxIcon::Question, this,
             tr("Sie haben die Cloud für die automatische Synchronisation geändert.\nDiese Änderung gilt für ALLE Dateien, "
                "die automatisch synchronisiert werden.\nDie Dateien werden in die gewählte Cloud verschoben und stehen "
                "anschließend zur Synchronisation über %1 zur Verfügung.\n\nWichtig:\nSie müssen alle an der "
                "automatischen Synchronisation beteiligten Geräte auf die Cloud %1 umstellen!\n")
                 .arg(newName),
-            {tr("Cloud wechseln"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole});
+            {tr("Cloud wechseln"), tr("Abbrechen")}, {ovx::BoxRole::Accept, ovx::BoxRole::Reject});
     if (answer.customButton != 0)
         return;
     QString oldFolder;
     if (m_folders->ensureAppFolder(old, oldFolder, true) != KAVCloudFolders::AppFolder::Found || oldFolder.isEmpty()) {
-        box(QMessageBox::Warning, this,
+        box(ovx::BoxIcon::Warning, this,
             tr("Der %1 Ordner wurde nicht gefunden.\nDie %1 Dateien können daher nicht in den %2 Ordner verschoben "
                "werden.\n")
                 .arg(oldName, newName));
@@ -210,5 +210,5 @@ void KAVCloudSelectDialog::slot_accepted()
         m_moveFiles(oldFolder, folder);
     }
     m_folders->storeActiveCloud(chosen, accountFolder, email);
-    box(QMessageBox::Warning, this, tr("%1 ist jetzt als Cloud für die automatische Synchronisation eingerichtet.").arg(newName));
+    box(ovx::BoxIcon::Warning, this, tr("%1 ist jetzt als Cloud für die automatische Synchronisation eingerichtet.").arg(newName));
 }

@@ -1,6 +1,6 @@
 #include "kavdropboxauthorizationdialog.h"
 
-#include "asker.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,6 @@
 #include "kavsynchronisationmaildialog.h"
 
-#include "asker.h"
-#include "askeruserport.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavmailhandoffresult.h"
 #include "kavreportsynchronisation.h"
@@ -156,8 +155,8 @@ void KAVSynchronisationMailDialog::slot_pbResetTextButton()
 {
     if (ovx::question(this, tr("E-Mail zurücksetzen"),
                       tr("Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?"),
-                      QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
+                      ovx::BoxButton::Yes | ovx::BoxButton::No)
+        == ovx::BoxButton::Yes)
         setDefaultTexts();
 }
 
@@ -184,9 +183,9 @@ bool KAVSynchronisationMailDialog::checkMailRecipients()
     QString text = tr("Folgende Empfänger sind keine gültigen E-Mail Adressen\n\n");
     for (const QString &address : qAsConst(invalid))
         text += address + QLatin1Char('\n');
-    const ovx::AskAnswer answer = ovx::askWithButtons(
-        QMessageBox::Question, parentWidget(), tr("E-Mail Empfänger fehlerhaft"), text,
-        {tr("Ignorieren"), tr("Korrigieren")}, {QMessageBox::NoRole, QMessageBox::YesRole});
+    const ovx::Reply answer = ovx::askWithButtons(
+        ovx::BoxIcon::Question, parentWidget(), tr("E-Mail Empfänger fehlerhaft"), text,
+        {tr("Ignorieren"), tr("Korrigieren")}, {ovx::BoxRole::No, ovx::BoxRole::Yes});
     // Escape and closing the box answer "Ignorieren".
     return answer.customButton != 1;
 }
@@ -242,6 +241,6 @@ bool KAVSynchronisationMailDialog::sendMapiMail()
     for (const QString &piece : m_storedRecipients.split(Separators, Qt::SkipEmptyParts))
         message.recipients << ovx::MailRecipient{QString(), piece.trimmed(), false};
     message.attachments << ovx::MailAttachment{m_filePath, m_fileName};
-    ovx::AskerUserPort port(parentWidget());
+    ovx::WindowPort port(parentWidget());
     return kavReportMailHandOff(port, ovx::MailHandOff::instance()->handOver(message));
 }

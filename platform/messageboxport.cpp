@@ -1,0 +1,171 @@
+#include "messageboxport.h"
+
+#include "progressdialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace ovx {
+
+namespace {
+QPointer<QMessageBox> g_notice;
+
+// The widget a message or progress is shown over; the enums have QMessageBox's values.
+QWidget *parentOf(QObject *window)
+{
+    return qobject_cast<QWidget *>(window);
+}
+
+QMessageBox::StandardButton standard(BoxButton button)
+{
+    return QMessageBox::StandardButton(unsigned(button));
+}
+
+class DialogProgress : public Progress
+{
+public:
+    explicit DialogProgress(const ProgressRequest &request)
+        : m_dialog(new ProgressDialog(request.label, request.cancelText, request.minimum, request.maximum,
+                                      parentOf(request.window)))
+    {
+        if (!request.title.isEmpty())
+            m_dialog->setWindowTitle(request.title);
+        if (!request.windowIcon.isEmpty())
+            m_dialog->setWindowIcon(QIcon(request.windowIcon));
+        if (!request.closeButton)
+            m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint
+                                     & ~Qt::WindowCloseButtonHint);
+        if (request.cancelText.isEmpty())
+            m_dialog->setCancelButton(nullptr);
+        m_dialog->setWindowModality(request.applicationModal ? Qt::ApplicationModal : Qt::WindowModal);
+        m_dialog->setMinimumDuration(request.minimumDuration);
+        m_dialog->setAutoClose(request.autoClose);
+        m_dialog->setAutoReset(request.autoReset);
+        // Without a value the dialog would show only after the first one.
+        m_dialog->setValue(request.minimum);
+    }
+    ~DialogProgress() override
+    {
+        if (m_dialog) {
+            m_dialog->hide();
+            delete m_dialog.data();
+        }
+    }
+    void setRange(int minimum, int maximum) override
+    {
+        if (m_dialog)
+            m_dialog->setRange(minimum, maximum);
+    }
+    void setValue(int value) override
+    {
+        if (m_dialog)
+            m_dialog->setValue(value);
+    }
+    int value() const override { return m_dialog ? m_dialog->value() : 0; }
+    void setLabelText(const QString &text) override
+    {
+        if (m_dialog)
+            m_dialog->setLabelText(text);
+    }
+    bool wasCanceled() const override { return !m_dialog || m_dialog->wasCanceled(); }
+    void setCanceledHandler(std::function<void()> handler) override
+    {
+        if (m_dialog)
+            QObject::connect(m_dialog.data(), &QProgressDialog::canceled, m_dialog.data(), std::move(handler));
+    }
+    void show() override
+    {
+        if (m_dialog)
+            m_dialog->show();
+    }
+
+private:
+    // The window may delete it with itself first.
+    QPointer<QProgressDialog> m_dialog;
+};
+} // namespace
+
+Reply MessageBoxPort::ask(const Message &m)
+{
+    QMessageBox box(QMessageBox::Icon(int(m.icon)), m.title, m.text, QMessageBox::StandardButtons(int(m.buttons)),
+                    m.withoutWindow ? nullptr : parentOf(m.window));
+    if (!m.informativeText.isEmpty())
+        box.setInformativeText(m.informativeText);
+    if (!m.detailedText.isEmpty())
+        box.setDetailedText(m.detailedText);
+    if (!m.windowIcon.isEmpty())
+        box.setWindowIcon(QIcon(m.windowIcon));
+    QList<QAbstractButton *> custom;
+    for (int i = 0; i < m.customButtons.size(); ++i) {
+        const QMessageBox::ButtonRole role =
+            i < m.customRoles.size() ? QMessageBox::ButtonRole(int(m.customRoles.at(i))) : QMessageBox::ActionRole;
+        custom << box.addButton(m.customButtons.at(i), role);
+    }
+    if (m.defaultButton != BoxButton::None)
+        box.setDefaultButton(standard(m.defaultButton));
+    else if (m.defaultCustomButton >= 0 && m.defaultCustomButton < custom.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(custom.at(m.defaultCustomButton)));
+    if (m.escapeButton != BoxButton::None)
+        box.setEscapeButton(standard(m.escapeButton));
+    QCheckBox *check = nullptr;
+    if (!m.checkBoxText.isEmpty()) {
+        check = new QCheckBox(m.checkBoxText);
+        check->setChecked(m.checkBoxChecked);
+        box.setCheckBox(check);
+    }
+    if (m.minimumWidth > 0) {
+        // A spacer in a new last row of the box's layout.
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addItem(new QSpacerItem(m.minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    box.exec();
+
+    Reply reply;
+    QAbstractButton *clicked = box.clickedButton();
+    const int index = custom.indexOf(clicked);
+    if (index >= 0)
+        reply.customButton = index;
+    else if (clicked)
+        reply.button = BoxButton(unsigned(box.standardButton(clicked)));
+    else
+        reply.button = m.escapeButton;
+    reply.checkBoxChecked = check && check->isChecked();
+    return reply;
+}
+
+void MessageBoxPort::showNotice(const Message &m)
+{
+    closeNotice();
+    g_notice = new QMessageBox(QMessageBox::Icon(int(m.icon)), m.title, m.text, QMessageBox::NoButton,
+                               m.withoutWindow ? nullptr : parentOf(m.window));
+    // Explicitly, so that the box adds no OK button of its own.
+    g_notice->setStandardButtons(QMessageBox::NoButton);
+    g_notice->setAttribute(Qt::WA_DeleteOnClose);
+    g_notice->setModal(false);
+    g_notice->show();
+    QCoreApplication::processEvents();
+}
+
+void MessageBoxPort::closeNotice()
+{
+    // close() would be refused: a box without an escape button ignores every close event.
+    if (g_notice) {
+        g_notice->hide();
+        g_notice->deleteLater();
+    }
+    g_notice = nullptr;
+}
+
+std::unique_ptr<Progress> MessageBoxPort::startProgress(const ProgressRequest &request)
+{
+    return std::make_unique<DialogProgress>(request);
+}
+
+} // namespace ovx
