@@ -342,14 +342,17 @@ private slots:
         KAVAutoSync::setCopyHooks(hooks);
         ovxtest::RecordedBoxes asker;
         KAVAutoSync sync(nullptr);
+        // Cancel is pressed once the progress box is shown, however long that takes.
         bool seen = false;
-        QTimer::singleShot(300, [&] {
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
             for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *dialog = qobject_cast<QProgressDialog *>(widget)) {
-                    seen = dialog->isVisible();
+                if (auto *dialog = qobject_cast<QProgressDialog *>(widget); dialog && dialog->isVisible() && !seen) {
+                    seen = true;
                     dialog->cancel();
                 }
         });
+        watch.start(20);
         const KAVCopyUpResult result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
         KAVAutoSync::setCopyHooks({});
         KAVAutoSync::setCopyRetries(200, 300);
