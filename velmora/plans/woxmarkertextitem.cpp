@@ -182,16 +182,25 @@ bool WOXMarkerTextItem::paintOutlines(QPainter *painter, const QStyleOptionGraph
         return false;
     const qreal area = std::abs(device.determinant());
     const qreal largest = largestCachedGlyph();
+    const auto outlined = [area, largest](const Outline &outline) {
+        return outline.pixelSize * outline.pixelSize * area >= largest * largest;
+    };
+    // The raster engine draws glyphs without smoothing from a cache of their own.
     for (const Outline &outline : qAsConst(m_outlines))
-        if (outline.pixelSize * outline.pixelSize * area < largest * largest)
+        if (!outline.smooth && !outlined(outline))
             return false;
 
     painter->save();
     painter->setClipRect(option->exposedRect, Qt::IntersectClip);
     const bool textSmooth = painter->testRenderHint(QPainter::TextAntialiasing);
     for (const Outline &outline : qAsConst(m_outlines)) {
-        painter->setRenderHint(QPainter::Antialiasing, textSmooth && outline.smooth);
-        painter->fillPath(outline.path, outline.brush);
+        if (outlined(outline)) {
+            painter->setRenderHint(QPainter::Antialiasing, textSmooth && outline.smooth);
+            painter->fillPath(outline.path, outline.brush);
+        } else {
+            painter->setPen(QPen(outline.brush, 0));
+            painter->drawGlyphRun(QPointF(), outline.run);
+        }
     }
     painter->restore();
     return true;
@@ -240,8 +249,15 @@ void WOXMarkerTextItem::buildOutlines()
                 const QVector<QPointF> positions = run.positions();
                 Outline outline;
                 outline.path.setFillRule(Qt::WindingFill);
-                for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                QVector<QPointF> placed;
+                placed.reserve(positions.size());
+                for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
                     outline.path.addPath(glyphOutline(font, glyphs.at(i)).translated(positions.at(i) + at));
+                    placed.append(positions.at(i) + at);
+                }
+                outline.run = run;
+                outline.run.setPositions(placed);
+                outline.run.setGlyphIndexes(glyphs.mid(0, placed.size()));
                 outline.brush = brush;
                 outline.pixelSize = font.pixelSize();
                 outline.smooth = smooth;
