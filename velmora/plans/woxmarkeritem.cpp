@@ -15,6 +15,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QThread>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -44,6 +45,36 @@ QCache<PartPictureKey, QPixmap> &partPictures()
 {
     static QCache<PartPictureKey, QPixmap> pictures(24 * 1024);
     return pictures;
+}
+
+// True when both pictures are of the same scale and rotation.
+bool sameScale(const PartPictureKey &one, const PartPictureKey &other)
+{
+    return one.m11 == other.m11 && one.m12 == other.m12 && one.m21 == other.m21 && one.m22 == other.m22
+           && one.pixelRatio == other.pixelRatio;
+}
+
+// Notes the scale of a picture about to be made. The pictures of all but the last few scales go:
+// a zoom step brings a new scale, and the memory of the pictures of scales left behind serves
+// those of the new one instead of fresh memory from the system for every step.
+void keepRecentScales(const PartPictureKey &made)
+{
+    constexpr int KeptScales = 3;
+    static QVector<PartPictureKey> recent;
+    const auto known = std::find_if(recent.begin(), recent.end(),
+                                    [&made](const PartPictureKey &key) { return sameScale(key, made); });
+    if (known != recent.end()) {
+        std::rotate(recent.begin(), known, known + 1);
+        return;
+    }
+    recent.prepend(made);
+    if (recent.size() <= KeptScales)
+        return;
+    const PartPictureKey oldest = recent.takeLast();
+    QCache<PartPictureKey, QPixmap> &pictures = partPictures();
+    for (const PartPictureKey &key : pictures.keys())
+        if (sameScale(key, oldest))
+            pictures.remove(key);
 }
 
 // A number for each look of a part drawn so far (shape, pen and brush), the same for the same look.
@@ -98,6 +129,7 @@ void WOXMarkerPartItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     const PartPictureKey key{m_look, smooth, turn.m11(), turn.m12(), turn.m21(), turn.m22(), pixelRatio};
     QPixmap *picture = partPictures().object(key);
     if (!picture) {
+        keepRecentScales(key);
         picture = new QPixmap(area.size() * pixelRatio);
         picture->setDevicePixelRatio(pixelRatio);
         picture->fill(Qt::transparent);
