@@ -193,11 +193,16 @@ bool WOXMarkerTextItem::paintOutlines(QPainter *painter, const QStyleOptionGraph
     painter->save();
     painter->setClipRect(option->exposedRect, Qt::IntersectClip);
     const bool textSmooth = painter->testRenderHint(QPainter::TextAntialiasing);
+    const QTransform world = painter->worldTransform();
     for (const Outline &outline : qAsConst(m_outlines)) {
         if (outlined(outline)) {
+            painter->setWorldTransform(world);
             painter->setRenderHint(QPainter::Antialiasing, textSmooth && outline.smooth);
             painter->fillPath(outline.path, outline.brush);
         } else {
+            // Translated as the raster engine translates for a text item, to the same bits.
+            painter->setWorldTransform(world);
+            painter->translate(outline.origin);
             painter->setPen(QPen(outline.brush, 0));
             painter->drawGlyphRun(QPointF(), outline.run);
         }
@@ -241,27 +246,40 @@ void WOXMarkerTextItem::buildOutlines()
             if (brush.style() != Qt::SolidPattern)
                 return;
             const bool smooth = !(format.font().resolve(m_outlineFont).styleStrategy() & QFont::NoAntialias);
-            for (const QGlyphRun &run : fragment.glyphRuns()) {
-                if (run.underline() || run.overline() || run.strikeOut())
-                    return;
-                const QRawFont font = run.rawFont();
-                const QVector<quint32> glyphs = run.glyphIndexes();
-                const QVector<QPointF> positions = run.positions();
-                Outline outline;
-                outline.path.setFillRule(Qt::WindingFill);
-                QVector<QPointF> placed;
-                placed.reserve(positions.size());
-                for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-                    outline.path.addPath(glyphOutline(font, glyphs.at(i)).translated(positions.at(i) + at));
-                    placed.append(positions.at(i) + at);
+            // Run by run of the lines as the layout draws them, each from its own origin, so that
+            // every glyph lands on the very pixel the layout's own drawing puts it.
+            const int from = fragment.position() - block.position();
+            const int to = from + fragment.length();
+            for (int index = 0; index < layout->lineCount(); ++index) {
+                const QTextLine line = layout->lineAt(index);
+                const int start = qMax(from, line.textStart());
+                const int end = qMin(to, line.textStart() + line.textLength());
+                if (start >= end)
+                    continue;
+                for (const QGlyphRun &run : line.glyphRuns(start, end - start)) {
+                    if (run.underline() || run.overline() || run.strikeOut())
+                        return;
+                    const QRawFont font = run.rawFont();
+                    const QVector<quint32> glyphs = run.glyphIndexes();
+                    const QVector<QPointF> positions = run.positions();
+                    if (glyphs.isEmpty() || positions.size() != glyphs.size())
+                        continue;
+                    Outline outline;
+                    outline.path.setFillRule(Qt::WindingFill);
+                    outline.origin = positions.first() + at;
+                    QVector<QPointF> placed;
+                    placed.reserve(positions.size());
+                    for (int i = 0; i < glyphs.size(); ++i) {
+                        outline.path.addPath(glyphOutline(font, glyphs.at(i)).translated(positions.at(i) + at));
+                        placed.append(positions.at(i) - positions.first());
+                    }
+                    outline.run = run;
+                    outline.run.setPositions(placed);
+                    outline.brush = brush;
+                    outline.pixelSize = font.pixelSize();
+                    outline.smooth = smooth;
+                    m_outlines.append(outline);
                 }
-                outline.run = run;
-                outline.run.setPositions(placed);
-                outline.run.setGlyphIndexes(glyphs.mid(0, placed.size()));
-                outline.brush = brush;
-                outline.pixelSize = font.pixelSize();
-                outline.smooth = smooth;
-                m_outlines.append(outline);
             }
         }
     }

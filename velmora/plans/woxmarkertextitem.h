@@ -82,7 +82,9 @@ private:
     // One run of glyphs of one font and colour, laid out in item coordinates: the glyphs and, for
     // glyphs too large for the glyph cache, their outlines.
     struct Outline {
+        // The glyphs placed from the origin, where the layout draws the run from.
         QGlyphRun run;
+        QPointF origin;
         QPainterPath path;
         QBrush brush;
         qreal pixelSize = 0;
