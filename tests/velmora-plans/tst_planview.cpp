@@ -32,6 +32,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <functional>
 
 using plantest::PlanProject;
 
@@ -132,31 +133,41 @@ void doubleClick(QGraphicsScene &scene, QGraphicsItem *item)
     event.setPos(item->boundingRect().center());
     scene.sendEvent(item, &event);
 }
-// The scene's part under a text drawn at that scale into an image; plain: the text drawn as the
-// document draws itself, over its background, instead of through the item.
-QImage textPicture(QGraphicsScene &scene, WOXMarkerTextItem *text, qreal scale, bool plain)
+// The scene's part in source drawn at that scale into a white image: through the scene, or with
+// plain (given the painter and the view's transform) instead.
+QImage scenePicture(QGraphicsScene &scene, const QRectF &source, qreal scale,
+                    const std::function<void(QPainter &, const QTransform &)> &plain = {})
 {
-    const QRectF source = text->sceneBoundingRect();
     const QRectF target(QPointF(), source.size() * scale);
     QImage image(target.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     if (!plain) {
         scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
         return image;
     }
     painter.setClipRect(target, Qt::IntersectClip);
-    painter.setWorldTransform(QTransform()
-                                  .scale(target.width() / source.width(), target.height() / source.height())
-                                  .translate(-source.left(), -source.top()),
-                              true);
-    painter.setWorldTransform(text->sceneTransform(), true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(text->backgroundColor);
-    painter.drawRect(text->boundingRect());
-    text->document()->drawContents(&painter, text->boundingRect());
+    plain(painter, QTransform()
+                       .scale(target.width() / source.width(), target.height() / source.height())
+                       .translate(-source.left(), -source.top()));
     return image;
+}
+
+// The scene's part under a text drawn at that scale into an image; plain: the text drawn as the
+// document draws itself, over its background, instead of through the item.
+QImage textPicture(QGraphicsScene &scene, WOXMarkerTextItem *text, qreal scale, bool plain)
+{
+    const QRectF source = text->sceneBoundingRect();
+    if (!plain)
+        return scenePicture(scene, source, scale);
+    return scenePicture(scene, source, scale, [text](QPainter &painter, const QTransform &view) {
+        painter.setWorldTransform(text->sceneTransform() * view);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(text->backgroundColor);
+        painter.drawRect(text->boundingRect());
+        text->document()->drawContents(&painter, text->boundingRect());
+    });
 }
 
 // The scene's part under a marker drawn at that scale into an image; plain: the marker's parts
@@ -169,26 +180,17 @@ QImage markerPicture(QGraphicsScene &scene, WOXMarkerItem *marker, qreal scale, 
     const QPointF topLeft(origin.x() - std::ceil((origin.x() - bounds.left()) * scale + 2) / scale,
                           origin.y() - std::ceil((origin.y() - bounds.top()) * scale + 2) / scale);
     const QRectF source(topLeft, bounds.bottomRight() + QPointF(2, 2) / scale);
-    const QRectF target(QPointF(), source.size() * scale);
-    QImage image(target.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (!plain) {
-        scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
-        return image;
-    }
-    const QTransform view = QTransform()
-                                .scale(target.width() / source.width(), target.height() / source.height())
-                                .translate(-source.left(), -source.top());
-    for (QGraphicsItem *child : marker->childItems()) {
-        auto *part = static_cast<QGraphicsPathItem *>(child);
-        painter.setWorldTransform(part->sceneTransform() * view);
-        painter.setPen(part->pen());
-        painter.setBrush(part->brush());
-        painter.drawPath(part->path());
-    }
-    return image;
+    if (!plain)
+        return scenePicture(scene, source, scale);
+    return scenePicture(scene, source, scale, [marker](QPainter &painter, const QTransform &view) {
+        for (QGraphicsItem *child : marker->childItems()) {
+            auto *part = static_cast<QGraphicsPathItem *>(child);
+            painter.setWorldTransform(part->sceneTransform() * view);
+            painter.setPen(part->pen());
+            painter.setBrush(part->brush());
+            painter.drawPath(part->path());
+        }
+    });
 }
 
 // Pixels of two images of one size whose colours differ by more than the tolerance in a channel.

@@ -185,7 +185,7 @@ bool WOXMarkerTextItem::paintOutlines(QPainter *painter, const QStyleOptionGraph
     const auto outlined = [area, largest](const Outline &outline) {
         return outline.pixelSize * outline.pixelSize * area >= largest * largest;
     };
-    // The raster engine draws glyphs without smoothing from a cache of their own.
+    // Glyphs without smoothing, below the glyph cache's limit, are left to the document's drawing.
     for (const Outline &outline : qAsConst(m_outlines))
         if (!outline.smooth && !outlined(outline))
             return false;
@@ -262,7 +262,9 @@ void WOXMarkerTextItem::buildOutlines()
                     const QRawFont font = run.rawFont();
                     const QVector<quint32> glyphs = run.glyphIndexes();
                     const QVector<QPointF> positions = run.positions();
-                    if (glyphs.isEmpty() || positions.size() != glyphs.size())
+                    if (positions.size() != glyphs.size())
+                        return;
+                    if (glyphs.isEmpty())
                         continue;
                     Outline outline;
                     outline.path.setFillRule(Qt::WindingFill);
