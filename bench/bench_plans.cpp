@@ -4,7 +4,8 @@
 // repaints of the view as median and maximum beside the baseline, a bare QPainter::drawPixmap of the
 // same plan picture, already in the screen's format, to the same place in a widget of the same
 // size, repainted as often in the same run, and their ratio; ten zoom steps of 1.15 beside ten
-// repaints at the scale they reached.
+// repaints at the scale they reached, and ten further zoom steps beside repaints at theirs. A zoom
+// step is a repaint at a new scale; its goal is that of a smooth repaint, a median under 16 ms.
 #include "woxmarkeritem.h"
 #include "woxplaneditor.h"
 #include "woxplangraphicsscene.h"
@@ -120,6 +121,9 @@ void waitForExposure(QWidget *widget)
     QCoreApplication::processEvents();
 }
 
+// The median a zoom step is to stay under: a repaint of a screen refreshed 60 times a second.
+constexpr double ZoomStepGoal = 16;
+
 struct Spread {
     double median = 0;
     double max = 0;
@@ -220,8 +224,8 @@ int main(int argc, char **argv)
             steps.push_back(zoom.nsecsElapsed() / 1e6);
         }
         std::sort(steps.begin(), steps.end());
-        std::printf("10 zoom steps through the view: median %.1f ms, max %.1f ms\n", steps[steps.size() / 2],
-                    steps.back());
+        std::printf("10 zoom steps through the view: median %.1f ms (goal < %.0f ms), max %.1f ms\n",
+                    steps[steps.size() / 2], ZoomStepGoal, steps.back());
         // The reference: repaints at the scale the steps reached, where nothing is new but the scale.
         const Spread reached = repaintTimes(view.viewport(), 10);
         std::printf("10 repaints at the reached scale: median %.1f ms, max %.1f ms; zoom steps to them: median "
@@ -238,9 +242,9 @@ int main(int argc, char **argv)
         }
         std::sort(deeper.begin(), deeper.end());
         const Spread deepest = repaintTimes(view.viewport(), 10);
-        std::printf("10 further zoom steps (large glyphs): median %.1f ms, max %.1f ms; 10 repaints at the reached "
-                    "scale: median %.1f ms, max %.1f ms\n",
-                    deeper[deeper.size() / 2], deeper.back(), deepest.median, deepest.max);
+        std::printf("10 further zoom steps (large glyphs): median %.1f ms (goal < %.0f ms), max %.1f ms; 10 repaints "
+                    "at the reached scale: median %.1f ms, max %.1f ms\n",
+                    deeper[deeper.size() / 2], ZoomStepGoal, deeper.back(), deepest.median, deepest.max);
         view.fitPlan();
         timer.restart();
     }

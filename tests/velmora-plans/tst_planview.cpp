@@ -32,6 +32,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <functional>
 
 using plantest::PlanProject;
 
@@ -132,31 +133,64 @@ void doubleClick(QGraphicsScene &scene, QGraphicsItem *item)
     event.setPos(item->boundingRect().center());
     scene.sendEvent(item, &event);
 }
-// The scene's part under a text drawn at that scale into an image; plain: the text drawn as the
-// document draws itself, over its background, instead of through the item.
-QImage textPicture(QGraphicsScene &scene, WOXMarkerTextItem *text, qreal scale, bool plain)
+// The scene's part in source drawn at that scale into a white image: through the scene, or with
+// plain (given the painter and the view's transform) instead.
+QImage scenePicture(QGraphicsScene &scene, const QRectF &source, qreal scale,
+                    const std::function<void(QPainter &, const QTransform &)> &plain = {})
 {
-    const QRectF source = text->sceneBoundingRect();
     const QRectF target(QPointF(), source.size() * scale);
     QImage image(target.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     if (!plain) {
         scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
         return image;
     }
     painter.setClipRect(target, Qt::IntersectClip);
-    painter.setWorldTransform(QTransform()
-                                  .scale(target.width() / source.width(), target.height() / source.height())
-                                  .translate(-source.left(), -source.top()),
-                              true);
-    painter.setWorldTransform(text->sceneTransform(), true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(text->backgroundColor);
-    painter.drawRect(text->boundingRect());
-    text->document()->drawContents(&painter, text->boundingRect());
+    plain(painter, QTransform()
+                       .scale(target.width() / source.width(), target.height() / source.height())
+                       .translate(-source.left(), -source.top()));
     return image;
+}
+
+// The scene's part under a text drawn at that scale into an image; plain: the text drawn as the
+// document draws itself, over its background, instead of through the item.
+QImage textPicture(QGraphicsScene &scene, WOXMarkerTextItem *text, qreal scale, bool plain)
+{
+    const QRectF source = text->sceneBoundingRect();
+    if (!plain)
+        return scenePicture(scene, source, scale);
+    return scenePicture(scene, source, scale, [text](QPainter &painter, const QTransform &view) {
+        painter.setWorldTransform(text->sceneTransform() * view);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(text->backgroundColor);
+        painter.drawRect(text->boundingRect());
+        text->document()->drawContents(&painter, text->boundingRect());
+    });
+}
+
+// The scene's part under a marker drawn at that scale into an image; plain: the marker's parts
+// drawn as shapes instead of through the items. The picture starts a whole number of pixels before
+// the marker's origin, to which the view places the parts' pictures.
+QImage markerPicture(QGraphicsScene &scene, WOXMarkerItem *marker, qreal scale, bool plain)
+{
+    const QRectF bounds = marker->sceneBoundingRect();
+    const QPointF origin = marker->sceneTransform().map(QPointF());
+    const QPointF topLeft(origin.x() - std::ceil((origin.x() - bounds.left()) * scale + 2) / scale,
+                          origin.y() - std::ceil((origin.y() - bounds.top()) * scale + 2) / scale);
+    const QRectF source(topLeft, bounds.bottomRight() + QPointF(2, 2) / scale);
+    if (!plain)
+        return scenePicture(scene, source, scale);
+    return scenePicture(scene, source, scale, [marker](QPainter &painter, const QTransform &view) {
+        for (QGraphicsItem *child : marker->childItems()) {
+            auto *part = static_cast<QGraphicsPathItem *>(child);
+            painter.setWorldTransform(part->sceneTransform() * view);
+            painter.setPen(part->pen());
+            painter.setBrush(part->brush());
+            painter.drawPath(part->path());
+        }
+    });
 }
 
 // Pixels of two images of one size whose colours differ by more than the tolerance in a channel.
@@ -410,6 +444,14 @@ private slots:
         QTest::newRow("large, underlined") << oneLine << 4 << 0.0 << 2.0;
         QTest::newRow("large, turned") << oneLine << 0 << 30.0 << 2.0;
         QTest::newRow("small, turned") << oneLine << 0 << 30.0 << 0.5;
+        QTest::newRow("small, wrapped") << wrapped << 0 << 0.0 << 0.6;
+        QTest::newRow("small, bold") << oneLine << 1 << 0.0 << 0.5;
+        QTest::newRow("small, italic") << oneLine << 2 << 0.0 << 0.5;
+        QTest::newRow("small, underlined") << oneLine << 4 << 0.0 << 0.5;
+        QTest::newRow("between scales") << oneLine << 0 << 0.0 << 0.37;
+        QTest::newRow("between scales, wrapped") << wrapped << 0 << 0.0 << 0.43;
+        QTest::newRow("between scales, italic") << wrapped << 2 << 0.0 << 0.71;
+        QTest::newRow("between scales, turned") << wrapped << 0 << 15.0 << 0.61;
     }
 
     void textsLookTheSameAtEveryScale()
@@ -447,6 +489,49 @@ private slots:
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ")
                                                 .arg(differing)
                                                 .arg(plain.width() * plain.height())));
+    }
+
+    void markersLookTheSameAtEveryScale_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qreal>("rotation");
+        // The view's scales one after the other, each compared.
+        QTest::addColumn<QString>("scales");
+        QTest::newRow("pin") << 1 << 0.0 << "0.1 0.35 0.8";
+        QTest::newRow("needle") << 2 << 0.0 << "0.1 0.35 0.8";
+        QTest::newRow("flag") << 3 << 0.0 << "0.1 0.35 0.8";
+        QTest::newRow("target") << 4 << 0.0 << "0.1 0.35 0.8";
+        QTest::newRow("pin, turned") << 1 << 30.0 << "0.2 0.6";
+        QTest::newRow("target, zoomed in and out") << 4 << 0.0 << "0.3 0.345 0.397 0.456 0.525 0.3 0.456";
+    }
+    void markersLookTheSameAtEveryScale()
+    {
+        QFETCH(int, kind);
+        QFETCH(qreal, rotation);
+        QFETCH(QString, scales);
+        PlanProject p;
+        const int plan = p.addPlan(1200, 600);
+        const int defect = p.addDefect("Riss", plan, 2);
+        p.addMarker(defect, plan, kind, QPointF(300, 200), 0.45, "#ffff00");
+        Display d(&p.project, plan);
+        WOXMarkerItem *m = markersOf(d.scene).value(0);
+        QVERIFY(m);
+        m->setRotation(rotation);
+        QImage blank;
+        for (const QString &step : scales.split(QLatin1Char(' '))) {
+            const qreal scale = step.toDouble();
+            const QImage through = markerPicture(d.scene, m, scale, false);
+            const QImage plain = markerPicture(d.scene, m, scale, true);
+            QCOMPARE(through.size(), plain.size());
+            blank = QImage(plain.size(), plain.format());
+            blank.fill(Qt::white);
+            QVERIFY(differingPixels(plain, blank, 0) > 0);
+            const int differing = differingPixels(through, plain, 3);
+            QVERIFY2(differing == 0, qPrintable(QStringLiteral("at %1: %2 of %3 pixels differ")
+                                                    .arg(step)
+                                                    .arg(differing)
+                                                    .arg(plain.width() * plain.height())));
+        }
     }
 
     void defaultLabel_data()

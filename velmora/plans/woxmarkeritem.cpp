@@ -15,47 +15,87 @@
 #include <QStyleOptionGraphicsItem>
 #include <QThread>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 // Larger parts (a plan zoomed far in) are drawn directly: few of them are in sight then.
 constexpr int LargestCachedSide = 384;
 
-// The pictures of marker parts by name, at most 24 MB of them.
-QCache<QString, QPixmap> &partPictures()
+// The name of a part's picture: its look and the view's scale and rotation.
+struct PartPictureKey {
+    int look = -1;
+    bool smooth = false;
+    qreal m11 = 0, m12 = 0, m21 = 0, m22 = 0, pixelRatio = 0;
+    bool operator==(const PartPictureKey &other) const
+    {
+        return look == other.look && smooth == other.smooth && m11 == other.m11 && m12 == other.m12
+               && m21 == other.m21 && m22 == other.m22 && pixelRatio == other.pixelRatio;
+    }
+};
+
+uint qHash(const PartPictureKey &key, uint seed = 0)
 {
-    static QCache<QString, QPixmap> pictures(24 * 1024);
+    const qreal parts[] = {qreal(key.look), qreal(key.smooth), key.m11, key.m12, key.m21, key.m22, key.pixelRatio};
+    return qHashRange(std::begin(parts), std::end(parts), seed);
+}
+
+// The pictures of marker parts by name, at most 24 MB of them.
+QCache<PartPictureKey, QPixmap> &partPictures()
+{
+    static QCache<PartPictureKey, QPixmap> pictures(24 * 1024);
     return pictures;
 }
 
-// A number for each shape drawn so far, the same for the same path.
-int shapeNumber(const QPainterPath &path)
+// True when both pictures are of the same scale and rotation.
+bool sameScale(const PartPictureKey &one, const PartPictureKey &other)
+{
+    return one.m11 == other.m11 && one.m12 == other.m12 && one.m21 == other.m21 && one.m22 == other.m22
+           && one.pixelRatio == other.pixelRatio;
+}
+
+// Notes the scale of a picture about to be made. The pictures of all but the last few scales go:
+// a zoom step brings a new scale, and the memory of the pictures of scales left behind serves
+// those of the new one instead of fresh memory from the system for every step.
+void keepRecentScales(const PartPictureKey &made)
+{
+    constexpr int KeptScales = 3;
+    static QVector<PartPictureKey> recent;
+    const auto known = std::find_if(recent.begin(), recent.end(),
+                                    [&made](const PartPictureKey &key) { return sameScale(key, made); });
+    if (known != recent.end()) {
+        std::rotate(recent.begin(), known, known + 1);
+        return;
+    }
+    recent.prepend(made);
+    if (recent.size() <= KeptScales)
+        return;
+    const PartPictureKey oldest = recent.takeLast();
+    QCache<PartPictureKey, QPixmap> &pictures = partPictures();
+    for (const PartPictureKey &key : pictures.keys())
+        if (sameScale(key, oldest))
+            pictures.remove(key);
+}
+
+// A number for each look of a part drawn so far (shape, pen and brush), the same for the same look.
+int lookNumber(const QPainterPath &path, const QPen &pen, const QBrush &brush)
 {
     static QHash<QByteArray, int> numbers;
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << path;
+    if (pen.style() == Qt::NoPen)
+        stream << false;
+    else
+        stream << true << pen.color().rgba() << pen.widthF() << int(pen.style()) << int(pen.capStyle())
+               << int(pen.joinStyle()) << pen.miterLimit() << pen.isCosmetic();
+    stream << (brush.style() == Qt::NoBrush ? QRgb(0) : brush.color().rgba()) << (brush.style() == Qt::NoBrush);
     const auto found = numbers.constFind(bytes);
     if (found != numbers.constEnd())
         return found.value();
     const int number = numbers.size();
     numbers.insert(bytes, number);
     return number;
-}
-
-// The name of a part's look apart from the view: shape, pen and brush.
-QString lookKey(const QPainterPath &path, const QPen &pen, const QBrush &brush)
-{
-    QString penText = QStringLiteral("-");
-    if (pen.style() != Qt::NoPen)
-        penText = QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
-                      .arg(pen.color().name(QColor::HexArgb), QString::number(pen.widthF(), 'g', 17))
-                      .arg(int(pen.style()))
-                      .arg(int(pen.capStyle()))
-                      .arg(int(pen.joinStyle()))
-                      .arg(pen.miterLimit(), 0, 'g', 17)
-                      .arg(int(pen.isCosmetic()));
-    return QStringLiteral("%1:%2:%3")
-        .arg(shapeNumber(path))
-        .arg(penText, brush.style() == Qt::NoBrush ? QStringLiteral("-") : brush.color().name(QColor::HexArgb));
 }
 } // namespace
 
@@ -79,29 +119,17 @@ void WOXMarkerPartItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         return;
     }
     const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    if (m_look.isEmpty() || m_keyBrush != fill || m_keyPen != pen() || m_keyPath != path()) {
+    if (m_look < 0 || m_keyBrush != fill || m_keyPen != pen() || m_keyPath != path()) {
         m_keyPath = path();
         m_keyPen = pen();
         m_keyBrush = fill;
-        m_look = lookKey(m_keyPath, m_keyPen, m_keyBrush);
-        m_key.clear();
+        m_look = lookNumber(m_keyPath, m_keyPen, m_keyBrush);
     }
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
-    if (m_key.isEmpty() || m_keyRatio != pixelRatio || m_keyTurn != turn || m_keySmooth != smooth) {
-        m_keyTurn = turn;
-        m_keyRatio = pixelRatio;
-        m_keySmooth = smooth;
-        m_key = QStringLiteral("%1@%2,%3,%4,%5,%6,%7")
-                    .arg(m_look)
-                    .arg(int(smooth))
-                    .arg(turn.m11(), 0, 'g', 17)
-                    .arg(turn.m12(), 0, 'g', 17)
-                    .arg(turn.m21(), 0, 'g', 17)
-                    .arg(turn.m22(), 0, 'g', 17)
-                    .arg(pixelRatio, 0, 'g', 17);
-    }
-    QPixmap *picture = partPictures().object(m_key);
+    const PartPictureKey key{m_look, smooth, turn.m11(), turn.m12(), turn.m21(), turn.m22(), pixelRatio};
+    QPixmap *picture = partPictures().object(key);
     if (!picture) {
+        keepRecentScales(key);
         picture = new QPixmap(area.size() * pixelRatio);
         picture->setDevicePixelRatio(pixelRatio);
         picture->fill(Qt::transparent);
@@ -113,7 +141,7 @@ void WOXMarkerPartItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         draw.drawPath(path());
         draw.end();
         // The cache owns the picture from here (and deletes it at once when it is too large).
-        if (!partPictures().insert(m_key, picture, qMax(1, area.width() * area.height() * 4 / 1024))) {
+        if (!partPictures().insert(key, picture, qMax(1, area.width() * area.height() * 4 / 1024))) {
             QGraphicsPathItem::paint(painter, option, widget);
             return;
         }

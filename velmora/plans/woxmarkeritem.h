@@ -24,16 +24,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
-    // The picture's name, kept with what it was made from until one of them changes: the look
-    // (shape, pen, brush) and the view's scale and rotation.
-    QString m_look;
-    QString m_key;
+    // The number of the look (shape, pen, brush), kept with what it was made from until one of
+    // them changes.
+    int m_look = -1;
     QPainterPath m_keyPath;
     QPen m_keyPen;
     QBrush m_keyBrush;
-    QTransform m_keyTurn;
-    qreal m_keyRatio = 0;
-    bool m_keySmooth = false;
 };
 
 class WOXMarkerItem : public QGraphicsItemGroup

@@ -182,16 +182,30 @@ bool WOXMarkerTextItem::paintOutlines(QPainter *painter, const QStyleOptionGraph
         return false;
     const qreal area = std::abs(device.determinant());
     const qreal largest = largestCachedGlyph();
+    const auto outlined = [area, largest](const Outline &outline) {
+        return outline.pixelSize * outline.pixelSize * area >= largest * largest;
+    };
+    // Glyphs without smoothing, below the glyph cache's limit, are left to the document's drawing.
     for (const Outline &outline : qAsConst(m_outlines))
-        if (outline.pixelSize * outline.pixelSize * area < largest * largest)
+        if (!outline.smooth && !outlined(outline))
             return false;
 
     painter->save();
     painter->setClipRect(option->exposedRect, Qt::IntersectClip);
     const bool textSmooth = painter->testRenderHint(QPainter::TextAntialiasing);
+    const QTransform world = painter->worldTransform();
     for (const Outline &outline : qAsConst(m_outlines)) {
-        painter->setRenderHint(QPainter::Antialiasing, textSmooth && outline.smooth);
-        painter->fillPath(outline.path, outline.brush);
+        if (outlined(outline)) {
+            painter->setWorldTransform(world);
+            painter->setRenderHint(QPainter::Antialiasing, textSmooth && outline.smooth);
+            painter->fillPath(outline.path, outline.brush);
+        } else {
+            // Translated as the raster engine translates for a text item, to the same bits.
+            painter->setWorldTransform(world);
+            painter->translate(outline.origin);
+            painter->setPen(QPen(outline.brush, 0));
+            painter->drawGlyphRun(QPointF(), outline.run);
+        }
     }
     painter->restore();
     return true;
@@ -232,20 +246,42 @@ void WOXMarkerTextItem::buildOutlines()
             if (brush.style() != Qt::SolidPattern)
                 return;
             const bool smooth = !(format.font().resolve(m_outlineFont).styleStrategy() & QFont::NoAntialias);
-            for (const QGlyphRun &run : fragment.glyphRuns()) {
-                if (run.underline() || run.overline() || run.strikeOut())
-                    return;
-                const QRawFont font = run.rawFont();
-                const QVector<quint32> glyphs = run.glyphIndexes();
-                const QVector<QPointF> positions = run.positions();
-                Outline outline;
-                outline.path.setFillRule(Qt::WindingFill);
-                for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                    outline.path.addPath(glyphOutline(font, glyphs.at(i)).translated(positions.at(i) + at));
-                outline.brush = brush;
-                outline.pixelSize = font.pixelSize();
-                outline.smooth = smooth;
-                m_outlines.append(outline);
+            // Run by run of the lines as the layout draws them, each from its own origin, so that
+            // every glyph lands on the very pixel the layout's own drawing puts it.
+            const int from = fragment.position() - block.position();
+            const int to = from + fragment.length();
+            for (int index = 0; index < layout->lineCount(); ++index) {
+                const QTextLine line = layout->lineAt(index);
+                const int start = qMax(from, line.textStart());
+                const int end = qMin(to, line.textStart() + line.textLength());
+                if (start >= end)
+                    continue;
+                for (const QGlyphRun &run : line.glyphRuns(start, end - start)) {
+                    if (run.underline() || run.overline() || run.strikeOut())
+                        return;
+                    const QRawFont font = run.rawFont();
+                    const QVector<quint32> glyphs = run.glyphIndexes();
+                    const QVector<QPointF> positions = run.positions();
+                    if (positions.size() != glyphs.size())
+                        return;
+                    if (glyphs.isEmpty())
+                        continue;
+                    Outline outline;
+                    outline.path.setFillRule(Qt::WindingFill);
+                    outline.origin = positions.first() + at;
+                    QVector<QPointF> placed;
+                    placed.reserve(positions.size());
+                    for (int i = 0; i < glyphs.size(); ++i) {
+                        outline.path.addPath(glyphOutline(font, glyphs.at(i)).translated(positions.at(i) + at));
+                        placed.append(positions.at(i) - positions.first());
+                    }
+                    outline.run = run;
+                    outline.run.setPositions(placed);
+                    outline.brush = brush;
+                    outline.pixelSize = font.pixelSize();
+                    outline.smooth = smooth;
+                    m_outlines.append(outline);
+                }
             }
         }
     }

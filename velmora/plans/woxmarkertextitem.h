@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QGraphicsTextItem>
 #include <QPainterPath>
 #include <QPointer>
@@ -78,8 +79,12 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
-    // One run of glyphs of one font and colour, as outlines in item coordinates.
+    // One run of glyphs of one font and colour, laid out in item coordinates: the glyphs and, for
+    // glyphs too large for the glyph cache, their outlines.
     struct Outline {
+        // The glyphs placed from the origin, where the layout draws the run from.
+        QGlyphRun run;
+        QPointF origin;
         QPainterPath path;
         QBrush brush;
         qreal pixelSize = 0;
@@ -87,8 +92,9 @@ private:
     };
 
     void editInTextEditor();
-    // Draws the glyphs from their kept outlines where the raster engine would make them anew from
-    // the font on every paint (glyphs too large for its glyph cache); false when it does not apply.
+    // Draws the kept runs of glyphs as laid out, without laying out, shaping and formatting the
+    // document on every paint; glyphs too large for the raster engine's glyph cache, which it would
+    // make anew from the font each time, from their kept outlines. False when it does not apply.
     bool paintOutlines(QPainter *painter, const QStyleOptionGraphicsItem *option);
     void buildOutlines();
 
