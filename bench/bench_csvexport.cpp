@@ -274,10 +274,13 @@ int main(int argc, char **argv)
         const qint64 exported = median(exports);
         const qint64 python = median(baselines);
         const qint64 flushed = median(flushedBaselines);
+        // The whole command as the window runs it, to the file on the disk.
+        constexpr double Goal = 2;
         const auto ratio = [](qint64 a, qint64 b) { return QString::number(b > 0 ? double(a) / b : 0.0, 'f', 2); };
         out << mode.name << ": export " << exported << " ms (" << median(firstParts) << " ms before the dialog, "
             << bytes / 1024 << " KB), Python sqlite3 + csv + fsync " << flushed << " ms, ratio "
-            << ratio(exported, flushed) << " (without the fsync: " << python << " ms, " << ratio(exported, python)
+            << ratio(exported, flushed) << (double(exported) <= Goal * flushed ? " (goal " : " (MISSED goal ") << Goal
+            << ") (without the fsync: " << python << " ms, " << ratio(exported, python)
             << ")" << Qt::endl;
     }
     out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;

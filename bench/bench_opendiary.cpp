@@ -318,15 +318,19 @@ int main(int argc, char **argv)
         repairedTotals << second.total();
         repairedPlains << repairedPlain;
     }
+    // A goal of 0: the line has none.
     const auto summary = [&](const char *what, const char *baseline, const QList<qint64> &steps,
-                             const QList<qint64> &baselines) {
+                             const QList<qint64> &baselines, double goal) {
         const qint64 total = bench::median(steps);
         const qint64 plain = bench::median(baselines);
         out << what << " " << total << " ms, plain SQLite " << baseline << " " << plain << " ms (medians of "
-            << Rounds << "), " << bench::ratio(total, plain) << " x\n";
+            << Rounds << "), " << bench::ratio(total, plain) << " x";
+        if (goal > 0)
+            out << (double(total) <= goal * plain ? " (goal " : " (MISSED goal ") << goal << " x)";
+        out << "\n";
     };
-    summary("diary as built: the three steps", "reading every table", totals, plains);
+    summary("diary as built: the three steps", "reading every table", totals, plains, 0);
     summary("opened again: open and first report shown", "reading the rows of those models", repairedTotals,
-            repairedPlains);
+            repairedPlains, 1.5);
     return 0;
 }

@@ -147,6 +147,8 @@ int main(int argc, char *argv[])
     std::printf("layout engine, hits marked:   %8.1f ms, %d pages (median)\n", engine, pages);
     std::printf("layout engine, no highlight:  %8.1f ms (median)\n", bench::median(plains));
     std::printf("QTextDocument, hits marked:   %8.1f ms, %d pages (median)\n", baseline, basePages);
-    std::printf("ratio engine / baseline:      %8.2f\n", engine / baseline);
+    constexpr double Goal = 2;
+    std::printf("ratio engine / baseline:      %8.2f (%sgoal %.0f)\n", engine / baseline,
+                engine <= Goal * baseline ? "" : "MISSED ", Goal);
     return 0;
 }
