@@ -5639,6 +5639,10 @@ Open the Ostrel file and switch on automatic synchronization to import the excha
         <translation>The settings were not loaded: the section “%1” is missing, the file ends after line %2.</translation>
     </message>
     <message>
+        <source>Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.</source>
+        <translation>The settings were not loaded: unexpected end of file in line %1.</translation>
+    </message>
+    <message>
         <source>Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.</source>
         <translation>The settings were not loaded: line %1 contains “%2”, expected is %3.</translation>
     </message>
@@ -9281,6 +9285,12 @@ Dieser Vorgang kann einige Minuten dauern.</source>
         <translation>Site report no. %1 is being created. The database is now converted to %2-digit report numbers.
 This can take a few minutes.</translation>
     </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird importiert. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Site report no. %1 is being imported. The database is now converted to %2-digit report numbers.
+This can take a few minutes.</translation>
+    </message>
 </context>
 <context>
     <name>KAVReportOperations</name>
@@ -12264,7 +12274,7 @@ Restore this backup (recommended)?</translation>
         <translation>Restore backup</translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
+        <source>Die Datei konnte nicht wiederhergestellt werden.
 </source>
         <translation>The file could not be restored.
 </translation>

@@ -5635,6 +5635,10 @@ La sincronización manual está activada para este archivo Ostrano.
         <translation>No se han cargado los ajustes: falta la sección «%1», el archivo termina después de la línea %2.</translation>
     </message>
     <message>
+        <source>Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.</source>
+        <translation>No se han cargado los ajustes: fin de archivo inesperado en la línea %1.</translation>
+    </message>
+    <message>
         <source>Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.</source>
         <translation>No se han cargado los ajustes: la línea %1 contiene «%2», se espera %3.</translation>
     </message>
@@ -9275,6 +9279,12 @@ Dieser Vorgang kann einige Minuten dauern.</source>
         <translation>Se está creando el informe de obra n.º %1. La base de datos se convierte ahora a números de informe de %2 cifras.
 Este proceso puede tardar unos minutos.</translation>
     </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird importiert. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Se está importando el informe de obra n.º %1. La base de datos se convierte ahora a números de informe de %2 cifras.
+Este proceso puede tardar unos minutos.</translation>
+    </message>
 </context>
 <context>
     <name>KAVReportOperations</name>
@@ -12250,7 +12260,7 @@ Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
+        <source>Die Datei konnte nicht wiederhergestellt werden.
 </source>
         <translation>No se ha podido restaurar el archivo.
 </translation>

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTextDocument>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -287,6 +288,118 @@ private slots:
             w->closeProject(false);
         }
         QCOMPARE(QSettings().value(QStringLiteral("TableView/Defect/ShortColumnWidths")).toStringList(), stored);
+    }
+
+    // First start with the new project the program begins with: the table is laid out while it
+    // is empty, and the defects come later (past ten rows the row numbers widen). Every number
+    // and deadline shows whole, and so does every header, since the window has room for them
+    // all ("Nr." as "00…", "31.12.20…", "Compa", "Empre", "Estanci" before).
+    void newProjectColumnsWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void newProjectColumnsWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        Window w;
+        w->resize(1013, 570);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        WOXTableView *table = w->defectTable();
+        QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
+        WOXSqlTableModel *defects = w->project()->models().defectModel();
+        QCOMPARE(defects->rowCount(), 0);
+        for (int i = 0; i < 12; ++i) {
+            WOXDefectRecord record;
+            record.description = QStringLiteral("Riss im Putz");
+            record.roomname = QStringLiteral("Flur");
+            record.correction_date = QDate(2026, 12, 28 - i);
+            QVERIFY(w->project()->records().appendDefect(record) >= 0);
+        }
+        QVERIFY(defects->submitChanges(true));
+        QTRY_COMPARE(table->model()->rowCount(), 12);
+        table->viewport()->repaint();
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        for (const char *field : {"number", "correction_date"}) {
+            const int column = defects->fieldIndex(field);
+            int widest = 0;
+            QString widestText;
+            for (int row = 0; row < defects->rowCount(); ++row) {
+                const QString shown = table->model()->index(row, column).data().toString();
+                const int needed = option.fontMetrics.horizontalAdvance(shown) + 2 * margin;
+                if (needed > widest) {
+                    widest = needed;
+                    widestText = shown;
+                }
+            }
+            QVERIFY(!widestText.isEmpty());
+            QVERIFY2(widest <= table->columnWidth(column), qPrintable(QStringLiteral("%1 \"%2\" needs %3 of %4")
+                                                                          .arg(field, widestText)
+                                                                          .arg(widest)
+                                                                          .arg(table->columnWidth(column))));
+        }
+        QHeaderView *header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString title = defects->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSizeHint(column) <= table->columnWidth(column),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3")
+                                    .arg(title)
+                                    .arg(header->sectionSizeHint(column))
+                                    .arg(table->columnWidth(column))));
+        }
+    }
+
+    // A click on the description's header sorts by the text shown, without regard to case, in
+    // the locale's order: a description typed in the defect editor (a whole rich-text document)
+    // stands among the others, "Riss im" before "Riss Stahl", "Äußere" among the A.
+    void descriptionsSortByTheirShownText()
+    {
+        Window w;
+        w->resize(1013, 570);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        WOXTableView *table = w->defectTable();
+        WOXSqlTableModel *defects = w->project()->models().defectModel();
+        QTextDocument typed;
+        typed.setPlainText(QStringLiteral("Tuer klemmt"));
+        for (const QString &description : {typed.toHtml(), QStringLiteral("Riss Stahl"), QStringLiteral("Beton bröckelt"),
+                                           QStringLiteral("Riss im Putz"), QStringLiteral("Äußere Wand feucht")}) {
+            WOXDefectRecord record;
+            record.description = description;
+            QVERIFY(w->project()->records().appendDefect(record) >= 0);
+        }
+        QVERIFY(defects->submitChanges(true));
+        QTRY_COMPARE(table->model()->rowCount(), 5);
+        const int column = defects->fieldIndex(QStringLiteral("description"));
+        const auto shown = [&] {
+            QStringList texts;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                texts << table->model()->index(row, column).data().toString();
+            return texts;
+        };
+        const QStringList ascending{"Äußere Wand feucht", "Beton bröckelt", "Riss im Putz", "Riss Stahl", "Tuer klemmt"};
+        QHeaderView *header = table->horizontalHeader();
+        const QPoint title(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        QTRY_COMPARE(header->sortIndicatorSection(), column);
+        if (header->sortIndicatorOrder() != Qt::AscendingOrder)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        QTRY_COMPARE(shown(), ascending);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QTRY_COMPARE(shown(), descending);
     }
 
     void defectTableFormatSwitch()

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlError>
 #include <QSortFilterProxyModel>
@@ -275,6 +276,22 @@ void WOXMasterDataDialog::loadData()
             for (const auto &share : shares)
                 m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), 2, share.second);
             m_tvCompanies->columnRulesChanged = true;
+            // On first start the dialog is as wide as the list's headers need ("First name",
+            // "Postcode" whole), as far as the screen has room for it.
+            if (!QSettings().contains(GeometryKey)) {
+                int headers = 0;
+                for (int column = 0; column < m_companyModel->columnCount(); ++column)
+                    if (!m_tvCompanies->isColumnHidden(column))
+                        headers += m_tvCompanies->headerWidth(column);
+                // Beside the columns: the row numbers, the scroll bar with the table's buttons,
+                // the frame, and the margins of the tab and the dialog.
+                const int beside = m_tvCompanies->verticalHeader()->sizeHint().width()
+                                   + m_tvCompanies->verticalScrollBar()->sizeHint().width()
+                                   + 2 * m_tvCompanies->frameWidth() + 4 * layout()->contentsMargins().left() + 16;
+                const int wanted = qMin(headers + beside, availableScreenSize().width() * 9 / 10);
+                if (wanted > width())
+                    resize(wanted, height());
+            }
         }
     }
     m_heldProjectData.clear();
