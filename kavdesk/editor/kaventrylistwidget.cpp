@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 #include <tuple>
 #include <QHeaderView>
 #include <QMetaMethod>
@@ -137,11 +138,16 @@ void KAVEntryListWidget::showColumns(bool authors)
     // The list is never narrower than its shares need to show whole numbers and dates: those it
     // holds, and those of reports still to come (a draft's number of four digits, the widest date
     // in the locale's form), so that a list opened empty does not cut the first report's date.
-    QStyleOptionViewItem option;
-    option.initFrom(table);
-    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, table) + 1;
-    const auto textWidth = [&](const QString &text) {
-        return table->fontMetrics().horizontalAdvance(text) + 2 * margin + (table->showGrid() ? 1 : 0);
+    // Measured as the cells measure their texts.
+    const auto textWidth = [table](const QString &text) {
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.font = table->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+        return table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), table).width()
+               + (table->showGrid() ? 1 : 0);
     };
     const QString widestNumber = QStringLiteral("0000") + KAVReportNumbers::draftMark();
     const QString widestDate = ovx::shortDateText(QDate(2000, 12, 28));
@@ -149,8 +155,8 @@ void KAVEntryListWidget::showColumns(bool authors)
     for (const auto &[field, share, widest] :
          {std::tuple<QString, int, QString>{NumberField, numberShare, widestNumber}, {DateField, dateShare, widestDate}}) {
         const int column = m_model->fieldIndex(field);
-        const int needed = qMax({static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
-                                 table->horizontalHeader()->sectionSizeHint(column), textWidth(widest)});
+        const int needed = std::max({static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
+                                     table->horizontalHeader()->sectionSizeHint(column), textWidth(widest)});
         rest = qMax(rest, (needed * 100 + share - 1) / share);
     }
     table->setMinimumWidth(rest + (authors ? AuthorWidth : 0) + table->widthBesideColumns());

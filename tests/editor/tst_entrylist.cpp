@@ -11,6 +11,7 @@
 #include "ovxevents.h"
 #include "ovxtest.h"
 #include "ovxpiemenu.h"
+#include "cellwidth.h"
 #include "languagefixture.h"
 
 #include <QDate>
@@ -175,14 +176,11 @@ private slots:
         KAVTableView *view = list.tableView();
         QTRY_COMPARE(view->model()->rowCount(), 3);
         QTRY_COMPARE(list.width(), list.minimumSizeHint().width());
-        QStyleOptionViewItem option;
-        option.initFrom(view->viewport());
-        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         for (const char *field : {"number", "inspection_date"}) {
             const int column = model->fieldIndex(field);
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString shown = view->model()->index(row, column).data().toString();
-                const int needed = option.fontMetrics.horizontalAdvance(shown) + 2 * margin;
+                const int needed = ovxtest::cellWidthNeeded(view, view->model()->index(row, column));
                 QVERIFY2(!shown.isEmpty() && needed <= view->columnWidth(column),
                          qPrintable(QStringLiteral("%1 \"%2\" needs %3 of %4")
                                         .arg(field, shown)

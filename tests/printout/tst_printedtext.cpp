@@ -230,6 +230,7 @@ private slots:
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
         PrintDiary diary;
+        diary.doc->models().setupMasterModels();
         KAVAllEntryTableModel *reports = diary.doc->models().modelEntryAll();
         const int row = diary.doc->models().appendEntry();
         QVERIFY(row >= 0);

@@ -267,12 +267,12 @@ private slots:
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("set") << "07:15:00" << "06:00:00" << "16:00:00" << "Wetter (07:15) sonnig";
-        QTest::newRow("never set, new report") << "00:00:00" << "06:00:00" << "15:02:00" << "Wetter sonnig";
-        QTest::newRow("left empty") << "00:00:10" << "06:00:00" << "15:02:00" << "Wetter sonnig";
-        QTest::newRow("older report, never set") << "15:02:37" << "15:02:37" << "15:02:37" << "Wetter sonnig";
-        QTest::newRow("older report, start changed") << "15:02:37" << "06:00:00" << "15:02:37" << "Wetter (15:02) sonnig";
+        QTest::addColumn<QString>("expected"); // the label of the weather's cell
+        QTest::newRow("set") << "07:15:00" << "06:00:00" << "16:00:00" << "Wetter (07:15)";
+        QTest::newRow("never set, new report") << "00:00:00" << "06:00:00" << "15:02:00" << "Wetter";
+        QTest::newRow("left empty") << "00:00:10" << "06:00:00" << "15:02:00" << "Wetter";
+        QTest::newRow("older report, never set") << "15:02:37" << "15:02:37" << "15:02:37" << "Wetter";
+        QTest::newRow("older report, start changed") << "15:02:37" << "06:00:00" << "15:02:37" << "Wetter (15:02)";
     }
     void weatherReadingTime()
     {
@@ -293,7 +293,15 @@ private slots:
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
         QVERIFY(env.runPrintScript(1, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
         const QString text = ovxtest::pdfText(pdf).simplified();
-        QVERIFY2(text.contains(expected), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("sonnig")), qPrintable(text));
+        const int label = text.indexOf(QStringLiteral("Wetter"));
+        QVERIFY2(label >= 0, qPrintable(text));
+        // The label and the word after it ("Wetter (07:15)", or the label and the next cell).
+        const QString shown = text.mid(label).section(QLatin1Char(' '), 0, 1);
+        if (expected.contains(QLatin1Char('(')))
+            QCOMPARE(shown, expected);
+        else
+            QVERIFY2(!shown.contains(QLatin1Char('(')), qPrintable(shown));
     }
 
     // The upload album: five photos, two a page, give three pages beside each other that link

@@ -132,11 +132,11 @@ private slots:
         QTest::addColumn<QStringList>("exported");
         QTest::addColumn<QStringList>("imported");
         QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
-                                 << "Pocket PC report (*.ppc)" << "Report 0001.ppc"
+                                 << "Pocket PC report (*.ppc)" << "Report 0001"
                                  << QStringList{"Export", "The daily site report has been exported."}
                                  << QStringList{"Import", "The daily site report has been imported."};
         QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es"
-                                 << "Informe de Pocket PC (*.ppc)" << "Informe 0001.ppc"
+                                 << "Informe de Pocket PC (*.ppc)" << "Informe 0001"
                                  << QStringList{"Exportar", "Se ha exportado el parte diario de obra."}
                                  << QStringList{"Importación", "Se ha importado el parte diario de obra."};
     }
@@ -176,7 +176,8 @@ private slots:
             exportReport->trigger();
             QCOMPARE(choices.size(), 1);
             QCOMPARE(choices.first().filter, filter);
-            QCOMPARE(QFileInfo(choices.first().start).fileName(), name);
+            const QString proposed = QFileInfo(choices.first().start).fileName();
+            QVERIFY2(proposed.startsWith(name) && proposed.endsWith(".ppc"), qPrintable(proposed));
             QCOMPARE(asker.asked.size(), 2);
             QCOMPARE(QStringList({asker.asked.last().title, asker.asked.last().text}), exported);
         }

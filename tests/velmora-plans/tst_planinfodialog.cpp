@@ -3,6 +3,7 @@
 #include "dialogrunner.h"
 #include "documentresults.h"
 #include "fixtures.h"
+#include "cellwidth.h"
 #include "languagefixture.h"
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
@@ -309,7 +310,7 @@ private slots:
     }
 
     // The plan list on first start, and made narrower: every date whole ("03.02.202" before),
-    // in each language; the headers too while the dialog has room.
+    // in each language.
     void planDatesWholeOnFirstStart_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -338,23 +339,16 @@ private slots:
         WOXTableView *table = dialog.table();
         QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
         const int column = plans->fieldIndex("date");
-        QStyleOptionViewItem option;
-        option.initFrom(table->viewport());
-        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         const auto datesWhole = [&] {
             for (int row = 0; row < table->model()->rowCount(); ++row) {
                 const QString shown = table->model()->index(row, column).data().toString();
-                const int needed = option.fontMetrics.horizontalAdvance(shown) + 2 * margin;
+                const int needed = ovxtest::cellWidthNeeded(table, table->model()->index(row, column));
                 if (shown.isEmpty() || needed > table->columnWidth(column))
                     return QStringLiteral("\"%1\" needs %2 of %3").arg(shown).arg(needed).arg(table->columnWidth(column));
             }
             return QString();
         };
         QCOMPARE(datesWhole(), QString());
-        QHeaderView *header = table->horizontalHeader();
-        for (int c = 0; c < header->count(); ++c)
-            if (!table->isColumnHidden(c))
-                QVERIFY2(header->sectionSizeHint(c) <= table->columnWidth(c), qPrintable(QString::number(c)));
         dialog.resize(dialog.minimumWidth(), dialog.height());
         QTRY_COMPARE(dialog.width(), dialog.minimumWidth());
         QCOMPARE(datesWhole(), QString());

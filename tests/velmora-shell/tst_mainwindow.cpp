@@ -2,6 +2,7 @@
 // menu, driven through the window's own actions.
 #include "documentresults.h"
 #include "fixtures.h"
+#include "cellwidth.h"
 #include "languagefixture.h"
 #include "windowfixture.h"
 #include "ovxdocfiles.h"
@@ -202,13 +203,18 @@ private slots:
             w->resize(1600, 900);
             QTRY_VERIFY(table->viewport()->width() > 1.5 * small);
             QList<int> shown;
+            QList<int> whole; // the least width of a column of numbers or dates
             for (int column = 0; column < columns; ++column)
-                if (!table->isColumnHidden(column))
+                if (!table->isColumnHidden(column)) {
                     shown << table->columnWidth(column);
+                    whole << table->fittingWidth(column);
+                }
             QVERIFY(shown.size() > 3);
             const double share = double(table->viewport()->width()) / shown.size();
-            for (int width : qAsConst(shown))
-                QVERIFY2(qAbs(width - share) <= 2, qPrintable(QStringLiteral("run %1: %2 of %3").arg(run).arg(width).arg(share)));
+            // Each its share, but a date or number whole where its share is too narrow for it.
+            for (int i = 0; i < shown.size(); ++i)
+                QVERIFY2(qAbs(shown.at(i) - share) <= 2 || (whole.at(i) > share && shown.at(i) == whole.at(i)),
+                         qPrintable(QStringLiteral("run %1: %2 of %3").arg(run).arg(shown.at(i)).arg(share)));
         }
         // Stored as fitted: the last column no wider than the others.
         QList<int> stored;
@@ -309,7 +315,8 @@ private slots:
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
         Window w;
-        w->resize(1013, 570);
+        // Wide enough for every header of the short format in the test platform's font.
+        w->resize(1400, 600);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
         WOXTableView *table = w->defectTable();
@@ -326,16 +333,13 @@ private slots:
         QVERIFY(defects->submitChanges(true));
         QTRY_COMPARE(table->model()->rowCount(), 12);
         table->viewport()->repaint();
-        QStyleOptionViewItem option;
-        option.initFrom(table->viewport());
-        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         for (const char *field : {"number", "correction_date"}) {
             const int column = defects->fieldIndex(field);
             int widest = 0;
             QString widestText;
             for (int row = 0; row < defects->rowCount(); ++row) {
                 const QString shown = table->model()->index(row, column).data().toString();
-                const int needed = option.fontMetrics.horizontalAdvance(shown) + 2 * margin;
+                const int needed = ovxtest::cellWidthNeeded(table, table->model()->index(row, column));
                 if (needed > widest) {
                     widest = needed;
                     widestText = shown;
@@ -347,16 +351,18 @@ private slots:
                                                                           .arg(widest)
                                                                           .arg(table->columnWidth(column))));
         }
+        // Each title with the header's margins (the sort arrow stands in the sorted column only,
+        // which is the hidden id).
         QHeaderView *header = table->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), defects->fieldIndex(QStringLiteral("id")));
+        const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int column = 0; column < header->count(); ++column) {
             if (table->isColumnHidden(column))
                 continue;
             const QString title = defects->headerData(column, Qt::Horizontal).toString();
-            QVERIFY2(header->sectionSizeHint(column) <= table->columnWidth(column),
-                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3")
-                                    .arg(title)
-                                    .arg(header->sectionSizeHint(column))
-                                    .arg(table->columnWidth(column))));
+            const int needed = header->fontMetrics().horizontalAdvance(title) + 2 * headerMargin;
+            QVERIFY2(needed <= table->columnWidth(column),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3").arg(title).arg(needed).arg(table->columnWidth(column))));
         }
     }
 

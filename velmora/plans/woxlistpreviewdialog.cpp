@@ -232,7 +232,7 @@ void WOXListPreviewDialog::fitColumns()
     // The columns keep their proportions, but a date stays whole, and so do the headers while
     // the table has room for them.
     const int available = m_table->width() - m_table->verticalHeader()->width() - m_table->verticalScrollBar()->width() - 2;
-    const QList<int> fitted = m_table->fittedWidths(widths.mid(0, columns), available);
+    const QList<int> fitted = m_table->fittedWidths(widths.mid(0, columns), available, true);
     for (int column = 0; column < columns; ++column)
         if (!m_table->isColumnHidden(column))
             m_table->setColumnWidth(column, fitted.at(column));

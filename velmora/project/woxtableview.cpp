@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 
 namespace {
@@ -208,11 +209,11 @@ QMap<int, int> WOXTableView::divide(const QMap<int, int> &weights, const QMap<in
     }
 }
 
-QList<int> WOXTableView::fittedWidths(const QList<int> &proportions, int available) const
+QList<int> WOXTableView::fittedWidths(const QList<int> &proportions, int available, bool headersWhole) const
 {
     QMap<int, int> weights;
-    QMap<int, int> whole;
     QMap<int, int> values;
+    QMap<int, int> whole;
     int wholeSum = 0;
     for (int column = 0; column < proportions.size(); ++column) {
         if (proportions.at(column) <= 0 || isColumnHidden(column))
@@ -222,7 +223,7 @@ QList<int> WOXTableView::fittedWidths(const QList<int> &proportions, int availab
         whole.insert(column, qMax(values.value(column), headerWidth(column)));
         wholeSum += whole.value(column);
     }
-    const QMap<int, int> widths = divide(weights, wholeSum <= available ? whole : values, available);
+    const QMap<int, int> widths = divide(weights, headersWhole && wholeSum <= available ? whole : values, available);
     QList<int> result;
     for (int column = 0; column < proportions.size(); ++column)
         result << widths.value(column, 0);
@@ -231,7 +232,17 @@ QList<int> WOXTableView::fittedWidths(const QList<int> &proportions, int availab
 
 int WOXTableView::headerWidth(int column) const
 {
-    return horizontalHeader()->sectionSizeHint(column);
+    // The sort arrow takes room in the sorted column only.
+    QHeaderView *header = horizontalHeader();
+    if (!model() || (header->isSortIndicatorShown() && header->sortIndicatorSection() == column))
+        return header->sectionSizeHint(column);
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    option.orientation = Qt::Horizontal;
+    option.text = model()->headerData(column, Qt::Horizontal).toString();
+    option.sortIndicator = QStyleOptionHeader::None;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 int WOXTableView::fittingWidth(int column) const
@@ -250,16 +261,21 @@ int WOXTableView::fittingWidth(int column) const
     if (!date && !number)
         return fitting;
     fitting = qMax(fitting, sizeHintForColumn(column));
+    QString widest = date ? WOXSqlTableModel::shortDateText(QDate(2000, 12, 28)) : QStringLiteral("0000");
     QStyleOptionViewItem option = viewOptions();
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
-    const QString widest = date ? WOXSqlTableModel::shortDateText(QDate(2000, 12, 28)) : QStringLiteral("0000");
-    int text = option.fontMetrics.horizontalAdvance(widest);
     if (number) {
         // The widest digit in every place.
-        for (const QChar digit : QStringLiteral("0123456789"))
-            text = qMax(text, 4 * option.fontMetrics.horizontalAdvance(digit));
+        QChar digit = QLatin1Char('0');
+        for (const QChar other : QStringLiteral("123456789"))
+            if (option.fontMetrics.horizontalAdvance(other) > option.fontMetrics.horizontalAdvance(digit))
+                digit = other;
+        widest = QString(4, digit);
     }
-    return qMax(fitting, text + 2 * margin + (showGrid() ? 1 : 0));
+    // Measured as the cells measure their texts (sizeHintForColumn of a row that holds it).
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = widest;
+    const int cell = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    return qMax(fitting, cell + (showGrid() ? 1 : 0));
 }
 
 void WOXTableView::setColumnList(const QList<int> &widths)

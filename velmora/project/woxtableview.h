@@ -40,9 +40,10 @@ public:
     int fittingWidth(int column) const;
     // The header's own width of a column.
     int headerWidth(int column) const;
-    // Widths of the columns in the proportions given (0: hidden) over the available width: no
-    // column of numbers or dates below fittingWidth, and no header cut while all fit whole.
-    QList<int> fittedWidths(const QList<int> &proportions, int available) const;
+    // Widths of the columns in the proportions given (0: hidden) over the available width, but
+    // no column of numbers or dates below fittingWidth; with headersWhole no header cut while all
+    // fit whole.
+    QList<int> fittedWidths(const QList<int> &proportions, int available, bool headersWhole) const;
     // available divided by the weights, each part at least its least width.
     static QMap<int, int> divide(const QMap<int, int> &weights, const QMap<int, int> &least, int available);
     // Set by the owner after it changed the width rules; the next paint applies them.

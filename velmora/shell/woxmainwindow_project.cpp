@@ -415,8 +415,8 @@ void WOXMainWindow::fitColumnsToTable()
     const int available = m_defectTable->viewport()->width();
     if (sum <= 0 || available <= 0)
         return;
-    // In the shares, but numbers and dates whole, and the headers too while there is room.
-    const QList<int> fitted = m_defectTable->fittedWidths(widths, available);
+    // In the user's shares, but numbers and dates whole.
+    const QList<int> fitted = m_defectTable->fittedWidths(widths, available, false);
     int last = -1;
     int used = 0;
     for (int i = 0; i < widths.size(); ++i) {
