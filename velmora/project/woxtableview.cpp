@@ -144,8 +144,7 @@ void WOXTableView::applyWidthRules()
     const int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
     const int minimum = horizontalHeader()->minimumSectionSize();
     // Columns of a width of their own take it, and never less than their widest value; the
-    // columns that share the rest divide it by their shares. While the table has room, every
-    // header is whole too.
+    // columns that share the rest divide it by their shares.
     QMap<int, int> fixed;
     QMap<int, int> shares;
     for (int column = 0; column < horizontalHeader()->count(); ++column) {
@@ -157,22 +156,32 @@ void WOXTableView::applyWidthRules()
         else
             fixed.insert(column, rule.first == 0 ? qMax(rule.second, fittingWidth(column)) : minimum);
     }
-    int whole = 0;
-    for (auto it = fixed.constBegin(); it != fixed.constEnd(); ++it)
-        whole += qMax(it.value(), headerWidth(it.key()));
-    for (auto it = shares.constBegin(); it != shares.constEnd(); ++it)
-        whole += qMax(headerWidth(it.key()), fittingWidth(it.key()));
-    const bool room = whole <= available;
+    // The fixed columns are narrow: their headers are whole always.
     int remaining = available;
     for (auto it = fixed.begin(); it != fixed.end(); ++it) {
-        if (room)
-            it.value() = qMax(it.value(), headerWidth(it.key()));
+        it.value() = qMax(it.value(), headerWidth(it.key()));
         setColumnWidth(it.key(), it.value());
         remaining -= it.value();
     }
+    // The sharing columns' headers are whole as far as the rest has room for them; where it has
+    // not, the column of the largest share (the long texts, cut anyway) gives way first.
     QMap<int, int> least;
     for (auto it = shares.constBegin(); it != shares.constEnd(); ++it)
-        least.insert(it.key(), room ? qMax(headerWidth(it.key()), fittingWidth(it.key())) : fittingWidth(it.key()));
+        least.insert(it.key(), qMax(headerWidth(it.key()), fittingWidth(it.key())));
+    QMap<int, int> open = shares;
+    for (;;) {
+        int sum = 0;
+        for (auto it = least.constBegin(); it != least.constEnd(); ++it)
+            sum += it.value();
+        if (sum <= remaining || open.isEmpty())
+            break;
+        auto widest = open.constBegin();
+        for (auto it = open.constBegin(); it != open.constEnd(); ++it)
+            if (it.value() > widest.value())
+                widest = it;
+        least.insert(widest.key(), fittingWidth(widest.key()));
+        open.remove(widest.key());
+    }
     const QMap<int, int> widths = divide(shares, least, remaining);
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
         setColumnWidth(it.key(), it.value());

@@ -32,8 +32,8 @@ public:
     // Width rule of a column: mode 0 a width in pixels, 1 the header's minimum, 2 a percentage
     // of what the other visible columns leave.
     void setColumnWidthByName(const QString &field, int mode, int width);
-    // Fixed columns at their width (numbers and dates never below fittingWidth), the others
-    // sharing the rest; while the table has room for every header whole, no header is cut.
+    // Fixed columns at their width (numbers and dates never below fittingWidth, headers whole),
+    // the others sharing the rest, their headers whole as far as the rest has room.
     void applyWidthRules();
     // The least width of a column of dates or defect numbers: every value whole, also of rows
     // not there yet; 0 for other columns (their texts are cut where room is short).
