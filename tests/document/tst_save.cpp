@@ -381,15 +381,23 @@ private slots:
         QCOMPARE(ovxtest::readFile(path), before);
         QCOMPARE(contentOf(path), QStringLiteral("old"));
         if (workingCopyLost) {
-            // With the system's reason after the message.
-            QCOMPARE(asker.texts().at(0),
-                     QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy"))
-                         + QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+            // With the system's reason after the message, and in the same box that the working
+            // copy could not be opened again.
+            QCOMPARE(asker.texts().size(), 1);
+            QVERIFY2(asker.texts().at(0).startsWith(
+                         QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy"))
+                         + QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(ENOENT))
+                         + QStringLiteral("\n\nDie Working Copy konnte danach nicht wieder geöffnet werden: ")),
+                     qPrintable(asker.texts().at(0)));
             QVERIFY(!d->isValid());
             return;
         }
+        // One box: what failed, and that the file is as it was and the work kept.
         QCOMPARE(asker.texts(),
-                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(backup(path, 0))});
+                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nDie Datei\n%2\nist "
+                                            "unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht "
+                                            "gespeichert.")
+                                 .arg(backup(path, 0), path)});
         QVERIFY(QFileInfo(backup(path, 0)).isDir());
         // The document works on as before, on its unsaved working copy.
         QVERIFY(d->isValid());

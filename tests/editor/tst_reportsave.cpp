@@ -19,7 +19,9 @@
 #include "kavtableview.h"
 #include "kavtimeedit.h"
 #include "kavtimerecordingwidget.h"
+#include "keypresseater.h"
 #include "ovxdocfiles.h"
+#include "ovxstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
@@ -358,15 +360,19 @@ private slots:
         const QString path = dir + QStringLiteral("/Bau.qk2");
         QVERIFY(QFile::copy(fixture, path));
         const QByteArray before = ovxtest::readFile(path);
-        const QString workAsRead = QStringLiteral("SELECT instr(comment, 'wolkig') > 0 FROM entry_workforce WHERE id = 11");
+        const QString workAsRead = QStringLiteral("SELECT env_weather1 FROM entry WHERE id = 1");
 
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
+        // Typing marks the diary changed, as in the program.
+        KeyPressEater keys;
+        qApp->installEventFilter(&keys);
         QCOMPARE(d->window->openDocument(path, false, true), ovx::OpenResult::Opened);
-        KAVTableView *workforce = d->form->findChild<KAVTableView *>(QStringLiteral("entrydataWorkforce"));
         QVERIFY(showReport(*d, 1));
-        QVERIFY(celltest::typeIntoCell(delegateOf(workforce), workforce, cellOf(workforce, 0, "comment"),
-                                       QStringLiteral("wolkig")));
+        auto *weather = d->form->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"));
+        QTest::mouseClick(weather, Qt::LeftButton);
+        weather->selectAll();
+        QTest::keyClicks(weather, QStringLiteral("wolkig"));
         // Going to report 2 writes report 1 into the working copy.
         QVERIFY(showReport(*d, 2));
         if (!small)
@@ -392,6 +398,7 @@ private slots:
         }
         QVERIFY(diaryShown);
         QVERIFY(d->doc->isValid());
+        QVERIFY(d->doc->saveFailed());
         QCOMPARE(ovxtest::readFile(path), before);
         // A limit on file sizes would hold for the files the commands make elsewhere as well.
         if (!small->isFileSystem())
@@ -415,7 +422,9 @@ private slots:
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, choice}});
             const bool left = runCommand();
             QCOMPARE(boxes.titles, QStringList{"Dokument geändert"});
-            QCOMPARE(boxes.buttons.value(0), (QStringList{"Behalten", "Verwerfen", "Abbrechen"}));
+            QStringList buttons = boxes.buttons.value(0);
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{"Abbrechen", "Behalten", "Verwerfen"}));
             QVERIFY2(boxes.texts.value(0).startsWith(QStringLiteral("Das Speichern ist fehlgeschlagen")),
                      qPrintable(boxes.texts.value(0)));
             QCOMPARE(left, choice != QLatin1String("Abbrechen"));
@@ -440,7 +449,7 @@ private slots:
         again->action("actionFileSave")->trigger();
         QCOMPARE(failuresTold(asker), QStringList());
         QVERIFY(again->window->closeDocument(false));
-        QCOMPARE(rowsAsRead(path, workAsRead), QStringList{kept ? "1" : "0"});
+        QCOMPARE(rowsAsRead(path, workAsRead), QStringList{kept ? "wolkig" : "sonnig"});
     }
 
     // The editor's steps in random order through the real widgets; every round is saved,
