@@ -918,10 +918,11 @@ ovx::SaveResult OvxDocumentLifecycle::failSave(const QString &message, bool crit
     }
     QString text = message;
     if (reopened && fileUnchanged && !text.isEmpty()) {
-        text += QStringLiteral("\n\n");
-        if (!m_filePath.isEmpty())
-            text += tr("Die Datei\n%1\nist unverändert. ").arg(native(m_filePath));
-        text += tr("Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.");
+        text += QStringLiteral("\n\n")
+                + (m_filePath.isEmpty() ? tr("Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.")
+                                        : tr("Die Datei\n%1\nist unverändert. Ihre Änderungen bleiben erhalten, sind "
+                                             "aber noch nicht gespeichert.")
+                                              .arg(native(m_filePath)));
     } else if (!reopened) {
         text = withReason(text.isEmpty() ? tr("Das Dokument konnte nicht gespeichert werden.") : text,
                           tr("Die Working Copy konnte danach nicht wieder geöffnet werden: %1").arg(error.text()));
