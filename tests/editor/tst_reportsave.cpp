@@ -381,8 +381,10 @@ private slots:
         bool diaryShown = false;
         {
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
-            boxes.whenShown = [&d, &diaryShown](QMessageBox *) {
-                diaryShown = d->doc->isValid() && reportList(*d)->model()->rowCount() == 2;
+            // What the window shows while the first box is up.
+            boxes.whenShown = [&d, &diaryShown, &boxes](QMessageBox *) {
+                if (boxes.titles.size() == 1)
+                    diaryShown = d->doc->isValid() && reportList(*d)->model()->rowCount() == 2;
             };
             d->action("actionFileSave")->trigger();
             QCOMPARE(boxes.titles, QStringList{"Dateifehler"});

@@ -597,9 +597,11 @@ private slots:
         bool projectShown = false;
         {
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
-            boxes.whenShown = [&w, &projectShown](QMessageBox *) {
-                projectShown = (*w)->project()->isValid() && (*w)->defectTable()->model()
-                               && (*w)->defectTable()->model()->rowCount() == 1;
+            // What the window shows while the first box is up.
+            boxes.whenShown = [&w, &projectShown, &boxes](QMessageBox *) {
+                if (boxes.titles.size() == 1)
+                    projectShown = (*w)->project()->isValid() && (*w)->defectTable()->model()
+                                   && (*w)->defectTable()->model()->rowCount() == 1;
             };
             (*w)->action("actionSaveFile")->trigger();
             QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
