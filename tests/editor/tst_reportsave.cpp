@@ -6,6 +6,8 @@
 #include "dialogrunner.h"
 #include "entryfixture.h"
 #include "fakeservices.h"
+#include "filechooser.h"
+#include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavcelleditordelegate.h"
 #include "kavdocument.h"
@@ -17,9 +19,13 @@
 #include "kavtableview.h"
 #include "kavtimeedit.h"
 #include "kavtimerecordingwidget.h"
+#include "keypresseater.h"
 #include "ovxdocfiles.h"
+#include "ovxstate.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "recordedboxes.h"
+#include "smallfolder.h"
 #include "windowdiary.h"
 
 #include <QAction>
@@ -36,6 +42,8 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -312,6 +320,138 @@ private slots:
         d->action("actionFileSave")->trigger();
         QCOMPARE(failuresTold(asker), QStringList());
         QCOMPARE(rowsAsRead(path, workAsRead), (QStringList{"11|1|0", "21|0|0"}));
+    }
+
+    // A save that fails for want of room on the disk, a real write failure: one box says what
+    // failed and why, that the file is unchanged and the work kept, and the window shows the
+    // diary meanwhile. Exit, New and Open then ask to keep, discard or cancel; cancelled, nothing
+    // changes. Kept, the next start recovers the work and saves it; discarded, it is gone. The
+    // file is read back with Python after that start.
+    void fullDiskSaveKeepsTheWork_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Exit, kept") << "exit" << "Behalten";
+        QTest::newRow("New, kept") << "new" << "Behalten";
+        QTest::newRow("Open, kept") << "open" << "Behalten";
+        QTest::newRow("Exit, discarded") << "exit" << "Verwerfen";
+    }
+    void fullDiskSaveKeepsTheWork()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        const QString fixture = ovxtest::freshDir("fixture") + QStringLiteral("/Bau.qk2");
+        QString other;
+        {
+            std::unique_ptr<WindowDiary> made = shownWindow();
+            QVERIFY(made);
+            QVERIFY(made->window->closeDocument(false));
+            QVERIFY(QFile::copy(made->diary.path(), fixture));
+            other = made->diary.path();
+        }
+        const qint64 size = QFileInfo(fixture).size();
+        // Room for the diary and its working copy, not for the copy a save writes: a small file
+        // system where the test may mount one, else a limit on the size of written files, set
+        // once the window holds the diary.
+        const QString dir = ovxtest::freshDir("full");
+        auto small = std::make_unique<ovxtest::SmallFolder>(dir, size * 5 / 2);
+        if (!small->isFileSystem())
+            small.reset();
+        const QString path = dir + QStringLiteral("/Bau.qk2");
+        QVERIFY(QFile::copy(fixture, path));
+        const QByteArray before = ovxtest::readFile(path);
+        const QString workAsRead = QStringLiteral("SELECT env_weather1 FROM entry WHERE id = 1");
+
+        std::unique_ptr<WindowDiary> d = shownWindow();
+        QVERIFY(d);
+        // Typing marks the diary changed, as in the program.
+        KeyPressEater keys;
+        qApp->installEventFilter(&keys);
+        QCOMPARE(d->window->openDocument(path, false, true), ovx::OpenResult::Opened);
+        QVERIFY(showReport(*d, 1));
+        auto *weather = d->form->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"));
+        QTest::mouseClick(weather, Qt::LeftButton);
+        weather->selectAll();
+        QTest::keyClicks(weather, QStringLiteral("wolkig"));
+        // Going to report 2 writes report 1 into the working copy.
+        QVERIFY(showReport(*d, 2));
+        if (!small)
+            small = std::make_unique<ovxtest::SmallFolder>(ovxtest::freshDir("limit"), size / 2);
+
+        bool diaryShown = false;
+        {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
+            // What the window shows while the first box is up.
+            boxes.whenShown = [&d, &diaryShown, &boxes](QMessageBox *) {
+                if (boxes.titles.size() == 1)
+                    diaryShown = d->doc->isValid() && reportList(*d)->model()->rowCount() == 2;
+            };
+            d->action("actionFileSave")->trigger();
+            QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
+            const QString told = boxes.texts.value(0);
+            QVERIFY2(told.startsWith(QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\n")
+                                         .arg(OvxDocFiles::workingCopyPath(path))),
+                     qPrintable(told));
+            QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(small->error()))), qPrintable(told));
+            QVERIFY2(told.endsWith(QStringLiteral("Die Datei\n%1\nist unverändert. Ihre Änderungen bleiben erhalten, "
+                                                  "sind aber noch nicht gespeichert.")
+                                       .arg(path)),
+                     qPrintable(told));
+        }
+        QVERIFY(diaryShown);
+        QVERIFY(d->doc->isValid());
+        QVERIFY(d->doc->saveFailed());
+        QCOMPARE(ovxtest::readFile(path), before);
+        // A limit on file sizes would hold for the files the commands make elsewhere as well.
+        if (!small->isFileSystem())
+            QVERIFY(small->makeRoom(size * 8));
+
+        // Each way out asks; Abbrechen stays, then the answer is given.
+        QString otherNow;
+        const auto runCommand = [&] {
+            if (command == QLatin1String("exit"))
+                return d->window->close();
+            if (command == QLatin1String("new")) {
+                d->action("actionFileNew")->trigger();
+            } else {
+                ovx::setFileChooser([&other](const ovx::FileChoice &) { return other; });
+                d->action("actionFileOpen")->trigger();
+                ovx::setFileChooser({});
+            }
+            return d->doc->filepath() != path;
+        };
+        for (const QString &choice : {QStringLiteral("Abbrechen"), answer}) {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, choice}});
+            const bool left = runCommand();
+            QCOMPARE(boxes.titles, QStringList{"Dokument geändert"});
+            QStringList buttons = boxes.buttons.value(0);
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{"Abbrechen", "Behalten", "Verwerfen"}));
+            QVERIFY2(boxes.texts.value(0).startsWith(QStringLiteral("Das Speichern ist fehlgeschlagen")),
+                     qPrintable(boxes.texts.value(0)));
+            QCOMPARE(left, choice != QLatin1String("Abbrechen"));
+            if (!left) {
+                QVERIFY(d->doc->isValid());
+                QCOMPARE(d->doc->filepath(), path);
+            }
+        }
+        const bool kept = answer == QLatin1String("Behalten");
+        QCOMPARE(QFileInfo::exists(OvxDocFiles::workingCopyPath(path)), kept);
+        QCOMPARE(ovxtest::readFile(path), before);
+
+        // The next start, with room again.
+        d.reset();
+        QVERIFY(small->makeRoom(size * 8));
+        ovxtest::RecordedBoxes asker;
+        std::unique_ptr<WindowDiary> again = shownWindow();
+        QVERIFY(again);
+        QCOMPARE(again->window->openDocument(path, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(asker.texts().join(QLatin1Char('\n')).contains(QStringLiteral("nicht ordnungsgemäß abgeschlossen")),
+                 kept);
+        again->action("actionFileSave")->trigger();
+        QCOMPARE(failuresTold(asker), QStringList());
+        QVERIFY(again->window->closeDocument(false));
+        QCOMPARE(rowsAsRead(path, workAsRead), QStringList{kept ? "wolkig" : "sonnig"});
     }
 
     // The editor's steps in random order through the real widgets; every round is saved,

@@ -79,6 +79,9 @@ public:
     bool isValid() const { return m_lifecycle.isValid(); }
     bool isNewProject() const { return m_lifecycle.isNew(); }
     bool isSaved() const { return m_lifecycle.isSaved(); }
+    // A save failed and none succeeded since (OvxDocumentLifecycle::saveFailed).
+    bool saveFailed() const { return m_lifecycle.saveFailed(); }
+    bool canKeepWork() const { return m_lifecycle.canKeepWork(); }
     QString filepath() const { return m_lifecycle.filePath(); }
     QString filepathWorkingCopy() const { return m_lifecycle.workingCopy(); }
     QString lockFilePath() const { return m_lifecycle.lockFilePath(); }
