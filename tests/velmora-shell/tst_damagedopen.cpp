@@ -99,20 +99,25 @@ private slots:
     void init() { ovxtest::clearSettings(); }
 
     // The defect table's root page zeroed: the list would be empty without a word. After "öffnen"
-    // a second box names the 399 defects, and opening it anyway shows the empty list; Abbrechen
-    // there opens nothing and leaves the folder as it was.
+    // a second box names the 399 defects (or as many as are left after deleting some), and
+    // opening it anyway shows the empty list; Abbrechen there opens nothing and leaves the folder
+    // as it was.
     void unreadDefectsAreNamed_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("open it anyway") << 1;
-        QTest::newRow("Abbrechen") << 0;
+        QTest::addColumn<int>("deleted");
+        QTest::newRow("open it anyway") << 1 << 0;
+        QTest::newRow("Abbrechen") << 0 << 0;
+        QTest::newRow("open it anyway, 50 defects deleted before") << 1 << 50;
     }
     void unreadDefectsAreNamed()
     {
         QFETCH(int, answer);
+        QFETCH(int, deleted);
         const QString dir = ovxtest::freshDir();
         const QString path = filledProject(dir + "/P.fxp");
         QVERIFY(!path.isEmpty());
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("DELETE FROM defect WHERE id > 100 AND id <= %1").arg(100 + deleted)}));
         QVERIFY(zeroPage(path, rootPage(path, "defect")));
         const QByteArray damaged = ovxtest::readFile(path);
         ovxtest::RecordedBoxes asker;
@@ -122,10 +127,11 @@ private slots:
         const ovx::OpenResult result = w->openProjectFile(path, false, true);
         QCOMPARE(asker.titles(), QStringList({"Beschädigte Datenbank-Datei", "Beschädigte Datenbank-Datei"}));
         const ovx::Message &told = asker.asked.at(1);
-        QCOMPARE(told.text, QStringLiteral("Aus der beschädigten Datei konnten nicht gelesen werden:\n- Mängel: 399\n"
+        QCOMPARE(told.text, QStringLiteral("Aus der beschädigten Datei konnten nicht gelesen werden:\n- Mängel: %1\n"
                                            "Die Listen zeigen nur, was gelesen werden konnte.\n\nEs existieren keine "
                                            "Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, "
-                                           "stellen Sie diese wieder her.\n"));
+                                           "stellen Sie diese wieder her.\n")
+                                .arg(Defects - deleted));
         QCOMPARE(told.customButtons, QStringList({"Abbrechen", "Beschädigte Datei öffnen"}));
         QCOMPARE(told.customRoles, QList<ovx::BoxRole>({ovx::BoxRole::Reject, ovx::BoxRole::Destructive}));
         if (answer == 1) {
@@ -196,8 +202,9 @@ private slots:
         const QString path = filledProject(dir + "/P.fxp");
         QVERIFY(!path.isEmpty());
         QVERIFY(QFile::copy(path, path + ".bak"));
-        QVERIFY(zeroPage(path, rootPage(path, "photo_info")));
-        QVERIFY(zeroPage(path, rootPage(path, "plan_info")));
+        // Three tables whose ids overlap: each lost leaf is told apart by its rows' columns.
+        for (const char *table : {"defect", "photo_info", "plan_info"})
+            QVERIFY(zeroPage(path, rootPage(path, table)));
         const QByteArray damaged = ovxtest::readFile(path);
         ovxtest::RecordedBoxes asker;
         Window w;
@@ -208,7 +215,7 @@ private slots:
                                               "Backup wiederherstellen"}));
         const ovx::Message &told = asker.asked.at(1);
         QVERIFY2(told.text.startsWith(QStringLiteral("Aus der beschädigten Datei konnten nicht gelesen werden:\n"
-                                                     "- Pläne: 3\n- Fotos: 120\n")),
+                                                     "- Mängel: 399\n- Pläne: 3\n- Fotos: 120\n")),
                  qPrintable(told.text));
         QVERIFY2(told.text.contains(QStringLiteral("Soll dieses Backup wiederhergestellt werden (empfohlen)?")),
                  qPrintable(told.text));

@@ -128,22 +128,44 @@ bool parseTreePage(const QByteArray &data, quint32 page, quint32 usable, TreePag
     return true;
 }
 
-// The row ids of a leaf's cells in order; false when a cell cannot be read.
-bool leafRowIds(const QByteArray &data, quint32 usable, const TreePage &leaf, QVector<qint64> *ids)
+// The end of the varint at p (at most nine bytes), or nullptr when it runs past end.
+const uchar *skipVarint(const uchar *p, const uchar *end)
+{
+    for (int i = 0; i < 9; ++i, ++p) {
+        if (p >= end)
+            return nullptr;
+        if (i == 8 || !(*p & 0x80))
+            return p + 1;
+    }
+    return nullptr;
+}
+
+// The row ids of a leaf's cells in order, and the number of columns of its first row (0 when
+// its record header cannot be read); false when a cell cannot be read.
+bool leafRowIds(const QByteArray &data, quint32 usable, const TreePage &leaf, QVector<qint64> *ids, int *columns = nullptr)
 {
     const auto *d = reinterpret_cast<const uchar *>(data.constData());
     const uchar *end = d + usable;
     ids->clear();
+    if (columns)
+        *columns = 0;
     for (quint32 offset : leaf.cells) {
-        qint64 payload = 0;
         qint64 id = 0;
-        const uchar *p = d + offset;
-        if (!readVarint(p, end, &payload) || payload < 0)
+        const uchar *p = skipVarint(d + offset, end);
+        if (!p || !readVarint(p, end, &id))
             return false;
-        while (p < end && (*p & 0x80))
-            ++p;
-        if (!readVarint(p + 1, end, &id))
-            return false;
+        if (columns && ids->isEmpty()) {
+            // The record: its header's size, then one serial type for each column.
+            const uchar *record = skipVarint(p, end);
+            qint64 headerSize = 0;
+            if (record && readVarint(record, end, &headerSize) && headerSize > 0 && headerSize <= end - record) {
+                const uchar *headerEnd = record + headerSize;
+                int count = 0;
+                for (const uchar *type = skipVarint(record, end); type && type < headerEnd; type = skipVarint(type, headerEnd))
+                    ++count;
+                *columns = count;
+            }
+        }
         *ids << id;
     }
     return true;
@@ -160,6 +182,7 @@ struct OrphanLeaf {
     qint64 first;
     qint64 last;
     qint64 rows;
+    int columns;
 };
 
 class Walker
@@ -242,17 +265,18 @@ public:
         QByteArray data;
         TreePage parsed;
         QVector<qint64> ids;
+        int columns = 0;
         for (quint32 page = 2; page <= m_file.pageCount(); ++page) {
             if (m_reached.contains(page) || m_free.contains(page) || m_file.firstByte(page) != LeafTablePage)
                 continue;
             if (!m_file.read(page, &data) || !parseTreePage(data, page, m_file.usable(), &parsed)
-                || !leafRowIds(data, m_file.usable(), parsed, &ids) || ids.isEmpty())
+                || !leafRowIds(data, m_file.usable(), parsed, &ids, &columns) || ids.isEmpty())
                 continue;
             bool ordered = true;
             for (int i = 1; ordered && i < ids.size(); ++i)
                 ordered = ids.at(i) > ids.at(i - 1);
             if (ordered)
-                orphans.append({ids.first(), ids.last(), ids.size()});
+                orphans.append({ids.first(), ids.last(), ids.size(), columns});
         }
         return orphans;
     }
@@ -268,7 +292,7 @@ private:
 } // namespace
 
 bool WOXPageSurvey::survey(const QString &path, const QHash<QString, int> &roots,
-                           const QHash<QString, qint64> &highestIds)
+                           const QHash<QString, qint64> &highestIds, const QHash<QString, int> &columnCounts)
 {
     m_tables.clear();
     PageFile file;
@@ -297,16 +321,28 @@ bool WOXPageSurvey::survey(const QString &path, const QHash<QString, int> &roots
     }
     walker.markFreePages();
     for (const OrphanLeaf &orphan : walker.orphanLeaves()) {
+        // The damaged part whose ids it fits, of the table whose rows have its number of columns
+        // (rows written before a column was added have fewer); a leaf that fits two equally well
+        // belongs to neither for sure.
         DamagedRange *owner = nullptr;
-        int owners = 0;
+        int best = std::numeric_limits<int>::max();
+        bool tie = false;
         for (DamagedRange &range : damaged) {
-            if (orphan.first > range.low && orphan.last <= range.high) {
+            if (orphan.first <= range.low || orphan.last > range.high)
+                continue;
+            const int columns = columnCounts.value(range.table, -1);
+            const int missing = columns < 0 ? 0 : columns - orphan.columns;
+            if (missing < 0)
+                continue;
+            if (missing < best) {
                 owner = &range;
-                ++owners;
+                best = missing;
+                tie = false;
+            } else if (missing == best) {
+                tie = true;
             }
         }
-        // A leaf that fits the damaged parts of two tables belongs to neither for sure.
-        if (owners == 1)
+        if (owner && !tie)
             owner->orphanRows += orphan.rows;
     }
     // No file holds more rows than cells fit on its pages (a cell takes at least six bytes).

@@ -16,6 +16,7 @@
 
 #include <QSettings>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 bool WOXProject::openProject(const QString &path, bool &reportError)
 {
@@ -120,11 +121,17 @@ QString WOXProject::unreadableContents()
     // The tables and the highest ids handed out, as far as SQLite still reads them.
     QHash<QString, int> roots;
     QHash<QString, qint64> highestIds;
+    QHash<QString, int> columnCounts;
     {
         QSqlQuery query(connection());
         if (query.exec(QStringLiteral("SELECT name, rootpage FROM sqlite_master WHERE type = 'table'")))
             while (query.next())
                 roots.insert(query.value(0).toString(), query.value(1).toInt());
+        for (auto it = roots.constBegin(); it != roots.constEnd(); ++it) {
+            const int columns = connection().record(it.key()).count();
+            if (columns > 0)
+                columnCounts.insert(it.key(), columns);
+        }
         for (const QString &sql : {QStringLiteral("SELECT id_table, id_counter FROM id_generator"),
                                    QStringLiteral("SELECT name, seq FROM sqlite_sequence")}) {
             if (!query.exec(sql))
@@ -136,7 +143,7 @@ QString WOXProject::unreadableContents()
         }
     }
     WOXPageSurvey survey;
-    if (!survey.survey(m_lifecycle.workingCopy(), roots, highestIds))
+    if (!survey.survey(m_lifecycle.workingCopy(), roots, highestIds, columnCounts))
         return QString();
 
     // What the lists lack: the rows the file holds less those the models could read.
