@@ -1,6 +1,7 @@
 // What the project adds to opening (OvxDocumentLifecycle holds the sequence): the names and
 // texts of a project file, and once the working copy holds its lock the table check, the
-// models and the automatic import from the linked diary.
+// models, what a damaged file opened anyway could not give them, and the automatic import from
+// the linked diary.
 #include "woxproject.h"
 
 #include "ovxdocstore.h"
@@ -10,8 +11,8 @@
 #include "woxkeys.h"
 #include "woxprojectmeta.h"
 #include "woxprojectmodels.h"
-#include "woxprojectshell.h"
 #include "woxpagesurvey.h"
+#include "woxprojectshell.h"
 #include "woxsqltablemodel.h"
 
 #include <QSettings>
