@@ -263,6 +263,10 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             return false;
         }
     }
+    // A damaged file opened anyway, with the newest intact backup and the number of backups.
+    bool openedDamaged = false;
+    QString backup;
+    int backupCount = 0;
     // A working copy of this open goes again when the open ends early.
     const auto dropFreshCopy = [&] {
         if (!recovered) {
@@ -304,8 +308,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             return false;
         case FileState::Damaged: {
             restoreCursor();
-            QString backup;
-            switch (askAboutDamagedFile(path, backup)) {
+            switch (askAboutDamagedFile(path, backup, &backupCount)) {
             case DamagedChoice::Restore:
                 dropFreshCopy();
                 m_fileLock.release();
@@ -315,6 +318,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
                 reportFailure = false;
                 return false;
             case DamagedChoice::OpenDamaged:
+                openedDamaged = true;
                 setWaitCursor();
                 break;
             }
@@ -378,6 +382,24 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
         m_valid = false;
         abandonOpen(path, workingCopy, !recovered);
         return false;
+    }
+    if (openedDamaged) {
+        // What the damage cost is known only now: the user chooses again, knowing it.
+        const QString unreadable = m_kind->unreadableContents();
+        if (!unreadable.isEmpty()) {
+            restoreCursor();
+            const DamagedChoice choice = askAfterDamagedOpen(unreadable, backup, backupCount);
+            if (choice != DamagedChoice::OpenDamaged) {
+                dropSetUpOpen(workingCopy);
+                if (choice == DamagedChoice::Cancel) {
+                    reportFailure = false;
+                    return false;
+                }
+                m_fileLock.release();
+                return restoreAndReopen(path, backup, reportFailure);
+            }
+            setWaitCursor();
+        }
     }
     markOpened(path, workingCopy);
     if (flushing >= 0)
@@ -552,10 +574,12 @@ bool OvxDocumentLifecycle::wasOwnDocument(const QString &path, const QString &co
     return !tables.isEmpty() && m_kind->isOwnKind(tables);
 }
 
-OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(const QString &path, QString &backup)
+OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(const QString &path, QString &backup,
+                                                                              int *backupCount)
 {
     int count = 0;
     backup = findNewestIntactBackup(path, configuredBackups(m_kind->backupsKey(), 8), &count);
+    *backupCount = count;
     const QString damaged = m_kind->text(OvxDocumentKind::Text::Damaged);
     const QString openDamaged = tr("Beschädigte Datei öffnen");
     const QString cancel = tr("Abbrechen");
@@ -585,6 +609,51 @@ OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(co
                        .customButton == 1
                ? DamagedChoice::OpenDamaged
                : DamagedChoice::Cancel;
+}
+
+OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAfterDamagedOpen(const QString &unreadable,
+                                                                               const QString &backup, int backupCount)
+{
+    const QString openDamaged = tr("Beschädigte Datei öffnen");
+    const QString cancel = tr("Abbrechen");
+    const QString title = tr("Beschädigte Datenbank-Datei");
+    if (!backup.isEmpty()) {
+        const QString text = unreadable + QStringLiteral("\n\n")
+                             + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
+                                  "wiederhergestellt werden (empfohlen)?")
+                                   .arg(ovx::shortDateText(QFileInfo(backup).lastModified().date()));
+        switch (ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text,
+                                    {tr("Backup wiederherstellen"), openDamaged, cancel},
+                                    {ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject},
+                                    QString(), 0)
+                    .customButton) {
+        case 0:
+            return DamagedChoice::Restore;
+        case 1:
+            return DamagedChoice::OpenDamaged;
+        default:
+            return DamagedChoice::Cancel;
+        }
+    }
+    const QString text = unreadable + QStringLiteral("\n\n")
+                         + m_kind->text(backupCount == 0 ? OvxDocumentKind::Text::NoBackup
+                                                         : OvxDocumentKind::Text::BackupsDamaged);
+    return ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text, {cancel, openDamaged},
+                               {ovx::BoxRole::Reject, ovx::BoxRole::Destructive}, QString(), 0)
+                       .customButton == 1
+               ? DamagedChoice::OpenDamaged
+               : DamagedChoice::Cancel;
+}
+
+void OvxDocumentLifecycle::dropSetUpOpen(const QString &workingCopy)
+{
+    m_valid = false;
+    m_kind->tearDown(false);
+    m_kind->closeConnection();
+    QFile::remove(workingCopy);
+    OvxDocFiles::removeSideFiles(workingCopy);
+    if (!m_lockFilePath.isEmpty())
+        QFile::remove(m_lockFilePath);
 }
 
 bool OvxDocumentLifecycle::restoreAndReopen(const QString &path, const QString &backup, bool &reportFailure)

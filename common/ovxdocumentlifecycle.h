@@ -87,6 +87,10 @@ public:
     // After the working copy holds its lock: the program's checks and upgrades, and its models.
     // False after telling why; the open is then abandoned (tearDown follows).
     virtual bool setUp(const QString &path, bool recovered) = 0;
+    // A damaged file the user chose to open anyway has been set up: what of it could not be
+    // read, in the program's words (empty when everything was read). The user is then asked
+    // again whether to keep it, with the backup offered where there is one.
+    virtual QString unreadableContents() { return QString(); }
     // The document is open (valid): what the program does and says then.
     virtual void announceOpened(bool recovered) = 0;
     // Before the connection closes (save, close, an abandoned open): listeners let go, models go.
@@ -218,7 +222,11 @@ private:
     FileState checkFile(const QString &path, const QString &copy, OvxWorkingCopy::DocumentCheck *check);
     // Whether a file whose tables cannot be read was one of this program's documents.
     bool wasOwnDocument(const QString &path, const QString &copy) const;
-    DamagedChoice askAboutDamagedFile(const QString &path, QString &backup);
+    DamagedChoice askAboutDamagedFile(const QString &path, QString &backup, int *backupCount);
+    // After the damaged file was set up: what could not be read, and the choice again.
+    DamagedChoice askAfterDamagedOpen(const QString &unreadable, const QString &backup, int backupCount);
+    // An open set up and then given up: the kind lets go, the copy and lock file of this open go.
+    void dropSetUpOpen(const QString &workingCopy);
     bool restoreAndReopen(const QString &path, const QString &backup, bool &reportFailure);
     QString makeWorkingCopy(const QString &path, const QString &workingCopy, QString *errorText);
     QString makePrivateCopy(const QString &path, QString *errorText);

@@ -12544,6 +12544,33 @@ is opened.</translation>
     </message>
 </context>
 <context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Import companies</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before the import, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before printing, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>“Cancel” can no longer discard them afterwards.
+
+Do you want to apply the changes now?</translation>
+    </message>
+</context>
+<context>
     <name>OvxPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>

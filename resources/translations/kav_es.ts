@@ -12526,6 +12526,33 @@ wiederhergestellt.</source>
     </message>
 </context>
 <context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Importar empresas</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de la importación se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de imprimir se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>«Cancelar» ya no podrá descartarlos después.
+
+¿Desea aplicar los cambios ahora?</translation>
+    </message>
+</context>
+<context>
     <name>OvxPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>

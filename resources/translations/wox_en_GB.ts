@@ -1825,6 +1825,33 @@ is opened.</translation>
     </message>
 </context>
 <context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Import companies</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before the import, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before printing, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>“Cancel” can no longer discard them afterwards.
+
+Do you want to apply the changes now?</translation>
+    </message>
+</context>
+<context>
     <name>OvxPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -5961,6 +5988,38 @@ The file is opened as last saved.</translation>
         <translation>Table WOX is missing</translation>
     </message>
     <message>
+        <source>mindestens %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Anzahl</source>
+        <translation>unknown number</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Pläne</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Firmen, Status und Marker</source>
+        <translation>Companies, statuses and markers</translation>
+    </message>
+    <message>
+        <source>Aus der beschädigten Datei konnten nicht gelesen werden:</source>
+        <translation>The following could not be read from the damaged file:</translation>
+    </message>
+    <message>
+        <source>Die Listen zeigen nur, was gelesen werden konnte.</source>
+        <translation>The lists show only what could be read.</translation>
+    </message>
+    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
@@ -6119,10 +6178,6 @@ The PDF file was not imported.</translation>
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung</source>

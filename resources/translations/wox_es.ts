@@ -1824,6 +1824,33 @@ wiederhergestellt.</source>
     </message>
 </context>
 <context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Importar empresas</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de la importación se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de imprimir se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>«Cancelar» ya no podrá descartarlos después.
+
+¿Desea aplicar los cambios ahora?</translation>
+    </message>
+</context>
+<context>
     <name>OvxPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -5960,6 +5987,38 @@ El archivo se abre en el último estado guardado.</translation>
         <translation>Falta la tabla WOX</translation>
     </message>
     <message>
+        <source>mindestens %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Anzahl</source>
+        <translation>cantidad desconocida</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Pläne</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Firmen, Status und Marker</source>
+        <translation>Empresas, estados y marcadores</translation>
+    </message>
+    <message>
+        <source>Aus der beschädigten Datei konnten nicht gelesen werden:</source>
+        <translation>No se ha podido leer lo siguiente del archivo dañado:</translation>
+    </message>
+    <message>
+        <source>Die Listen zeigen nur, was gelesen werden konnte.</source>
+        <translation>Las listas muestran solo lo que se ha podido leer.</translation>
+    </message>
+    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
@@ -6118,10 +6177,6 @@ El archivo PDF no se ha importado.</translation>
     <message>
         <source>Plan</source>
         <translation>Plano</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung</source>

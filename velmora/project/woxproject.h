@@ -120,6 +120,7 @@ private:
     void closeConnection() override;
     void fileMissing(const QString &path) override;
     bool setUp(const QString &path, bool recovered) override;
+    QString unreadableContents() override;
     void announceOpened(bool recovered) override;
     void tearDown(bool announce) override;
     void announceReopened() override;

@@ -85,6 +85,8 @@ public:
     void forgetDeletedCompanies() { m_deletedCompanyIds.clear(); }
     // The defects that name the company, as the working copy holds them.
     int defectCountOfCompany(int companyId);
+    // Edits of the company list (rows added, changed or removed) not yet written.
+    bool companyListPending() const;
     bool companyListChanged() const { return m_companyListChanged; }
     void setCompanyListChanged() { m_companyListChanged = true; }
 
