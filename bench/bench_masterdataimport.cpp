@@ -2,7 +2,7 @@
 // that, through the real dialogs or engine, next to the plainest honest import of the same rows
 // (read from the same source, inserted one by one with a statement prepared once, in one
 // transaction) in the same run.
-//   bench_masterdataimport [companies] [addresses] [rounds]   (default 300, 2000, 3)
+//   bench_masterdataimport [companies] [addresses] [rounds] [path numbers]   (default 300, 2000, 3, all)
 // Paths: kavdesk's companies from another diary, its address file, the master data of an
 // exchange file through the exchange engine and an address list filled from the company lists;
 // Velmora's companies from a diary and its address file. For each it prints the medians at both
@@ -295,9 +295,10 @@ bool report(const char *name, const char *unit, int usual, const Times &small, c
         return false;
     }
     const auto line = [&](int size, const Times &t) {
-        std::printf("  %6d %s: import %s (writing %s), baseline %s, ratio import / baseline %.2f\n", size, unit,
-                    qPrintable(ms(t.import)), qPrintable(ms(t.write)), qPrintable(ms(t.baseline)),
-                    t.import / qMax(t.baseline, 0.1));
+        std::printf("  %6d %s: import %s (writing %s), baseline %s; ratios to the baseline: import %.2f, writing %.2f "
+                    "(goal: writing <= 3)\n",
+                    size, unit, qPrintable(ms(t.import)), qPrintable(ms(t.write)), qPrintable(ms(t.baseline)),
+                    t.import / qMax(t.baseline, 0.1), t.write / qMax(t.baseline, 0.1));
     };
     std::printf("%s\n", name);
     line(usual, small);
