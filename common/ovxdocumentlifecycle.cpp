@@ -591,7 +591,7 @@ bool OvxDocumentLifecycle::restoreAndReopen(const QString &path, const QString &
     QString errorText;
     if (restoreBackup(path, backup, damagedName, errorText) != ovx::RestoreResult::Restored) {
         ovx::information(port(), tr("Backup wiederherstellen"),
-                         tr("Die Datei konnte nicht wiederhegestellt werden.\n") + errorText);
+                         tr("Die Datei konnte nicht wiederhergestellt werden.\n") + errorText);
         return false;
     }
     ovx::information(port(), tr("Backup wiederherstellen"),

@@ -9,8 +9,14 @@
 #include "ovxpiemenu.h"
 #include "ui_kaventrylistwidget.h"
 #include "ovxwindowstate.h"
+#include "ovxdates.h"
 
 #include <QCursor>
+#include <QDate>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
+#include <tuple>
 #include <QHeaderView>
 #include <QMetaMethod>
 
@@ -129,12 +135,28 @@ void KAVEntryListWidget::showColumns(bool authors)
         table->setColumnWidthByName(UserIdField, KAVTableView::FixedWidth, AuthorWidth);
     table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, numberShare);
     table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, dateShare);
-    // The list is never narrower than its shares need to show whole numbers and dates.
+    // The list is never narrower than its shares need to show whole numbers and dates: those it
+    // holds, and those of reports still to come (a draft's number of four digits, the widest date
+    // in the locale's form), so that a list opened empty does not cut the first report's date.
+    // Measured as the cells measure their texts.
+    const auto textWidth = [table](const QString &text) {
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.font = table->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+        return table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), table).width()
+               + (table->showGrid() ? 1 : 0);
+    };
+    const QString widestNumber = QStringLiteral("0000") + KAVReportNumbers::draftMark();
+    const QString widestDate = ovx::shortDateText(QDate(2000, 12, 28));
     int rest = 0;
-    for (const auto &[field, share] : {std::pair<QString, int>{NumberField, numberShare}, {DateField, dateShare}}) {
+    for (const auto &[field, share, widest] :
+         {std::tuple<QString, int, QString>{NumberField, numberShare, widestNumber}, {DateField, dateShare, widestDate}}) {
         const int column = m_model->fieldIndex(field);
-        const int needed = qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
-                                table->horizontalHeader()->sectionSizeHint(column));
+        const int needed = std::max({static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
+                                     table->horizontalHeader()->sectionSizeHint(column), textWidth(widest)});
         rest = qMax(rest, (needed * 100 + share - 1) / share);
     }
     table->setMinimumWidth(rest + (authors ? AuthorWidth : 0) + table->widthBesideColumns());

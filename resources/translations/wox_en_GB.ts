@@ -1527,7 +1527,7 @@ Do you want to restore this backup (recommended)?</translation>
         <translation>Restore backup</translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
+        <source>Die Datei konnte nicht wiederhergestellt werden.
 </source>
         <translation>The file could not be restored.
 </translation>
@@ -5847,13 +5847,6 @@ cannot be written.</translation>
     </message>
 </context>
 <context>
-    <name>WOXProgressDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-</context>
-<context>
     <name>WOXProject</name>
     <message>
         <source>Normal</source>
@@ -6536,6 +6529,11 @@ Do you really want to delete all user statuses?</translation>
 </context>
 <context>
     <name>WOXTableView</name>
+    <message>
+        <source>„%1“</source>
+        <comment>a name in quotation marks</comment>
+        <translation>“%1”</translation>
+    </message>
     <message>
         <source>Doppelklick für neue Zeile</source>
         <translation>Double-click for a new row</translation>

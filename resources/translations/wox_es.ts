@@ -1527,7 +1527,7 @@ Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
+        <source>Die Datei konnte nicht wiederhergestellt werden.
 </source>
         <translation>No se ha podido restaurar el archivo.
 </translation>
@@ -5847,13 +5847,6 @@ no se puede escribir.</translation>
     </message>
 </context>
 <context>
-    <name>WOXProgressDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-</context>
-<context>
     <name>WOXProject</name>
     <message>
         <source>Normal</source>
@@ -6536,6 +6529,11 @@ Wollen Sie wirklich alle Benutzerstatus löschen?</source>
 </context>
 <context>
     <name>WOXTableView</name>
+    <message>
+        <source>„%1“</source>
+        <comment>a name in quotation marks</comment>
+        <translation>«%1»</translation>
+    </message>
     <message>
         <source>Doppelklick für neue Zeile</source>
         <translation>Doble clic para una fila nueva</translation>

@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -471,6 +474,53 @@ private slots:
         qunsetenv("FAKE_EXIT");
         QCOMPARE(ovx::XdgEmailHandOff(dir + "/missing").handOver(message), ovx::MailHandOff::NoMailProgram);
         QCOMPARE(ovx::XdgEmailHandOff("xdg-email").handOver(message), ovx::MailHandOff::NoMailProgram);
+    }
+
+    // What the mail program prints (xdg-email and the mail client it starts print the mailto
+    // address with the whole body and the attachments' paths, some 35 lines) reaches neither the
+    // terminal nor a log: nothing of it on the program's standard output or error.
+    void mailProgramOutputStaysOffTheTerminal()
+    {
+        const QString dir = ovxtest::freshDir("handoff");
+        const QString program = dir + "/xdg-email";
+        QVERIFY(ovxtest::writeFile(program, QString("#!/bin/sh\n"
+                                                    "for a in \"$@\"; do echo \"out: $a\"; echo \"err: $a\" >&2; done\n"
+                                                    "( sleep 0.1; echo 'late: Geheimer Text'; echo 'late: Geheimer Text' >&2; "
+                                                    "touch '%1/late' ) &\n")
+                                                .arg(dir)
+                                                .toUtf8()));
+        QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(ovxtest::writeFile(dir + "/Bericht.pdf", "%PDF-1.4"));
+        ovx::MailMessage message;
+        message.subject = "Bericht 012";
+        message.body = "Geheimer Text des Berichts";
+        message.recipients = {{QString(), "bauleitung@example.org", false}};
+        message.attachments = {{dir + "/Bericht.pdf", "Bericht.pdf"}};
+        // The terminal of this process, for the time of the hand-over: a file.
+        const QString terminal = dir + "/terminal";
+        fflush(stdout);
+        fflush(stderr);
+        const int savedOut = ::dup(1);
+        const int savedErr = ::dup(2);
+        const int file = ::open(QFile::encodeName(terminal).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(savedOut >= 0 && savedErr >= 0 && file >= 0);
+        ::dup2(file, 1);
+        ::dup2(file, 2);
+        ovx::XdgEmailHandOff handOff(program);
+        const ovx::MailHandOff::Result result = handOff.handOver(message);
+        // The program's own child, which printed after the program ended, has printed.
+        QTRY_VERIFY(QFile::exists(dir + "/late"));
+        fflush(stdout);
+        fflush(stderr);
+        ::dup2(savedOut, 1);
+        ::dup2(savedErr, 2);
+        ::close(savedOut);
+        ::close(savedErr);
+        ::close(file);
+        QCOMPARE(result, ovx::MailHandOff::HandedOver);
+        const QByteArray printed = ovxtest::readFile(terminal);
+        QVERIFY2(!printed.contains("Geheimer Text"), printed.constData());
+        QVERIFY2(!printed.contains("Bericht.pdf"), printed.constData());
     }
 
     // The copies handed to the mail program: gone at once when it failed or found no mail

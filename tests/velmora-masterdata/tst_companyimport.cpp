@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -349,6 +350,40 @@ private slots:
         QCOMPARE(ovxtest::queryColumn(saved, "SELECT (SELECT id_counter FROM id_generator WHERE id_table = 'company') "
                                              "= (SELECT MAX(id) FROM company)"),
                  QStringList{"1"});
+    }
+
+    // The source chooser is wide enough for its title in every language: a title bar showed the
+    // English "Choose source" cut ("Choo… urce").
+    void sourceChooserTitleWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString() << QString::fromUtf8("Quelle wählen");
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en" << "Choose source";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es" << "Elegir origen";
+    }
+    void sourceChooserTitleWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, title);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
+        woxtest::Window w;
+        WOXCompanyImportSelectDialog dialog(w.project(), &w.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), title);
+        // The title in a title bar's bold font, beside an icon and three buttons of the bar's
+        // height.
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int bar = metrics.height() + 8;
+        QVERIFY2(metrics.horizontalAdvance(title) + 4 * bar <= dialog.width(),
+                 qPrintable(QStringLiteral("%1 needs %2 of %3").arg(title).arg(metrics.horizontalAdvance(title) + 4 * bar).arg(dialog.width())));
+        dialog.reject();
     }
 
     void theAddressFileIsDecodedAndSplit()

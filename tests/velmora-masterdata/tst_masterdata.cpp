@@ -4,8 +4,10 @@
 #include "masterdatafixture.h"
 #include "filechooser.h"
 #include "fixtures.h"
+#include "languagefixture.h"
 #include "realboxes.h"
 #include "woxdefecteditor.h"
+#include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -20,10 +22,13 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -117,6 +122,62 @@ private slots:
         // The process-wide format follows at once.
         QCOMPARE(companyOutputFormatFieldIdx1(), f1);
         QCOMPARE(companyOutputFormatField3InBracket(), in3);
+    }
+
+    // On first start the company list shows every header whole ("First na", "Surnam",
+    // "Compan", "Postcoc", "Telepho" before), in each language.
+    void companyHeadersWholeOnFirstStart_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void companyHeadersWholeOnFirstStart()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        woxtest::Window w;
+        Dialog d(w);
+        d.dialog.setCurrentTab(1);
+        d.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
+        WOXTableView *table = d.dialog.companyGrid();
+        QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
+        QHeaderView *header = table->horizontalHeader();
+        // Where the screen is too narrow for the headers (the test platform's screen is 800
+        // pixels wide), the dialog takes what the screen has; with room, no header is cut.
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        int headers = 0;
+        for (int column = 0; column < header->count(); ++column)
+            if (!table->isColumnHidden(column))
+                headers += header->fontMetrics().horizontalAdvance(
+                               table->model()->headerData(column, Qt::Horizontal).toString())
+                           + 2 * margin;
+        if (headers > table->viewport()->width()) {
+            QVERIFY2(d.dialog.width() >= availableScreenSize().width() * 9 / 10,
+                     qPrintable(QStringLiteral("%1 of %2").arg(d.dialog.width()).arg(availableScreenSize().width())));
+            QSKIP("the test platform's screen has no room for every header");
+        }
+        int shown = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            ++shown;
+            // The title with the header's margins, and the sort arrow where it stands.
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            const int needed = header->sortIndicatorSection() == column
+                                   ? header->sectionSizeHint(column)
+                                   : header->fontMetrics().horizontalAdvance(title)
+                                         + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            QVERIFY2(needed <= table->columnWidth(column),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3").arg(title).arg(needed).arg(table->columnWidth(column))));
+        }
+        QCOMPARE(shown, 11);
+        d.dialog.reject();
     }
 
     void storedFormat()
@@ -303,6 +364,51 @@ private slots:
         QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
         QVERIFY(!userInputModified());
+    }
+
+    // The delete question names the company in the quotation marks of the user's language
+    // (the German „…“ stood in English and Spanish questions).
+    void companyDeleteQuestionQuotes_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString() << "\u201EMaler Roth (Maler)\u201C";
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en"
+                               << "\u201CMaler Roth (Maler)\u201D";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es" << "\u00ABMaler Roth (Maler)\u00BB";
+    }
+    void companyDeleteQuestionQuotes()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, quoted);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        woxtest::Window w;
+        WOXProject *project = w.project();
+        WOXSqlTableModel *companies = project->models().companyModel();
+        const int row = project->records().appendCompany("Maler");
+        companies->setFieldData(row, "company", "Maler Roth");
+        const int roth = companies->fieldData(row, "id").toInt();
+        QVERIFY(companies->submitChanges(false));
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "&No"}});
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            if (auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog)) {
+                dialog->show();
+                WOXTableView *grid = masterData->companyGrid();
+                const QModelIndex cell = grid->model()->index(grid->viewRowOfId(roth), companies->fieldIndex("company"));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                grid->findChild<QToolButton *>("deleteButton")->click();
+                click(*dialog, "pbCancel");
+            }
+            return dialog->result();
+        });
+        w.trigger("actionEditCompanyTable");
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(quoted), qPrintable(boxes.texts.first()));
+        if (!catalogue.isEmpty())
+            QVERIFY2(!boxes.texts.first().contains(QChar(0x201E)), qPrintable(boxes.texts.first()));
     }
 
     // "−" on a company that defects are assigned to asks in a real box that names the company

@@ -3,6 +3,8 @@
 #include "dialogrunner.h"
 #include "documentresults.h"
 #include "fixtures.h"
+#include "cellwidth.h"
+#include "languagefixture.h"
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
@@ -21,7 +23,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QtMath>
@@ -301,6 +307,51 @@ private slots:
         QCOMPARE(boxes.titles, QStringList{title});
         QCOMPARE(boxes.texts, QStringList{text});
         QCOMPARE(p.storedCount("plan_info"), plans.size());
+    }
+
+    // The plan list on first start, and made narrower: every date whole ("03.02.202" before),
+    // in each language.
+    void planDatesWholeOnFirstStart_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void planDatesWholeOnFirstStart()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        PlanProject p;
+        WOXSqlTableModel *plans = p->models().planInfoModel();
+        for (int day : {3, 28}) {
+            const int id = p.addPlan(300, 200, QStringLiteral("Erdgeschoss Ost %1").arg(day));
+            QVERIFY(plans->setFieldData(plans->rowOfId(id), "date", QDate(2024, 12, day)));
+        }
+        QVERIFY(plans->submitChanges(false));
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        WOXTableView *table = dialog.table();
+        QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
+        const int column = plans->fieldIndex("date");
+        const auto datesWhole = [&] {
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                const QString shown = table->model()->index(row, column).data().toString();
+                const int needed = ovxtest::cellWidthNeeded(table, table->model()->index(row, column));
+                if (shown.isEmpty() || needed > table->columnWidth(column))
+                    return QStringLiteral("\"%1\" needs %2 of %3").arg(shown).arg(needed).arg(table->columnWidth(column));
+            }
+            return QString();
+        };
+        QCOMPARE(datesWhole(), QString());
+        dialog.resize(dialog.minimumWidth(), dialog.height());
+        QTRY_COMPARE(dialog.width(), dialog.minimumWidth());
+        QCOMPARE(datesWhole(), QString());
     }
 
     // A plan takes its file's date by one rule, whatever the kind of the file: a PDF and a PNG

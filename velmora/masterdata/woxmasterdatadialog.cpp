@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlError>
 #include <QSortFilterProxyModel>
@@ -275,6 +276,9 @@ void WOXMasterDataDialog::loadData()
             for (const auto &share : shares)
                 m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), 2, share.second);
             m_tvCompanies->columnRulesChanged = true;
+            // On first start the dialog is as wide as the list's headers need ("First name",
+            // "Postcode" whole), as far as the screen has room for it (showEvent).
+            m_widenForHeaders = !QSettings().contains(GeometryKey);
         }
     }
     m_heldProjectData.clear();
@@ -292,6 +296,24 @@ void WOXMasterDataDialog::setCurrentTab(int tab)
         m_tabWidget->setCurrentIndex(tab == 1 ? 1 : 2);
         setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-firmenliste.ico")));
     }
+}
+
+void WOXMasterDataDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_widenForHeaders || !m_companyModel)
+        return;
+    m_widenForHeaders = false;
+    // What the list's width rules share out (WOXTableView::applyWidthRules), against what the
+    // headers need.
+    int headers = 0;
+    for (int column = 0; column < m_companyModel->columnCount(); ++column)
+        if (!m_tvCompanies->isColumnHidden(column))
+            headers += m_tvCompanies->headerWidth(column);
+    const int available = m_tvCompanies->width() - m_tvCompanies->verticalScrollBar()->width()
+                          - m_tvCompanies->verticalHeader()->sizeHint().width() - 5;
+    if (headers > available)
+        resize(qMin(width() + headers - available, availableScreenSize().width() * 9 / 10), height());
 }
 
 int WOXMasterDataDialog::exec()

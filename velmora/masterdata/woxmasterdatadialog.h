@@ -47,6 +47,8 @@ protected slots:
     void actionRevert();
 
 protected:
+    // On first start the dialog widens for the company list's headers once its layout stands.
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Escape with company rows not yet written asks before they are dropped.
     void keyPressEvent(QKeyEvent *event) override;
@@ -83,6 +85,7 @@ private:
     QStringList m_samples;
     bool m_toolTipShown = false;
     bool m_cancelling = false;
+    bool m_widenForHeaders = false;
 
     QTabWidget *m_tabWidget;
     QLineEdit *m_leProjectName;

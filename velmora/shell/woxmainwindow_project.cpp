@@ -415,12 +415,13 @@ void WOXMainWindow::fitColumnsToTable()
     const int available = m_defectTable->viewport()->width();
     if (sum <= 0 || available <= 0)
         return;
-    const double factor = double(available) / sum;
+    // In the user's shares, but numbers and dates whole.
+    const QList<int> fitted = m_defectTable->fittedWidths(widths, available, false);
     int last = -1;
     int used = 0;
     for (int i = 0; i < widths.size(); ++i) {
         if (widths.at(i) != 0) {
-            widths[i] = qMax(1, int(widths.at(i) * factor + 0.5));
+            widths[i] = qMax(1, fitted.value(i));
             used += widths.at(i);
             last = i;
         }
