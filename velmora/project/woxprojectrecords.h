@@ -12,6 +12,7 @@
 
 #include "woxrecords.h"
 
+class OvxCompanyRows;
 class QDate;
 class QSqlError;
 class QWidget;
@@ -30,6 +31,11 @@ public:
     // Appends; the row, or -1.
     static QString defectNumberText(int id);
     int appendCompany(const QString &type);
+    // New companies after the list's highest position, written at once in one transaction after
+    // the changes the company list holds; the list is then read again, its views keeping their
+    // chosen rows. False with the error when nothing was written (the list's changes are then
+    // dropped too).
+    bool appendCompanies(const OvxCompanyRows &rows, QSqlError *error);
     int appendDefect(const WOXDefectRecord &defect);
     int appendNewDefect();
     int appendPhotoInfo(const WOXPhotoRecord &photo);
