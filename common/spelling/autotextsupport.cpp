@@ -140,7 +140,7 @@ void showEmptyListHint(const CompleterProfile &profile)
         settings.setValue(profile.hintOffKey, true);
     if (answer.customButton == 0) {
         if (profile.openEditor)
-            profile.openEditor();
+            profile.openEditor(ovxMainWindow());
         else
             openWordListEditor();
     }

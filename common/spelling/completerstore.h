@@ -8,6 +8,7 @@
 #include <functional>
 
 class QSettings;
+class QWidget;
 
 // What differs between the word lists of the two programs: the keys they are stored under, the
 // factory lists a new field gets, and what the fields and the word-list editor do around them.
@@ -32,9 +33,10 @@ struct CompleterProfile {
     std::function<QStringList(int tableId, int columnId)> fieldFactoryList;
     // The editor's "Zurücksetzen": replaces all lists of the language by the factory lists.
     std::function<void()> resetToFactoryLists;
-    // "Autotexte bearbeiten" of the empty-list hint; empty for kavdesk's lists, whose fields
-    // open the word-list editor (openWordListEditor, completereditor.h).
-    std::function<void()> openEditor;
+    // "Autotexte bearbeiten" of the empty-list hint, over the window given (the main window);
+    // empty for kavdesk's lists, whose fields open the word-list editor (openWordListEditor,
+    // completereditor.h).
+    std::function<void(QWidget *window)> openEditor;
 
     // kavdesk's lists ("completer_<language>", lower-case keys, registration indexes).
     static const CompleterProfile &kavdesk();

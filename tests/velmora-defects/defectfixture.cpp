@@ -25,15 +25,8 @@ void startGerman()
     setUserInputModified(false);
 }
 
-void useBuiltInHost()
-{
-    static WOXBuiltInDefectHost builtIn;
-    setWoxDefectHost(&builtIn);
-}
-
 void resetServices()
 {
-    useBuiltInHost();
     ovx::setDialogRunner({});
     ovx::setFileChooser({});
 }

@@ -14,30 +14,33 @@ namespace woxdefecttest {
 
 // Fresh settings, language 42 and the German locale for the whole test.
 void startGerman();
-// Gives the defect dialogs back the host of this build's dialogs (useBuiltInHost); removes the
-// dialog runner and the file chooser.
+// Removes the dialog runner and the file chooser.
 void resetServices();
-void useBuiltInHost();
-
-// A host of the defect dialogs for one test: this build's dialogs but for the methods a test
-// overrides; the dialogs' host while it lives.
-struct TestHost : WOXBuiltInDefectHost {
-    TestHost() { setWoxDefectHost(this); }
-    ~TestHost() override
-    {
-        if (woxDefectHost() == this)
-            useBuiltInHost();
-    }
-    TestHost(const TestHost &) = delete;
-    TestHost &operator=(const TestHost &) = delete;
-};
 
 // A main window with a new untitled project, registered as the process's main window.
 struct Window {
     Window();
     ~Window();
     WOXProject *project() const { return window.project(); }
+    // The host the window gives the defect dialogs (a test's while one lives).
+    WOXDefectHost *host() const { return window.defectHost(); }
     WOXMainWindow window;
+};
+
+// A host of the defect dialogs for one test: this build's dialogs but for the methods a test
+// overrides; the host the window gives them while it lives.
+struct TestHost : WOXBuiltInDefectHost {
+    explicit TestHost(Window &w) : WOXBuiltInDefectHost(&w.window), m_window(w.window) { m_window.setDefectHost(this); }
+    ~TestHost() override
+    {
+        if (m_window.defectHost() == this)
+            m_window.setDefectHost(nullptr);
+    }
+    TestHost(const TestHost &) = delete;
+    TestHost &operator=(const TestHost &) = delete;
+
+private:
+    WOXMainWindow &m_window;
 };
 
 // A new defect with the given fields (edit role), submitted; its id.

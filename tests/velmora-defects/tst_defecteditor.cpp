@@ -58,7 +58,7 @@ struct Editor {
         setUserInputModified(false);
         WOXSqlTableModel *defects = w.project()->models().defectModel();
         const QModelIndex index = defects->index(defects->rowOfId(defectId), defects->fieldIndex("id"));
-        dialog.reset(new WOXDefectEditor(index, w.project(), defects, w.window.planPreviewScene(), defectId, &w.window));
+        dialog.reset(new WOXDefectEditor(index, w.project(), w.host(), defects, w.window.planPreviewScene(), defectId, &w.window));
     }
     template <typename T> T *child(const char *name) { return dialog->findChild<T *>(name); }
     QComboBox *combo(const char *name) { return child<QComboBox>(name); }
@@ -90,7 +90,7 @@ QStringList itemTexts(QComboBox *box)
 // Records the calls of the plan editor; an accepted run stores a marker of the defect as the
 // plan editor does on OK.
 struct PlanEditorDouble : TestHost {
-    explicit PlanEditorDouble(int result) : result(result) {}
+    PlanEditorDouble(Window &w, int result) : TestHost(w), result(result) {}
     int runPlanEditor(const WOXPlanEditorCall &call) override
     {
         calls << call;
@@ -106,8 +106,8 @@ struct PlanEditorDouble : TestHost {
 // proposed and, when it accepts, enters "Grundriss EG", index "c" and the proposed date; the
 // capture date of every picture file is the given one.
 struct PlanDataDouble : PlanEditorDouble {
-    PlanDataDouble(const QDate &captured, bool accepts)
-        : PlanEditorDouble(QDialog::Accepted), captured(captured), accepts(accepts)
+    PlanDataDouble(Window &w, const QDate &captured, bool accepts)
+        : PlanEditorDouble(w, QDialog::Accepted), captured(captured), accepts(accepts)
     {
     }
     QDate captureDate(const QString &) override
@@ -132,7 +132,7 @@ struct PlanDataDouble : PlanEditorDouble {
 
 // The photo list of one defect, which then has three photos.
 struct PhotoListDouble : TestHost {
-    explicit PhotoListDouble(int defectId) : defectId(defectId) {}
+    PhotoListDouble(Window &w, int defectId) : TestHost(w), defectId(defectId) {}
     int runPhotoList(WOXProject *, int id, QWidget *) override { return id == defectId ? 3 : -1; }
     int defectId;
 };
@@ -184,7 +184,7 @@ private slots:
         const int id = addDefect(w.project());
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         Editor e(w, id);
-        WOXFilterDialog filter(w.project(), 1, &w.window);
+        WOXFilterDialog filter(w.project(), w.host(), 1, &w.window);
         QStringList hidden;
         for (QDialog *dialog : {static_cast<QDialog *>(e.dialog.data()), static_cast<QDialog *>(&filter)}) {
             dialog->show();
@@ -456,7 +456,7 @@ private slots:
     {
         Window w;
         const int id = addDefect(w.project(), {{"priority", "Hoch"}});
-        PhotoListDouble photoList(id);
+        PhotoListDouble photoList(w, id);
         Editor e(w, id);
         auto *photos = e.child<QPushButton>("pbPhotoEditor");
         QVERIFY(photos->isEnabled());
@@ -581,7 +581,7 @@ private slots:
         Window w;
         const int plan = addPlan(w.project(), "EG", "b");
         const int id = addDefect(w.project());
-        PlanEditorDouble editor(QDialog::Accepted);
+        PlanEditorDouble editor(w, QDialog::Accepted);
         Editor e(w, id);
         QComboBox *box = e.combo("cbxPlan");
         QCOMPARE(itemTexts(box).first(), QStringLiteral("Neu..."));
@@ -659,7 +659,7 @@ private slots:
         const int plan = addPlan(w.project(), "EG");
         const int id = addDefect(w.project(), {{"plan_info_id", plan}, {"plan_id", planOf(w.project(), plan)}});
         addMarker(w.project(), id, plan);
-        PlanEditorDouble editor(QDialog::Accepted);
+        PlanEditorDouble editor(w, QDialog::Accepted);
         Editor e(w, id);
         QComboBox *box = e.combo("cbxPlan");
         QCOMPARE(box->itemText(0), QStringLiteral("Planzuordnung aufheben"));
@@ -687,7 +687,7 @@ private slots:
         const int second = addPlan(w.project(), "OG");
         const int id = addDefect(w.project(), {{"plan_info_id", first}, {"plan_id", planOf(w.project(), first)}});
         addMarker(w.project(), id, first);
-        PlanEditorDouble editor(QDialog::Accepted);
+        PlanEditorDouble editor(w, QDialog::Accepted);
         Editor e(w, id);
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton(answer));
@@ -722,7 +722,7 @@ private slots:
         const int plan = addPlan(w.project(), "EG");
         const int id = addDefect(w.project(), {{"plan_info_id", plan}, {"plan_id", planOf(w.project(), plan)}});
         addMarker(w.project(), id, plan);
-        PlanEditorDouble editor(QDialog::Rejected);
+        PlanEditorDouble editor(w, QDialog::Rejected);
         Editor e(w, id);
         ovxtest::RecordedBoxes asker;
         QComboBox *box = e.combo("cbxPlan");
@@ -739,7 +739,7 @@ private slots:
         Window w;
         const int plan = addPlan(w.project(), "EG");
         const int id = addDefect(w.project());
-        PlanEditorDouble editor(QDialog::Rejected);
+        PlanEditorDouble editor(w, QDialog::Rejected);
         Editor e(w, id);
         choose(e.combo("cbxPlan"), indexOfData(e.combo("cbxPlan"), plan));
         // Not confirmed: Cancel undoes the assignment, OK keeps it.
@@ -768,7 +768,7 @@ private slots:
             file.write("no picture");
         }
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
-        PlanDataDouble editor(QDate(2023, 7, 14), true);
+        PlanDataDouble editor(w, QDate(2023, 7, 14), true);
         ovxtest::RecordedBoxes asker;
         Editor e(w, id);
         choose(e.combo("cbxPlan"), 0);
@@ -807,7 +807,7 @@ private slots:
         QVERIFY(file.setFileTime(QDateTime(QDate(2022, 8, 9), QTime(12, 0)), QFileDevice::FileModificationTime));
         file.close();
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
-        PlanDataDouble dialog(QDate(), false);
+        PlanDataDouble dialog(w, QDate(), false);
         Editor e(w, id);
         choose(e.combo("cbxPlan"), 0);
         QCOMPARE(dialog.proposedDate, QDate(2022, 8, 9));
@@ -825,7 +825,7 @@ private slots:
         const QString path = ovxtest::freshDir() + "/Ansicht.pdf";
         QVERIFY(ovxtest::writeFile(path, QByteArray("Name;Firma;Ort\n").repeated(40)));
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
-        PlanDataDouble dialog(QDate(), true);
+        PlanDataDouble dialog(w, QDate(), true);
         Editor e(w, id);
         ovxtest::RealBoxes boxes({});
         choose(e.combo("cbxPlan"), 0);

@@ -68,6 +68,7 @@ QStringList filterRows()
 
 // Records the printouts the dialogs start.
 struct PrintDouble : TestHost {
+    using TestHost::TestHost;
     void printDefects(const WOXDefectPrintJob &job) override { jobs << job; }
     QList<WOXDefectPrintJob> jobs;
 };
@@ -332,7 +333,7 @@ private slots:
         QFETCH(QString, deadline);
         Window w;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QString shown = box(&dialog, "cbDeadline")->text();
@@ -356,7 +357,7 @@ private slots:
     void emptyStateGivesTheDefaults()
     {
         Window w;
-        WOXFilterDialog dialog(w.project(), 2, &w.window);
+        WOXFilterDialog dialog(w.project(), w.host(), 2, &w.window);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Mängelliste kompakt"));
         for (const char *name : {"cbCreationDate", "cbDeadline", "cbCompany", "cbStatus", "cbType", "cbRoomname",
                                  "cbRoombookNo", "cbPriority", "cbReduction", "cbPrintPhotosInList",
@@ -375,7 +376,7 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
         box(&dialog, "cbType")->setChecked(true);
         QStandardItemModel *types = shownList(&dialog);
         QCOMPARE(types->rowCount(), 2);
@@ -389,7 +390,7 @@ private slots:
                                             "SortByCreationDate=checked", "SortAsc=checked", "TypeList=Fliesen",
                                             "TypeList=Putz"}));
         // Reopened: the same choice; stored again unchanged.
-        WOXFilterDialog again(w.project(), 1, &w.window);
+        WOXFilterDialog again(w.project(), w.host(), 1, &w.window);
         QVERIFY(box(&again, "cbType")->isChecked());
         again.findChild<QPushButton *>("pbSave")->click();
         QCOMPARE(filterRows().size(), 9);
@@ -399,7 +400,7 @@ private slots:
         Window w;
         Defects d(w.project());
         {
-            WOXFilterDialog dialog(w.project(), 1, &w.window);
+            WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
             box(&dialog, "cbCompany")->setChecked(true);
             tick(shownList(&dialog), "beta GmbH");
             box(&dialog, "cbCompany")->setChecked(false); // the list stays selected
@@ -409,7 +410,7 @@ private slots:
         QVERIFY(!filterRows().contains("CompanyFilter=checked"));
         QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QStringLiteral("UPDATE company SET company = 'Beta neu' WHERE id = %1").arg(d.beta)));
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
         box(&dialog, "cbCompany")->setChecked(true);
         QStandardItemModel *companies = shownList(&dialog);
         QCOMPARE(companies->item(1)->text(), QStringLiteral("Beta neu"));
@@ -423,14 +424,14 @@ private slots:
         Window w;
         Defects d(w.project());
         {
-            WOXFilterDialog dialog(w.project(), 2, &w.window);
+            WOXFilterDialog dialog(w.project(), w.host(), 2, &w.window);
             box(&dialog, "cbStatus")->setChecked(true);
             shownList(&dialog)->item(0)->setCheckState(Qt::Checked);
             box(&dialog, "cbCompany")->setChecked(true);
             tick(shownList(&dialog), "beta GmbH");
             dialog.findChild<QPushButton *>("pbSave")->click();
         }
-        WOXFilterDialog dialog(w.project(), 2, &w.window);
+        WOXFilterDialog dialog(w.project(), w.host(), 2, &w.window);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QVERIFY(dialog.findChild<QListView *>("lvSelectionList")->isEnabled());
@@ -451,8 +452,8 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        PrintDouble printout;
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        PrintDouble printout(w);
+        WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
         box(&dialog, "cbCompany")->setChecked(true);
         box(&dialog, "cbType")->setChecked(true);
         ovxtest::RecordedBoxes asker;
@@ -467,8 +468,8 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        PrintDouble printout;
-        WOXFilterDialog dialog(w.project(), 2, &w.window);
+        PrintDouble printout(w);
+        WOXFilterDialog dialog(w.project(), w.host(), 2, &w.window);
         dialog.findChild<QRadioButton *>("rbSortByDeadline")->setChecked(true);
         box(&dialog, "cbPrintPhotosInList")->setChecked(true);
         box(&dialog, "cbPrintPhotosAsAnnex")->setChecked(true);
@@ -494,7 +495,7 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
         QCheckBox *type = box(&dialog, "cbType");
         QCheckBox *room = box(&dialog, "cbRoomname");
         type->setChecked(true);
@@ -517,13 +518,13 @@ private slots:
         Window w;
         Defects d(w.project());
         {
-            WOXFilterDialog dialog(w.project(), 1, &w.window);
+            WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
             box(&dialog, "cbReduction")->setChecked(true);
             dialog.findChild<QRadioButton *>("rbWithoutReduction")->setChecked(true);
             dialog.findChild<QPushButton *>("pbSave")->click();
         }
         const QStringList before = filterRows();
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
         QVERIFY(box(&dialog, "cbReduction")->isChecked());
         QVERIFY(dialog.findChild<QRadioButton *>("rbWithoutReduction")->isChecked());
         ovxtest::RecordedBoxes asker;
@@ -537,8 +538,8 @@ private slots:
     void dateOrderWarningOncePerDialog()
     {
         Window w;
-        PrintDouble printout;
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        PrintDouble printout(w);
+        WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
         box(&dialog, "cbCreationDate")->setChecked(true);
         auto *from = dialog.findChild<WOXDateEdit *>("deCreationDateFrom");
         auto *to = dialog.findChild<WOXDateEdit *>("deCreationDateTo");
@@ -588,7 +589,7 @@ private slots:
         QFETCH(bool, on);
         Window w;
         setHelpToolTipsActive(on);
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), w.host(), 1, &w.window);
         QCOMPARE(box(&dialog, "cbCreationDate")->toolTip(), on ? WOXTooltips::instance()->text(165) : QString());
         QCOMPARE(dialog.findChild<QPushButton *>("pbCancel")->toolTip(), on ? WOXTooltips::instance()->text(197) : QString());
     }
@@ -646,8 +647,8 @@ private slots:
                                                   {"PriorityList", false, QDate(), "Hoch", "x"},
                                                   {"SortDesc", false, QDate(), "checked", "x"},
                                                   {"PrintPhotosAsAnnex", false, QDate(), "checked", "x"}});
-        PrintDouble printout;
-        WOXPrintModeSelectDialog dialog(w.project(), &w.window);
+        PrintDouble printout(w);
+        WOXPrintModeSelectDialog dialog(w.project(), w.host(), &w.window);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Druckformat wählen"));
         dialog.findChild<QPushButton *>(button)->click();
         QCOMPARE(printout.jobs.size(), 1);
@@ -663,9 +664,9 @@ private slots:
         Defects d(w.project());
         WOXFilterState::store(w.project()->connection(), {{"TypeFilter", false, QDate(), "checked", "x"},
                                                   {"TypeList", false, QDate(), "Estrich", "x"}});
-        PrintDouble printout;
+        PrintDouble printout(w);
         ovxtest::RecordedBoxes asker;
-        WOXPrintModeSelectDialog dialog(w.project(), &w.window);
+        WOXPrintModeSelectDialog dialog(w.project(), w.host(), &w.window);
         dialog.findChild<QPushButton *>("pbPrintModeShort")->click();
         QCOMPARE(asker.texts(),
                  QStringList("Sie haben folgende Filter eingeschaltet ohne eine Auswahl zu treffen:\nNach Typ\n"));
@@ -683,7 +684,7 @@ private slots:
         QFETCH(bool, help);
         Window w;
         setHelpToolTipsActive(help);
-        WOXPrintModeSelectDialog dialog(w.project(), &w.window);
+        WOXPrintModeSelectDialog dialog(w.project(), w.host(), &w.window);
         auto *compact = dialog.findChild<QPushButton *>("pbPrintModeShort");
         QCOMPARE(compact->text(), QStringLiteral("Mängelliste &kompakt"));
         QCOMPARE(dialog.findChild<QPushButton *>("pbPrintModeLong")->text(), QStringLiteral("Mängelliste &detailliert"));

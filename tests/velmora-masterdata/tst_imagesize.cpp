@@ -192,7 +192,7 @@ private slots:
         QObject::connect(&stopper, &QTimer::timeout, [&stopper] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 auto *progress = qobject_cast<QProgressDialog *>(window);
-                if (progress && progress->objectName() == QLatin1String("shrinkProgress")) {
+                if (progress && progress->labelText() == QLatin1String("Die Fotos werden bearbeitet.")) {
                     progress->cancel();
                     stopper.stop();
                 }

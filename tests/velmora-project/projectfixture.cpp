@@ -15,7 +15,7 @@ namespace woxtest {
 
 Project::Project() : project(new WOXProject)
 {
-    project->setShell(&shell);
+    project->setWindowHost(&host);
 }
 
 Project::~Project()

@@ -1,22 +1,25 @@
 #pragma once
 // Ground for the tests of Velmora's project document: saved project files made through the
 // real create and save, a marker value in table meta that tells which state a file holds, and
-// a shell that records what the project asks of the main window.
+// a window host that records what the project asks of the main window.
 #include "woxproject.h"
-#include "woxprojectshell.h"
+#include "woxwindowhost.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace woxtest {
 
-class RecordingShell : public WOXProjectShell
+class RecordingHost : public WOXWindowHost
 {
 public:
+    QWidget *window() const override { return shownOver; }
     void removeRecentFile(const QString &path) override { removedRecent << path; }
-    void storeSelectedRows() override { ++stores; }
-    void restoreSelectedRows() override { ++restores; }
+    void storeDefectSelection() override { ++stores; }
+    void restoreDefectSelection() override { ++restores; }
     void runAutomaticImport(bool onlyNew) override { imports << onlyNew; }
+    // The window the project's boxes come up over; none unless set.
+    QWidget *shownOver = nullptr;
     QStringList removedRecent;
     int stores = 0;
     int restores = 0;
@@ -37,7 +40,7 @@ public:
     WOXProject *operator->() { return project; }
 
     WOXProject *project;
-    RecordingShell shell;
+    RecordingHost host;
     bool reportError = true;
 };
 

@@ -420,7 +420,7 @@ private slots:
         connect(&canceller, &QTimer::timeout, [&canceller] {
             for (QWidget *widget : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<QProgressDialog *>(widget))
-                    if (dialog->objectName() == "pdfConversionProgress" && dialog->isVisible()) {
+                    if (dialog->labelText() == "Die PDF-Datei wird konvertiert..." && dialog->isVisible()) {
                         dialog->cancel();
                         canceller.stop();
                     }

@@ -202,7 +202,7 @@ private slots:
         Project p;
         QVERIFY(!p.open("/nowhere/P.fxp"));
         QVERIFY(!p.reportError);
-        QCOMPARE(p.shell.removedRecent, QStringList{"/nowhere/P.fxp"});
+        QCOMPARE(p.host.removedRecent, QStringList{"/nowhere/P.fxp"});
         QCOMPARE(asker.texts(), QStringList{"Die Datei\n/nowhere/P.fxp\nexistiert nicht."});
     }
 
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(ovxtest::execSql(path, {"INSERT INTO meta (key, value) VALUES ('automaticImportMode', '1')"}));
         Project p;
         QVERIFY(p.open(path));
-        QCOMPARE(p.shell.imports, QList<bool>{true});
+        QCOMPARE(p.host.imports, QList<bool>{true});
     }
 };
 
@@ -387,8 +387,8 @@ private slots:
         QVERIFY(!p->isNewProject());
         QCOMPARE(p->filepath(), path);
         QCOMPARE(p->filepathWorkingCopy(), path + ".workingcopy");
-        QCOMPARE(p.shell.stores, 1);
-        QCOMPARE(p.shell.restores, 1);
+        QCOMPARE(p.host.stores, 1);
+        QCOMPARE(p.host.restores, 1);
         QCOMPARE(p->models().defectModel()->rowCount(), 1);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT description FROM defect"), QStringList{"Riss"});
     }

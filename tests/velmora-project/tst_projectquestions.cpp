@@ -2,7 +2,6 @@
 // in a real message box closed without a choice, and files that are no project at all.
 #include "debuglines.h"
 #include "fixtures.h"
-#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
 #include "realboxes.h"
@@ -45,16 +44,15 @@ private slots:
         const QByteArray before = ovxtest::readFile(path);
         QWidget window;
         window.show();
-        setOvxMainWindow(&window);
         {
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Action(action), QString()}});
             Project p;
+            p.host.shownOver = &window;
             QVERIFY(!p.open(path));
             QVERIFY(!p.reportError);
             QVERIFY(!p->isValid());
             QCOMPARE(boxes.titles, QStringList{"Beschädigte Datenbank-Datei"});
         }
-        setOvxMainWindow(nullptr);
         QCOMPARE(ovxtest::readFile(path), before);
         QStringList files{"P.fxp"};
         if (backup)

@@ -113,10 +113,10 @@ private slots:
         woxApplyLanguage(woxLanguage(woxReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
         Window w;
         QStringList clashes = ovxtest::acceleratorClashes(QStringLiteral("main window"), w.window.get());
-        WOXPrintModeSelectDialog printMode(w->project(), w.window.get());
+        WOXPrintModeSelectDialog printMode(w->project(), w->defectHost(), w.window.get());
         clashes << ovxtest::acceleratorClashes(printMode.windowTitle(), &printMode);
         for (int listMode : {1, 2}) {
-            WOXFilterDialog filter(w->project(), listMode, w.window.get());
+            WOXFilterDialog filter(w->project(), w->defectHost(), listMode, w.window.get());
             clashes << ovxtest::acceleratorClashes(filter.windowTitle(), &filter);
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));

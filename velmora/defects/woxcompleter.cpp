@@ -1,7 +1,6 @@
 #include "woxcompleter.h"
 
 #include "dialogrunner.h"
-#include "ovxwindowstate.h"
 #include "woxcompleterdialog.h"
 #include "woxkeys.h"
 
@@ -108,9 +107,8 @@ void woxResetCompleterLists()
     woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Priorität")), factoryWords(12));
 }
 
-void woxOpenWordListEditor()
+void woxOpenWordListEditor(QWidget *host)
 {
-    QWidget *host = ovxMainWindow();
     // Written before the editor reads the lists, so that it shows the latest words.
     if (host) {
         const QList<KAVCompleter *> completers = host->findChildren<KAVCompleter *>();

@@ -18,9 +18,9 @@ QStringList woxFactoryCompleterList(int tableId, int columnId);
 void woxResetCompleterLists();
 // Writes one list of the current language; an empty column is the field group "Simple".
 void woxWriteDefaultCompleterList(const QString &table, const QString &column, const QStringList &values);
-// The word-list editor over the main window: modified lists are written first; after OK every
-// completer below the main window rereads its list.
-void woxOpenWordListEditor();
+// The word-list editor over the window (the main window): modified lists are written first;
+// after OK every completer below the window rereads its list.
+void woxOpenWordListEditor(QWidget *window);
 
 class WOXCompleter : public KAVCompleter
 {

@@ -14,7 +14,7 @@
 #include "woxsqltablemodel.h"
 #include "woxtextinputdialog.h"
 #include "woxtooltips.h"
-#include "woxwindowport.h"
+#include "woxwindowhost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -142,10 +142,12 @@ QString woxDescriptionPlainText(const QString &stored)
     return document.toPlainText();
 }
 
-WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXSqlTableModel *defectModel,
-                                 WOXPlanGraphicsScene *previewScene, int defectId, QWidget *parent)
+WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXDefectHost *host,
+                                 WOXSqlTableModel *defectModel, WOXPlanGraphicsScene *previewScene, int defectId,
+                                 QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
+    , m_host(host)
     , m_defectId(defectId)
     , m_previewScene(previewScene)
     , m_defectModel(defectModel)
@@ -167,7 +169,7 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
     const QString table = defectModel->objectName();
     const int tableId = defectModel->tableKind();
     teDescription->setCompleter(new WOXCompleter(table, tableId, tr("Beschreibung"), 2, teDescription));
-    if (WOXWindowPort *window = woxWindowPort())
+    if (WOXWindowHost *window = m_project->windowHost())
         window->connectSpellCheckField(teDescription);
     leType->createCompleter(table, tableId, tr("Typ"), 4);
     leUserId->createCompleter(table, tableId, tr("Autor"), 5);
@@ -431,7 +433,7 @@ void addNewEntry(QComboBox *box, int data, bool available)
 
 void WOXDefectEditor::fillCompanyComboBox()
 {
-    addNewEntry(cbxCompany, -1, woxDefectHost() != nullptr);
+    addNewEntry(cbxCompany, -1, m_host != nullptr);
     cbxCompany->insertSeparator(cbxCompany->count());
     if (!m_companyModel)
         return;
@@ -461,7 +463,7 @@ void WOXDefectEditor::fillPlanComboBox()
     if (m_currentPlanInfoId > 0)
         cbxPlan->addItem(QIcon(QStringLiteral(":/WOXMainWindow/Resources/tableview-minus.png")),
                          tr("Planzuordnung aufheben"), -3);
-    addNewEntry(cbxPlan, -2, woxDefectHost() != nullptr);
+    addNewEntry(cbxPlan, -2, m_host != nullptr);
     cbxPlan->insertSeparator(cbxPlan->count());
     if (!m_planInfoModel)
         return;
@@ -532,7 +534,7 @@ void WOXDefectEditor::slotSelectedCompanyChanged(int index)
         const int previous = defectValue(QStringLiteral("company_id")).toInt();
         companyId = previous;
         WOXNewCompany entered;
-        WOXDefectHost *host = woxDefectHost();
+        WOXDefectHost *host = m_host;
         const int row = host && host->runCompanyDialog(this, &entered) && m_companyModel ? m_project->records().appendCompany(QStringLiteral(""))
                                                                             : -1;
         if (row >= 0) {
@@ -583,14 +585,14 @@ void WOXDefectEditor::slotSelectedStatusChanged(int index)
         }
     }
     setDefectValue(QStringLiteral("status_id"), statusId);
-    if (WOXDefectHost *host = woxDefectHost())
+    if (WOXDefectHost *host = m_host)
         host->updatePreviewMarkerColors(m_defectId);
     updateReductionOption();
 }
 
 void WOXDefectEditor::slotImageEditorButtonClicked()
 {
-    WOXDefectHost *host = woxDefectHost();
+    WOXDefectHost *host = m_host;
     if (!host)
         return;
     const int oldCount = defectValue(QStringLiteral("image_cnt")).toInt();

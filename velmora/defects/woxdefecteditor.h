@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class WOXCompleterLineEdit;
 class WOXDateEdit;
+class WOXDefectHost;
 class WOXProject;
 class WOXSpellCheckerCompleterTextEdit;
 class WOXSqlTableModel;
@@ -34,7 +35,9 @@ class WOXDefectEditor : public QDialog
 {
     Q_OBJECT
 public:
-    WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXSqlTableModel *defectModel,
+    // host: the dialogs and the preview the editor opens (not owned, outlives the editor); null
+    // leaves the commands that need it disabled.
+    WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXDefectHost *host, WOXSqlTableModel *defectModel,
                     WOXPlanGraphicsScene *previewScene, int defectId, QWidget *parent = nullptr);
     ~WOXDefectEditor() override;
 
@@ -109,6 +112,7 @@ private:
     QDialogButtonBox *buttonBox;
 
     WOXProject *m_project;
+    WOXDefectHost *m_host;
     int m_defectId;
     WOXPlanGraphicsScene *m_previewScene;
     WOXSqlTableModel *m_defectModel;

@@ -11,7 +11,7 @@
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
-#include "woxwindowport.h"
+#include "woxwindowhost.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -25,7 +25,7 @@ void WOXDefectEditor::selectCurrentPlan()
 
 void WOXDefectEditor::updatePlanEditorButton()
 {
-    const bool host = woxDefectHost() != nullptr;
+    const bool host = m_host != nullptr;
     pbPlanEditor->setEnabled(m_currentPlanInfoId >= 1 && host);
     pbPlanDialog->setEnabled(host);
     pbPhotoEditor->setEnabled(host);
@@ -39,25 +39,25 @@ void WOXDefectEditor::removeMarkersOfDefect()
 
 void WOXDefectEditor::loadPreview(int planId)
 {
-    if (WOXWindowPort *window = woxWindowPort())
+    if (WOXWindowHost *window = m_project->windowHost())
         window->loadPlanPreview(planId, defectRow());
 }
 
 void WOXDefectEditor::showPreviewOfRow()
 {
-    if (WOXWindowPort *window = woxWindowPort())
+    if (WOXWindowHost *window = m_project->windowHost())
         window->showPlanPreview(defectRow());
 }
 
 void WOXDefectEditor::setPreviewItemsEditable(bool editable)
 {
-    if (WOXDefectHost *host = woxDefectHost())
+    if (WOXDefectHost *host = m_host)
         host->setPreviewItemsEditable(editable);
 }
 
 int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMarker)
 {
-    WOXDefectHost *host = woxDefectHost();
+    WOXDefectHost *host = m_host;
     if (!host)
         return QDialog::Rejected;
     WOXPlanEditorCall call;
@@ -78,7 +78,7 @@ int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMark
 
 void WOXDefectEditor::slotPlanDialogButtonClicked()
 {
-    WOXDefectHost *host = woxDefectHost();
+    WOXDefectHost *host = m_host;
     if (!host)
         return;
     if (m_planInfoModel)
@@ -148,7 +148,7 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         setDefectValue(QStringLiteral("plan_id"), -1);
         cbxPlan->setCurrentIndex(-1);
         removeMarkersOfDefect();
-        if (WOXWindowPort *window = woxWindowPort())
+        if (WOXWindowHost *window = m_project->windowHost())
             window->clearPlanPreview();
         m_planRemoved = 1;
         m_newMarker = true;
@@ -157,7 +157,7 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
     }
 
     if (chosen == -2) {
-        WOXDefectHost *host = woxDefectHost();
+        WOXDefectHost *host = m_host;
         if (m_currentPlanInfoId > 0) {
             if (!askReplace()) {
                 selectCurrentPlan();

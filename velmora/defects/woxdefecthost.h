@@ -2,8 +2,9 @@
 // The door through which the defect editor and the defect list filter reach dialogs and views
 // that the libraries above provide: the company dialog, the photo list of a defect,
 // plan management, the plan data dialog and the plan editor, two operations of the main
-// window's plan preview, and the defect list printout. The main window implements it
-// (WOXBuiltInDefectHost); tests implement it too.
+// window's plan preview, and the defect list printout. The main window owns one
+// (WOXBuiltInDefectHost) and gives it to the defect dialogs it opens; without one they leave the
+// commands that need it disabled. Tests give their own.
 #include <QDate>
 #include <QPixmap>
 #include <QString>
@@ -81,8 +82,3 @@ public:
     // The defect list printout (printer, preview or PDF file).
     virtual void printDefects(const WOXDefectPrintJob &job) = 0;
 };
-
-// The process's host (not owned), null until the main window or a test sets one; without it the
-// dialogs leave the commands that need it disabled.
-WOXDefectHost *woxDefectHost();
-void setWoxDefectHost(WOXDefectHost *host);

@@ -38,9 +38,10 @@ template <typename T> T *named(T *widget, const char *name)
 }
 } // namespace
 
-WOXFilterDialog::WOXFilterDialog(WOXProject *project, int listMode, QWidget *parent)
+WOXFilterDialog::WOXFilterDialog(WOXProject *project, WOXDefectHost *host, int listMode, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
+    , m_host(host)
     , m_listMode(listMode)
 {
     buildForm();
@@ -110,7 +111,7 @@ WOXFilterDialog::WOXFilterDialog(WOXProject *project, int listMode, QWidget *par
     connect(deCreationDateTo, &QLineEdit::editingFinished, this, &WOXFilterDialog::slotCreationDateToEditingFinished);
 
     // The printout is a part of its own; without it the three print buttons stay disabled.
-    const bool printout = woxDefectHost() != nullptr;
+    const bool printout = m_host != nullptr;
     for (QPushButton *print : {pbPrintPreview, pbPDF, pbPrint})
         print->setEnabled(printout);
     updateToolTips();
@@ -485,7 +486,7 @@ void WOXFilterDialog::showFilterUncheckNotice()
     request.text = tr("Möchten Sie das Häkchen entfernen?\n\nDann klicken Sie bitte nochmals. Beim ersten Klick wird "
                       "die Auswahl-Liste des Filters geladen, erst beim zweiten Klick wird das Häkchen entfernt.\n");
     request.checkBoxText = tr("Diese Meldung nicht mehr anzeigen");
-    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
+    const ovx::Reply answer = m_project->userPort().ask(request);
     if (answer.checkBoxChecked)
         settings.setValue(QStringLiteral("Messages/dontShowFilterUncheckMsg"), true);
     settings.setValue(QStringLiteral("Messages/showFilterUncheckMsgOnce"), false);
@@ -552,7 +553,7 @@ void WOXFilterDialog::creationDateEdited(WOXDateEdit *edited)
         request.windowIcon = ListIcon;
         request.title = tr("Datenauswahl zur Mängelliste");
         request.text = tr("Beachten Sie, dass das Von-Datum vor dem Bis-Datum liegen muss.");
-        ovx::UserPort::instance()->ask(request);
+        m_project->userPort().ask(request);
         edited->setFocus();
     }
 }
@@ -636,7 +637,7 @@ void WOXFilterDialog::filterDefectRecords(int outputMode)
         request.windowIcon = ListIcon;
         request.title = title;
         request.text = text;
-        ovx::UserPort::instance()->ask(request);
+        m_project->userPort().ask(request);
     };
     switch (result.outcome) {
     case WOXDefectFilter::Outcome::DateOrder:
@@ -662,7 +663,7 @@ void WOXFilterDialog::filterDefectRecords(int outputMode)
     saveFilterStates();
     if (outputMode == 1)
         restoreCursor();
-    if (WOXDefectHost *host = woxDefectHost()) {
+    if (WOXDefectHost *host = m_host) {
         WOXDefectPrintJob job;
         job.project = m_project;
         job.parent = this;

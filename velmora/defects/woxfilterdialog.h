@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QStandardItemModel;
 class WOXDateEdit;
+class WOXDefectHost;
 class WOXProject;
 
 class WOXFilterDialog : public QDialog
@@ -25,7 +26,8 @@ class WOXFilterDialog : public QDialog
     Q_OBJECT
 public:
     // listMode: 1 detailed, 2 compact.
-    WOXFilterDialog(WOXProject *project, int listMode, QWidget *parent = nullptr);
+    // host: where the printout goes (not owned); null leaves the print commands disabled.
+    WOXFilterDialog(WOXProject *project, WOXDefectHost *host, int listMode, QWidget *parent = nullptr);
 
     // Runs the filter and hands the records to the printout (0 printer, 1 preview, 2 PDF).
     void filterDefectRecords(int outputMode);
@@ -88,6 +90,7 @@ private:
     void restoreIds(QStandardItemModel *list, const QString &key);
 
     WOXProject *m_project;
+    WOXDefectHost *m_host;
     int m_listMode;
     QStandardItemModel *m_companies = nullptr;
     QStandardItemModel *m_statuses = nullptr;

@@ -9,7 +9,6 @@
 #include "ovxhelpers.h"
 #include "ovxoutputfile.h"
 #include "ovxprintsupport.h"
-#include "ovxwindowstate.h"
 #include "woxconfig.h"
 #include "ovxfiledialogs.h"
 #include "woxprinttexts.h"
@@ -36,6 +35,11 @@ QFont installedFont(QFont font)
     return font;
 }
 } // namespace
+
+QWidget *WOXPrintDefects::window() const
+{
+    return m_project ? m_project->mainWindow() : nullptr;
+}
 
 WOXPrintDefects::WOXPrintDefects(WOXProject *project, QObject *parent)
     : QObject(parent)
@@ -154,18 +158,18 @@ bool WOXPrintDefects::savePdf(bool ask)
                 // The file dialog shows the normal cursor.
                 restoreCursor();
                 const QString path =
-                    ovx::chooseSaveFile(ovxMainWindow(), caption, start, filter, ovx::FolderPurpose::ProjectPdf);
+                    ovx::chooseSaveFile(window(), caption, start, filter, ovx::FolderPurpose::ProjectPdf);
                 QCoreApplication::processEvents();
                 setWaitCursor();
                 return path;
             },
-            proposed, ovxMainWindow());
+            proposed, window());
         m_openPdfAfterWriting = true;
     } else {
         chosen = ovx::withPdfSuffix(proposed);
         m_openPdfAfterWriting = false;
         if (!ovx::isReplaceableFile(chosen)) {
-            ovx::showPdfFileError(ovxMainWindow(), chosen);
+            ovx::showPdfFileError(window(), chosen);
             chosen.clear();
         }
     }
@@ -206,7 +210,7 @@ bool WOXPrintDefects::showPrintPreview()
         m_printer = new QPrinter(printers.first(), QPrinter::ScreenResolution);
     else
         m_printer = new QPrinter(QPrinter::HighResolution);
-    m_previewDialog = new QPrintPreviewDialog(m_printer, ovxMainWindow(),
+    m_previewDialog = new QPrintPreviewDialog(m_printer, window(),
                                               Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
                                                   | Qt::WindowCloseButtonHint);
     m_previewDialog->setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-druckvorschau.ico")));
@@ -262,7 +266,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         // nothing.
         restoreCursor();
         if (m_outputMode == PdfOutput) {
-            ovx::critical(ovxMainWindow(), tr("Dateifehler"),
+            ovx::critical(window(), tr("Dateifehler"),
                           tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pdfPath)));
             m_pdfPath.clear();
         }

@@ -25,6 +25,7 @@
 class QPainter;
 class QPrinter;
 class QPrintPreviewDialog;
+class QWidget;
 class WOXProject;
 class WOXSqlTableModel;
 
@@ -149,6 +150,8 @@ public slots:
     void sl_PrintPreview(QPrinter *printer);
 
 private:
+    // The window of the project's host: the parent of the file chooser, the boxes and the preview.
+    QWidget *window() const;
     QString fieldText(WOXSqlTableModel *model, int id, const char *field) const;
     QString statusText(int defectId) const;
     QString planText(int defectId) const;

@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WOXPrintModeSelectDialog::WOXPrintModeSelectDialog(WOXProject *project, QWidget *parent)
+WOXPrintModeSelectDialog::WOXPrintModeSelectDialog(WOXProject *project, WOXDefectHost *host, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
+    , m_host(host)
 {
     m_cancel = new QPushButton(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png")),
                                tr("&Abbrechen"), this);
@@ -37,7 +38,7 @@ WOXPrintModeSelectDialog::WOXPrintModeSelectDialog(WOXProject *project, QWidget 
     connect(m_short, &QPushButton::clicked, this, &WOXPrintModeSelectDialog::pbPrintModeShort_clicked);
     connect(m_long, &QPushButton::clicked, this, &WOXPrintModeSelectDialog::pbPrintModeLong_clicked);
     // The preview needs the printout, a part of its own.
-    const bool printout = woxDefectHost() != nullptr;
+    const bool printout = m_host != nullptr;
     m_short->setEnabled(printout);
     m_long->setEnabled(printout);
     updateHelpTooltips();
@@ -53,7 +54,7 @@ void WOXPrintModeSelectDialog::updateHelpTooltips()
 void WOXPrintModeSelectDialog::preview(int listMode)
 {
     {
-        WOXFilterDialog filter(m_project, listMode, this);
+        WOXFilterDialog filter(m_project, m_host, listMode, this);
         filter.loadFilterStates();
         filter.filterDefectRecords(1);
     }

@@ -5,13 +5,15 @@
 #include <QDialog>
 
 class QPushButton;
+class WOXDefectHost;
 class WOXProject;
 
 class WOXPrintModeSelectDialog : public QDialog
 {
     Q_OBJECT
 public:
-    WOXPrintModeSelectDialog(WOXProject *project, QWidget *parent = nullptr);
+    // host: where the printout goes (not owned); null leaves the print commands disabled.
+    WOXPrintModeSelectDialog(WOXProject *project, WOXDefectHost *host, QWidget *parent = nullptr);
 
     void updateHelpTooltips();
 
@@ -23,6 +25,7 @@ private:
     void preview(int listMode);
 
     WOXProject *m_project;
+    WOXDefectHost *m_host;
     QPushButton *m_cancel;
     QPushButton *m_short;
     QPushButton *m_long;

@@ -125,7 +125,7 @@ void WOXDataImportDefectAssignDialog::slotAssignDefectClicked()
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Schließen")};
     request.customRoles = {ovx::BoxRole::Reject};
-    ovx::UserPort::instance()->ask(request);
+    m_project->userPort().ask(request);
 }
 
 void WOXDataImportDefectAssignDialog::slotNewDefectClicked()
@@ -144,7 +144,7 @@ void WOXDataImportDefectAssignDialog::slotNewDefectClicked()
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Als neuen Mangel importieren"), tr("Abbrechen")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-        if (ovx::UserPort::instance()->ask(request).customButton != 0)
+        if (m_project->userPort().ask(request).customButton != 0)
             return;
     }
     m_assignedDefectId = 0;
@@ -221,5 +221,5 @@ void WOXDataImportDefectAssignDialog::showDefectDetails(int defectId)
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Schließen")};
     request.customRoles = {ovx::BoxRole::Accept};
-    ovx::UserPort::instance()->ask(request);
+    m_project->userPort().ask(request);
 }

@@ -10,7 +10,6 @@
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
-#include "ovxwindowstate.h"
 #include "ovxfiledialogs.h"
 #include "woximportservice.h"
 #include "woximportfromappdialog.h"
@@ -94,14 +93,19 @@ bool WOXOstrelDataImport::askUpdateImport(QWidget *parent, bool *onlyNew)
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("OK"), tr("Abbrechen")};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
+    const ovx::Reply answer = ovx::WindowPort(parent).ask(request);
     *onlyNew = answer.checkBoxChecked;
     return answer.customButton == 0;
 }
 
 QWidget *WOXOstrelDataImport::mainWindow() const
 {
-    return ovxMainWindow();
+    return project ? project->mainWindow() : nullptr;
+}
+
+ovx::UserPort &WOXOstrelDataImport::port() const
+{
+    return project ? project->userPort() : m_noProjectPort;
 }
 
 ovx::Message WOXOstrelDataImport::importBox(ovx::BoxIcon icon, bool update, const QString &text) const
@@ -192,7 +196,7 @@ int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
             request.buttons = ovx::BoxButton::None;
             request.customButtons = QStringList{tr("Fortfahren"), tr("Import abbrechen")};
             request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-            const bool goOn = ovx::UserPort::instance()->ask(request).customButton == 0;
+            const bool goOn = port().ask(request).customButton == 0;
             setWaitCursor();
             if (!goOn)
                 return -1;
@@ -200,7 +204,7 @@ int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
             request.text = tr("Die Ostrand-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
                               "%1\nComputer: %2.")
                                .arg(user, computer);
-            ovx::UserPort::instance()->ask(request);
+            port().ask(request);
             setWaitCursor();
             return -2;
         }
@@ -265,7 +269,7 @@ QString WOXOstrelDataImport::refusalOfFile(const QString &path)
 void WOXOstrelDataImport::warnRefused(const QString &text)
 {
     restoreCursor();
-    ovx::UserPort::instance()->ask(importBox(ovx::BoxIcon::Warning, false, text));
+    port().ask(importBox(ovx::BoxIcon::Warning, false, text));
 }
 
 bool WOXOstrelDataImport::setupOstrelModels()
@@ -274,7 +278,7 @@ bool WOXOstrelDataImport::setupOstrelModels()
     if (m_source.read(&reason))
         return true;
     restoreCursor();
-    ovx::UserPort::instance()->ask(importBox(
+    port().ask(importBox(
         ovx::BoxIcon::Critical, false,
         tr("Die Datei kann nicht importiert werden:\n%1\n\nDas Projekt wurde nicht verändert.").arg(reason)));
     return false;
@@ -469,7 +473,7 @@ bool WOXOstrelDataImport::askToApply(const QString &text, const QString &checkBo
     request.defaultCustomButton = 1;
     request.checkBoxText = checkBoxText;
     restoreCursor();
-    const ovx::Reply reply = ovx::UserPort::instance()->ask(request);
+    const ovx::Reply reply = port().ask(request);
     setWaitCursor();
     const bool yes = reply.customButton == 0;
     if (reply.checkBoxChecked)
@@ -532,11 +536,11 @@ bool WOXOstrelDataImport::finishRun()
     closeProgress();
     restoreCursor();
     if (failed) {
-        ovx::UserPort::instance()->ask(importBox(
+        port().ask(importBox(
             ovx::BoxIcon::Critical, false,
             tr("Beim Import ist ein Fehler aufgetreten:\n%1\n\nDas Projekt wurde nicht verändert.").arg(failure)));
     } else if (m_cancelled) {
-        ovx::UserPort::instance()->ask(importBox(ovx::BoxIcon::Information, false,
+        port().ask(importBox(ovx::BoxIcon::Information, false,
                                               tr("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert.")));
     }
     m_counts = Counts();

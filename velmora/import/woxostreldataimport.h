@@ -122,7 +122,10 @@ public:
 
 private:
     // Frame (woxostreldataimport.cpp).
+    // The window of the project's host, and the project's port, through which the import tells
+    // and asks (over that window).
     QWidget *mainWindow() const;
+    ovx::UserPort &port() const;
     // A box of the import: the main window as parent, the import's title, the window icon of
     // the initial or the update import.
     ovx::Message importBox(ovx::BoxIcon icon, bool update = false, const QString &text = QString()) const;
@@ -192,6 +195,8 @@ private:
     int findMatchingPhoto(const OstrelPhoto *photo, int projectDefectId, const QList<int> &candidates);
 
     WOXProject *project;
+    // The port without a project: boxes on their own.
+    mutable ovx::WindowPort m_noProjectPort;
     WOXOstrelSource m_source;
     std::unique_ptr<WOXImportProject> m_data;
     // Lives while the source and the run are open.

@@ -12,7 +12,7 @@
 #include "woxinitialimportdialog.h"
 #include "woxpicturecopy.h"
 #include "woxproject.h"
-#include "woxwindowport.h"
+#include "woxwindowhost.h"
 
 #include <QFileInfo>
 
@@ -43,7 +43,7 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
         const ovx::SaveResult saved = project->saveProject(file);
         if (saved != ovx::SaveResult::Saved)
             return false;
-        if (WOXWindowPort *port = woxWindowPort(window))
+        if (WOXWindowHost *port = project->windowHost())
             port->addRecentFile(project->filepath());
         setUserInputModified(false);
         return true;
@@ -54,7 +54,7 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Speichern und Starten des Imports"), tr("Abbrechen")};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-    if (ovx::UserPort::instance()->ask(request).customButton != 0) {
+    if (port().ask(request).customButton != 0) {
         *cancelledByUser = true;
         return false;
     }
@@ -70,7 +70,7 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
         request.customButtons.clear();
         request.customRoles.clear();
         request.buttons = ovx::BoxButton::Ok;
-        ovx::UserPort::instance()->ask(request);
+        port().ask(request);
     }
     return false;
 }
@@ -95,7 +95,7 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
     }
     restoreCursor();
 
-    WOXWindowPort *window = woxWindowPort(mainWindow());
+    WOXWindowHost *window = project ? project->windowHost() : nullptr;
     int mode = -1;
     if (sourceKind == DiarySource) {
         WOXInitialImportDialog dialog(
@@ -336,9 +336,9 @@ void WOXOstrelDataImport::showInitialResult()
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-    if (ovx::UserPort::instance()->ask(request).customButton != 0)
+    if (port().ask(request).customButton != 0)
         return;
-    WOXWindowPort *window = woxWindowPort(mainWindow());
+    WOXWindowHost *window = project ? project->windowHost() : nullptr;
     if (project->isNewProject() && window)
         window->maybeSaveProject(true, true);
     else

@@ -6,7 +6,7 @@
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
-#include "woxwindowport.h"
+#include "woxwindowhost.h"
 
 #include <QHeaderView>
 
@@ -56,7 +56,7 @@ const Registered Columns[] = {
 
 WOXTableView *WOXOstrelDataImport::attachImportDefectModel()
 {
-    WOXWindowPort *window = woxWindowPort(mainWindow());
+    WOXWindowHost *window = project ? project->windowHost() : nullptr;
     WOXTableView *table = window ? window->defectTable() : nullptr;
     if (!table || !project || !project->models().defectModel() || m_importDefectModel)
         return table;
@@ -102,7 +102,7 @@ WOXTableView *WOXOstrelDataImport::attachImportDefectModel()
 
 void WOXOstrelDataImport::detachImportDefectModel()
 {
-    WOXWindowPort *window = woxWindowPort(mainWindow());
+    WOXWindowHost *window = project ? project->windowHost() : nullptr;
     WOXTableView *table = window ? window->defectTable() : nullptr;
     if (!table || !m_importDefectModel)
         return;

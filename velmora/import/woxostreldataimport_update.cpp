@@ -9,7 +9,7 @@
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
 #include "woxproject.h"
-#include "woxwindowport.h"
+#include "woxwindowhost.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,13 +36,13 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
         if (path.isEmpty()) {
             request.text = tr("Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.\nBitte wählen Sie im "
                               "folgenden Dateidialog das Ostrand aus.\n");
-            ovx::UserPort::instance()->ask(request);
+            port().ask(request);
             newlyChosen = true;
         } else if (!QFileInfo::exists(path)) {
             request.text = tr("Die Ostrand-Datei %1 existiert nicht.\nBitte wählen Sie im folgenden Dateidialog das "
                               "Ostrand aus.\n")
                                .arg(QDir::toNativeSeparators(path));
-            ovx::UserPort::instance()->ask(request);
+            port().ask(request);
             newlyChosen = true;
         }
     }
@@ -83,7 +83,7 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
                              || done.deletedPhotos > 0;
         if (changed || pathStored)
             setUserInputModified(true);
-        if (WOXWindowPort *port = woxWindowPort(window))
+        if (WOXWindowHost *port = project->windowHost())
             port->updateAutomaticImportActions();
     }
     detachImportDefectModel();
@@ -132,9 +132,9 @@ void WOXOstrelDataImport::showUpdateResult(int resultMode)
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-        if (ovx::UserPort::instance()->ask(request).customButton == 0)
+        if (port().ask(request).customButton == 0)
             project->saveProject(QString());
     } else {
-        ovx::UserPort::instance()->ask(request);
+        port().ask(request);
     }
 }

@@ -164,7 +164,7 @@ void WOXCompanyDialog::showDataProtectionNotice()
     request.buttons = ovx::BoxButton::Ok;
     request.defaultButton = ovx::BoxButton::Ok;
     request.checkBoxText = tr("Diese Meldung nicht mehr anzeigen");
-    if (ovx::UserPort::instance()->ask(request).checkBoxChecked)
+    if (ovx::WindowPort(this).ask(request).checkBoxChecked)
         settings.setValue(WoxKeys::DontShowDataProtectionMsg, true);
 }
 

@@ -332,7 +332,7 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
     done.title = tr("Firmen-Import");
     done.text = tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(ticked.size());
     done.windowIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-companyimport-oq.ico");
-    ovx::UserPort::instance()->ask(done);
+    m_project->userPort().ask(done);
     accept();
 }
 

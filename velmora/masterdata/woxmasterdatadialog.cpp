@@ -11,7 +11,7 @@
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtooltips.h"
-#include "woxwindowport.h"
+#include "woxwindowhost.h"
 #include "ovxerrorboxes.h"
 
 #include <QCheckBox>
@@ -440,7 +440,7 @@ bool WOXMasterDataDialog::actionSubmit()
         written = false;
     }
     if (nameChanged) {
-        if (WOXWindowPort *window = woxWindowPort())
+        if (WOXWindowHost *window = m_project->windowHost())
             window->updateProjectLabel();
     }
     return written;

@@ -8,13 +8,14 @@
 #include "woxlogodialog.h"
 #include "woxmasterdataservice.h"
 #include "woxmasterdatadialog.h"
+#include "woxproject.h"
 #include "woxsettingsimagesizedialog.h"
 #include "woxstatusdialog.h"
 #include "woxtableview.h"
 #include "woxsizesettingsport.h"
 #include "woxtexteditor.h"
 #include "woxtexteditorport.h"
-#include "woxwindowport.h"
+#include "woxwindowhost.h"
 
 namespace {
 // The dialogs of this library behind the main window's commands and the size buttons of the
@@ -38,8 +39,9 @@ public:
         WOXStatusDialog dialog(project, parent);
         dialog.loadStatusTable();
         ovx::execDialog(&dialog);
-        if (WOXWindowPort *window = woxWindowPort(parent))
-            window->defectTable()->viewport()->update();
+        WOXWindowHost *window = project ? project->windowHost() : nullptr;
+        if (WOXTableView *defects = window ? window->defectTable() : nullptr)
+            defects->viewport()->update();
     }
 
     void runMasterDataDialog(QWidget *parent, WOXProject *project, WOXMasterDataTab tab) override

@@ -10,7 +10,7 @@
 #include "woxplaneditor.h"
 #include "woxplangraphicsview.h"
 #include "woxproject.h"
-#include "woxprojectshell.h"
+#include "woxwindowhost.h"
 #include "woxsizesettingsport.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -329,7 +329,7 @@ void WOXPlanInfoDialog::openPlanEditorAfterNewVersion(int planInfoId)
     WOXSqlTableModel *defects = m_project->models().defectModel();
     if (m_previewPixmap.isNull() || !defects)
         return;
-    WOXProjectShell *shell = m_project->shell();
+    WOXWindowHost *shell = m_project->windowHost();
     const bool currentHere = shell && shell->currentDefectPlanInfoId() == planInfoId;
     int defectRow = currentHere ? shell->currentDefectRow() : -1;
     if (defectRow < 0) {

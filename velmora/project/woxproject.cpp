@@ -4,7 +4,6 @@
 
 #include "windowport.h"
 #include "ovxlanguagecode.h"
-#include "ovxwindowstate.h"
 #include "woxkeys.h"
 #include "woxprojectcompaction.h"
 #include "woxprojectids.h"
@@ -14,6 +13,7 @@
 #include "woxprojectrecords.h"
 #include "woxprojecttransactions.h"
 #include "woxsqltablemodel.h"
+#include "woxwindowhost.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -46,7 +46,7 @@ WOXProject::~WOXProject() = default;
 
 QWidget *WOXProject::mainWindow() const
 {
-    return ovxMainWindow();
+    return m_windowHost ? m_windowHost->window() : nullptr;
 }
 
 ovx::UserPort &WOXProject::userPort() const
@@ -119,6 +119,6 @@ void WOXProject::showDataProtectionNotice()
                        "generalisierter Form, z.B.: \"Architekt\", \"Bauherr\", \"Mitarbeiter Firma Müller: M.K.\"</p>")
                        .arg(link);
     request.checkBoxText = QStringLiteral("Diese Meldung nicht mehr anzeigen");
-    if (ovx::UserPort::instance()->ask(request).checkBoxChecked)
+    if (userPort().ask(request).checkBoxChecked)
         settings.setValue(WoxKeys::DontShowDataProtectionMsg, true);
 }

@@ -30,7 +30,7 @@
 #include "woxprojecttransactions.h"
 
 class QWidget;
-class WOXProjectShell;
+class WOXWindowHost;
 
 class WOXProject : public QObject, private OvxDocumentKind
 {
@@ -55,15 +55,17 @@ public:
     WOXProjectImages &images() const { return *m_images; }
     WOXProjectCompaction &compaction() const { return *m_compaction; }
 
-    // The main window's side; not owned, may be null.
-    void setShell(WOXProjectShell *shell) { m_shell = shell; }
-    WOXProjectShell *shell() const { return m_shell; }
+    // The window the project belongs to (the main window that owns it sets it); not owned, may
+    // be null: the project and its parts then make no calls of the window.
+    void setWindowHost(WOXWindowHost *host) { m_windowHost = host; }
+    WOXWindowHost *windowHost() const { return m_windowHost; }
 
-    // What opening, saving and closing tell and ask the user goes through this port (not owned);
-    // without one, through a port over the program's main window of the moment.
+    // What the project and its parts tell and ask the user, and their progress, go through this
+    // port (not owned); without one, through a port over the window of its host.
     void setUserPort(ovx::UserPort *port) { m_userPort = port; }
     ovx::UserPort &userPort() const override;
-    // The program's main window of the moment, the parent of the project's message boxes.
+    // The window of its host, the parent of the project's dialogs and message boxes; null
+    // without one.
     QWidget *mainWindow() const;
 
     bool createProject();
@@ -132,7 +134,7 @@ private:
     void readFileVersion();
     void deleteTableModels();
 
-    WOXProjectShell *m_shell = nullptr;
+    WOXWindowHost *m_windowHost = nullptr;
     ovx::UserPort *m_userPort = nullptr;
     mutable ovx::WindowPort m_windowPort;
     OvxDocumentLifecycle m_lifecycle{this};

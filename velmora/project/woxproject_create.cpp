@@ -5,7 +5,7 @@
 #include "windowport.h"
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
-#include "woxprojectshell.h"
+#include "woxwindowhost.h"
 #include "woxresources.h"
 #include "woxprojectmodels.h"
 #include "woxprojecttransactions.h"
@@ -69,13 +69,13 @@ bool WOXProject::createProject()
             return false;
         }
     }
-    if (m_shell)
-        m_shell->updateProjectLabel();
+    if (m_windowHost)
+        m_windowHost->updateProjectLabel();
     m_lifecycle.markCreated(workingFile);
     emit projectOpened();
     setUserInputModified(false);
-    if (m_shell)
-        m_shell->updateAutomaticImportActions();
+    if (m_windowHost)
+        m_windowHost->updateAutomaticImportActions();
     return true;
 }
 

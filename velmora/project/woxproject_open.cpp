@@ -12,7 +12,7 @@
 #include "woxprojectmeta.h"
 #include "woxprojectmodels.h"
 #include "woxpagesurvey.h"
-#include "woxprojectshell.h"
+#include "woxwindowhost.h"
 #include "woxsqltablemodel.h"
 
 #include <QSettings>
@@ -97,8 +97,8 @@ QSqlDatabase WOXProject::connection() const
 
 void WOXProject::fileMissing(const QString &path)
 {
-    if (m_shell)
-        m_shell->removeRecentFile(path);
+    if (m_windowHost)
+        m_windowHost->removeRecentFile(path);
 }
 
 bool WOXProject::setUp(const QString &path, bool recovered)
@@ -210,13 +210,13 @@ void WOXProject::announceOpened(bool recovered)
     // Recovered work is unsaved work, whatever the listeners did with the flag.
     if (recovered)
         setUserInputModified(true);
-    if (m_shell) {
-        m_shell->updateProjectLabel();
-        m_shell->updateAutomaticImportActions();
+    if (m_windowHost) {
+        m_windowHost->updateProjectLabel();
+        m_windowHost->updateAutomaticImportActions();
     }
     const int mode = m_meta->automaticImportMode();
-    if ((mode == 1 || mode == 2) && m_shell)
-        m_shell->runAutomaticImport(mode == 1);
+    if ((mode == 1 || mode == 2) && m_windowHost)
+        m_windowHost->runAutomaticImport(mode == 1);
     restoreCursor();
 }
 

@@ -5,7 +5,7 @@
 
 #include "woxprojectmeta.h"
 #include "woxprojectmodels.h"
-#include "woxprojectshell.h"
+#include "woxwindowhost.h"
 
 ovx::SaveResult WOXProject::saveProject(const QString &newPath)
 {
@@ -14,8 +14,8 @@ ovx::SaveResult WOXProject::saveProject(const QString &newPath)
 
 ovx::SaveResult WOXProject::confirmSave()
 {
-    if (m_shell)
-        m_shell->storeSelectedRows();
+    if (m_windowHost)
+        m_windowHost->storeDefectSelection();
     m_meta->setFileVersion(FileVersion);
     return ovx::SaveResult::Saved;
 }
@@ -24,8 +24,8 @@ void WOXProject::announceReopened()
 {
     m_models->createTableModels();
     emit projectOpened();
-    if (m_shell)
-        m_shell->restoreSelectedRows();
+    if (m_windowHost)
+        m_windowHost->restoreDefectSelection();
 }
 
 bool WOXProject::closeProject()

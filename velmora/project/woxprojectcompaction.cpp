@@ -8,7 +8,7 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxstate.h"
-#include "woxprojectshell.h"
+#include "woxwindowhost.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -44,6 +44,8 @@ void WOXProjectCompaction::compactDatabase(bool silent)
 {
     if (!m_project.isValid())
         return;
+    // Told and asked through the project's port, over its window.
+    ovx::UserPort &port = m_project.userPort();
     QWidget *window = m_project.mainWindow();
     const QString title = tr("Datenbank bereinigen");
     const QString icon = QStringLiteral(":/WOXMainWindow/Resources/icon-datei-datenbank.ico");
@@ -56,19 +58,19 @@ void WOXProjectCompaction::compactDatabase(bool silent)
         notice.text = tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken mehrere "
                          "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer "
                          "nicht aus.\n");
-        ovx::showNoticeWithPause(*ovx::UserPort::instance(), notice);
+        ovx::showNoticeWithPause(port, notice);
     }
     const qint64 before = QFileInfo(m_project.filepathWorkingCopy()).size();
     QSqlQuery vacuum(m_project.connection());
     const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
     if (!silent)
-        ovx::UserPort::instance()->closeNotice();
+        port.closeNotice();
     processPendingEvents();
     if (!vacuumed) {
         restoreCursor();
         // One box: what failed, and SQLite's reason below it.
         if (!silent)
-            ovx::critical(window, title,
+            ovx::critical(port, title,
                           databaseErrorText(tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."),
                                             vacuum.lastError()));
         // Nothing was written: the project keeps its state and its modified flag.
@@ -81,7 +83,7 @@ void WOXProjectCompaction::compactDatabase(bool silent)
         saved = m_project.saveProject();
         if (saved == ovx::SaveResult::Failed) {
             restoreCursor();
-            ovx::critical(window, title,
+            ovx::critical(port, title,
                           tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                              "bereinigt werden.\n"));
             processPendingEvents();
@@ -99,6 +101,6 @@ void WOXProjectCompaction::compactDatabase(bool silent)
         done.title = title;
         done.windowIcon = icon;
         done.text = compactionResultText(before, after);
-        ovx::UserPort::instance()->ask(done);
+        port.ask(done);
     }
 }

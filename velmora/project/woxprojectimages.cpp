@@ -11,7 +11,7 @@
 #include "ovxpicture.h"
 #include "woxconfig.h"
 #include "woxkeys.h"
-#include "woxprojectshell.h"
+#include "woxwindowhost.h"
 #include "woxsqltablemodel.h"
 
 #include <QBuffer>
@@ -403,8 +403,8 @@ bool WOXProjectImages::rescaleMarkers(int planInfoId, int oldWidth, int oldHeigh
             written = model->submitChanges(true) && written;
         }
     }
-    if (m_project.shell() && m_project.shell()->currentDefectPlanInfoId() == planInfoId)
-        m_project.shell()->showCurrentPlanPreview();
+    if (m_project.windowHost() && m_project.windowHost()->currentDefectPlanInfoId() == planInfoId)
+        m_project.windowHost()->showCurrentPlanPreview();
     return written;
 }
 

@@ -16,7 +16,6 @@ class QImage;
 class QSqlError;
 class QWidget;
 class WOXProject;
-class WOXProjectShell;
 
 // Progress of long work, told after each step.
 class WOXStepProgress

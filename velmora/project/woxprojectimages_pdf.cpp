@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include "progressdialog.h"
 #include <QSettings>
 #include <QTimer>
 
@@ -105,6 +104,8 @@ void WOXProjectImages::setConverterPath(const QString &path)
 
 int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId)
 {
+    // Told, asked and shown through the project's port, over its window.
+    ovx::UserPort &port = m_project.userPort();
     QWidget *window = mainWindow();
     setWaitCursor();
     const QString suffix = QFileInfo(pdfPath).suffix();
@@ -118,7 +119,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
         QString text = tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdfPath);
         if (!reason.isEmpty())
             text += QStringLiteral("\n\n") + reason;
-        ovx::critical(window, tr("Dateifehler"), text);
+        ovx::critical(port, tr("Dateifehler"), text);
         return -1;
     }
     const QString base = pdfCopy.left(pdfCopy.size() - (suffix.isEmpty() ? 0 : suffix.size() + 1));
@@ -132,7 +133,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     if (!converter.waitForStarted(5000)) {
         removeConverterFiles(pdfCopy, base);
         restoreCursor();
-        ovx::critical(window, tr("PDF-Fehler"),
+        ovx::critical(port, tr("PDF-Fehler"),
                       tr("Die PDF-Konvertierung konnte nicht gestartet werden.\nDie PDF-Datei %1 wurde nicht "
                          "importiert.")
                           .arg(pdfPath));
@@ -140,27 +141,29 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     }
     restoreCursor();
 
-    ovx::ProgressDialog progress(tr("Die PDF-Datei wird konvertiert..."), tr("Abbrechen"), 0, 0, window);
-    progress.setObjectName(QStringLiteral("pdfConversionProgress"));
-    progress.setWindowTitle(tr("PDF-Import"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
+    ovx::ProgressRequest shown;
+    shown.window = window;
+    shown.title = tr("PDF-Import");
+    shown.label = tr("Die PDF-Datei wird konvertiert...");
+    shown.cancelText = tr("Abbrechen");
+    shown.maximum = 0;
+    std::unique_ptr<ovx::Progress> progress = port.startProgress(shown);
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
     bool timedOut = false;
     QObject::connect(&converter, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    progress->setCanceledHandler([&loop] { loop.quit(); });
     QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         loop.quit();
     });
     limit.start(conversionTimeLimit());
-    progress.show();
+    progress->show();
     if (converter.state() != QProcess::NotRunning)
         loop.exec();
-    const bool canceled = progress.wasCanceled();
-    progress.close();
+    const bool canceled = progress->wasCanceled();
+    progress.reset();
     if (converter.state() != QProcess::NotRunning) {
         converter.kill();
         converter.waitForFinished(5000);
@@ -185,7 +188,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
                                       .arg(pdfPath);
         if (!timedOut)
             request.detailedText = QString::fromLocal8Bit(converter.readAllStandardError()).trimmed();
-        ovx::UserPort::instance()->ask(request);
+        port.ask(request);
         return -1;
     }
     // A damaged page renders as one plain colour with exit code 0; what the converter said
@@ -200,7 +203,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
                           "importiert.")
                            .arg(pdfPath);
         request.detailedText = QString::fromLocal8Bit(converter.readAllStandardError()).trimmed();
-        ovx::UserPort::instance()->ask(request);
+        port.ask(request);
         return -1;
     }
     setWaitCursor();
@@ -213,7 +216,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     if (stored == -1 && !scale)
         return importPdfPlan(pdfPath, maxSize, true, replace, planId);
     if (stored == -1) {
-        ovx::critical(window, tr("PDF-Fehler"),
+        ovx::critical(port, tr("PDF-Fehler"),
                       tr("Die erste Seite der PDF-Datei %1 konnte nicht als Plan gespeichert werden.").arg(pdfPath)
                           + QStringLiteral("\n\n") + storeFailure + QStringLiteral("\n\n")
                           + tr("Der Plan wurde nicht importiert."));
@@ -222,7 +225,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     // Only the first page becomes the plan; the user learns so when there were more.
     const int pages = pdfPageCount(pdfPath);
     if (pages > 1)
-        ovx::information(window, tr("PDF-Import"),
+        ovx::information(port, tr("PDF-Import"),
                          tr("Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.")
                              .arg(pdfPath)
                              .arg(pages));

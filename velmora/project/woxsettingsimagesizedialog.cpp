@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include "progressdialog.h"
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -24,19 +23,19 @@ constexpr int MinimumSize = 300;
 constexpr int MaximumSize = 5000;
 constexpr int SizeStep = 10;
 
-// Shrinking's steps shown in the progress dialog, whose cancel stops the work.
-class DialogProgress : public WOXStepProgress
+// Shrinking's steps shown in the port's progress, whose cancel stops the work.
+class PortProgress : public WOXStepProgress
 {
 public:
-    explicit DialogProgress(ovx::ProgressDialog &dialog) : m_dialog(dialog) {}
+    explicit PortProgress(ovx::Progress &progress) : m_progress(progress) {}
     bool stepDone(int done, int) override
     {
-        m_dialog.setValue(done);
-        return !m_dialog.wasCanceled();
+        m_progress.setValue(done);
+        return !m_progress.wasCanceled();
     }
 
 private:
-    ovx::ProgressDialog &m_dialog;
+    ovx::Progress &m_progress;
 };
 } // namespace
 
@@ -186,7 +185,9 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
         question.checkBoxText = tr("Backup der Datei mit bisheriger Auflösung erstellen");
         question.checkBoxChecked = true;
     }
-    const ovx::Reply answer = ovx::UserPort::instance()->ask(question);
+    // Asked, told and shown through the project's port, over this dialog.
+    ovx::UserPort &port = m_project->userPort();
+    const ovx::Reply answer = port.ask(question);
     if (answer.customButton != 0)
         return;
     const bool backup = savedBefore && answer.checkBoxChecked;
@@ -203,21 +204,21 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
         }
     }
 
-    ovx::ProgressDialog progress(plans ? tr("Die Pläne werden bearbeitet.") : tr("Die Fotos werden bearbeitet."),
-                             tr("Abbrechen"), 0, ids.size(), this);
-    progress.setObjectName(QStringLiteral("shrinkProgress"));
-    progress.setWindowTitle(boxTitle);
-    progress.setWindowIcon(m_icon);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setValue(0);
+    ovx::ProgressRequest shown;
+    shown.window = this;
+    shown.title = boxTitle;
+    shown.windowIcon = question.windowIcon;
+    shown.label = plans ? tr("Die Pläne werden bearbeitet.") : tr("Die Fotos werden bearbeitet.");
+    shown.cancelText = tr("Abbrechen");
+    shown.maximum = ids.size();
+    std::unique_ptr<ovx::Progress> progress = port.startProgress(shown);
     setWaitCursor();
     setUserInputModified(true);
     int shrunk = 0;
-    DialogProgress step(progress);
+    PortProgress step(*progress);
     const int result = plans ? m_project->images().shrinkPlans(size, ids, &step, &shrunk)
                              : m_project->images().shrinkImages(size, ids, &step, &shrunk);
-    const bool stopped = progress.wasCanceled();
+    const bool stopped = progress->wasCanceled();
     progress.reset();
     restoreCursor();
 
@@ -256,5 +257,5 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
     done.title = boxTitle;
     done.text = report;
     done.windowIcon = question.windowIcon;
-    ovx::UserPort::instance()->ask(done);
+    port.ask(done);
 }

@@ -2,7 +2,6 @@
 
 #include "dialogrunner.h"
 #include "woxhelpers.h"
-#include "ovxwindowstate.h"
 #include "woxcompanydialog.h"
 #include "woxmainwindow.h"
 #include "woxphotoinfodialog.h"
@@ -13,12 +12,10 @@
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 
-namespace {
-WOXMainWindow *mainWindow()
+WOXBuiltInDefectHost::WOXBuiltInDefectHost(WOXMainWindow *window)
+    : m_window(window)
 {
-    return qobject_cast<WOXMainWindow *>(ovxMainWindow());
 }
-} // namespace
 
 bool WOXBuiltInDefectHost::runCompanyDialog(QWidget *parent, WOXNewCompany *company)
 {
@@ -71,16 +68,14 @@ int WOXBuiltInDefectHost::runPlanEditor(const WOXPlanEditorCall &call)
 // The preview draws a marker in its defect's status colour: shown again, it takes the new one.
 void WOXBuiltInDefectHost::updatePreviewMarkerColors(int defectId)
 {
-    WOXMainWindow *window = mainWindow();
-    WOXSqlTableModel *defects = window ? window->project()->models().defectModel() : nullptr;
-    if (defects && window->currentDefectRow() == defects->rowOfId(defectId))
-        window->showPlanPreview(window->currentDefectRow());
+    WOXSqlTableModel *defects = m_window->project()->models().defectModel();
+    if (defects && m_window->currentDefectRow() == defects->rowOfId(defectId))
+        m_window->showPlanPreview(m_window->currentDefectRow());
 }
 
 void WOXBuiltInDefectHost::setPreviewItemsEditable(bool editable)
 {
-    if (WOXMainWindow *window = mainWindow())
-        window->setPreviewItemsEditable(editable);
+    m_window->setPreviewItemsEditable(editable);
 }
 
 void WOXBuiltInDefectHost::printDefects(const WOXDefectPrintJob &job)

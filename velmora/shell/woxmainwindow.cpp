@@ -11,6 +11,7 @@
 #include "woxbuiltinservices.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
+#include "woxmainwindowhost.h"
 #include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxresources.h"
@@ -78,6 +79,16 @@ bool hookedCommandAvailable(const QString &name)
 
 } // namespace
 
+WOXWindowHost *WOXMainWindow::windowHost() const
+{
+    return m_windowHost.get();
+}
+
+WOXDefectHost *WOXMainWindow::defectHost() const
+{
+    return m_otherDefectHost ? m_otherDefectHost : m_defectHost.get();
+}
+
 bool WOXMainWindow::isCommandAvailable(const QString &objectName)
 {
     return ownCommands().contains(objectName) || hookedCommandAvailable(objectName);
@@ -89,12 +100,11 @@ double WOXMainWindow::markerScaleForPlanHeight(int height)
 }
 
 WOXMainWindow::WOXMainWindow(QWidget *parent)
-    : QMainWindow(parent), m_defectHost(std::make_unique<WOXBuiltInDefectHost>())
+    : QMainWindow(parent),
+      m_windowHost(std::make_unique<WOXMainWindowHost>(this)),
+      m_defectHost(std::make_unique<WOXBuiltInDefectHost>(this))
 {
     woxInitResources();
-    // The defect dialogs reach this window's dialogs and preview, unless a test set its own host.
-    if (!woxDefectHost())
-        setWoxDefectHost(m_defectHost.get());
     setObjectName(QStringLiteral("WOXMainWindowClass"));
     QSettings settings;
     m_recentFiles = settings.value(WoxKeys::RecentFileList).toStringList();
@@ -113,7 +123,7 @@ WOXMainWindow::WOXMainWindow(QWidget *parent)
     connect(m_zoomInfoButton, &QPushButton::clicked, this, &WOXMainWindow::showZoomInfo);
 
     m_project = new WOXProject(this);
-    m_project->setShell(this);
+    m_project->setWindowHost(m_windowHost.get());
     m_recentFilesWriter = new OvxRecentFilesWriter(
         WoxKeys::RecentFileList, [this] { return m_project->isFlushingWorkingCopy(); }, this);
     connect(m_project, &WOXProject::projectOpened, this, &WOXMainWindow::slotProjectOpened);
@@ -150,9 +160,9 @@ WOXMainWindow::WOXMainWindow(QWidget *parent)
 
 WOXMainWindow::~WOXMainWindow()
 {
-    if (woxDefectHost() == m_defectHost.get())
-        setWoxDefectHost(nullptr);
     m_recentFilesWriter->writePending();
+    // The project (a child) outlives the host.
+    m_project->setWindowHost(nullptr);
     // The project's models go before the table that shows one of them.
     m_defectTable->setModel(nullptr);
 }

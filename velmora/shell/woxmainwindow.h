@@ -1,11 +1,10 @@
 #pragma once
 // Velmora's one main window: the project's defects in a table on the left, the plan of the
-// current defect on the right, the menus and the tool bar. It owns the open project and answers
-// what the project asks of it (WOXProjectShell) and what the libraries below ask of it
-// (WOXWindowPort).
+// current defect on the right, the menus and the tool bar. It owns the open project and the
+// hosts through which the libraries below reach it: the window host it sets on the project
+// (WOXMainWindowHost) and the defect dialogs' host (WOXBuiltInDefectHost) it hands them.
+#include "ovxdocumentresult.h"
 #include "woxplangraphicsscene.h"
-#include "woxprojectshell.h"
-#include "woxwindowport.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -25,11 +24,15 @@ class QToolBar;
 class OvxRecentFilesWriter;
 class WOXPlanGraphicsView;
 class WOXProject;
+class KAVSpellCheckerCompleterTextEdit;
 class WOXBuiltInDefectHost;
+class WOXDefectHost;
+class WOXMainWindowHost;
 class WOXTableView;
+class WOXWindowHost;
 enum class WOXMasterDataTab;
 
-class WOXMainWindow : public QMainWindow, public WOXProjectShell, public WOXWindowPort
+class WOXMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -37,7 +40,13 @@ public:
     ~WOXMainWindow() override;
 
     WOXProject *project() const { return m_project; }
-    WOXTableView *defectTable() const override { return m_defectTable; }
+    // What the project and the libraries below ask of this window (set on the project).
+    WOXWindowHost *windowHost() const;
+    // The host the defect dialogs get: this build's dialogs unless a test set its own (null
+    // gives back this build's).
+    WOXDefectHost *defectHost() const;
+    void setDefectHost(WOXDefectHost *host) { m_otherDefectHost = host; }
+    WOXTableView *defectTable() const { return m_defectTable; }
     QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
     QList<QAction *> actionsInOrder() const { return m_actionOrder; }
     // Whether the command of an action can be used in this build; the others are shown disabled.
@@ -58,17 +67,17 @@ public:
     // nothing is unsaved; unsaved work stays in the working copy for the next open to recover,
     // without a question.
     void endOnRequest();
-    ovx::SaveResult maybeSaveProject(bool saveAs, bool explicitSave) override;
+    ovx::SaveResult maybeSaveProject(bool saveAs, bool explicitSave);
     // Before the project is closed (close, new, open): work that a failed save left in the working
     // copy only is kept there for the next open to recover, or discarded; other changes get the
     // save question. Saved lets the close go on.
     ovx::SaveResult saveBeforeClose();
-    void addRecentFile(const QString &path) override;
+    void addRecentFile(const QString &path);
 
     void updateWindowTitle();
-    void updateProjectLabel() override;
+    void updateProjectLabel();
     void updateRecentFileMenu();
-    void updateAutomaticImportActions() override;
+    void updateAutomaticImportActions();
     void applyHelpTooltips();
 
     // Help tool tips and the switches of the Hilfe and Einstellungen menus.
@@ -80,21 +89,21 @@ public:
     QUrl updatePage() const;
     void setUpdatePage(const QUrl &page) { m_updatePage = page; }
 
-    // Defect selection and sort kept across an import (by the defects' ids).
-    void storeDefectSelection() override;
-    void restoreDefectSelection() override;
+    // The defect table's selection and sort kept across a save or an import (by the defects' ids).
+    void storeDefectSelection();
+    void restoreDefectSelection();
     // The columns and widths of the format, set again after the defect table got a model.
-    void applyDefectTableLayout() override;
+    void applyDefectTableLayout();
     // Fits the widths stored for the short format to the width of the table.
     void fitShortColumnWidths();
 
     // Plan preview.
-    void showPlanPreview(int row) override;
-    int loadPlanPreview(int planId, int row) override;
-    void clearPlanPreview() override;
-    int currentDefectRow() const override;
-    int currentDefectPlanInfoId() const override;
-    void showCurrentPlanPreview() override;
+    void showPlanPreview(int row);
+    int loadPlanPreview(int planId, int row);
+    void clearPlanPreview();
+    int currentDefectRow() const;
+    int currentDefectPlanInfoId() const;
+    void showCurrentPlanPreview();
     // The marker scale of a plan of that height: height / 600 x 0.09.
     static double markerScaleForPlanHeight(int height);
     WOXPlanGraphicsView *planPreview() const { return m_preview; }
@@ -106,14 +115,11 @@ public:
     // The touch gestures the plan preview takes (main passes pan and pinch).
     void grabPreviewGestures(const QList<Qt::GestureType> &gestures);
 
-    // WOXProjectShell
-    void removeRecentFile(const QString &path) override;
-    void storeSelectedRows() override;
-    void restoreSelectedRows() override;
-    void runAutomaticImport(bool onlyNew) override;
-
-    // WOXWindowPort
-    void connectSpellCheckField(KAVSpellCheckerCompleterTextEdit *field) override;
+    void removeRecentFile(const QString &path);
+    // The update import an open runs in automatic-import mode.
+    void runAutomaticImport(bool onlyNew);
+    // Has the field check its text again whenever the spell checker is switched.
+    void connectSpellCheckField(KAVSpellCheckerCompleterTextEdit *field);
 
 public slots:
     void slotOpenDefectEditor(const QModelIndex &index);
@@ -226,8 +232,10 @@ private:
     void switchAutomaticImport(int mode);
 
     WOXProject *m_project;
-    // The door of the defect dialogs to this window's dialogs and preview.
+    std::unique_ptr<WOXMainWindowHost> m_windowHost;
+    // The door of the defect dialogs to this window's dialogs and preview, and one a test set.
     std::unique_ptr<WOXBuiltInDefectHost> m_defectHost;
+    WOXDefectHost *m_otherDefectHost = nullptr;
     QStringList m_recentFiles;
     OvxRecentFilesWriter *m_recentFilesWriter = nullptr;
     WOXTableView *m_defectTable = nullptr;
@@ -247,10 +255,9 @@ private:
     QPushButton *m_zoomInfoButton = nullptr;
     QPixmap m_previewPixmap;
     int m_shownPlanId = -1;
-    DefectTableState m_stateAcrossSave;
     // The next close keeps the working copy for recovery (chosen after a failed save).
     bool m_keepWorkingCopy = false;
-    DefectTableState m_stateAcrossImport;
+    DefectTableState m_keptTableState;
     QHash<QString, QAction *> m_actions;
     QList<QAction *> m_actionOrder;
     QHash<QAction *, int> m_helpTexts;

@@ -106,7 +106,7 @@ int WOXMainWindow::openDefectEditor(const QModelIndex &index)
     int result = QDialog::Rejected;
     {
         WOXDefectEditor editor(defects->index(index.row(), defects->fieldIndex(QStringLiteral("id"))), m_project,
-                               defects, &m_previewScene, id, this);
+                               defectHost(), defects, &m_previewScene, id, this);
         result = ovx::execDialog(&editor);
     }
     m_defectTable->updateGeometry();
@@ -122,18 +122,18 @@ void WOXMainWindow::editCompleterTexts()
 
 void WOXMainWindow::printDefectListShort()
 {
-    WOXFilterDialog dialog(m_project, 2, this);
+    WOXFilterDialog dialog(m_project, defectHost(), 2, this);
     ovx::execDialog(&dialog);
 }
 
 void WOXMainWindow::printDefectListLong()
 {
-    WOXFilterDialog dialog(m_project, 1, this);
+    WOXFilterDialog dialog(m_project, defectHost(), 1, this);
     ovx::execDialog(&dialog);
 }
 
 void WOXMainWindow::showPrintPreview()
 {
-    WOXPrintModeSelectDialog dialog(m_project, this);
+    WOXPrintModeSelectDialog dialog(m_project, defectHost(), this);
     ovx::execDialog(&dialog);
 }

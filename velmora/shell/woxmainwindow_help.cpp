@@ -51,7 +51,7 @@ void WOXMainWindow::showProgramInfo()
     request.window = this;
     request.title = QCoreApplication::translate("Info", "Fendrix");
     request.text = text;
-    ovx::UserPort::instance()->ask(request);
+    ovx::WindowPort(this).ask(request);
 }
 
 void WOXMainWindow::chooseLanguage()

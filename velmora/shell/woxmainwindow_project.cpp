@@ -627,16 +627,6 @@ void WOXMainWindow::applyDefectTableState(const DefectTableState &state)
         m_defectTable->scrollTo(current, QAbstractItemView::EnsureVisible);
 }
 
-void WOXMainWindow::storeSelectedRows()
-{
-    m_stateAcrossSave = defectTableState();
-}
-
-void WOXMainWindow::restoreSelectedRows()
-{
-    applyDefectTableState(m_stateAcrossSave);
-}
-
 void WOXMainWindow::slotDefectTableDeleteButtonClicked()
 {
     if (m_defectTable->model() && m_defectTable->model()->rowCount() == 0) {
@@ -672,10 +662,10 @@ void WOXMainWindow::slotRestoreSelectionAfterSorting(int)
 
 void WOXMainWindow::storeDefectSelection()
 {
-    m_stateAcrossImport = defectTableState();
+    m_keptTableState = defectTableState();
 }
 
 void WOXMainWindow::restoreDefectSelection()
 {
-    applyDefectTableState(m_stateAcrossImport);
+    applyDefectTableState(m_keptTableState);
 }
