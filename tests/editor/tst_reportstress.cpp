@@ -6,7 +6,8 @@
 // grids show the model's rows.
 //
 // The run is seeded and bounded by steps: OVX_STRESS_SEED repeats a run, OVX_STRESS_STEPS sets
-// its length (a few hundred by default; thousands for a long run).
+// its length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
+// raised above Qt Test's five minutes), OVX_STRESS_VERBOSE tells each step as it runs.
 #include "cellfixture.h"
 #include "dialogrunner.h"
 #include "entryfixture.h"
@@ -21,12 +22,12 @@
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "reportsteps.h"
+#include "sqlitereader.h"
 #include "windowdiary.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTime>
@@ -59,37 +60,6 @@ QString pyValue(const QVariant &value)
     if (value.type() == QVariant::Int)
         return QString::number(value.toInt());
     return pyText(value.toString());
-}
-
-// The rows of several queries as Python's sqlite3 reads them from the file, each row one line
-// of its values' repr() joined by "|"; the queries' rows one list each.
-QList<QStringList> fileRows(const QString &path, const QStringList &queries)
-{
-    static const char *const script = R"(
-import pathlib, sqlite3, sys
-db = sqlite3.connect(pathlib.Path(sys.argv[1]).resolve().as_uri() + '?mode=ro', uri=True)
-for sql in sys.argv[2:]:
-    for row in db.execute(sql):
-        sys.stdout.buffer.write(('|'.join(repr(v) for v in row) + '\n').encode('utf-8'))
-    sys.stdout.buffer.write(b'#\n')
-)";
-    QProcess reader;
-    reader.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(script), path} + queries);
-    QList<QStringList> result;
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
-        result << QStringList{QStringLiteral("(python3 failed) ") + QString::fromUtf8(reader.readAllStandardError())};
-        return result;
-    }
-    QStringList rows;
-    for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (line == QLatin1String("#")) {
-            result << rows;
-            rows.clear();
-        } else if (!line.isEmpty()) {
-            rows << line;
-        }
-    }
-    return result;
 }
 
 // What the user did, as the diary must hold it after a save.
@@ -658,12 +628,14 @@ private:
 
     bool fileMatches(const QString &when)
     {
-        const QList<QStringList> actual = fileRows(path, FileQueries);
+        const QList<ovxtest::SqliteReader::Table> actual = reader.read(path, FileQueries);
+        if (actual.size() != FileQueries.size())
+            return fail(QStringLiteral("the file %1 could not be read: %2").arg(when, reader.error()));
         const QList<QStringList> expected = expectedRows(reports);
         static const char *const tables[] = {"entry", "entry_workforce", "entry_time_recording"};
         QStringList differences;
         for (int table = 0; table < 3; ++table) {
-            const QStringList rows = actual.value(table);
+            const QStringList rows = actual.at(table).lines;
             if (rows != expected.at(table))
                 differences << QStringLiteral("%1:\n%2").arg(QLatin1String(tables[table]), difference(expected.at(table), rows));
         }
@@ -702,6 +674,7 @@ private:
     QRandomGenerator random;
     QList<Report> reports;
     QString path;
+    ovxtest::SqliteReader reader;
     int stepNumber = 0;
     // OVX_STRESS_VERBOSE: each step told as it ends, with its time.
     const bool verbose = qEnvironmentVariableIsSet("OVX_STRESS_VERBOSE");

@@ -7,12 +7,14 @@
 // model's defects.
 //
 // The run is seeded and bounded by steps: OVX_STRESS_SEED repeats a run, OVX_STRESS_STEPS sets
-// its length (a few hundred by default; thousands for a long run).
+// its length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
+// raised above Qt Test's five minutes), OVX_STRESS_VERBOSE tells each step as it runs.
 #include "filechooser.h"
 #include "masterdatafixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
+#include "sqlitereader.h"
 #include "woxdefecteditor.h"
 #include "woxmasterdatadialog.h"
 #include "woxproject.h"
@@ -23,10 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -37,54 +36,6 @@
 #include <memory>
 
 namespace {
-
-// The tables of a file as Python's sqlite3 reads them: per query its column names and its rows.
-struct FileTable {
-    QStringList columns;
-    QList<QVariantList> rows;
-    QString error;
-};
-
-QList<FileTable> readTables(const QString &path, const QStringList &queries)
-{
-    static const char *const script = R"(
-import json, pathlib, sqlite3, sys
-db = sqlite3.connect(pathlib.Path(sys.argv[1]).resolve().as_uri() + '?mode=ro', uri=True)
-for sql in sys.argv[2:]:
-    cursor = db.execute(sql)
-    out = [json.dumps([d[0] for d in cursor.description])] + [json.dumps(list(row)) for row in cursor] + ['#']
-    sys.stdout.buffer.write(('\n'.join(out) + '\n').encode('utf-8'))
-)";
-    QProcess reader;
-    reader.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(script), path} + queries);
-    QList<FileTable> tables;
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
-        FileTable failed;
-        failed.error = QStringLiteral("python3 failed: ") + QString::fromUtf8(reader.readAllStandardError());
-        return {failed};
-    }
-    FileTable table;
-    bool header = true;
-    for (const QByteArray &line : reader.readAllStandardOutput().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        if (line == "#") {
-            tables << table;
-            table = FileTable();
-            header = true;
-            continue;
-        }
-        const QVariantList values = QJsonDocument::fromJson(line).array().toVariantList();
-        if (header) {
-            for (const QVariant &name : values)
-                table.columns << name.toString();
-            header = false;
-        } else {
-            table.rows << values;
-        }
-    }
-    return tables;
-}
 
 QString shown(const QVariant &value)
 {
@@ -124,21 +75,27 @@ const QStringList DefectFields{"description", "company_id",      "type",     "ro
                                "roombook_number", "priority", "correction_instruction", "ostrel_data_modified"};
 const QStringList CompanyFields{"company", "type"};
 
+// A text column: never NULL, an empty text when the user typed none.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 QVariantMap fieldsOf(const Defect &defect)
 {
-    return {{"description", defect.description},
+    return {{"description", text(defect.description)},
             {"company_id", defect.company},
-            {"type", defect.type},
-            {"roomname", defect.room},
-            {"roombook_number", defect.roomBook},
-            {"priority", defect.priority},
-            {"correction_instruction", defect.instruction},
+            {"type", text(defect.type)},
+            {"roomname", text(defect.room)},
+            {"roombook_number", text(defect.roomBook)},
+            {"priority", text(defect.priority)},
+            {"correction_instruction", text(defect.instruction)},
             {"ostrel_data_modified", defect.diaryDataChanged}};
 }
 
 QVariantMap fieldsOf(const Company &company)
 {
-    return {{"company", company.name}, {"type", company.trade}};
+    return {{"company", text(company.name)}, {"type", text(company.trade)}};
 }
 
 // Closes a completion list the typing opened.
@@ -146,6 +103,17 @@ void closePopups()
 {
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+}
+
+// Types a text key by key, letters beyond ASCII (ä, ü, ß) as the keyboard sends them.
+void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
 }
 
 // Types into a field as the user does: into it, everything selected, the text typed.
@@ -156,7 +124,7 @@ void typeInto(QWidget *field, const QString &text)
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Delete);
     else
-        QTest::keyClicks(field, text);
+        typeKeys(field, text);
     closePopups();
 }
 
@@ -423,7 +391,10 @@ private:
         WOXTableView *table = defectTable();
         const QModelIndex cell = table->model()->index(row, defectModel()->fieldIndex(QStringLiteral("description")));
         table->scrollTo(cell);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        // A double click as the window system sends it: a click, then the second press.
+        const QPoint centre = table->visualRect(cell).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
         if (!stepsOk)
             return false;
         if (script.seen != QStringList{"WOXDefectEditor"})
@@ -533,7 +504,7 @@ private:
             if (!editor)
                 return fail(QStringLiteral("the %1 cell of company %2 opened no editor").arg(QLatin1String(field)).arg(id));
             editor->selectAll();
-            QTest::keyClicks(editor, text);
+            typeKeys(editor, text);
             closePopups();
             QTest::keyClick(editor, Qt::Key_Return);
             return true;
@@ -617,7 +588,7 @@ private:
 
     // The rows of one table against the model's; columns not in the model keep their first
     // stored value.
-    QStringList compareTable(const FileTable &table, const QString &name, const QMap<int, QVariantMap> &expected,
+    QStringList compareTable(const ovxtest::SqliteReader::Table &table, const QString &name, const QMap<int, QVariantMap> &expected,
                              QHash<int, QVariantMap> &untouched)
     {
         QStringList differences;
@@ -668,10 +639,10 @@ private:
 
     bool fileMatches(const QString &when)
     {
-        const QList<FileTable> tables = readTables(path, {QStringLiteral("SELECT * FROM defect ORDER BY id"),
-                                                          QStringLiteral("SELECT * FROM company ORDER BY id")});
+        const QList<ovxtest::SqliteReader::Table> tables = reader.read(
+            path, {QStringLiteral("SELECT * FROM defect ORDER BY id"), QStringLiteral("SELECT * FROM company ORDER BY id")});
         if (tables.size() != 2)
-            return fail(QStringLiteral("the file could not be read: ") + tables.value(0).error);
+            return fail(QStringLiteral("the file could not be read: ") + reader.error());
         QMap<int, QVariantMap> expectedDefects, expectedCompanies;
         for (const Defect &defect : defects)
             expectedDefects.insert(defect.id, fieldsOf(defect));
@@ -707,6 +678,7 @@ private:
     QList<Defect> defects;
     QList<Company> companies;
     QHash<int, QVariantMap> untouchedDefects, untouchedCompanies;
+    ovxtest::SqliteReader reader;
     QStringList journal;
     int stepNumber = 0;
     int counter = 0;
