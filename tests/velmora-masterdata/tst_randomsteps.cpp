@@ -239,7 +239,12 @@ private:
     WOXSqlTableModel *defectModel() const { return w.project()->models().defectModel(); }
     WOXTableView *defectTable() const { return w.window.defectTable(); }
 
-    void note(const QString &what) { journal << QStringLiteral("%1: %2").arg(stepNumber).arg(what); }
+    void note(const QString &what)
+    {
+        journal << QStringLiteral("%1: %2").arg(stepNumber).arg(what);
+        if (verbose)
+            qInfo("%s", qPrintable(journal.last()));
+    }
     bool fail(const QString &why)
     {
         failure = QStringLiteral("seed %1 step %2: %3\nsteps since the last good file:\n%4")
@@ -682,6 +687,8 @@ private:
     QStringList journal;
     int stepNumber = 0;
     int counter = 0;
+    // OVX_STRESS_VERBOSE: each step told as it begins.
+    const bool verbose = qEnvironmentVariableIsSet("OVX_STRESS_VERBOSE");
 };
 
 quint32 stressSeed()
@@ -735,5 +742,70 @@ private slots:
     }
 };
 
+// What the random steps found in the company list, each as the user met it.
+class TestWoxCompanyListSteps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue(QStringLiteral("Language"), 42);
+    }
+    void cleanup()
+    {
+        ovx::setDialogRunner({});
+        ovx::setFileChooser({});
+    }
+
+    // A company added with "+" and given only a name is written with OK: its trade is an empty
+    // text, not NULL, which the trade column refuses ("NOT NULL constraint failed").
+    void aNewCompanyWithoutATradeIsWritten()
+    {
+        ovxtest::RecordedBoxes asker;
+        woxtest::Window w;
+        bool closed = false;
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog);
+            dialog->show();
+            WOXTableView *grid = masterData->companyGrid();
+            QTest::mouseClick(grid->findChild<QToolButton *>(QStringLiteral("addButton")), Qt::LeftButton);
+            WOXSqlTableModel *companies = w.project()->models().companyModel();
+            const QModelIndex cell = grid->model()->index(0, companies->fieldIndex(QStringLiteral("company")));
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+            auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+            if (!editor)
+                return int(QDialog::Rejected);
+            QTest::keyClicks(editor, QStringLiteral("Dach Meier"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbOk")), Qt::LeftButton);
+            closed = !dialog->isVisible();
+            return dialog->result();
+        });
+        w.trigger(QStringLiteral("actionEditCompanyTable"));
+        QVERIFY(closed);
+        QCOMPARE(toldFailures(asker), QStringList());
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Firmen.fxp");
+        ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
+        w.trigger(QStringLiteral("actionSaveFile"));
+        ovxtest::SqliteReader reader;
+        const QList<ovxtest::SqliteReader::Table> tables = reader.read(path, {QStringLiteral("SELECT company, type FROM company")});
+        QVERIFY2(tables.size() == 1, qPrintable(reader.error()));
+        QCOMPARE(tables.first().lines, QStringList{QStringLiteral("'Dach Meier'|''")});
+    }
+
+private:
+    static QStringList toldFailures(const ovxtest::RecordedBoxes &asker)
+    {
+        QStringList texts;
+        for (const ovx::Message &message : asker.asked)
+            if (message.icon == ovx::BoxIcon::Critical || message.icon == ovx::BoxIcon::Warning)
+                texts << message.text;
+        return texts;
+    }
+};
+
 OVX_TEST_CLASS(TestWoxRandomSteps)
+OVX_TEST_CLASS(TestWoxCompanyListSteps)
 #include "tst_randomsteps.moc"
