@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -69,6 +71,7 @@ struct Company {
     int id = 0;
     QString name;
     QString trade;
+    int modified = 0; // a cell of it changed in the company list
 };
 
 const QStringList DefectFields{"description", "company_id",      "type",     "roomname",
@@ -95,7 +98,7 @@ QVariantMap fieldsOf(const Defect &defect)
 
 QVariantMap fieldsOf(const Company &company)
 {
-    return {{"company", text(company.name)}, {"type", text(company.trade)}};
+    return {{"company", text(company.name)}, {"type", text(company.trade)}, {"modified", company.modified}};
 }
 
 // Closes a completion list the typing opened.
@@ -160,6 +163,7 @@ public:
     ProjectRun(woxtest::Window &w, ovxtest::RecordedBoxes &asker, quint32 seed, const QString &path)
         : w(w), asker(asker), seed(seed), random(seed), path(path)
     {
+        clock.start();
     }
 
     // A few companies and defects made through the project, the first save.
@@ -243,7 +247,7 @@ private:
     {
         journal << QStringLiteral("%1: %2").arg(stepNumber).arg(what);
         if (verbose)
-            qInfo("%s", qPrintable(journal.last()));
+            qInfo("%s (%lld ms since the step before)", qPrintable(journal.last()), clock.restart());
     }
     bool fail(const QString &why)
     {
@@ -538,6 +542,7 @@ private:
                 if (company.id <= 0)
                     return fail(QStringLiteral("\"+\" showed no new company"));
                 company.name = nextText("Firma");
+                company.modified = 1;
                 journal << QStringLiteral("  company %1 added: \"%2\"").arg(company.id).arg(company.name);
                 if (!typeCell(company.id, "company", company.name))
                     return false;
@@ -551,6 +556,7 @@ private:
             } else if (what == 1) {
                 Company &company = draft[pick(draft.size())];
                 company.name = nextText("Firma");
+                company.modified = 1;
                 journal << QStringLiteral("  company %1 renamed \"%2\"").arg(company.id).arg(company.name);
                 if (!typeCell(company.id, "company", company.name))
                     return false;
@@ -562,9 +568,14 @@ private:
                 const int row = shownRows(grid).value(id, -1);
                 if (row < 0)
                     return fail(QStringLiteral("company %1 is not in the list").arg(id));
+                // The row chosen by its header: a click into a chosen cell would open its editor.
                 const QModelIndex cell = grid->model()->index(row, model->fieldIndex(QStringLiteral("company")));
                 grid->scrollTo(cell);
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                QHeaderView *rows = grid->verticalHeader();
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                  QPoint(rows->width() / 2, rows->sectionViewportPosition(row) + rows->sectionSize(row) / 2));
+                if (shownRows(grid).key(grid->currentIndex().row(), -1) != id)
+                    return fail(QStringLiteral("a click on the row header did not choose company %1").arg(id));
                 asker.answer(yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
                 QTest::mouseClick(grid->findChild<QToolButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
                 asker.answers.clear();
@@ -689,6 +700,7 @@ private:
     int counter = 0;
     // OVX_STRESS_VERBOSE: each step told as it begins.
     const bool verbose = qEnvironmentVariableIsSet("OVX_STRESS_VERBOSE");
+    QElapsedTimer clock;
 };
 
 quint32 stressSeed()
