@@ -64,6 +64,7 @@ struct Defect {
     QString description;
     QVariant company; // id, or null
     QString type, room, roomBook, priority, instruction;
+    int status = 1; // status_id
     int diaryDataChanged = 0; // ostrel_data_modified
 };
 
@@ -93,6 +94,7 @@ QVariantMap fieldsOf(const Defect &defect)
             {"roombook_number", text(defect.roomBook)},
             {"priority", text(defect.priority)},
             {"correction_instruction", text(defect.instruction)},
+            {"status_id", defect.status},
             {"ostrel_data_modified", defect.diaryDataChanged}};
 }
 
@@ -286,14 +288,18 @@ private:
                                               "Silikonfuge fehlt"};
         static const QStringList words{"", "Flur", "Küche", "Bad", "Hoch", "Niedrig", "Nacharbeit"};
         for (int edit = 1 + pick(3); edit > 0; --edit) {
-            switch (pick(7)) {
+            const int field = pick(8);
+            switch (field) {
             case 0:
                 defect.description = descriptions.at(pick(descriptions.size()));
                 journal << QStringLiteral("  description \"%1\"").arg(defect.description);
                 typeInto(dialog->findChild<QTextEdit *>(QStringLiteral("teDescription")), defect.description);
                 break;
-            case 1: {
-                auto *box = dialog->findChild<QComboBox *>(QStringLiteral("cbxCompany"));
+            case 1:
+            case 7: {
+                // A company or a status chosen in its box; not "Neu...", which makes one.
+                const bool company = field == 1;
+                auto *box = dialog->findChild<QComboBox *>(company ? QStringLiteral("cbxCompany") : QStringLiteral("cbxStatus"));
                 QList<int> choices;
                 for (int i = 0; i < box->count(); ++i)
                     if (box->itemData(i).toInt() > 0)
@@ -301,8 +307,12 @@ private:
                 if (choices.isEmpty())
                     break;
                 const int index = choices.at(pick(choices.size()));
-                defect.company = box->itemData(index).toInt();
-                journal << QStringLiteral("  company %1 chosen").arg(defect.company.toInt());
+                const int id = box->itemData(index).toInt();
+                if (company)
+                    defect.company = id;
+                else
+                    defect.status = id;
+                journal << QStringLiteral("  %1 %2 chosen").arg(company ? "company" : "status").arg(id);
                 box->setFocus(Qt::MouseFocusReason);
                 box->setCurrentIndex(index);
                 emit box->activated(index);
@@ -435,8 +445,10 @@ private:
     }
 
     // The company list: companies added, renamed and removed, then OK, Cancel or Escape.
-    // "Firmen importieren" is left out: it writes the dialog's pending changes before the dialog
-    // is accepted, which is being changed elsewhere.
+    // "Firmen importieren" with Escape in the source chooser is left out unless
+    // OVX_STRESS_COMPANY_IMPORT is set: the button writes the list's pending changes (a removed
+    // company and its defects' links) before the dialog is accepted, so that Cancel no longer
+    // takes them back. That fault is being mended on its own; the step shows it meanwhile.
     bool companyList()
     {
         const int end = pick(20); // 0-10 OK, 11-16 Cancel, 17-18 Escape and Yes, 19 Escape and No, then OK
@@ -447,8 +459,12 @@ private:
         bool accepted = false;
         woxtest::DialogScript script([&](QDialog *dialog) {
             auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog);
-            if (!masterData)
+            if (!masterData) {
+                // The source chooser of "Firmen importieren", left with Escape.
+                journal << QStringLiteral("  %1, Escape").arg(QLatin1String(dialog->metaObject()->className()));
+                dialog->reject();
                 return int(QDialog::Rejected);
+            }
             dialog->show();
             QApplication::setActiveWindow(dialog);
             if (!QTest::qWaitForWindowActive(dialog)) {
@@ -486,7 +502,8 @@ private:
         w.trigger(QStringLiteral("actionEditCompanyTable"));
         if (!stepsOk)
             return false;
-        if (script.seen != QStringList{"WOXMasterDataDialog"})
+        if (script.seen.value(0) != QLatin1String("WOXMasterDataDialog")
+            || script.seen.count(QStringLiteral("WOXCompanyImportSelectDialog")) != script.seen.size() - 1)
             return fail(QStringLiteral("the command ran the dialogs [%1]").arg(script.seen.join(QLatin1Char(' '))));
         if (accepted) {
             companies = draft;
@@ -513,7 +530,10 @@ private:
             if (!editor)
                 return fail(QStringLiteral("the %1 cell of company %2 opened no editor").arg(QLatin1String(field)).arg(id));
             editor->selectAll();
-            typeKeys(editor, text);
+            if (text.isEmpty())
+                QTest::keyClick(editor, Qt::Key_Delete);
+            else
+                typeKeys(editor, text);
             closePopups();
             QTest::keyClick(editor, Qt::Key_Return);
             return true;
@@ -531,7 +551,7 @@ private:
         if (!matches(QStringLiteral("when opened")))
             return false;
         for (int edit = 1 + pick(3); edit > 0; --edit) {
-            const int what = draft.isEmpty() ? 0 : pick(3);
+            const int what = draft.isEmpty() ? 0 : pick(importStep ? 5 : 4);
             if (what == 0) {
                 const QList<int> before = shownRows(grid).keys();
                 QTest::mouseClick(grid->findChild<QToolButton *>(QStringLiteral("addButton")), Qt::LeftButton);
@@ -559,6 +579,18 @@ private:
                 company.modified = 1;
                 journal << QStringLiteral("  company %1 renamed \"%2\"").arg(company.id).arg(company.name);
                 if (!typeCell(company.id, "company", company.name))
+                    return false;
+            } else if (what == 4) {
+                journal << QStringLiteral("  \"Firmen importieren\"");
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbImport")), Qt::LeftButton);
+            } else if (what == 2) {
+                // Another trade, or none.
+                Company &company = draft[pick(draft.size())];
+                const QString trade = company.trade.isEmpty() || pick(2) ? nextText("Gewerk") : QString();
+                company.modified = 1;
+                company.trade = trade;
+                journal << QStringLiteral("  company %1 trade \"%2\"").arg(company.id).arg(trade);
+                if (!typeCell(company.id, "type", trade))
                     return false;
             } else {
                 const int index = pick(draft.size());
@@ -700,6 +732,7 @@ private:
     int counter = 0;
     // OVX_STRESS_VERBOSE: each step told as it begins.
     const bool verbose = qEnvironmentVariableIsSet("OVX_STRESS_VERBOSE");
+    const bool importStep = qEnvironmentVariableIsSet("OVX_STRESS_COMPANY_IMPORT");
     QElapsedTimer clock;
 };
 
