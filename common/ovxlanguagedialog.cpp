@@ -83,7 +83,7 @@ void OvxLanguageDialog::acceptAndOfferRestart()
     request.customButtons = QStringList{text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Jetzt neu starten")), text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Später neu starten"))};
     request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No};
     request.defaultCustomButton = 0;
-    if (ovx::UserPort::instance()->ask(request).customButton != 0) {
+    if (ovx::WindowPort(this).ask(request).customButton != 0) {
         actionLoad();
         return;
     }

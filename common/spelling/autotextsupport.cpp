@@ -135,7 +135,7 @@ void showEmptyListHint(const CompleterProfile &profile)
     request.customButtons = QStringList{trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Autotexte bearbeiten")), trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Schließen"))};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
     request.checkBoxText = trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Diese Meldung nicht mehr anzeigen"));
-    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
+    const ovx::Reply answer = ovx::WindowPort(ovxMainWindow()).ask(request);
     if (answer.checkBoxChecked)
         settings.setValue(profile.hintOffKey, true);
     if (answer.customButton == 0) {

@@ -161,13 +161,13 @@ void KAVEntryReportActions::actionDelete()
     if (isLocked(row)) {
         request.icon = ovx::BoxIcon::Information;
         request.text = tr("Sie können einen abgeschlossenen Bericht nicht löschen!");
-        ovx::UserPort::instance()->ask(request);
+        ovx::WindowPort(m_form).ask(request);
         return;
     }
     request.icon = ovx::BoxIcon::Question;
     request.text = tr("Möchten Sie den Bericht wirklich löschen?");
     request.buttons = ovx::BoxButton::Yes | ovx::BoxButton::No;
-    if (ovx::UserPort::instance()->ask(request).button != ovx::BoxButton::Yes)
+    if (ovx::WindowPort(m_form).ask(request).button != ovx::BoxButton::Yes)
         return;
 
     m_form->actionGoto(-1);

@@ -237,7 +237,7 @@ void KAVFileLineEdit::completer_clicked()
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Neues Dokument wählen"), tr("Abbrechen")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-        if (ovx::UserPort::instance()->ask(request).customButton != 0) {
+        if (ovx::WindowPort(ovxMainWindow()).ask(request).customButton != 0) {
             finish();
             return;
         }

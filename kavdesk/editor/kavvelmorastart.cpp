@@ -56,7 +56,7 @@ ovx::Reply ask(QWidget *parent, ovx::BoxIcon icon, const QString &text, const QS
         request.customButtons = buttons;
         request.customRoles = roles;
     }
-    return ovx::UserPort::instance()->ask(request);
+    return ovx::WindowPort(parent).ask(request);
 }
 
 QString native(const QString &path)
@@ -211,7 +211,7 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
         request.icon = ovx::BoxIcon::Critical;
         request.title = KAVEntryWidget::tr("Datenbank in Bearbeitung");
         request.text = held;
-        ovx::UserPort::instance()->ask(request);
+        ovx::WindowPort(mainWindowWidget()).ask(request);
         return false;
     }
     // This user's running Velmora comes to the front instead of a second one.
@@ -230,7 +230,7 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
     request.customButtons = QStringList{KAVEntryWidget::tr("Trotzdem starten"), KAVEntryWidget::tr("Abbrechen")};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
     request.defaultCustomButton = 1;
-    return ovx::UserPort::instance()->ask(request).customButton == 0;
+    return ovx::WindowPort(mainWindowWidget()).ask(request).customButton == 0;
 }
 
 void start(QWidget *form, KAVDocument *document)
@@ -252,7 +252,7 @@ void start(QWidget *form, KAVDocument *document)
         request.text = KAVEntryWidget::tr("Das Dokument wurde noch nicht gespeichert.\nSie müssen das Dokument speichern, bevor Sie eine "
                           "Verbindung zum Tarvelo Fendrix erstellen.");
         request.buttons = ovx::BoxButton::Save | ovx::BoxButton::Cancel;
-        if (ovx::UserPort::instance()->ask(request).button != ovx::BoxButton::Save)
+        if (ovx::WindowPort(window).ask(request).button != ovx::BoxButton::Save)
             return;
         const QString name = ovx::chooseSaveFile(window, KAVEntryWidget::tr("Datei speichern"), document->filepath(),
                                                  KAVEntryWidget::tr("Ostrand (*.qk2)"),

@@ -325,7 +325,7 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         request.customButtons = QStringList{tr("Versandbeleg anzeigen"), tr("OK")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Accept};
         request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/5 Baubericht/09-baubericht-email.ico");
-        if (ovx::UserPort::instance()->ask(request).customButton == 0)
+        if (ovx::WindowPort(visibleWindow()).ask(request).customButton == 0)
             ovx::Opener::instance()->openFile(receipt);
         return true;
     }

@@ -128,11 +128,11 @@ void kavReportImport(QWidget *parent, const QString &title, const QString &windo
     box.windowIcon = windowIcon;
     box.text = QCoreApplication::translate("KAVCompanyListImport", "%1 Adressen wurden der Firmenliste hinzugefügt.")
                    .arg(appended);
-    ovx::UserPort::instance()->ask(box);
+    ovx::WindowPort(parent).ask(box);
     if (cutFields <= 0)
         return;
     box.text = QCoreApplication::translate("KAVCompanyListImport", "Für %1 Adressfelder wurden Texte gekürzt, da sie "
                                                                    "für die Firmenliste zu lang waren.")
                    .arg(cutFields);
-    ovx::UserPort::instance()->ask(box);
+    ovx::WindowPort(parent).ask(box);
 }

@@ -158,7 +158,7 @@ void KAVDeficiencyAssignDialog::slotAssignDeficiencyClicked()
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Schließen")};
     request.customRoles = {ovx::BoxRole::Reject};
-    ovx::UserPort::instance()->ask(request);
+    ovx::WindowPort(this).ask(request);
 }
 
 bool KAVDeficiencyAssignDialog::eventFilter(QObject *watched, QEvent *event)
@@ -209,5 +209,5 @@ void KAVDeficiencyAssignDialog::showDeficiencyDetails(int defectId)
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Schließen")};
     request.customRoles = {ovx::BoxRole::Accept};
-    ovx::UserPort::instance()->ask(request);
+    ovx::WindowPort(this).ask(request);
 }

@@ -651,7 +651,7 @@ void KAVImageManagerWidget::showPhotoAlbumInvitation(int photoCount)
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Fotoalbum jetzt hochladen"), tr("Abbrechen")};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
+    const ovx::Reply answer = ovx::WindowPort(this).ask(request);
     if (answer.customButton == 0) {
         KAVScriptService *scripts = kavServices().scripts;
         if (scripts && scripts->offersAlbumUpload())

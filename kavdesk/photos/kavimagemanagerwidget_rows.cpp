@@ -161,7 +161,7 @@ void KAVImageManagerWidget::assignImagesToDeficiency(const QList<int> &rows, boo
         if (rows.size() == 1)
             request.informativeText = selectionHint();
         request.buttons = ovx::BoxButton::Ok | ovx::BoxButton::Abort;
-        if (ovx::UserPort::instance()->ask(request).button != ovx::BoxButton::Ok)
+        if (ovx::WindowPort(this).ask(request).button != ovx::BoxButton::Ok)
             return;
         chosen = defects->valueAt(0, QStringLiteral("id"), Qt::EditRole).toInt();
     } else {

@@ -129,7 +129,7 @@ void KAVCloudCommands::importNewCloudFile()
     request.customButtons = QStringList{tr("Weiter"), tr("Abbrechen")};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
     request.defaultCustomButton = 0;
-    if (ovx::UserPort::instance()->ask(request).customButton != 0)
+    if (userPort().ask(request).customButton != 0)
         return;
     const QString cloud = window()->cloudFolder(false);
     if (cloud.isEmpty())
@@ -187,7 +187,7 @@ void KAVCloudCommands::selectCloud()
                       "Rarovoriv über 'Synchronisation->Automatisch' einschalten.\n")
                        .arg(window()->activeCloud() == 1 ? QStringLiteral("Dropbox") : QStringLiteral("Google Drive"));
     request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico");
-    ovx::UserPort::instance()->ask(request);
+    userPort().ask(request);
     // The submenu of the automatic synchronisation opens below its menu, where the user goes on.
     QMenu *sync = window()->form().menu(QStringLiteral("menuSynchronisation"));
     QMenu *automatic = window()->form().menu(QStringLiteral("menuCloudSynchronisation"));

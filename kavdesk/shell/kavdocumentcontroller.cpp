@@ -240,7 +240,7 @@ void KAVDocumentController::finishWindowClose()
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Automatische Synchronisation starten"), tr("Abbrechen")};
     request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No};
-    if (ovx::UserPort::instance()->ask(request).customButton == 0)
+    if (m_host->userPort().ask(request).customButton == 0)
         m_sync->syncAllFiles();
 }
 

@@ -12,6 +12,10 @@
 
 #include "ovxdocumentresult.h"
 
+namespace ovx {
+class UserPort;
+}
+
 class KAVCloudSync;
 class KAVDocumentLifecycle;
 class QFileInfo;
@@ -30,6 +34,8 @@ public:
     virtual ~KAVDocumentControllerHost();
 
     virtual QWidget *dialogParent() = 0;
+    // The port the decisions ask and tell through, over the dialog parent.
+    virtual ovx::UserPort &userPort() = 0;
     // File dialogs with a remembered folder per purpose; empty when cancelled.
     virtual QString askOpenFileName(const QString &caption, const QString &filter, ovx::FolderPurpose purpose) = 0;
     virtual QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,

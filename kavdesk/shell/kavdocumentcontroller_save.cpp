@@ -59,7 +59,7 @@ KAVDocumentController::Answer KAVDocumentController::askSaveQuestion(bool readOn
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Speichern unter"), tr("Verwerfen"), tr("Abbrechen")};
         request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No, ovx::BoxRole::Reject};
-        switch (ovx::UserPort::instance()->ask(request).customButton) {
+        switch (m_host->userPort().ask(request).customButton) {
         case 0:
             return Save;
         case 1:
@@ -139,7 +139,7 @@ bool KAVDocumentController::askSaveReadOnly(const QString &path)
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Speichern unter"), tr("Abbrechen")};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-    return ovx::UserPort::instance()->ask(request).customButton != 1;
+    return m_host->userPort().ask(request).customButton != 1;
 }
 
 ovx::SaveResult KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
@@ -258,7 +258,7 @@ void KAVDocumentController::checkCloudBeforeSave(SavePlan &plan)
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Aktuelle Änderungen behalten"), tr("Cloud-Version behalten")};
     request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No};
-    switch (ovx::UserPort::instance()->ask(request).customButton) {
+    switch (m_host->userPort().ask(request).customButton) {
     case 0:
         plan.choice = KeepLocal;
         break;

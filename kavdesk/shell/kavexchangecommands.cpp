@@ -254,7 +254,7 @@ void KAVExchangeCommands::importExchangeFileDialog(const QString &chosenPath)
             request.buttons = ovx::BoxButton::None;
             request.customButtons = QStringList{tr("Datei öffnen"), tr("Abbrechen")};
             request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::No};
-            if (ovx::UserPort::instance()->ask(request).customButton != 0)
+            if (userPort().ask(request).customButton != 0)
                 return;
             if (window()->saveDocument(false, false) != ovx::SaveResult::Saved)
                 return;
@@ -280,7 +280,7 @@ void KAVExchangeCommands::importExchangeFileDialog(const QString &chosenPath)
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Importieren"), tr("Abbrechen")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-        if (ovx::UserPort::instance()->ask(request).customButton != 0)
+        if (userPort().ask(request).customButton != 0)
             return;
     }
     request.icon = ovx::BoxIcon::Information;
@@ -289,7 +289,7 @@ void KAVExchangeCommands::importExchangeFileDialog(const QString &chosenPath)
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Vorhandenes Ostrand auswählen"), tr("Neues Ostrand von App importieren")};
     request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Accept};
-    const int choice = ovx::UserPort::instance()->ask(request).customButton;
+    const int choice = userPort().ask(request).customButton;
     if (choice == 0)
         chooseOwningDiary(path, owner);
     else if (choice == 1 && createOwningDiary(owner))
@@ -342,7 +342,7 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
     notice.title = title;
     notice.windowIcon = icon;
     notice.text = tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.");
-    ovx::UserPort::instance()->ask(notice);
+    userPort().ask(notice);
     QString folder;
     for (;;) {
         folder = ovx::chooseFolder(window(), title, QString(), ovx::FolderPurpose::DiarySave);
@@ -363,7 +363,7 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
                           "anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf "
                           "jedem beteiligten PC aus.");
         request.buttons = ovx::BoxButton::Ok | ovx::BoxButton::Cancel;
-        if (ovx::UserPort::instance()->ask(request).button != ovx::BoxButton::Ok)
+        if (userPort().ask(request).button != ovx::BoxButton::Ok)
             return false;
     }
     QString target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
@@ -378,7 +378,7 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Datei ersetzen"), tr("Anderen Ordner wählen"), tr("Abbrechen")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Accept, ovx::BoxRole::No};
-        const int answer = ovx::UserPort::instance()->ask(request).customButton;
+        const int answer = userPort().ask(request).customButton;
         if (answer == 0) {
             // The replaced diary stays as its newest backup.
             QString backup;
@@ -477,7 +477,7 @@ void KAVExchangeCommands::askMasterDataExport(bool companyOrderChanged, bool rep
     request.buttons = ovx::BoxButton::None;
     request.customButtons = QStringList{tr("Email"), tr("SD-Karte"), tr("USB"), tr("Abbrechen")};
     request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::Yes, ovx::BoxRole::Yes, ovx::BoxRole::No};
-    const ovx::Reply answer = ovx::UserPort::instance()->ask(request);
+    const ovx::Reply answer = userPort().ask(request);
     if (answer.customButton >= 0 && answer.customButton <= 2) {
         KAVReportSynchronisation engine(document());
         engine.setHost(exchangeHost());
@@ -650,7 +650,7 @@ void KAVExchangeCommands::importCloudExchangeFile(const QString &path, const QSt
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Datei öffnen"), tr("Abbrechen")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::No};
-        return ovx::UserPort::instance()->ask(request).customButton == 0;
+        return userPort().ask(request).customButton == 0;
     };
     QString target;
     if (!automatic.isEmpty()) {

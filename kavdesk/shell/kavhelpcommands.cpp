@@ -124,7 +124,7 @@ void KAVHelpCommands::showInfo()
     request.window = window();
     request.title = QCoreApplication::translate("Info", "Ostrand");
     request.text = text;
-    ovx::UserPort::instance()->ask(request);
+    userPort().ask(request);
 }
 
 void KAVHelpCommands::testForUpdate()

@@ -41,6 +41,7 @@ class QDate;
 class QDockWidget;
 class QTimer;
 namespace ovx {
+class UserPort;
 class WindowPort;
 }
 
@@ -58,6 +59,9 @@ public:
     KAVCloudSync *cloudSync() const { return m_sync.get(); }
     // The window's side of the automatic synchronisation.
     KAVSyncSwitchHost *syncHost() const;
+    // The port over this window, through which the window, its command groups and the document
+    // controller ask and tell.
+    ovx::UserPort &userPort() override;
     // The central report editor; null without one.
     KAVReportEditorPort *reportEditor() const { return m_reportEditor; }
     int activeCloud() const;

@@ -14,6 +14,11 @@ KAVSyncSwitchHost *KAVMainWindow::syncHost() const
     return m_syncHost.get();
 }
 
+ovx::UserPort &KAVMainWindow::userPort()
+{
+    return *m_windowPort;
+}
+
 int KAVMainWindow::activeCloud() const
 {
     return m_cloud->activeCloud();

@@ -29,13 +29,13 @@ const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/1 Datei/08-
 const QString ImageDeletionKey = QStringLiteral("imageDeletion");
 const QString Done = QStringLiteral("done");
 
-ovx::Reply askCompaction(QWidget *parent, ovx::BoxIcon icon, const QString &text,
+// Asked through the window's port, over the window.
+ovx::Reply askCompaction(ovx::UserPort &port, ovx::BoxIcon icon, const QString &text,
                              const QStringList &buttons = QStringList(),
                              ovx::BoxButtons standard = ovx::BoxButton::Ok)
 {
     ovx::Message request;
     request.icon = icon;
-    request.window = parent;
     request.title = KAVMainWindow::tr("Datenbank bereinigen");
     request.text = text;
     request.windowIcon = WindowIcon;
@@ -43,7 +43,7 @@ ovx::Reply askCompaction(QWidget *parent, ovx::BoxIcon icon, const QString &text
     request.customButtons = buttons;
     if (!buttons.isEmpty())
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
-    return ovx::UserPort::instance()->ask(request);
+    return port.ask(request);
 }
 } // namespace
 
@@ -52,7 +52,7 @@ void KAVMainWindow::compactDiary()
     if (!m_lifecycle || !documentIsOpen())
         return;
     if (m_document->isSampleDocument()) {
-        askCompaction(this, ovx::BoxIcon::Warning,
+        askCompaction(*m_windowPort, ovx::BoxIcon::Warning,
                       tr("Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."));
         return;
     }
@@ -64,7 +64,7 @@ void KAVMainWindow::compactDiary()
            "Datenbankdatei-Struktur wird neu organisiert.\n") +
         tr("Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der "
            "Dateigröße führen.\n");
-    if (askCompaction(this, ovx::BoxIcon::Information, explanation, {tr("Datenbank bereinigen"), tr("Abbrechen")})
+    if (askCompaction(*m_windowPort, ovx::BoxIcon::Information, explanation, {tr("Datenbank bereinigen"), tr("Abbrechen")})
             .customButton != 0)
         return;
     // A diary never saved gets its file first: the compacted diary is saved to it.
@@ -72,7 +72,7 @@ void KAVMainWindow::compactDiary()
         if (saveDocument(false, true) != ovx::SaveResult::Saved)
             return;
     } else if (userInputModified()) {
-        if (askCompaction(this, ovx::BoxIcon::Question,
+        if (askCompaction(*m_windowPort, ovx::BoxIcon::Question,
                           tr("Das Dokument wurde geändert.\nVor dem Bereinigen der Datenbank werden die Änderungen "
                              "gespeichert.\n"),
                           {tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen")})
@@ -83,7 +83,7 @@ void KAVMainWindow::compactDiary()
             return;
         const ovx::SaveResult saved = m_lifecycle->save(QString());
         if (saved == ovx::SaveResult::Failed)
-            askCompaction(this, ovx::BoxIcon::Critical,
+            askCompaction(*m_windowPort, ovx::BoxIcon::Critical,
                           tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                              "bereinigt werden.\n"));
         if (saved != ovx::SaveResult::Saved) {
@@ -108,9 +108,9 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
                      "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht "
                      "aus.\n");
     notice.buttons = ovx::BoxButton::None;
-    ovx::showNoticeWithPause(*ovx::UserPort::instance(), notice);
-    const auto closeNotice = [] {
-        ovx::UserPort::instance()->closeNotice();
+    ovx::showNoticeWithPause(*m_windowPort, notice);
+    const auto closeNotice = [this] {
+        m_windowPort->closeNotice();
         processPendingEvents();
     };
     const QString sqlFailure = tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.");
@@ -120,7 +120,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
     if (deleteUnreferencedImages() != ImageDeletion::Done) {
         restoreCursor();
         closeNotice();
-        askCompaction(this, ovx::BoxIcon::Critical, sqlFailure);
+        askCompaction(*m_windowPort, ovx::BoxIcon::Critical, sqlFailure);
         return;
     }
     {
@@ -129,7 +129,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
             closeNotice();
             restoreCursor();
             showDatabaseError(nullptr, tr("Die Datenbank konnte nicht bereinigt werden."), vacuum.lastError());
-            askCompaction(this, ovx::BoxIcon::Critical, sqlFailure);
+            askCompaction(*m_windowPort, ovx::BoxIcon::Critical, sqlFailure);
             return;
         }
     }
@@ -143,7 +143,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
             closeNotice();
             restoreCursor();
             if (saved == ovx::SaveResult::Failed)
-                askCompaction(this, ovx::BoxIcon::Critical,
+                askCompaction(*m_windowPort, ovx::BoxIcon::Critical,
                               tr("Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!"));
             return;
         }
@@ -164,7 +164,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
     if (kavFileSizeTextShrank(before, after))
         result = tr("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
                      .arg(kavFileSizeText(before), kavFileSizeText(after));
-    askCompaction(this, ovx::BoxIcon::Information, result);
+    askCompaction(*m_windowPort, ovx::BoxIcon::Information, result);
     if (m_lifecycle)
         m_controller.askMasterDataQuestion();
 }

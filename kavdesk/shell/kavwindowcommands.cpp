@@ -15,6 +15,11 @@ KAVWindowCommands::KAVWindowCommands(KAVMainWindow *window)
 {
 }
 
+ovx::UserPort &KAVWindowCommands::userPort() const
+{
+    return m_window->userPort();
+}
+
 KAVDocument *KAVWindowCommands::document() const
 {
     return m_window->document();

@@ -9,6 +9,10 @@ class KAVDocument;
 class KAVMainWindow;
 class KAVReportEditorPort;
 
+namespace ovx {
+class UserPort;
+}
+
 class KAVWindowCommands : public QObject
 {
 public:
@@ -16,6 +20,8 @@ public:
 
 protected:
     KAVMainWindow *window() const { return m_window; }
+    // The window's port: the commands ask and tell through it.
+    ovx::UserPort &userPort() const;
     KAVDocument *document() const;
     // Null without a report editor.
     KAVReportEditorPort *reportEditor() const;

@@ -4,6 +4,7 @@
 #include "kavcloudsync.h"
 #include "kavdocumentcontroller.h"
 #include "kavdocumentlifecycle.h"
+#include "windowport.h"
 
 #include <QSet>
 #include <QStringList>
@@ -104,6 +105,8 @@ class FakeHost : public KAVDocumentControllerHost
 {
 public:
     QWidget *dialogParent() override { return nullptr; }
+    // The boxes go to the port the test installed.
+    ovx::UserPort &userPort() override { return port; }
     QString askOpenFileName(const QString &caption, const QString &filter, ovx::FolderPurpose purpose) override;
     QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
                             ovx::FolderPurpose purpose) override;
@@ -132,6 +135,7 @@ public:
     KAVFileSizeAnswer sizeAnswer;
     QStringList calls;
     QStringList sizeNotices;
+    ovx::WindowPort port;
 };
 
 } // namespace shelltest

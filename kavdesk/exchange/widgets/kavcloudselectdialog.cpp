@@ -28,7 +28,7 @@ ovx::Reply box(ovx::BoxIcon icon, QWidget *parent, const QString &text, const QS
         request.customButtons = buttons;
         request.customRoles = roles;
     }
-    return ovx::UserPort::instance()->ask(request);
+    return ovx::WindowPort(parent).ask(request);
 }
 } // namespace
 
@@ -115,7 +115,7 @@ void KAVCloudSelectDialog::accept()
         request.title = tr("Cloud wählen");
         request.text = tr("Sie haben keine Cloud ausgewählt.\n");
         request.windowIcon = QString::fromLatin1(AutoSyncIcon);
-        ovx::UserPort::instance()->ask(request);
+        ovx::WindowPort(this).ask(request);
         return;
     }
     QDialog::accept();
