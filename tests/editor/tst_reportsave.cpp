@@ -214,7 +214,8 @@ private slots:
         QTest::mouseClick(weather, Qt::LeftButton);
         weather->selectAll();
         QTest::keyClicks(weather, QStringLiteral("wolkig"));
-        // Going to report 2 writes report 1 into the working copy.
+        // Leaving the field ends the typing; going to report 2 writes report 1 into the working copy.
+        QTest::keyClick(weather, Qt::Key_Tab);
         QVERIFY(showReport(*d, 2));
         if (!small)
             small = std::make_unique<ovxtest::SmallFolder>(ovxtest::freshDir("limit"), size / 2);
