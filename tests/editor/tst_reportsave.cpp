@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -38,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace editortest;
 
@@ -486,6 +488,81 @@ private slots:
                  QStringList{stored});
         QCOMPARE(rowsAsRead(path, "SELECT substr(time_from, 1, 5), hours FROM entry_time_recording WHERE id = 111"),
                  QStringList{stored + QLatin1Char('|') + hours});
+    }
+
+    // A digit too many in "Uhrzeit von" stays in the field, shown as no time, and is refused
+    // with the message when the field is left: the save keeps the time the diary held, and
+    // "from" never turns into another time.
+    void digitTooManyInTheFormIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char *typed : {"2400", "2360", "12345", "0760"})
+            QTest::newRow(typed) << QString::fromLatin1(typed);
+    }
+    void digitTooManyInTheFormIsRefused()
+    {
+        QFETCH(QString, typed);
+        const QString refused = QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.");
+        ovxtest::RecordedBoxes asker;
+        std::unique_ptr<WindowDiary> d = shownWindow();
+        QVERIFY(d);
+        QVERIFY(showReport(*d, 1));
+        auto *from = d->form->findChild<KAVTimeEdit *>(QStringLiteral("entrydataInspectionTimeFrom"));
+        auto *to = d->form->findChild<KAVTimeEdit *>(QStringLiteral("entrydataInspectionTimeTo"));
+        for (const auto &[field, time] : {std::make_pair(from, "0800"), std::make_pair(to, "1600")}) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTRY_VERIFY(field->hasFocus());
+            typeTime(field, QString::fromLatin1(time));
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+        d->action("actionFileSave")->trigger();
+        const QString path = d->doc->filepath();
+        const QString times = QStringLiteral("SELECT substr(inspection_time_from, 1, 5), substr(inspection_time_to, 1, 5) "
+                                             "FROM entry WHERE id = 1");
+        QCOMPARE(rowsAsRead(path, times), QStringList{"08:00|16:00"});
+
+        QTest::mouseClick(from, Qt::LeftButton);
+        QTRY_VERIFY(from->hasFocus());
+        typeTime(from, typed);
+        QCOMPARE(from->text(), typed);
+        QCOMPARE(from->palette().color(QPalette::Text), QColor(Qt::red));
+        QTest::keyClick(from, Qt::Key_Tab);
+        QTRY_COMPARE(asker.texts(), QStringList{refused});
+        QCOMPARE(from->text(), typed);
+        d->action("actionFileSave")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(asker.texts(), QStringList{refused});
+        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(rowsAsRead(path, times), QStringList{"08:00|16:00"});
+    }
+
+    // The same digits in a time cell of the time recording: refused with the message, the cell
+    // keeps its time, and the saved row holds it.
+    void digitTooManyInATimeCellIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char *typed : {"2400", "2360", "12345"})
+            QTest::newRow(typed) << QString::fromLatin1(typed);
+    }
+    void digitTooManyInATimeCellIsRefused()
+    {
+        QFETCH(QString, typed);
+        ovxtest::RecordedBoxes asker;
+        std::unique_ptr<WindowDiary> d = shownWindow();
+        QVERIFY(d);
+        QVERIFY(showReport(*d, 1));
+        QVERIFY(clickTimeRecording(*d, 0, [&](KAVTimeRecordingWidget *dialog) {
+            KAVTableView *grid = dialog->tableView();
+            QVERIFY(typeTimeIntoCell(grid, 0, "time_from", typed));
+            QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+            QCOMPARE(cellOf(grid, 0, "time_from").data(Qt::EditRole).toTime(), QTime(7, 0));
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        }));
+        d->action("actionFileSave")->trigger();
+        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(rowsAsRead(d->doc->filepath(), "SELECT substr(time_from, 1, 5), hours FROM entry_time_recording "
+                                                "WHERE id = 111"),
+                 QStringList{"07:00|8.0"});
     }
 
     // Digits that are no time yet are refused with a word, and the cell keeps its time.
