@@ -404,6 +404,25 @@ bool KAVCellEditorDelegate::eventFilter(QObject *object, QEvent *event)
             return false;
     }
     const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    // Digits that are no time: Qt would neither commit them nor say a word on Tab, Return or
+    // leaving the cell. The cell refuses them with its message and keeps its time.
+    if (auto *time = qobject_cast<KAVTimeEdit *>(editor); time && time->isUnfinished()) {
+        const bool finishing = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
+                                       || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        bool leaving = event->type() == QEvent::FocusOut;
+        // The picker is the field's own.
+        for (QWidget *w = QApplication::focusWidget(); leaving && w; w = w->parentWidget())
+            leaving = w != editor;
+        if (finishing || leaving) {
+            if (m_refusingTime == editor)
+                return true;
+            m_refusingTime = editor;
+            emit commitData(editor);
+            m_refusingTime = nullptr;
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+    }
     // Return starts a new line of a text; the keypad's Enter commits.
     if (key && key->key() == Qt::Key_Return && editor->inherits("QTextEdit"))
         return false;

@@ -536,26 +536,40 @@ private slots:
         QCOMPARE(rowsAsRead(path, times), QStringList{"08:00|16:00"});
     }
 
-    // The same digits in a time cell of the time recording: refused with the message, the cell
-    // keeps its time, and the saved row holds it.
+    // The same digits typed into a time cell of the time recording, in the editor the grid
+    // opens, left by a key: refused with the message, the cell keeps its time, and the saved row
+    // holds it.
     void digitTooManyInATimeCellIsRefused_data()
     {
         QTest::addColumn<QString>("typed");
-        for (const char *typed : {"2400", "2360", "12345"})
-            QTest::newRow(typed) << QString::fromLatin1(typed);
+        QTest::addColumn<int>("leavingKey");
+        QTest::newRow("2400, Tab") << "2400" << int(Qt::Key_Tab);
+        QTest::newRow("2360, Return") << "2360" << int(Qt::Key_Return);
+        QTest::newRow("12345, Shift+Tab") << "12345" << int(Qt::Key_Backtab);
     }
     void digitTooManyInATimeCellIsRefused()
     {
         QFETCH(QString, typed);
+        QFETCH(int, leavingKey);
         ovxtest::RecordedBoxes asker;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));
         QVERIFY(clickTimeRecording(*d, 0, [&](KAVTimeRecordingWidget *dialog) {
+            dialog->show();
             KAVTableView *grid = dialog->tableView();
-            QVERIFY(typeTimeIntoCell(grid, 0, "time_from", typed));
+            const QModelIndex cell = cellOf(grid, 0, "time_from");
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+            auto *edit = grid->viewport()->findChild<KAVTimeEdit *>();
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QCOMPARE(edit->text(), typed);
+            QTest::keyClick(edit, Qt::Key(leavingKey));
             QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
-            QCOMPARE(cellOf(grid, 0, "time_from").data(Qt::EditRole).toTime(), QTime(7, 0));
+            QCOMPARE(cell.data(Qt::EditRole).toTime(), QTime(7, 0));
+            QTRY_VERIFY(!grid->viewport()->findChild<KAVTimeEdit *>());
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         }));
         d->action("actionFileSave")->trigger();
