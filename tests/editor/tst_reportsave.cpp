@@ -89,11 +89,16 @@ QStringList rowsAsRead(const QString &path, const QString &sql)
     return QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// A shown, active window on the diary of twoReports, saving through the real lifecycle.
-std::unique_ptr<WindowDiary> shownWindow()
+// A shown, active window on the diary of twoReports (and what more adds), saving through the
+// real lifecycle.
+std::unique_ptr<WindowDiary> shownWindow(const std::function<void(ovxtest::DiaryFixture &)> &more = {})
 {
     ovxtest::RealDocuments documents;
-    auto d = std::make_unique<WindowDiary>(twoReports);
+    auto d = std::make_unique<WindowDiary>([&more](ovxtest::DiaryFixture &diary) {
+        twoReports(diary);
+        if (more)
+            more(diary);
+    });
     if (!d->isValid())
         return nullptr;
     d->window->resize(1200, 800);
@@ -577,6 +582,57 @@ private slots:
         QCOMPARE(rowsAsRead(d->doc->filepath(), "SELECT substr(time_from, 1, 5), hours FROM entry_time_recording "
                                                 "WHERE id = 111"),
                  QStringList{"07:00|8.0"});
+    }
+
+    // A duration typed with a digit too many (an operating time of 2:155, a downtime of 0:60)
+    // stays in the grid's editor in red and is refused with the message when the cell is left;
+    // the diary keeps the duration it held.
+    void digitTooManyInADurationIsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("operating time 2:155") << "operating_time"
+                                              << "2:155";
+        QTest::newRow("downtime 0:60") << "downtime"
+                                       << "0:60";
+    }
+    void digitTooManyInADurationIsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        ovxtest::RecordedBoxes asker;
+        std::unique_ptr<WindowDiary> d = shownWindow([](ovxtest::DiaryFixture &diary) {
+            diary.insert("entry_equipment",
+                         {{"id", 91}, {"entry_id", 1}, {"equipment", "Bagger"}, {"operating_zone", "Nord"},
+                          {"entry_time", "07:00:00"}, {"exit_time", "09:15:00"}, {"operating_time", 135},
+                          {"downtime", 10}, {"downtime_reasons", ""}, {"comment", ""}, {"pos", 1}});
+            diary.insert("id_generator", {{"id_table", "entry_equipment"}, {"id_counter", 91}});
+        });
+        QVERIFY(d);
+        QVERIFY(showReport(*d, 1));
+        auto *grid = d->form->findChild<KAVTableView *>(QStringLiteral("entrydataEquipment"));
+        QVERIFY(grid);
+        auto *tabs = d->form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        for (int page = 0; tabs && page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(grid))
+                tabs->setCurrentIndex(page);
+        }
+        QTRY_VERIFY(grid->isVisible());
+        const QModelIndex cell = cellOf(grid, 0, field.toLatin1().constData());
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *edit = grid->viewport()->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::red));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+        d->action("actionFileSave")->trigger();
+        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(rowsAsRead(d->doc->filepath(), "SELECT operating_time, downtime FROM entry_equipment WHERE id = 91"),
+                 QStringList{"135|10"});
     }
 
     // Digits that are no time yet are refused with a word, and the cell keeps its time.
