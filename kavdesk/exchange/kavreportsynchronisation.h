@@ -186,8 +186,9 @@ public:
                         WorkforcePairs &pairs);
     int importTimeRecording(int newWorkforceId, int exchangeWorkforceId, int newId, int exchangeId,
                             QSqlDatabase exchangeDb, const QString &filePath);
+    // lastDeficiencyPos, when given, receives the highest pos of the deficiency rows (0 without).
     int importProgress(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath, int &delays,
-                       int &obstructions, int &acceptances, IdMap &deficiencyIds);
+                       int &obstructions, int &acceptances, IdMap &deficiencyIds, int *lastDeficiencyPos = nullptr);
     int importImages(int exchangeId, QSqlDatabase exchangeDb, const QString &filePath, IdMap &imageIds);
     int importPhotos(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath,
                      const IdMap &imageIds, const IdMap &deficiencyIds, int photoCounts[5]);
@@ -246,6 +247,8 @@ private:
     bool copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
     bool copyReportRowsInto(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
     void askRenumber(ReportTurn &turn);
+    // The report's deficiencies text written as a defect of the report, behind its defects.
+    bool importDeficienciesText(ReportTurn &turn, int lastDeficiencyPos);
     void removeReplacedReport(ReportTurn &turn);
     void reloadReportModels(int entryId);
     // The models a run of reports wrote, read again while the run's transaction is open or was

@@ -36,6 +36,7 @@ const QString AudioField = QStringLiteral("progress_audio_id");
 const QString DocumentField = QStringLiteral("document");
 const QString PosField = QStringLiteral("pos");
 const QString PhotoImageField = QStringLiteral("photo_image_id");
+const QString DeficienciesField = QStringLiteral("deficiencies");
 constexpr int ProjectRowId = 1;
 const QString ReportSavepoint = QStringLiteral("exchange_report");
 
@@ -423,18 +424,21 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
     if (!turn.replacing && width > KavReportNumber::MinWidth)
         turn.values.insert(NumberField, KavReportNumber::widened(turn.values.value(NumberField).toString(), width));
 
+    // The deficiencies text goes into a defect of the report (importDeficienciesText).
+    QHash<QString, QVariant> row = turn.values;
+    row.insert(DeficienciesField, QStringLiteral(""));
     if (turn.replacing) {
         turn.newId = turn.localId;
         turn.newRow = reports->rowById(turn.localId);
         bool ok = turn.newRow >= 0;
-        for (auto it = turn.values.constBegin(); ok && it != turn.values.constEnd(); ++it) {
+        for (auto it = row.constBegin(); ok && it != row.constEnd(); ++it) {
             if (it.key() != NumberField)
                 ok = reports->setValueAt(turn.newRow, it.key(), it.value());
         }
         if (!ok)
             return false;
     } else {
-        turn.newRow = reports->appendRow(turn.values);
+        turn.newRow = reports->appendRow(row);
         if (turn.newRow < 0)
             return false;
         turn.newId = reports->valueAt(turn.newRow, IdField, Qt::EditRole).toInt();
@@ -479,9 +483,11 @@ bool KAVReportSynchronisation::copyReportRowsInto(ReportTurn &turn, QSqlDatabase
     }
     int delays = 0, obstructions = 0, acceptances = 0, directives = 0, auxiliaries = 0;
     int photoCounts[5];
+    int lastDeficiencyPos = 0;
     if (!timesOk || cancelRequested()
         || importProgress(newId, exchangeId, exchangeDb, filePath, delays, obstructions, acceptances,
-                          turn.deficiencyIds) != 0
+                          turn.deficiencyIds, &lastDeficiencyPos) != 0
+        || !importDeficienciesText(turn, lastDeficiencyPos)
         || importImages(exchangeId, exchangeDb, filePath, turn.imageIds) != 0 || cancelRequested()
         || importPhotos(newId, exchangeId, exchangeDb, filePath, turn.imageIds, turn.deficiencyIds, photoCounts) != 0
         || importTasks(newId, exchangeId, exchangeDb, filePath, directives, auxiliaries) != 0
@@ -508,6 +514,27 @@ bool KAVReportSynchronisation::copyReportRowsInto(ReportTurn &turn, QSqlDatabase
         }
     }
     return true;
+}
+
+bool KAVReportSynchronisation::importDeficienciesText(ReportTurn &turn, int lastDeficiencyPos)
+{
+    // As opening a diary does with such a text: a defect of its own behind the report's others,
+    // without company or date.
+    const QString text = turn.values.value(DeficienciesField).toString();
+    if (text.isEmpty())
+        return true;
+    const QHash<QString, QVariant> fields{{QStringLiteral("entry_id"), turn.newId},
+                                          {QStringLiteral("type"), 4},
+                                          {QStringLiteral("roomname"), QStringLiteral("")},
+                                          {QStringLiteral("roombook_number"), QStringLiteral("")},
+                                          {QStringLiteral("description"), text},
+                                          {QStringLiteral("company_id"), QVariant(QVariant::Int)},
+                                          {QStringLiteral("date"), QVariant(QVariant::Date)},
+                                          {QStringLiteral("pos"), lastDeficiencyPos + 1},
+                                          {QStringLiteral("image_cnt"), 0}};
+    if (m_rowsIntoTables)
+        return document->models().insertEntryRow(KAVSqlTableModel::KindDefects, fields) > 0;
+    return document->models().modelEntryDfcy(turn.newId)->appendRow(fields) >= 0;
 }
 
 void KAVReportSynchronisation::removeReplacedReport(ReportTurn &turn)

@@ -238,10 +238,11 @@ int KAVReportSynchronisation::importTimeRecording(int newWorkforceId, int exchan
 
 int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlDatabase exchangeDb,
                                              const QString &filePath, int &delays, int &obstructions,
-                                             int &acceptances, IdMap &deficiencyIds)
+                                             int &acceptances, IdMap &deficiencyIds, int *lastDeficiencyPos)
 {
     delays = obstructions = acceptances = 0;
     deficiencyIds.clear();
+    int lastPos = 0;
     RowCopy copy{"entry_progress",
                  "SELECT id, type, description, company_id, date, roomname, roombook_number, pos, image_cnt FROM "
                  "entry_progress WHERE entry_id = :entryId;",
@@ -264,10 +265,14 @@ int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlData
             break;
         default:
             deficiencyIds.insert(exchangeRow.value(IdField).toInt(), id);
+            lastPos = qMax(lastPos, exchangeRow.value(QStringLiteral("pos")).toInt());
             break;
         }
     };
-    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
+    const int result = copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
+    if (lastDeficiencyPos)
+        *lastDeficiencyPos = lastPos;
+    return result;
 }
 
 int KAVReportSynchronisation::importTasks(int newId, int exchangeId, QSqlDatabase exchangeDb,
