@@ -244,6 +244,12 @@ private:
     // The report import's steps for one report (kavreportsynchronisation_reports.cpp).
     struct ReportTurn;
     bool writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
+    // Why the report cannot go into the diary as the file holds it (no valid date or time), in
+    // the user's words; empty when nothing is wrong.
+    QString invalidReportValue(const ReportTurn &turn) const;
+    // The last failure of the diary's connection in the user's words; SQLite's text goes to the
+    // log (number: the report concerned, if any).
+    QString failureInWords(const QString &number) const;
     bool copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
     bool copyReportRowsInto(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
     void askRenumber(ReportTurn &turn);

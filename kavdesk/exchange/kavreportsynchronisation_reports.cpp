@@ -95,6 +95,7 @@ int leadingValue(const QString &text, int *digitsEnd)
 
 struct KAVReportSynchronisation::ReportTurn {
     QHash<QString, QVariant> values; // the report row as written (without id)
+    QSqlRecord exchangeRow;          // the report row as the file holds it
     int exchangeId = 0;
     QString number;
     QString userId;
@@ -175,6 +176,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             continue;
 
         ReportTurn turn;
+        turn.exchangeRow = row;
         turn.exchangeCreation = exchangeCreation;
         turn.exchangeId = row.value(IdField).toInt();
         for (int column = 0; column < row.count(); ++column)
@@ -306,8 +308,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         ok = ok && document->transactions().releaseSavepoint(ReportSavepoint);
         if (!ok) {
             // The statement that failed was the last one; going back would replace its message.
-            const QString reason =
-                m_reportRefusal.isEmpty() ? ovx::lastFailure(document->connection()) : m_reportRefusal;
+            const QString reason = m_reportRefusal.isEmpty() ? failureInWords(turn.number) : m_reportRefusal;
             if (!savepointSet || !document->transactions().rollbackToSavepoint(ReportSavepoint)) {
                 // Without a savepoint to go back to, nothing of the file's transaction can stay.
                 transactionLost = true;
@@ -353,7 +354,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         document->transactions().rollback();
     } else if (!transactionLost) {
         committed = document->transactions().end();
-        commitFailure = committed ? QString() : ovx::lastFailure(document->connection());
+        commitFailure = committed ? QString() : failureInWords(QString());
         if (!committed && document->transactions().depth() == 0)
             QSqlQuery(document->connection()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     }
@@ -399,9 +400,59 @@ void KAVReportSynchronisation::refreshWrittenModels(QList<KAVSqlTableModel *> &w
     newReports.clear();
 }
 
+QString KAVReportSynchronisation::invalidReportValue(const ReportTurn &turn) const
+{
+    // What the diary requires of every report and the file may hold wrong: the date, the times.
+    const QString date = turn.exchangeRow.value(QStringLiteral("inspection_date")).toString().trimmed();
+    if (!turn.inspectionDate.isValid())
+        return date.isEmpty() ? tr("Der Bericht hat kein Datum.") : tr("Der Bericht hat kein gültiges Datum („%1“).").arg(date);
+    const struct {
+        const char *field;
+        const char *label;
+    } times[] = {{"inspection_time_from", QT_TR_NOOP("Uhrzeit von")},
+                 {"inspection_time_to", QT_TR_NOOP("Uhrzeit bis")},
+                 {"env_time", QT_TR_NOOP("Uhrzeit der Messung")}};
+    for (const auto &time : times) {
+        const QString name = QString::fromLatin1(time.field);
+        if (turn.values.value(name).toTime().isValid())
+            continue;
+        const QString stored = turn.exchangeRow.value(name).toString().trimmed();
+        return stored.isEmpty() ? tr("Im Bericht fehlt die Angabe „%1“.").arg(tr(time.label))
+                                : tr("Im Bericht ist die Angabe „%1“ ungültig („%2“).").arg(tr(time.label), stored);
+    }
+    return QString();
+}
+
+QString KAVReportSynchronisation::failureInWords(const QString &number) const
+{
+    // SQLite's own text is for the log; the user reads what kind of failure it was.
+    const QSqlDatabase db = document->connection();
+    const QString failure = ovx::lastFailureWithReason(db);
+    qCWarning(ovxDiagnostics, "Exchange import, report %s: %s", qPrintable(number),
+              qPrintable(failure.isEmpty() ? QStringLiteral("unknown failure") : failure));
+    switch (ovx::lastFailureKind(db)) {
+    case ovx::FailureKind::Value:
+        return tr("Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder "
+                  "ungültige Angabe).");
+    case ovx::FailureKind::DiskFull:
+        return tr("Der Bericht konnte nicht geschrieben werden, da der Datenträger voll ist.");
+    case ovx::FailureKind::File:
+        return tr("Der Bericht konnte nicht geschrieben werden, da die Ostrand-Datei nicht beschrieben werden "
+                  "konnte.");
+    default:
+        return tr("Der Bericht konnte nicht in das Ostrand geschrieben werden.");
+    }
+}
+
 bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
 {
     KAVAllEntryTableModel *reports = document->models().modelEntryAll();
+    m_reportRefusal = invalidReportValue(turn);
+    if (!m_reportRefusal.isEmpty()) {
+        qCWarning(ovxDiagnostics, "Exchange import, report %s refused: %s", qPrintable(turn.number),
+                  qPrintable(m_reportRefusal));
+        return false;
+    }
     if (turn.replacing)
         removeReplacedReport(turn);
 

@@ -599,6 +599,57 @@ private slots:
                  qPrintable(boxes.texts.first()));
         QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 1);
     }
+
+    // A report the diary cannot take as the file holds it (no valid date or time) is named in
+    // the one result box with what it lacks or holds wrong, in the user's words; the database's
+    // message appears nowhere, and the other reports come in.
+    void reportWithoutValidValueSaysWhat_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no date") << "inspection_date" << "" << "Der Bericht hat kein Datum.";
+        QTest::newRow("no such day") << "inspection_date" << "2016-02-30"
+                                     << "Der Bericht hat kein gültiges Datum („2016-02-30“).";
+        QTest::newRow("not a date") << "inspection_date" << "gestern" << "Der Bericht hat kein gültiges Datum („gestern“).";
+        QTest::newRow("start time") << "inspection_time_from" << "25:00:00"
+                                    << "Im Bericht ist die Angabe „Uhrzeit von“ ungültig („25:00:00“).";
+        QTest::newRow("no end time") << "inspection_time_to" << "" << "Im Bericht fehlt die Angabe „Uhrzeit bis“.";
+        QTest::newRow("measurement") << "env_time" << "8 Uhr"
+                                     << "Im Bericht ist die Angabe „Uhrzeit der Messung“ ungültig („8 Uhr“).";
+    }
+    void reportWithoutValidValueSaysWhat()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, said);
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        const QString exchange = folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            for (int i = 1; i <= 3; ++i)
+                file.addReport(i, QString("01%1").arg(i), QDate(2016, 5, i), QTime(8, 0), "CD",
+                               QDateTime(QDate(2016, 5, 4), QTime(7, i)));
+            QSqlQuery update(file.db());
+            QVERIFY(update.prepare(QString("UPDATE entry SET %1 = ? WHERE id = 2").arg(field)));
+            update.addBindValue(value);
+            QVERIFY(update.exec());
+        }
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Später speichern"}});
+        RealWindow real;
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        real->form().action("actionExchangeReport")->trigger();
+        QCOMPARE(boxes.titles, QStringList{"Ergebnis der Synchronisation"});
+        const QString text = boxes.texts.first();
+        QVERIFY2(text.contains("nicht importiert:\n\nBericht 012-CD: " + said + "\n"), qPrintable(text));
+        for (const char *technical : {"constraint", "NOT NULL", "entry.", "SQL"})
+            QVERIFY2(!text.contains(technical, Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY2(text.contains("Bericht 011-CD als Bericht 011-CD") && text.contains("Bericht 013-CD als Bericht 013-CD"),
+                 qPrintable(text));
+        QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 2);
+    }
 };
 
 // The exchange file's owner and the diary it reaches: invalid files, the lookup by exact file

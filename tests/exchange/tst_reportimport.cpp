@@ -21,6 +21,7 @@
 #include <QUuid>
 #include <QFile>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -965,7 +966,8 @@ private slots:
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
     }
 
-    // A report the diary refuses says why in the result list: the database's own message.
+    // A report the diary refuses says why in the result list in the user's words; the
+    // database's own message goes to the log only.
     void failedReportSaysWhy()
     {
         OpenDiary diary;
@@ -981,10 +983,13 @@ private slots:
         ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("report 002.*database or disk is full"));
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
         QVERIFY2(asker.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB: "
-                                               "database or disk is full\n"),
+                                               "Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann "
+                                               "(eine fehlende oder ungültige Angabe).\n"),
                  qPrintable(asker.texts().last()));
+        QVERIFY(!asker.texts().last().contains("database or disk is full"));
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
     }
 
