@@ -16,9 +16,12 @@
 #include "recordedboxes.h"
 #include "userport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QUuid>
+#include <QTimer>
+#include <QTest>
 #include <QFile>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -1262,6 +1265,47 @@ private slots:
         QVERIFY(asker.texts().last().startsWith("Der Import wurde abgebrochen."));
         QVERIFY(asker.asked.last().checkBoxText.isEmpty());
         QVERIFY(QFile::exists(path));
+    }
+
+    // A click on Cancel of a large file's progress box reaches the engine through the event loop
+    // while it runs: the run stops long before its end and keeps the reports before the cancel.
+    void cancelClickAnsweredInALargeFile()
+    {
+        constexpr int Reports = 2000;
+        OpenDiary diary(1000);
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            QVERIFY(file.db().transaction());
+            for (int i = 1; i <= Reports; ++i)
+                QVERIFY(file.addReport(i, QString::number(i), QDate(2010, 1, 1).addDays(i), QTime(8, 0), "AB",
+                                       QDateTime(QDate(2016, 5, 1), QTime(0, 0)).addSecs(i))
+                        >= 0);
+            QVERIFY(file.db().commit());
+        }
+        ovxtest::RecordedBoxes asker;
+        KAVReportSynchronisation engine(diary.doc);
+        bool clickQueued = false;
+        connect(&engine, &KAVReportSynchronisation::progressTextChanged, this, [&](const QString &text) {
+            if (clickQueued || text != "Baubericht 100 von 2000 wird importiert ...")
+                return;
+            QAbstractButton *cancel = nullptr;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QProgressDialog *>(window); dialog && dialog->isVisible())
+                    cancel = dialog->findChild<QAbstractButton *>();
+            }
+            QVERIFY(cancel);
+            clickQueued = true;
+            // The click comes only when the engine lets events run.
+            QTimer::singleShot(0, cancel, [cancel]() { QTest::mouseClick(cancel, Qt::LeftButton); });
+        });
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
+        QVERIFY(clickQueued);
+        QVERIFY(engine.wasCancelled());
+        const int kept = diary.count("entry");
+        QVERIFY2(kept >= 99 && kept < Reports, qPrintable(QString::number(kept)));
+        QVERIFY(asker.texts().last().startsWith("Der Import wurde abgebrochen."));
     }
 };
 
