@@ -546,8 +546,10 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
         reports->select();
         reports->fetchAll();
         m_reportsReadDuringRun = true;
+        // The notice names the report being imported, with the number it gets in the wider diary.
         for (const int width : widths)
-            document->numbers().widenEntryNumbers(width);
+            document->numbers().widenEntryNumbers(
+                width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width));
         turn.widened = true;
         if (!m_diaryReports.read(document->connection()))
             return false;
