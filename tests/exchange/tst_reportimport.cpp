@@ -525,7 +525,7 @@ private slots:
             QCOMPARE(photos.value(id), i % 100 == 0 ? QStringList{QString("Foto %1|1|1|1").arg(i)} : QStringList());
         }
         // The one box of the run: the widening, told once.
-        QCOMPARE(asker.texts(), QStringList{"Der Baubericht Nr. 1000 wird angelegt. Die Datenbank wird jetzt auf "
+        QCOMPARE(asker.texts(), QStringList{"Der Baubericht Nr. 1000 wird importiert. Die Datenbank wird jetzt auf "
                                             "4-stellige Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern."});
     }
 
