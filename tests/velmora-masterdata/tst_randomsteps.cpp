@@ -445,10 +445,8 @@ private:
     }
 
     // The company list: companies added, renamed and removed, then OK, Cancel or Escape.
-    // "Firmen importieren" with Escape in the source chooser is left out unless
-    // OVX_STRESS_COMPANY_IMPORT is set: the button writes the list's pending changes (a removed
-    // company and its defects' links) before the dialog is accepted, so that Cancel no longer
-    // takes them back. That fault is being mended on its own; the step shows it meanwhile.
+    // "Firmen importieren" asks before it writes what the list holds pending; answered No, it
+    // writes and imports nothing, so that Cancel still takes every change back.
     bool companyList()
     {
         const int end = pick(20); // 0-10 OK, 11-16 Cancel, 17-18 Escape and Yes, 19 Escape and No, then OK
@@ -551,7 +549,7 @@ private:
         if (!matches(QStringLiteral("when opened")))
             return false;
         for (int edit = 1 + pick(3); edit > 0; --edit) {
-            const int what = draft.isEmpty() ? 0 : pick(importStep ? 5 : 4);
+            const int what = draft.isEmpty() ? 0 : pick(5);
             if (what == 0) {
                 const QList<int> before = shownRows(grid).keys();
                 QTest::mouseClick(grid->findChild<QToolButton *>(QStringLiteral("addButton")), Qt::LeftButton);
@@ -581,8 +579,10 @@ private:
                 if (!typeCell(company.id, "company", company.name))
                     return false;
             } else if (what == 4) {
-                journal << QStringLiteral("  \"Firmen importieren\"");
+                journal << QStringLiteral("  \"Firmen importieren\", No");
+                asker.answer(ovx::BoxButton::No);
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbImport")), Qt::LeftButton);
+                asker.answers.clear();
             } else if (what == 2) {
                 // Another trade, or none.
                 Company &company = draft[pick(draft.size())];
@@ -732,7 +732,6 @@ private:
     int counter = 0;
     // OVX_STRESS_VERBOSE: each step told as it begins.
     const bool verbose = qEnvironmentVariableIsSet("OVX_STRESS_VERBOSE");
-    const bool importStep = qEnvironmentVariableIsSet("OVX_STRESS_COMPANY_IMPORT");
     QElapsedTimer clock;
 };
 
