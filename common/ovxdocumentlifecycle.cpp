@@ -8,6 +8,7 @@
 #include "ovxsqlerror.h"
 #include "ovxsqlite.h"
 #include "ovxstate.h"
+#include "ovxoutputfile.h"
 #include "ovxworkingcopy.h"
 #include "userport.h"
 
@@ -146,7 +147,11 @@ QString OvxDocumentLifecycle::saveNameProposal(QString name, const QString &oldP
         name = oldPath.isEmpty() ? fallback : QFileInfo(oldPath).completeBaseName();
     if (name.isEmpty())
         return oldPath;
-    const QString proposal = withExtension(name, extension);
+    // A long name is shortened so that the working copy and the backups beside the file (up to
+    // ".workingcopy.<8 hex digits>.tmp-journal") still make names the disk takes.
+    QString proposal = withExtension(name, extension);
+    const int point = proposal.size() - extension.size() - 1;
+    proposal = ovx::fittedFileName(QString(), proposal.left(point), proposal.mid(point), ovx::LongestFileNameBytes - 40);
     return oldPath.isEmpty() ? proposal : QFileInfo(oldPath).dir().filePath(proposal);
 }
 

@@ -604,7 +604,7 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
     message->subject = fillPlaceholders(m_subject->text(), project, number, dateText);
     message->body = fillPlaceholders(m_body->toPlainText(), project, number, dateText);
     message->attachments.clear();
-    message->attachments << ovx::MailAttachment{pdf, ovx::safeFileName(tr("%1 - %2.pdf").arg(project, number))};
+    message->attachments << ovx::MailAttachment{pdf, ovx::projectFileName(tr("%1 - %2.pdf"), project, {number})};
 
     QStringList taken;
     if (m_attachDocuments->isChecked()) {

@@ -15,6 +15,7 @@
 #include "kavuserinput.h"
 #include "ui_kavprojectdatawidget.h"
 #include "ovxerrorboxes.h"
+#include "ovxwindowstaterestore.h"
 
 #include <QCheckBox>
 #include <QMetaMethod>
@@ -91,7 +92,7 @@ KAVProjectDataWidget::KAVProjectDataWidget(QWidget *parent)
     setEnabled(false);
     setUpCompanyTables();
     // The form's size leaves too little room for its inputs with larger fonts.
-    if (!restoreGeometry(QSettings().value(GeometryKey).toByteArray()))
+    if (!ovx::restoreStoredGeometry(this, GeometryKey))
         resize(size().expandedTo(minimumSizeHint()));
 
     // Each box of the sheet's choice switches the input beside it.

@@ -9573,6 +9573,50 @@ could not be imported.
         <translation>Importing site report %1 of %2 ...</translation>
     </message>
     <message>
+        <source>Der Bericht hat kein Datum.</source>
+        <translation>The report has no date.</translation>
+    </message>
+    <message>
+        <source>Der Bericht hat kein gültiges Datum („%1“).</source>
+        <translation>The report has no valid date (“%1”).</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Time of the measurement</translation>
+    </message>
+    <message>
+        <source>Im Bericht fehlt die Angabe „%1“.</source>
+        <translation>The report lacks the entry “%1”.</translation>
+    </message>
+    <message>
+        <source>Im Bericht ist die Angabe „%1“ ungültig („%2“).</source>
+        <translation>The report&apos;s entry “%1” is not valid (“%2”).</translation>
+    </message>
+    <message>
+        <source>Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder ungültige Angabe).</source>
+        <translation>The report holds a value the Ostrel cannot take (a missing or invalid entry).</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden, da der Datenträger voll ist.</source>
+        <translation>The report could not be written because the disk is full.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden, da die Ostrand-Datei nicht beschrieben werden konnte.</source>
+        <translation>The report could not be written because the Ostrel file could not be written to.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in das Ostrand geschrieben werden.</source>
+        <translation>The report could not be written into the Ostrel.</translation>
+    </message>
+    <message>
         <source>Bauberichtnummer ungültig </source>
         <translation>Invalid site report number </translation>
     </message>

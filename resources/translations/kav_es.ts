@@ -9564,6 +9564,50 @@ konnten nicht importiert werden.
         <translation>Importando el informe de obra %1 de %2 ...</translation>
     </message>
     <message>
+        <source>Der Bericht hat kein Datum.</source>
+        <translation>El informe no tiene fecha.</translation>
+    </message>
+    <message>
+        <source>Der Bericht hat kein gültiges Datum („%1“).</source>
+        <translation>El informe no tiene una fecha válida («%1»).</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Hora desde</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Hora hasta</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Hora de la medición</translation>
+    </message>
+    <message>
+        <source>Im Bericht fehlt die Angabe „%1“.</source>
+        <translation>Al informe le falta el dato «%1».</translation>
+    </message>
+    <message>
+        <source>Im Bericht ist die Angabe „%1“ ungültig („%2“).</source>
+        <translation>El dato «%1» del informe no es válido («%2»).</translation>
+    </message>
+    <message>
+        <source>Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder ungültige Angabe).</source>
+        <translation>El informe contiene un valor que el Ostrano no puede aceptar (un dato que falta o no es válido).</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden, da der Datenträger voll ist.</source>
+        <translation>No se pudo escribir el informe porque el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden, da die Ostrand-Datei nicht beschrieben werden konnte.</source>
+        <translation>No se pudo escribir el informe porque no se pudo escribir en el archivo Ostrano.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in das Ostrand geschrieben werden.</source>
+        <translation>No se pudo escribir el informe en el Ostrano.</translation>
+    </message>
+    <message>
         <source>Bauberichtnummer ungültig </source>
         <translation>Número de informe de obra no válido </translation>
     </message>

@@ -662,6 +662,44 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
     }
 
+    // A project named longer than a file name takes is proposed under its name shortened, with
+    // room for the working copy and lock file beside it: saved under the proposal, it is there.
+    void saveAsUnderTheProposalOfALongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("proposed");
+        const QString ascii = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("305 characters") << ascii << ascii.left(211) + ".fxp";
+        // Two bytes each: 105 of them and the extension fit the 215 bytes.
+        QTest::newRow("umlauts") << QString(300, QChar(0xfc)) << QString(105, QChar(0xfc)) + ".fxp";
+    }
+    void saveAsUnderTheProposalOfALongName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, proposed);
+        ovxtest::RecordedBoxes asker;
+        const QString path = savedProject("Alt.fxp");
+        const QString dir = QFileInfo(path).absolutePath();
+        Window w;
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        WOXSqlTableModel *project = w->project()->models().projectModel();
+        project->setFieldData(0, "projectname", name);
+        QVERIFY(project->submitChanges(false));
+        QString start;
+        ovx::setFileChooser([&start](const ovx::FileChoice &choice) {
+            start = choice.start;
+            return choice.kind == ovx::FileChoice::SaveFile ? choice.start : QString();
+        });
+        w->action("actionFileSaveAs")->trigger();
+        ovx::setFileChooser({});
+        QCOMPARE(start, dir + "/" + proposed);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(w->project()->filepath(), dir + "/" + proposed);
+        QVERIFY(QFileInfo::exists(dir + "/" + proposed));
+        QVERIFY(w->closeProject(true));
+        QCOMPARE(w->openProjectFile(dir + "/" + proposed, false, true), ovx::OpenResult::Opened);
+    }
+
     // A save that fails for want of room on the disk, a real write failure: one box says what
     // failed and why, that the file is unchanged and the work kept. Exit, New and Open then ask
     // to keep, discard or cancel; cancelled, nothing changes. Kept, the next start recovers the

@@ -13,6 +13,7 @@
 #include "woxtooltips.h"
 #include "woxwindowport.h"
 #include "ovxerrorboxes.h"
+#include "ovxwindowstaterestore.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -105,7 +106,7 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     connect(m_tvCompanies->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &WOXMasterDataDialog::slotScrollAfterSorting);
 
-    restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+    ovx::restoreStoredGeometry(this, GeometryKey);
     connect(m_pbImport, &QPushButton::clicked, this, &WOXMasterDataDialog::slotImportCompanyData);
     connect(this, &QDialog::rejected, this, &WOXMasterDataDialog::actionRevert);
 
