@@ -80,6 +80,8 @@ public:
     // Makes row current and selected (column 4 of the table model), without emitting
     // currentRowChanged; the view takes the keyboard focus whenever the row is there.
     void selectRowById(int row);
+    // The same without taking the focus: a row that stays current while the model is read again.
+    void keepRowCurrent(int row);
     // Stores the column widths and row heights under a report's id, once the view was painted;
     // restoring sets those stored for it, when there are any.
     void saveLayoutOfReport(int reportId);

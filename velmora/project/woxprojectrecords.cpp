@@ -57,7 +57,8 @@ int WOXProjectRecords::appendCompany(const QString &type)
     if (!models().companyModel())
         return -1;
     const QString empty = QStringLiteral("");
-    return append(models().companyModel(), {{QStringLiteral("type"), type},
+    // The text columns of a company are NOT NULL: no trade given is an empty trade.
+    return append(models().companyModel(), {{QStringLiteral("type"), type.isNull() ? empty : type},
                                    {QStringLiteral("firstname"), empty},
                                    {QStringLiteral("lastname"), empty},
                                    {QStringLiteral("company"), empty},
