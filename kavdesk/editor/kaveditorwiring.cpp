@@ -46,8 +46,7 @@ KAVReportEditorPort *KAVReportEditorProvider::placeReportEditor(KAVMainWindow *w
     QObject::connect(window, &KAVMainWindow::rehighlightAllSpellCheckerWidgets, editor,
                      &KAVEntryWidget::slot_rehighlight);
     if (auto *list = window->findChild<KAVEntryListWidget *>())
-        QObject::connect(editor, &KAVEntryWidget::currentRowChanged, list,
-                         &KAVEntryListWidget::slot_entryWidget_currentRowChanged);
+        list->connectReportEditor(editor);
     QObject::connect(editor, &KAVEntryWidget::doOpenHelp, window->helpCommands(), &KAVHelpCommands::openTabHelp);
     editor->updateGui();
     return editor;

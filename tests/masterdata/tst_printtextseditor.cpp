@@ -67,7 +67,7 @@ private slots:
     void okStores()
     {
         WindowFixture f;
-        QVERIFY(f.window->form().action("actionDrucktexte")->isEnabled());
+        QVERIFY(f.window->form().actionDrucktexte->isEnabled());
         int result = -1;
         f.triggerWith("actionDrucktexte", [&](QDialog *dialog) {
             edit(dialog, "Foto %2/%1");

@@ -3,6 +3,7 @@
 // failed write that keeps the dialog open, and the company lists with their participants,
 // archived companies and column widths.
 #include "allcompanymodel.h"
+#include "actionnamed.h"
 #include "fixtures.h"
 #include "kavcompanyformat.h"
 #include "kavcompanysort.h"
@@ -76,7 +77,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, tab);
         WindowFixture f;
-        QVERIFY(f.window->form().action(action)->isEnabled());
+        QVERIFY(ovxtest::actionNamed(f.window->form().actions(), action)->isEnabled());
         QString shown;
         QList<bool> states;
         f.triggerWith(action.toLatin1().constData(), [&](QDialog *dialog) {

@@ -2,6 +2,7 @@
 // reports, the order of the section captions, the print flags, the temporary PDF in the
 // viewer, the preview, and the main window's commands.
 #include "covxprintoutreport.h"
+#include "actionnamed.h"
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
@@ -206,11 +207,11 @@ private slots:
         QVERIFY(window.document()->create());
         KAVDocument *doc = window.document();
         for (const QString &name : KAVOutputCommands::printoutCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), qPrintable(name));
 
         const QString dir = ovxtest::freshDir();
         PdfAnswer answer(dir + QStringLiteral("/aktuell.pdf"));
-        window.form().action("actionFilePDFCurEntry")->trigger();
+        window.form().actionFilePDFCurEntry->trigger();
         QCOMPARE(answer.startPaths.size(), 1);
         QVERIFY2(answer.startPaths.first().contains(QStringLiteral(" - Bericht 001")),
                  qPrintable(answer.startPaths.first()));
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(pdfText(dir + "/aktuell.pdf").contains(QStringLiteral("Baubericht-Nr.: 001")));
         QCOMPARE(opener.opened, QStringList{dir + QStringLiteral("/aktuell.pdf")});
 
-        window.form().action("actionFilePrintCurEntry")->trigger();
+        window.form().actionFilePrintCurEntry->trigger();
         QTRY_COMPARE(opener.opened.size(), 2);
         QVERIFY(opener.opened.last().endsWith(QStringLiteral("/Ostrand.pdf")));
 
@@ -227,7 +228,7 @@ private slots:
             shown << QString::fromLatin1(dialog->metaObject()->className());
             return int(QDialog::Accepted);
         });
-        window.form().action("actionFilePreviewEntry")->trigger();
+        window.form().actionFilePreviewEntry->trigger();
         QCOMPARE(shown, QStringList{"COvxPrintPreview"});
 
         // The report list's pie commands.
@@ -250,7 +251,7 @@ private slots:
         KAVDocument *doc = window.document();
         QVERIFY(doc->create());
         QVERIFY(doc->models().appendEntry() >= 0 && doc->models().modelEntryAll()->submitAllFetched());
-        QAction *action = window.form().action("actionFilePrintEntries");
+        QAction *action = window.form().actionFilePrintEntries;
         QVERIFY(action->isEnabled());
 
         ovx::setDialogRunner([](QDialog *dialog) {
@@ -318,7 +319,7 @@ private slots:
             QTest::mouseClick(chooser->findChild<QPushButton *>("pushButtonPDF"), Qt::LeftButton);
             return chooser->result();
         });
-        QAction *action = window.form().action(command);
+        QAction *action = ovxtest::actionNamed(window.form().actions(), command);
         QVERIFY(action->isEnabled());
         action->trigger();
         ovx::setDialogRunner({});

@@ -1,7 +1,6 @@
-// The grid widget: row heights, width rules, the hint over an empty grid, mouse hooks, the event
-// bus, sorting, the enlarged copy, row drags, and removing a row with its linked data.
+// The grid widget: row heights, width rules, the hint over an empty grid, mouse hooks, row
+// selection, editable state and layout per report, sorting, the enlarged copy, row drags, and removing a row with its linked data.
 #include "windowport.h"
-#include "busrecorder.h"
 #include "dialogrunner.h"
 #include "diaryfixture.h"
 #include "fixtures.h"
@@ -21,7 +20,6 @@
 #include "kavtableview.h"
 #include "kavtableviewdialog.h"
 #include "kavuserinput.h"
-#include "ovxevents.h"
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
@@ -444,64 +442,57 @@ private slots:
         }
     }
 
-    // The current row goes out on the bus with the rows and the view that posts it.
-    void currentRowChangePostsItsSender()
+    // A move of the current index tells the new and the previous row.
+    void currentRowChangeTellsBothRows()
     {
         Grid grid("concerns");
         KAVTableView &view = grid.view;
         KAVSqlTableModel *concerns = grid.model;
-        ovxtest::BusRecorder bus({OvxCurrentRowChanged});
+        QSignalSpy rows(&view, &KAVTableView::currentRowChanged);
         view.setCurrentIndex(concerns->cellIndex(1, 3));
         view.setCurrentIndex(concerns->cellIndex(3, 3));
-        QCoreApplication::processEvents();
-        QCOMPARE(bus.events.size(), 2);
-        QCOMPARE(bus.events.at(0).values.at(0).toInt(), 1);
-        QCOMPARE(bus.events.at(0).values.at(1).toInt(), -1);
-        QCOMPARE(bus.events.at(1).values.at(0).toInt(), 3);
-        QCOMPARE(bus.events.at(1).values.at(1).toInt(), 1);
-        QCOMPARE(bus.events.at(1).values.at(2).value<QObject *>(), &view);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).at(0).toInt(), 1);
+        QCOMPARE(rows.at(0).at(1).toInt(), -1);
+        QCOMPARE(rows.at(1).at(0).toInt(), 3);
+        QCOMPARE(rows.at(1).at(1).toInt(), 1);
     }
 
-    void selectRowEvent()
+    void selectRow()
     {
         Grid grid("concerns", true);
         KAVTableView &view = grid.view;
         KAVSqlTableModel *concerns = grid.model;
-        ovxtest::BusRecorder bus({OvxCurrentRowChanged});
-        OvxEventsController::instance()->post(OvxSelectRow, 2);
-        QCoreApplication::processEvents();
+        QSignalSpy rows(&view, &KAVTableView::currentRowChanged);
+        view.selectRowById(2);
         QCOMPARE(view.currentIndex(), concerns->cellIndex(2, 4));
         QVERIFY(view.selectionModel()->isSelected(concerns->cellIndex(2, 4)));
         QVERIFY(!concerns->signalsBlocked());
-        // Selecting for the bus posts no row change of its own.
-        QVERIFY(bus.events.isEmpty());
+        // Selecting for the report list tells no row change of its own.
+        QVERIFY(rows.isEmpty());
         // A row the model does not have leaves the selection.
-        OvxEventsController::instance()->post(OvxSelectRow, 17);
-        QCoreApplication::processEvents();
+        view.selectRowById(17);
         QCOMPARE(view.currentIndex(), concerns->cellIndex(2, 4));
         // Focusing a cell makes column 4 of its row current.
         view.slotSetItemFocus(3, 2);
         QCOMPARE(view.currentIndex(), concerns->cellIndex(3, 4));
         QVERIFY(!concerns->signalsBlocked());
-        QCoreApplication::processEvents();
-        QVERIFY(bus.events.isEmpty());
+        QVERIFY(rows.isEmpty());
     }
 
-    void editableEvent()
+    void editableState()
     {
         Grid grid("concerns");
         KAVTableView &view = grid.view;
         auto *delegate = qobject_cast<KAVItemDelegate *>(view.itemDelegate());
         QVERIFY(delegate);
         QCOMPARE(delegate->tabNumber(), 0);
-        OvxEventsController::instance()->post(OvxEditableState, false);
-        QCoreApplication::processEvents();
+        view.setButtonsEnabled(false);
         QVERIFY(!button(&view, "Eintrag hinzufügen")->isEnabled());
         QVERIFY(!button(&view, "Eintrag entfernen")->isEnabled());
         QVERIFY(!button(&view, "Tabelle vergrößern")->isEnabled());
         QVERIFY(delegate->isReadOnly());
-        OvxEventsController::instance()->post(OvxEditableState, true);
-        QCoreApplication::processEvents();
+        view.setButtonsEnabled(true);
         QVERIFY(button(&view, "Eintrag entfernen")->isEnabled());
         QVERIFY(!delegate->isReadOnly());
     }
@@ -545,18 +536,14 @@ private slots:
         view.setRowHeight(0, 44);
         QCoreApplication::processEvents();
         view.setGeometryValid(valid);
-        auto *bus = OvxEventsController::instance();
-        bus->post(OvxSaveGridLayout, Entry);
-        QCoreApplication::processEvents();
+        view.saveLayoutOfReport(Entry);
         view.setColumnWidth(3, 60);
         view.setRowHeight(0, 30);
-        bus->post(OvxRestoreGridLayout, Entry);
-        QCoreApplication::processEvents();
+        view.restoreLayoutOfReport(Entry);
         QCOMPARE(view.columnWidth(3), restored ? 123 : 60);
         QCOMPARE(view.rowHeight(0), restored ? 44 : 30);
         // A report without stored geometry changes nothing.
-        bus->post(OvxRestoreGridLayout, 77);
-        QCoreApplication::processEvents();
+        view.restoreLayoutOfReport(77);
         QCOMPARE(view.columnWidth(3), restored ? 123 : 60);
     }
 

@@ -174,11 +174,11 @@ private slots:
     void welcomePageShowsTheTips()
     {
         TipsWindow w;
-        w.window->form().action(QStringLiteral("actionShowWelcomePage"))->trigger();
+        w.window->form().actionShowWelcomePage->trigger();
         QCOMPARE(w.shown, QStringList{"Starthilfe"});
         w.window->helpCommands()->welcomeWidget()->findChild<QPushButton *>(QStringLiteral("pushButtonNext"))->click();
         QCOMPARE(w.shown, (QStringList{"Starthilfe", "Tipps und Tricks"}));
-        w.window->form().action(QStringLiteral("actionHelpHints"))->trigger();
+        w.window->form().actionHelpHints->trigger();
         QCOMPARE(w.shown.last(), QStringLiteral("Tipps und Tricks"));
     }
 

@@ -895,7 +895,7 @@ private slots:
     void addDefectOpensTheEditor()
     {
         Window w;
-        QAction *add = w.window.action("actionAddDefect");
+        QAction *add = w.window.commands().actionAddDefect;
         QVERIFY(add->isEnabled());
         int seenId = -1;
         ovx::setDialogRunner([&](QDialog *d) {

@@ -1,6 +1,7 @@
 // The filter and sort of the printed defect list: the choice lists, the query with its bound
 // values, the sort orders, the filter dialog with its stored state, and the print mode choice.
 #include "defectfixture.h"
+#include "actionnamed.h"
 #include "dialogrunner.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
@@ -610,11 +611,11 @@ private slots:
                 seen = d->windowTitle();
             return int(QDialog::Rejected);
         });
-        QVERIFY(w.window.action(action)->isEnabled());
-        w.window.action(action)->trigger();
+        QVERIFY(ovxtest::actionNamed(w.window.actionsInOrder(), action)->isEnabled());
+        ovxtest::actionNamed(w.window.actionsInOrder(), action)->trigger();
         QCOMPARE(seen, title);
         // The preview of the stored filter is ready too.
-        QVERIFY(w.window.action("actionPrintPreview")->isEnabled());
+        QVERIFY(w.window.commands().actionPrintPreview->isEnabled());
     }
 };
 

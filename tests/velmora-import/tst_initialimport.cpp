@@ -160,8 +160,8 @@ private slots:
         // Saved later: the project counts as changed; the table shows the imported defects.
         QVERIFY(userInputModified());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 4);
-        QVERIFY(!velmora.window().action("actionInitialDataImport")->isVisible());
-        QVERIFY(velmora.window().action("actionUpdateDataImport")->isVisible());
+        QVERIFY(!velmora.window().commands().actionInitialDataImport->isVisible());
+        QVERIFY(velmora.window().commands().actionUpdateDataImport->isVisible());
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
     }
 
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(asker.texts().first().startsWith("Beim Import ist ein Fehler aufgetreten:\nPlatte voll"));
         QVERIFY(asker.texts().first().endsWith("Das Projekt wurde nicht verändert."));
         QVERIFY(!userInputModified());
-        QVERIFY(velmora.window().action("actionInitialDataImport")->isVisible());
+        QVERIFY(velmora.window().commands().actionInitialDataImport->isVisible());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 0);
         QCOMPARE(velmora.project()->transactions().depth(), 0);
     }
@@ -483,7 +483,7 @@ private slots:
         asker.answerCustom(0); // save now
         ChosenFiles files(diary.path());
         DialogAnswers dialogs(acceptInitialImport());
-        velmora.window().action("actionInitialDataImport")->trigger();
+        velmora.window().commands().actionInitialDataImport->trigger();
         QCOMPARE(asker.texts(),
                  QStringList({QString("Es wurden %1 Firmen und 4 Mängel mit 0 Fotos importiert.\n\nFirmen aus dem Ostrand: "
                                       "%1 hinzugefügt, %2 mit derselben Firma des Projekts gepaart, 0 ausgelassen.")

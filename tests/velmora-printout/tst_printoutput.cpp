@@ -1,6 +1,7 @@
 // The printout texts, the three output routes (PDF file, printer, preview) and the page frame
 // of the defect list printout, checked through the PDFs it writes and the preview it fills.
 #include "defectprintfixture.h"
+#include "actionnamed.h"
 #include "dialogrunner.h"
 #include "fixtures.h"
 #include "languagefixture.h"
@@ -659,7 +660,7 @@ private slots:
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         auto *toolBar = w.window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
         QVERIFY(toolBar);
-        auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(w.window.action(action)));
+        auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(ovxtest::actionNamed(w.window.actionsInOrder(), action)));
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
         ovxtest::removeTranslators();
@@ -698,8 +699,8 @@ private slots:
             filterResult = filter->result();
             return filterResult;
         });
-        QVERIFY(w.window.action(action)->isEnabled());
-        w.window.action(action)->trigger();
+        QVERIFY(ovxtest::actionNamed(w.window.actionsInOrder(), action)->isEnabled());
+        ovxtest::actionNamed(w.window.actionsInOrder(), action)->trigger();
         QCOMPARE(filterResult, int(QDialog::Accepted));
         QVERIFY(save.starts.value(0).endsWith(QStringLiteral("/Schule Nord - Mängelliste.pdf")));
         QCOMPARE(opener.opened, QStringList(path));
@@ -756,7 +757,7 @@ private slots:
             QTest::mouseClick(filter->findChild<QPushButton *>(QStringLiteral("pbPDF")), Qt::LeftButton);
             return filter->result();
         });
-        w.window.action(action)->trigger();
+        ovxtest::actionNamed(w.window.actionsInOrder(), action)->trigger();
         QCOMPARE(opener.opened, QStringList(path));
         const int annex = ovxtest::pdfPages(path);
         const QString text = ovxtest::pdfText(path, annex);
@@ -796,8 +797,8 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        QVERIFY(w.window.action("actionPrintPreview")->isEnabled());
-        w.window.action("actionPrintPreview")->trigger();
+        QVERIFY(w.window.commands().actionPrintPreview->isEnabled());
+        w.window.commands().actionPrintPreview->trigger();
         QCOMPARE(seen, QStringList({"WOXPrintModeSelectDialog", "QPrintPreviewDialog"}));
         QVERIFY(pages > 1);
     }
@@ -821,7 +822,7 @@ private slots:
         auto *menu = w.window.menuBar()->findChild<QMenu *>(QStringLiteral("menuPrint"));
         auto *toolBar = w.window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
         QVERIFY(menu && toolBar);
-        QAction *command = w.window.action(action);
+        QAction *command = ovxtest::actionNamed(w.window.actionsInOrder(), action);
         QVERIFY(menu->actions().contains(command));
         QVERIFY(toolBar->actions().contains(command));
         QVERIFY(command->isEnabled());

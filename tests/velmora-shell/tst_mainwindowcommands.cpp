@@ -3,6 +3,7 @@
 // language choice with its restart, and the commands that open the other subsystems' dialogs
 // and imports through their hooks, all through the window's own actions.
 #include "dialogrunner.h"
+#include "actionnamed.h"
 #include "documentresults.h"
 #include "windowfixture.h"
 #include "kavspellchecker.h"
@@ -72,7 +73,7 @@ int chooseLanguage(WOXMainWindow *window, const QString &choice, const QString &
         return shown->result();
     });
     QTimer::singleShot(0, window, [window] {
-        window->action("actionSettingsLanguage")->trigger();
+        window->commands().actionSettingsLanguage->trigger();
         QTimer::singleShot(0, window, [] { QCoreApplication::exit(-1); });
     });
     const int code = QCoreApplication::exec();
@@ -106,7 +107,7 @@ private slots:
         Window w;
         w->setProgramFolder(programFolder(present));
         w->setUpdatePage(updatePage(server));
-        w->action("actionUpdateTest")->trigger();
+        w->commands().actionUpdateTest->trigger();
         QCOMPARE(asker.titles(), QStringList{"Update Test"});
         QVERIFY(asker.texts().first().contains(named));
         QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(w->programFolder())));
@@ -137,7 +138,7 @@ private slots:
         Window w;
         w->setProgramFolder(folder);
         w->setUpdatePage(updatePage(server));
-        w->action("actionUpdateTest")->trigger();
+        w->commands().actionUpdateTest->trigger();
         if (message.isEmpty()) {
             const auto arguments = [&folder] {
                 QFile file(folder + "/arguments.txt");
@@ -162,7 +163,7 @@ private slots:
         Window w;
         w->setProgramFolder(folder);
         w->setUpdatePage(QUrl(QStringLiteral("http://127.0.0.1:%1/update.php").arg(port)));
-        w->action("actionUpdateTest")->trigger();
+        w->commands().actionUpdateTest->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(asker.titles(), QStringList{"Update Test"}, 10000);
         QVERIFY(asker.texts().first().startsWith("Die Prüfung auf Updates ist eine Internetverbindung erforderlich."));
         QVERIFY(!QFile::exists(folder + "/arguments.txt"));
@@ -172,7 +173,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         Window w;
-        w->action("actionProgramInfoDialog")->trigger();
+        w->commands().actionProgramInfoDialog->trigger();
         QCOMPARE(asker.titles(), QStringList{"Fendrix"});
         QVERIFY(asker.texts().first().contains("Version " + ovxVersionFromBuildDate(__DATE__)));
     }
@@ -181,8 +182,8 @@ private slots:
     {
         Window w;
         auto *toolBar = w->findChild<QToolBar *>("mainToolBar");
-        QAction *save = w->action("actionSaveFile");
-        QAction *help = w->action("actionTooltipHelp");
+        QAction *save = w->commands().actionSaveFile;
+        QAction *help = w->commands().actionTooltipHelp;
         QWidget *saveButton = toolBar->widgetForAction(save);
         QWidget *helpButton = toolBar->widgetForAction(help);
         const QString saveTip = WOXTooltips::instance()->text(3);
@@ -230,7 +231,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         Window w;
-        QAction *spelling = w->action("actionStartSpellChecking");
+        QAction *spelling = w->commands().actionStartSpellChecking;
         QSignalSpy rehighlight(w.window.get(), &WOXMainWindow::rehighlightAllSpellCheckerWidgets);
         // No dictionary loaded: the command says so and stays "ein".
         spelling->trigger();
@@ -380,7 +381,7 @@ private slots:
         Window w;
         for (const char *name : {"actionEditStatusTable", "actionEditProjectData", "actionInitialDataImport",
                                  "actionImportCSVCompanies", "actionAutomaticUpdateImport"})
-            QVERIFY2(!w->action(name)->isEnabled(), name);
+            QVERIFY2(!ovxtest::actionNamed(w->actionsInOrder(), name)->isEnabled(), name);
     }
 
     void dialogs_data()
@@ -404,7 +405,7 @@ private slots:
         QFETCH(QString, call);
         RecordingServices services;
         Window w(&services);
-        QAction *command = w->action(action);
+        QAction *command = ovxtest::actionNamed(w->actionsInOrder(), action);
         QVERIFY(command->isEnabled());
         command->trigger();
         QCOMPARE(services.calls, QStringList{call});
@@ -437,7 +438,7 @@ private slots:
             w->project()->meta().setAutomaticImportMode(mode);
         if (answer >= 0)
             asker.answerCustom(answer, onlyNewTicked);
-        w->action("actionUpdateDataImport")->trigger();
+        w->commands().actionUpdateDataImport->trigger();
         QCOMPARE(services.calls, imported.isEmpty() ? QStringList() : QStringList{imported});
         QCOMPARE(asker.asked.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0) {
@@ -453,8 +454,8 @@ private slots:
         Window w(&services);
         WOXProject *project = w->project();
         QCOMPARE(project->meta().automaticImportMode(), -1);
-        QAction *newRecords = w->action("actionAutomaticNewRecordsImport");
-        QAction *updates = w->action("actionAutomaticUpdateImport");
+        QAction *newRecords = w->commands().actionAutomaticNewRecordsImport;
+        QAction *updates = w->commands().actionAutomaticUpdateImport;
         newRecords->trigger();
         QCOMPARE(project->meta().automaticImportMode(), 1);
         QVERIFY(userInputModified());
@@ -471,9 +472,9 @@ private slots:
     {
         RecordingServices services;
         Window w(&services);
-        w->action("actionImportOstrelCompanies")->trigger();
-        w->action("actionImportVelmoraCompanies")->trigger();
-        w->action("actionImportCSVCompanies")->trigger();
+        w->commands().actionImportOstrelCompanies->trigger();
+        w->commands().actionImportVelmoraCompanies->trigger();
+        w->commands().actionImportCSVCompanies->trigger();
         QCOMPARE(services.calls, (QStringList{"1", "0", "file"}));
     }
 

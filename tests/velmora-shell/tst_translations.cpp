@@ -143,8 +143,8 @@ private slots:
             filters << choice.filter;
             return QString();
         });
-        w->action("actionOpenFile")->trigger();
-        w->action("actionFileSaveAs")->trigger();
+        w->commands().actionOpenFile->trigger();
+        w->commands().actionFileSaveAs->trigger();
         QCOMPARE(filters, (QStringList{filter, filter}));
     }
 };
