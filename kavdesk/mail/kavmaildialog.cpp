@@ -556,7 +556,7 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
     const QString pdf = m_document->tempFiles().createKept(QStringLiteral("pdf"));
     if (!pdf.isEmpty()) {
         COvxPrintoutReport printout(this, m_document->connection(), {m_entryId});
-        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
     }
     if (pdf.isEmpty() || !isPdf(pdf)) {
         ovx::critical(this, tr("Fehler"), tr("Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden."));

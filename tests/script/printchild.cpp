@@ -56,7 +56,7 @@ int main(int argc, char **argv)
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         if (report) {
-            report->print(COvxPrintout::PdfMode, pdf, false, QString());
+            report->print(ovx::PrintOutput::PdfFile, pdf, false, QString());
         } else {
             KAVScriptEnv env;
             result = env.runPrintScript(1, 0, &document, ids, pdf, nullptr, QString(), false, false) ? 0 : 4;
