@@ -58,7 +58,7 @@ public:
 
     void runMarkerTextFormatDialog(QWidget *parent) override
     {
-        WOXTextEditor editor(QColor(), OvxTextEditor::MarkerTextDefaults, parent);
+        WOXTextEditor editor(QColor(), OvxTextEditorPurpose::MarkerTextDefaults, parent);
         ovx::execDialog(&editor);
     }
 
@@ -85,8 +85,8 @@ WOXMasterDataService *woxWireMasterData()
     static WOXMasterDataDialogs dialogs;
     loadCompanyOutputFormat();
     // Marker texts, the photo editor's texts and the size buttons of the plan and photo lists.
-    setWoxTextEditorFactory([](const QColor &colour, int mode, QWidget *parent) -> std::unique_ptr<WOXTextEditorSession> {
-        return std::make_unique<KAVTextEditorSessionOf<WOXTextEditor>>(colour, mode, parent);
+    setWoxTextEditorFactory([](const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent) -> std::unique_ptr<WOXTextEditorSession> {
+        return std::make_unique<KAVTextEditorSessionOf<WOXTextEditor>>(colour, purpose, parent);
     });
     setWoxSizeSettings(&dialogs);
     return &dialogs;
