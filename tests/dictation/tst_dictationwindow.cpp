@@ -69,7 +69,6 @@ public:
         kavSetMainWindow(nullptr);
         window.reset();
         kavServices() = KAVServices();
-        KAVFileField::setMaker({});
     }
     bool isValid() const { return form && opened && doc->isValid(); }
     QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }

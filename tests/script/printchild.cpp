@@ -59,7 +59,7 @@ int main(int argc, char **argv)
             report->print(ovx::PrintOutput::PdfFile, pdf, false, QString());
         } else {
             KAVScriptEnv env;
-            result = env.runPrintScript(1, 0, &document, ids, pdf, nullptr, QString(), false, false) ? 0 : 4;
+            result = env.runPrintScript(KAVScriptEnv::PrintOutput::PdfFile, 0, &document, ids, pdf, nullptr, QString(), false, false) ? 0 : 4;
         }
         say("done");
         document.models().releaseModels();

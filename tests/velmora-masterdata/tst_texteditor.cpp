@@ -194,7 +194,7 @@ private slots:
         QVERIFY(hasWoxTextEditor());
         QVERIFY(hasWoxSizeSettings());
         woxtest::DialogScript script([](QDialog *) { return int(QDialog::Rejected); });
-        runWoxSizeSettings(0, w.project(), &w.window);
+        runWoxSizeSettings(WOXPictureKind::Plans, w.project(), &w.window);
         std::unique_ptr<WOXTextEditorSession> session = createWoxTextEditor(Qt::black, OvxTextEditorPurpose::EditText, &w.window);
         QVERIFY(session);
         session->exec();

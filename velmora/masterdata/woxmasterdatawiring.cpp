@@ -22,15 +22,15 @@ namespace {
 class WOXMasterDataDialogs : public WOXMasterDataService, public WOXSizeSettings
 {
 public:
-    void editSizes(int mode, WOXProject *project, QWidget *parent) override
+    void editSizes(WOXPictureKind kind, WOXProject *project, QWidget *parent) override
     {
-        WOXSettingsImageSizeDialog dialog(mode, project, parent);
+        WOXSettingsImageSizeDialog dialog(kind, project, parent);
         ovx::execDialog(&dialog);
     }
 
     void runImageSizeDialog(QWidget *parent, WOXProject *project, WOXPictureKind kind) override
     {
-        editSizes(int(kind), project, parent);
+        editSizes(kind, project, parent);
     }
 
     void runStatusDialog(QWidget *parent, WOXProject *project) override
