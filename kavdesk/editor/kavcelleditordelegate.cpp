@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDoubleValidator>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QRegExpValidator>
 #include <QSpinBox>
 #include <QTimer>
@@ -36,7 +37,9 @@ const QString PosField = QStringLiteral("pos");
 const QString CategoryField = QStringLiteral("category");
 const QString DescriptionField = QStringLiteral("description");
 const QString Blank = QStringLiteral(" ");
-const QString DurationPattern = QStringLiteral("(?:[0-9]+:[0-5][0-9])?");
+// What a duration field takes: digits and a colon, so that no typed digit is dropped; text that
+// is no "h:mm" shows red and is refused when written.
+const QString DurationShape = QStringLiteral("[0-9]*:?[0-9]*");
 // Rows of a photo grid below this position show the chooser's help tool tip.
 constexpr int HelpTooltipRows = 6;
 // How long a company chooser that lost the focus waits before it commits and closes.
@@ -218,7 +221,14 @@ QWidget *KAVCellEditorDelegate::createKindEditor(int kind, QWidget *parent, cons
     case Downtime: {
         auto *edit = new QLineEdit(parent);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setValidator(new QRegExpValidator(QRegExp(DurationPattern), edit));
+        edit->setValidator(new QRegExpValidator(QRegExp(DurationShape), edit));
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+            int minutes = 0;
+            const bool noDuration = !text.isEmpty() && !KavCellRules::parseHoursMinutes(text, &minutes);
+            QPalette colours = edit->palette();
+            colours.setColor(QPalette::Text, noDuration ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
+            edit->setPalette(colours);
+        });
         return edit;
     }
     case DefectOfPhoto: {
@@ -386,6 +396,25 @@ bool KAVCellEditorDelegate::eventFilter(QObject *object, QEvent *event)
             return false;
     }
     const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    // Digits that are no time: Qt would neither commit them nor say a word on Tab, Return or
+    // leaving the cell. The cell refuses them with its message and keeps its time.
+    if (auto *time = qobject_cast<KAVTimeEdit *>(editor); time && time->isUnfinished()) {
+        const bool finishing = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
+                                       || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        bool leaving = event->type() == QEvent::FocusOut;
+        // The picker is the field's own.
+        for (QWidget *w = QApplication::focusWidget(); leaving && w; w = w->parentWidget())
+            leaving = w != editor;
+        if (finishing || leaving) {
+            if (m_refusingTime == editor)
+                return true;
+            m_refusingTime = editor;
+            emit commitData(editor);
+            m_refusingTime = nullptr;
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+    }
     // Return starts a new line of a text; the keypad's Enter commits.
     if (key && key->key() == Qt::Key_Return && editor->inherits("QTextEdit"))
         return false;

@@ -113,4 +113,7 @@ private:
     bool isRefusedCell(const QModelIndex &index) const;
     void clearRefusal() const;
     mutable Refusal m_refusal;
+    // A time editor whose digits are no time while the cell refuses them (its message box takes
+    // the focus meanwhile).
+    QPointer<QWidget> m_refusingTime;
 };

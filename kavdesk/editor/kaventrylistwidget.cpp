@@ -109,6 +109,25 @@ void KAVEntryListWidget::slotDocumentOpened(KAVDocument *document)
     connect(table, &KAVTableView::beforeSorting, document, &KAVDocument::checkForSubmit, Qt::UniqueConnection);
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &KAVEntryListWidget::rowChanged,
             Qt::UniqueConnection);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &KAVEntryListWidget::rememberCurrentRow,
+            Qt::UniqueConnection);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &KAVEntryListWidget::restoreCurrentRow,
+            Qt::UniqueConnection);
+}
+
+void KAVEntryListWidget::rememberCurrentRow()
+{
+    const int row = ui->tableViewEntriesAll->currentIndex().row();
+    m_reportBeforeReset = row >= 0 ? reportId(row).toInt() : 0;
+}
+
+void KAVEntryListWidget::restoreCurrentRow()
+{
+    const int id = m_reportBeforeReset;
+    m_reportBeforeReset = 0;
+    const int row = m_model && id > 0 ? m_model->rowById(id) : -1;
+    if (row >= 0)
+        ui->tableViewEntriesAll->keepRowCurrent(row);
 }
 
 void KAVEntryListWidget::slotShowUserIds(KAVDocument *document)

@@ -15,6 +15,7 @@
 #include "kavuserinput.h"
 #include "ui_kavprojectdatawidget.h"
 #include "ovxerrorboxes.h"
+#include "ovxwindowstaterestore.h"
 
 #include <QCheckBox>
 #include <QMetaMethod>
@@ -91,7 +92,7 @@ KAVProjectDataWidget::KAVProjectDataWidget(QWidget *parent)
     setEnabled(false);
     setUpCompanyTables();
     // The form's size leaves too little room for its inputs with larger fonts.
-    if (!restoreGeometry(QSettings().value(GeometryKey).toByteArray()))
+    if (!ovx::restoreStoredGeometry(this, GeometryKey))
         resize(size().expandedTo(minimumSizeHint()));
 
     // Each box of the sheet's choice switches the input beside it.
@@ -246,6 +247,7 @@ void KAVProjectDataWidget::actionRevert()
         }
     }
     m_checkBoxSnapshot = checkBoxSnapshot();
+    m_formSnapshot = formSnapshot();
     setListFilters(false);
     kavResetCompanyListSorts();
 }
@@ -320,6 +322,7 @@ bool KAVProjectDataWidget::actionSubmit()
     if (snapshot != m_checkBoxSnapshot)
         setUserInputModified(true);
     m_checkBoxSnapshot = snapshot;
+    m_formSnapshot = formSnapshot();
     setListFilters(false);
     if (nameChanged)
         emit si_updateEntryWidget();
@@ -357,8 +360,33 @@ void KAVProjectDataWidget::remindOfProjectName()
                      ovx::BoxButton::Ok);
 }
 
-bool KAVProjectDataWidget::submitWhileRunning()
+QStringList KAVProjectDataWidget::formSnapshot() const
 {
+    QStringList values{ui->lineEditProjectname->text(), ui->te_projectaddress->toPlainText(),
+                       ui->te_projectdescription->toPlainText()};
+    for (const LineColumn &text : LineTexts)
+        values << ((*ui).*(text.edit))->text();
+    values << QString::number(checkBoxSnapshot());
+    // The participants by their ids: reading the address list again may move their rows.
+    for (QComboBox *combo : participantCombos())
+        values << QString::number(companyIdAtRow(m_addressModel, combo->currentIndex()));
+    return values;
+}
+
+bool KAVProjectDataWidget::hasPendingChanges() const
+{
+    KAVSqlTableModel *kav = m_document ? m_document->models().modelKav() : nullptr;
+    for (KAVSqlTableModel *model : {m_listModel1, m_listModel2, kav})
+        if (model && model->isDirty())
+            return true;
+    return kav && formSnapshot() != m_formSnapshot;
+}
+
+bool KAVProjectDataWidget::submitWhileRunning(OvxPendingChanges::Use use)
+{
+    // Nothing the user could still cancel is written without asking.
+    if (hasPendingChanges() && !OvxPendingChanges::agreeToWrite(this, use))
+        return false;
     if (!actionSubmit())
         return false;
     setListFilters(true);
@@ -371,7 +399,7 @@ bool KAVProjectDataWidget::submitWhileRunning()
 void KAVProjectDataWidget::sl_printProjectData()
 {
     // The printouts read the diary: the form is written first, so they show what the dialog does.
-    if (!submitWhileRunning())
+    if (!submitWhileRunning(OvxPendingChanges::Use::Print))
         return;
     if (ui->tabWidget->currentWidget() == ui->tab_projectdata)
         emit si_printProjectdata();
@@ -383,7 +411,7 @@ void KAVProjectDataWidget::sl_importCompanyData()
 {
     // The imports write the lists themselves, together with what the form holds: written
     // first, nothing of it waits for OK, and Cancel drops nothing the import reported added.
-    if (!m_document || !submitWhileRunning())
+    if (!m_document || !submitWhileRunning(OvxPendingChanges::Use::Import))
         return;
     KAVImportSelectDialog choice(m_document, this);
     ovx::execDialog(&choice);

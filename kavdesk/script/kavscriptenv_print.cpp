@@ -12,13 +12,13 @@
 #include "kavsqltablemodel.h"
 #include "opener.h"
 #include "ovxoutputfile.h"
-#include "ovxoutputfile.h"
 #include "ovxerrorboxes.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
 #include "printscriptenv.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -49,12 +49,14 @@ QString proposedPdfName(int kind, KAVDocument *document, const QList<int> &entry
     if ((kind == 0 || kind == 1) && !entryIds.isEmpty() && reports) {
         const int row = reports->rowById(entryIds.first());
         if (row >= 0)
-            return ovx::safeFileName(
-                KAVScriptEnv::tr("%1 - Bericht %2.pdf").arg(projectName, document->numbers().entryNumberShown(row)));
+            return ovx::projectFileName(KAVScriptEnv::tr("%1 - Bericht %2.pdf"), projectName,
+                                        {document->numbers().entryNumberShown(row)});
     }
     if (kind == 2)
-        return ovx::safeFileName(KAVScriptEnv::tr("%1 - Formular.pdf").arg(projectName));
-    return ovx::safeFileName(KAVScriptEnv::tr("%1.pdf").arg(projectName));
+        return ovx::projectFileName(KAVScriptEnv::tr("%1 - Formular.pdf"), projectName);
+    // Without a project name the diary's file gives the name.
+    const QString diary = document ? QFileInfo(document->filepath()).completeBaseName() : QString();
+    return ovx::projectFileName(KAVScriptEnv::tr("%1.pdf"), projectName, {}, diary);
 }
 
 // Saves a finished page picture as a temporary file of the document and lists it.

@@ -399,10 +399,9 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
             return false;
         target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
     }
+    // A failure has been told by the diary.
     const ovx::SaveResult saved = document()->save(target);
     if (saved != ovx::SaveResult::Saved) {
-        if (saved == ovx::SaveResult::Failed)
-            ovx::critical(window(), tr("Fehler"), tr("Beim Speichern des Ostrands ist ein Fehler aufgetreten!"));
         window()->closeDocument(false);
         window()->newDocument(true);
         return false;

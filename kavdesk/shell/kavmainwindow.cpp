@@ -1,4 +1,5 @@
 #include "kavmainwindow.h"
+#include "ovxwindowstaterestore.h"
 
 #include "windowport.h"
 #include "kavallentrytablemodel.h"
@@ -241,13 +242,8 @@ void KAVMainWindow::updateReportCommands()
 
 void KAVMainWindow::restoreWindowSettings()
 {
-    QSettings settings;
-    const QByteArray geometry = settings.value(QStringLiteral("MainWindow/geometry")).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
-    const QByteArray state = settings.value(QStringLiteral("MainWindow/windowState")).toByteArray();
-    if (!state.isEmpty())
-        restoreState(state, 0);
+    ovx::restoreStoredGeometry(this, QStringLiteral("MainWindow/geometry"));
+    ovx::restoreStoredState(this, QStringLiteral("MainWindow/windowState"), 0);
     // The search panel starts hidden, as its command stores nothing: the state above may hold
     // it shown from the last session, where it came up behind the window with its entry on.
     m_dockSearch->hide();

@@ -4868,10 +4868,6 @@ You must save the document before you connect it to Tarvelo Fendrix.</translatio
         <translation>Ostrel (*.qk2)</translation>
     </message>
     <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the document!</translation>
-    </message>
-    <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
         <translation>The document file was not found!</translation>
     </message>
@@ -5472,14 +5468,6 @@ If you want to synchronise the Ostrel with other PCs, run the first import of th
 %2</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the Ostrel!</translation>
-    </message>
-    <message>
         <source>Synchronisation</source>
         <translation>Synchronisation</translation>
     </message>
@@ -5582,6 +5570,10 @@ Continue the master data export?</translation>
 Export der Stammdaten fortsetzen?</source>
         <translation>The file is saved before the master data are exported!
 Continue the master data export?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Sie können nicht in die Originaldatei exportieren!</source>
@@ -7460,20 +7452,8 @@ Do you want to save the changes in a new file?</translation>
         <translation>The changes to the report shown could not be saved.</translation>
     </message>
     <message>
-        <source>
-
-„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
-%1
-wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
-        <translation>
-
-&quot;Keep&quot; closes the document without discarding anything: the working copy with all other unsaved changes is kept and restored the next time you open the file
-%1
-The entries in the report shown that could not be written are not in it.</translation>
-    </message>
-    <message>
-        <source>Behalten</source>
-        <translation>Keep</translation>
+        <source>Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
+        <translation>The entries in the report shown that could not be written are not in it.</translation>
     </message>
     <message>
         <source>Dokument speichern</source>
@@ -7496,10 +7476,6 @@ Do you want to save the changes in a new file?</translation>
 Für diese neue Datei ist automatische Synchronisation ausgeschaltet.</source>
         <translation>You are saving a file with automatic synchronisation switched on under another name / folder.
 Automatic synchronisation is switched off for this new file.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the document!</translation>
     </message>
     <message>
         <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
@@ -10615,14 +10591,6 @@ could not be deleted.
 You must delete the file manually.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the document!</translation>
-    </message>
-    <message>
         <source>Automatische Synchronisation</source>
         <translation>Automatic synchronisation</translation>
     </message>
@@ -10677,6 +10645,10 @@ You must save the document to release it for synchronisation.</translation>
     <message>
         <source>Ostrand (*.qk2)</source>
         <translation>Ostrel (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
@@ -12383,6 +12355,50 @@ was not saved.</translation>
         <source>Fehler beim Kopieren der User Data Datei.</source>
         <translation>Error copying the user data file.</translation>
     </message>
+    <message>
+        <source>Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>Your changes are kept, but they are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>The file
+%1
+is unchanged. Your changes are kept, but they are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht gespeichert werden.</source>
+        <translation>The document could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <translation>The working copy could not be opened again afterwards: %1</translation>
+    </message>
+    <message>
+        <source>Das Speichern ist fehlgeschlagen: Ihre Änderungen sind noch nicht gespeichert.</source>
+        <translation>Saving failed: your changes are not saved yet.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ verwirft nichts: die Arbeitskopie mit allen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt.</source>
+        <translation>
+
+&quot;Keep&quot; discards nothing: the working copy with all unsaved changes is kept and is restored the next time the file
+%1
+is opened.</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
 </context>
 <context>
     <name>OvxFtp</name>
@@ -12525,6 +12541,33 @@ was not saved.</translation>
 %2</source>
         <translation>The file %1 could not be written.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Import companies</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before the import, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before printing, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>“Cancel” can no longer discard them afterwards.
+
+Do you want to apply the changes now?</translation>
     </message>
 </context>
 <context>

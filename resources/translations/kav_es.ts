@@ -4864,10 +4864,6 @@ Debe guardar el documento antes de conectarlo con Tarvelo Fendrix.</translation>
         <translation>Ostrano (*.qk2)</translation>
     </message>
     <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el documento!</translation>
-    </message>
-    <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
         <translation>¡No se ha encontrado el archivo del documento!</translation>
     </message>
@@ -5468,14 +5464,6 @@ Si desea sincronizar el Ostrano con otros PC, realice la primera importación de
 %2</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el Ostrano!</translation>
-    </message>
-    <message>
         <source>Synchronisation</source>
         <translation>Sincronización</translation>
     </message>
@@ -5578,6 +5566,10 @@ Export der Stammdaten fortsetzen?</source>
 Export der Stammdaten fortsetzen?</source>
         <translation>¡El archivo se guardará antes de exportar los datos maestros!
 ¿Continuar con la exportación de datos maestros?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Sie können nicht in die Originaldatei exportieren!</source>
@@ -7456,20 +7448,8 @@ está protegido contra escritura.
         <translation>No se pudieron guardar los cambios del informe mostrado.</translation>
     </message>
     <message>
-        <source>
-
-„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
-%1
-wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
-        <translation>
-
-«Conservar» cierra el documento sin descartar nada: la copia de trabajo con todos los demás cambios no guardados se conserva y se restaurará al abrir de nuevo el archivo
-%1
-Las entradas del informe mostrado que no se pudieron escribir no están incluidas en ella.</translation>
-    </message>
-    <message>
-        <source>Behalten</source>
-        <translation>Conservar</translation>
+        <source>Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
+        <translation>Las entradas del informe mostrado que no se pudieron escribir no están incluidas en ella.</translation>
     </message>
     <message>
         <source>Dokument speichern</source>
@@ -7492,10 +7472,6 @@ está protegido contra escritura.
 Für diese neue Datei ist automatische Synchronisation ausgeschaltet.</source>
         <translation>Está guardando con otro nombre / en otra carpeta un archivo con la sincronización automática activada.
 Para este archivo nuevo la sincronización automática está desactivada.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el documento!</translation>
     </message>
     <message>
         <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
@@ -10603,14 +10579,6 @@ Sie müssen die Datei manuell löschen.</source>
 Debe eliminar el archivo manualmente.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el documento!</translation>
-    </message>
-    <message>
         <source>Automatische Synchronisation</source>
         <translation>Sincronización automática</translation>
     </message>
@@ -10665,6 +10633,10 @@ Debe guardar el documento para habilitarlo para la sincronización.</translation
     <message>
         <source>Ostrand (*.qk2)</source>
         <translation>Ostrano (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
@@ -12366,6 +12338,49 @@ no se ha guardado.</translation>
         <source>Fehler beim Kopieren der User Data Datei.</source>
         <translation>Error al copiar el archivo de datos de usuario.</translation>
     </message>
+    <message>
+        <source>Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>Sus cambios se conservan, pero aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>El archivo
+%1
+no ha cambiado. Sus cambios se conservan, pero aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el documento.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <translation>Después no se ha podido volver a abrir la copia de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Das Speichern ist fehlgeschlagen: Ihre Änderungen sind noch nicht gespeichert.</source>
+        <translation>No se ha podido guardar: sus cambios aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ verwirft nichts: die Arbeitskopie mit allen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt.</source>
+        <translation>
+
+«Conservar» no descarta nada: la copia de trabajo con todos los cambios no guardados se conserva y se restaurará la próxima vez que se abra el archivo
+%1</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>OvxFtp</name>
@@ -12508,6 +12523,33 @@ no se ha guardado.</translation>
 %2</source>
         <translation>No se ha podido escribir el archivo %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Importar empresas</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de la importación se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de imprimir se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>«Cancelar» ya no podrá descartarlos después.
+
+¿Desea aplicar los cambios ahora?</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,33 @@ private slots:
         if (dialog.companyListBox)
             QVERIFY(dialog.companyListBox->isChecked());
     }
+    // The list dialogs propose a name that fits a file name (255 bytes), the project's name
+    // shortened; a blank name is left out with its " - ".
+    void longAndBlankProjectNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("pdf");
+        const QString name = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("defects, 305 characters") << 0 << name << name.left(236) + " - Mängelliste.pdf";
+        QTest::newRow("equipment, 305 characters") << 9 << name << name.left(234) + " - Geräteeinsatz.pdf";
+        QTest::newRow("defects, three blanks") << 0 << "   "
+                                               << "Mängelliste.pdf";
+        QTest::newRow("delays, empty") << 2 << ""
+                                       << "Verzüge.pdf";
+    }
+    void longAndBlankProjectNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, project);
+        QFETCH(QString, pdf);
+        ListDiary diary;
+        COvxMangelListeDialog dialog(nullptr, 1, kind, diary.doc);
+        dialog.projectName = project;
+        dialog.show();
+        QCOMPARE(dialog.defaultPdfName(), pdf);
+        QVERIFY(dialog.defaultPdfName().toUtf8().size() <= 255);
+    }
     void noFirmChosen()
     {
         ListDiary diary;
@@ -534,7 +561,8 @@ private slots:
     }
 
     // "Drucken" on the company lists of the project data dialog prints the company list, with
-    // the firm just added there: the form is written first. The formats tab prints nothing.
+    // the firm just added there: the form is written first, after the user agreed. The formats
+    // tab prints nothing.
     void projectDataPrintsTheCompanyList()
     {
         ovxtest::RecordedBoxes asker;
@@ -556,6 +584,8 @@ private slots:
                 emit dialog->findChild<KAVCompanyTableView *>("tableViewCompanies2")->signalButtonAddClicked();
                 KAVSqlTableModel *trades = window.document()->models().modelCompany2();
                 trades->setValueAt(trades->rowCount() - 1, "company", "Neubau Lindner KG");
+                // The new firm is written for the printout once the user agreed.
+                asker.answer(ovx::BoxButton::Yes);
                 print->click();
                 dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
                 enabledOnFormats = print->isEnabled();
@@ -572,6 +602,7 @@ private slots:
         ovx::setDialogRunner({});
         QVERIFY(enabled);
         QVERIFY(!enabledOnFormats);
+        QVERIFY(asker.titles().contains("Drucken"));
         const QString firms = printtest::pdfText(dir + "/firmen.pdf");
         QVERIFY2(firms.contains("Neubau Lindner KG"), qPrintable(firms));
         QVERIFY(firms.contains("Bauherr"));

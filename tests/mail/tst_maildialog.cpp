@@ -148,6 +148,59 @@ private slots:
                  QStringList({"1,0,Bauleiter,Maier,,maier@bau.example", "0,1,Elektro,,Elektro Nord,neu@elektro.example",
                               "0,1,Elektro,,Elektro Nord,"}));
     }
+
+    // 3,000 companies, each address three times among them, into a new list: "Abbrechen" keeps
+    // nothing of it; "Schließen" stores each address once (persons first, archived copies left
+    // out, and with them the addresses that only they hold), as the closed diary, read by a
+    // connection of its own, shows.
+    void aLargeCompanyList()
+    {
+        CsvDiary diary;
+        QVERIFY(diary.diary.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO company (id, "
+            "category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile, email, pos) "
+            "SELECT 100 + i, CASE WHEN i % 10 = 0 THEN -2 WHEN i % 3 = 0 THEN 1 ELSE 2 END, 'Gewerk ' || (i % 40), "
+            "'', 'Müller ' || (i % 1000), 'Bau ' || (i % 1000) || ' GmbH', '', '', '', '', '', '', "
+            "'m' || (i % 1000) || '@bau.example', 3001 - i FROM n"));
+        // What the list is to hold: persons, then trades, each in list order, an address once.
+        QStringList expected;
+        for (const char *category : {"1", "2"})
+            for (const QString &address :
+                 rows(diary.doc->connection(), QStringLiteral("SELECT type || ',' || lastname || ',' || company || "
+                                                              "',' || email FROM company WHERE category = %1 ORDER BY pos")
+                                                   .arg(category)))
+                if (!expected.contains(QStringLiteral("0,1,") + address))
+                    expected << QStringLiteral("0,1,") + address;
+        QCOMPARE(expected.size(), 900);
+        expected.first().replace(0, 3, QStringLiteral("1,0"));
+
+        ovxtest::RecordedBoxes asker;
+        KAVMailDialog dialog(nullptr);
+        diary.doc->models().setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        auto *lists = child<KAVAdressTableView>(dialog, "tableViewAddresslist");
+        auto *entries = child<KAVAdressTableView>(dialog, "tableViewAddresslistItem");
+        for (const char *button : {"pushButtonCancel", "pushButtonClose"}) {
+            asker.answer(ovx::BoxButton::Yes);
+            emit lists->signalButtonAddClicked();
+            QCOMPARE(asker.titles().last(), QString("Adressliste hinzugefügt"));
+            QCOMPARE(entries->model()->rowCount(), 900);
+            child<QPushButton>(dialog, button)->click();
+            QCOMPARE(rows(diary.doc->connection(), "SELECT COUNT(*) FROM addresslist_item"),
+                     QStringList{button == QByteArray("pushButtonCancel") ? "0" : "900"});
+        }
+        dialog.slotDocumentClosed(diary.doc);
+        diary.diary.close();
+        QCOMPARE(ovxtest::queryColumn(diary.diary.path(), "SELECT COUNT(*) || ',' || MIN(name) FROM addresslist"),
+                 QStringList{"1,Neue Adressliste"});
+        const QStringList stored = ovxtest::queryColumn(
+            diary.diary.path(), "SELECT active || ',' || bcc || ',' || type || ',' || lastname || ',' || company || ',' "
+                                "|| email FROM addresslist_item WHERE addresslist_id = (SELECT id FROM addresslist) "
+                                "ORDER BY id");
+        QCOMPARE(stored.size(), expected.size());
+        for (int i = 0; i < stored.size(); ++i)
+            QCOMPARE(stored.at(i), expected.at(i));
+    }
 };
 
 class TestReportMail : public CsvTestCase

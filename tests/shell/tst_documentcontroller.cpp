@@ -132,8 +132,9 @@ private slots:
         QTest::newRow("sample, Save: refused by the document")
             << false << false << true << false << true << false << SaveResult::Saved << QStringList{"Save"} << QString() << SaveResult::Cancelled
             << QStringList{Changed} << current << true;
+        // The document tells its failure itself: no second box follows.
         QTest::newRow("save fails") << false << false << true << false << false << false << SaveResult::Failed << QStringList{"Save"}
-                                    << QString() << SaveResult::Failed << QStringList{Changed, "Fehler"} << current << true;
+                                    << QString() << SaveResult::Failed << QStringList{Changed} << current << true;
     }
     void saveDecision()
     {
@@ -256,6 +257,31 @@ private slots:
                  QStringList{QStringLiteral("saveDialog:Datei speichern|%1|Ostrand (*.qk2)|2")
                                  .arg(diary(QStringLiteral("Neubau Kita - Sonnenweg.qk2")))});
         QVERIFY(m_doc.calls.contains(QStringLiteral("save:") + m_dir + QLatin1Char('/') + saved));
+    }
+
+    // A diary named longer than a file name takes is proposed under a shortened name that
+    // leaves room for the working copy and backups beside it (".workingcopy.<hex>.tmp-journal");
+    // a blank name keeps the file's own.
+    void saveAsProposesANameThatFits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("proposed");
+        const QString longName = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("305 characters") << longName << longName.left(211) + ".qk2";
+        QTest::newRow("three blanks") << "   "
+                                      << "Alt.qk2";
+    }
+    void saveAsProposesANameThatFits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, proposed);
+        m_doc.openAt(diary(QStringLiteral("Alt.qk2")));
+        m_doc.name = name;
+        m_host.saveAnswer = QString();
+        QCOMPARE(m_controller->saveDocument(true, true), ovx::SaveResult::Cancelled);
+        QCOMPARE(m_host.calls.filter(QStringLiteral("saveDialog")),
+                 QStringList{QStringLiteral("saveDialog:Datei speichern|%1|Ostrand (*.qk2)|2").arg(diary(proposed))});
+        QVERIFY(proposed.toUtf8().size() + 33 <= 255);
     }
 
     void discardRefreshesAndClearsMasterData()

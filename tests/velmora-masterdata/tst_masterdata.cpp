@@ -508,24 +508,106 @@ private slots:
                  accept ? QStringList{"Fliesen Kern"} : QStringList({"Maler Roth", "Fliesen Kern"}));
     }
 
-    // "Firmen importieren" writes what is pending first; a later Cancel cannot take it back, so it
-    // leaves the project marked as changed.
-    void importWritesPendingEditsFirst()
+    // "Firmen importieren" after "−" on a company with defects: the import needs the list
+    // written, so a real box asks first. No leaves everything pending (the chooser does not
+    // come, Cancel keeps the company and its defects' links); Yes writes it, so that the later
+    // Cancel cannot take it back. Without pending changes nothing is asked. The project file
+    // is saved, closed and opened again, and read back by another reader.
+    void importAsksBeforeWritingPendingChanges_data()
     {
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("No keeps the deletion pending") << true << "&No" << false;
+        QTest::newRow("Yes writes it") << true << "&Yes" << true;
+        QTest::newRow("nothing pending asks nothing") << false << QString() << false;
+    }
+    void importAsksBeforeWritingPendingChanges()
+    {
+        QFETCH(bool, deleteFirst);
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
         woxtest::Window w;
+        WOXProject *project = w.project();
+        WOXSqlTableModel *companies = project->models().companyModel();
+        const auto addCompany = [&](const QString &name) {
+            const int row = project->records().appendCompany(QStringLiteral("Maler"));
+            companies->setFieldData(row, "company", name);
+            return companies->fieldData(row, "id").toInt();
+        };
+        const int roth = addCompany("Maler Roth");
+        const int kern = addCompany("Fliesen Kern");
+        QVERIFY(companies->submitChanges(false));
+        WOXSqlTableModel *defects = project->models().defectModel();
+        const QList<int> ids = woxtest::addDefects(project, {1, 1});
+        defects->setFieldData(defects->rowOfId(ids.at(0)), "company_id", roth);
+        defects->setFieldData(defects->rowOfId(ids.at(1)), "company_id", kern);
+        QVERIFY(defects->submitChanges(false));
+        const QString path = ovxtest::freshDir() + "/Firmen.fxp";
+        ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
+            return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
+        });
+        w.trigger("actionSaveFile");
+        QCOMPARE(project->filepath(), path);
         setUserInputModified(false);
-        Dialog d(w);
-        type(edit(d.dialog, "leProjectName"), "Vor dem Import");
-        woxtest::DialogScript script([](QDialog *dialog) {
-            click(*dialog, "pbCancel");
+
+        QList<ovxtest::RealBoxes::Step> steps;
+        if (deleteFirst)
+            steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, "&Yes"};
+        if (!answer.isEmpty())
+            steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, answer};
+        ovxtest::RealBoxes boxes(steps);
+        bool modifiedAfterCancel = true;
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            if (auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog)) {
+                dialog->show();
+                WOXTableView *grid = masterData->companyGrid();
+                // The save made the models anew.
+                const int name = project->models().companyModel()->fieldIndex("company");
+                const QModelIndex cell = grid->model()->index(grid->viewRowOfId(roth), name);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                if (deleteFirst)
+                    QTest::mouseClick(grid->findChild<QToolButton *>("deleteButton"), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton *>("pbImport"), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton *>("pbCancel"), Qt::LeftButton);
+                modifiedAfterCancel = userInputModified();
+            } else {
+                // The source chooser: Escape.
+                dialog->show();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
             return dialog->result();
         });
-        click(d.dialog, "pbImport");
-        QCOMPARE(script.seen, QStringList{"WOXCompanyImportSelectDialog"});
-        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
-        click(d.dialog, "pbCancel");
-        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
-        QVERIFY(userInputModified());
+        w.trigger("actionEditCompanyTable");
+        QStringList titles;
+        if (deleteFirst)
+            titles << "Firma entfernen";
+        if (!answer.isEmpty())
+            titles << "Firmen importieren";
+        QCOMPARE(boxes.titles, titles);
+        if (!answer.isEmpty())
+            QCOMPARE(boxes.texts.last(),
+                     QStringLiteral("Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte "
+                                    "Firmen. „Abbrechen“ kann sie danach nicht mehr verwerfen.\n\nSollen die "
+                                    "Änderungen jetzt übernommen werden?"));
+        const bool chooserRan = answer != QLatin1String("&No");
+        QCOMPARE(script.seen, chooserRan ? QStringList({"WOXMasterDataDialog", "WOXCompanyImportSelectDialog"})
+                                         : QStringList{"WOXMasterDataDialog"});
+        // What was written stays marked as a change; otherwise Cancel leaves nothing changed.
+        QCOMPARE(modifiedAfterCancel, written);
+
+        // The working copy at once, then the file after File › Save, closing and opening again.
+        const QString r = QString::number(roth), k = QString::number(kern);
+        const QStringList links{QString::number(ids.at(0)) + "|" + (written ? QStringLiteral("NULL") : r),
+                                QString::number(ids.at(1)) + "|" + k};
+        const QStringList names = written ? QStringList{"Fliesen Kern"} : QStringList({"Maler Roth", "Fliesen Kern"});
+        QCOMPARE(woxtest::column("SELECT company FROM company ORDER BY id"), QVariantList(names.cbegin(), names.cend()));
+        w.trigger("actionSaveFile");
+        QVERIFY(w.window.closeProject(false));
+        QCOMPARE(w.window.openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(ovxtest::sqliteRows(path, "SELECT id, company_id FROM defect ORDER BY id"), links);
+        QCOMPARE(ovxtest::sqliteRows(path, "SELECT company FROM company ORDER BY id"), names);
+        QCOMPARE(w.project()->models().companyModel()->rowCount(), names.size());
     }
 
     void helpTexts_data()

@@ -112,7 +112,8 @@ private slots:
         dialog.show();
         click(&dialog, "pbAddPlans");
         QCOMPARE(asker.titles(), QStringList{"Fehler Plan Import"});
-        QCOMPARE(asker.texts(), QStringList{"Der Plan " + missing + " konnte nicht importiert werden."});
+        QCOMPARE(asker.texts(), QStringList{"Der Plan " + missing
+                                            + " konnte nicht importiert werden.\n\nDie Datei enthält kein lesbares Bild."});
         WOXSqlTableModel *plans = p->models().planInfoModel();
         QCOMPARE(plans->rowCount(), 4);
         QCOMPARE(p.storedCount("plan_info"), 4);
@@ -204,6 +205,50 @@ private slots:
         QVERIFY2(asker.asked.first().detailedText.contains("compression"), qPrintable(asker.asked.first().detailedText));
         QCOMPARE(p.storedCount("plan_info"), 0);
         QCOMPARE(p.storedCount("plan"), 0);
+    }
+
+    // A plan file that cannot be read, added or loaded as a new version through the real
+    // dialog: one box says what failed and why, and no second one follows; nothing is stored.
+    void unreadablePlanIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString unreadable = "Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt oder keine "
+                                   "PDF-Datei.\nDer Plan wurde nicht importiert.";
+        const QString noPicture = "Der Plan %1 konnte nicht importiert werden.\n\nDie Datei enthält kein lesbares Bild.";
+        QTest::newRow("no PDF, added") << "pbAddPlans" << "Plan.pdf" << "PDF-Fehler" << unreadable;
+        QTest::newRow("no PDF, new version") << "pbNewPlanVersion" << "Plan.pdf" << "PDF-Fehler" << unreadable;
+        QTest::newRow("no picture, added") << "pbAddPlans" << "Plan.jpg" << "Fehler Plan Import" << noPicture;
+        QTest::newRow("no picture, new version")
+            << "pbNewPlanVersion" << "Plan.jpg" << "Fehler Plan Import" << noPicture;
+    }
+    void unreadablePlanIsToldOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        PlanProject p;
+        const int plan = p.addPlan(300, 200, "EG");
+        const QByteArray before = p->images().readPlanBytes(p.planIdOf(plan));
+        const QString path = ovxtest::freshDir() + "/" + file;
+        QVERIFY(ovxtest::writeFile(path, QByteArray("Name;Firma;Ort\n").repeated(40)));
+        choose({path});
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        selectOnly(dialog, {0});
+        ovxtest::RealBoxes boxes({});
+        click(&dialog, qPrintable(button));
+        QCOMPARE(boxes.titles, QStringList{title});
+        QCOMPARE(boxes.texts.value(0), text.arg(path));
+        if (title == "PDF-Fehler")
+            QVERIFY2(!boxes.detailedTexts.value(0).isEmpty(), "the converter's complaint in the details");
+        QCOMPARE(p.storedCount("plan_info"), 1);
+        QCOMPARE(p.storedCount("plan"), 1);
+        QCOMPARE(p->images().readPlanBytes(p.planIdOf(plan)), before);
     }
 
     // A damaged page with a complaint of the converter for each of its 200 drawing commands: the

@@ -625,6 +625,13 @@ private slots:
                                                    << "Bau: Nord/Süd" << "Bau_ Nord_Süd - Mängelliste.pdf";
         QTest::newRow("English") << "actionPrintDefectListShort" << british << "wox_en" << "Haus am See"
                                  << "Haus am See - Defect list.pdf";
+        // A name too long for a file name is shortened until the whole name takes 255 bytes
+        // (" - Mängelliste.pdf" takes 19); a blank one is left out with its " - ".
+        const QString longName = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("305 characters") << "actionPrintDefectListShort" << german << QString() << longName
+                                        << longName.left(236) + " - Mängelliste.pdf";
+        QTest::newRow("three blanks") << "actionPrintDefectListLong" << german << QString() << "   "
+                                      << "Mängelliste.pdf";
     }
     void proposedPdfNameFromTheToolbar()
     {

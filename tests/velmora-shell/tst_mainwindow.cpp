@@ -9,19 +9,24 @@
 #include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
+#include "dialogrunner.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
+#include "smallfolder.h"
 #include "filechooser.h"
+#include "woxdefecteditor.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -32,6 +37,11 @@
 #include <QTextDocument>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 
 class TestVelmoraMainWindow : public QObject
@@ -650,6 +660,167 @@ private slots:
         QCOMPARE(w->project()->lockFilePath(), dir + "/Projekt1.fxp.udf");
         QVERIFY(!QFileInfo::exists(dir + "/Projekt1"));
         QVERIFY(asker.asked.isEmpty());
+    }
+
+    // A project named longer than a file name takes is proposed under its name shortened, with
+    // room for the working copy and lock file beside it: saved under the proposal, it is there.
+    void saveAsUnderTheProposalOfALongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("proposed");
+        const QString ascii = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("305 characters") << ascii << ascii.left(211) + ".fxp";
+        // Two bytes each: 105 of them and the extension fit the 215 bytes.
+        QTest::newRow("umlauts") << QString(300, QChar(0xfc)) << QString(105, QChar(0xfc)) + ".fxp";
+    }
+    void saveAsUnderTheProposalOfALongName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, proposed);
+        ovxtest::RecordedBoxes asker;
+        const QString path = savedProject("Alt.fxp");
+        const QString dir = QFileInfo(path).absolutePath();
+        Window w;
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        WOXSqlTableModel *project = w->project()->models().projectModel();
+        project->setFieldData(0, "projectname", name);
+        QVERIFY(project->submitChanges(false));
+        QString start;
+        ovx::setFileChooser([&start](const ovx::FileChoice &choice) {
+            start = choice.start;
+            return choice.kind == ovx::FileChoice::SaveFile ? choice.start : QString();
+        });
+        w->action("actionFileSaveAs")->trigger();
+        ovx::setFileChooser({});
+        QCOMPARE(start, dir + "/" + proposed);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(w->project()->filepath(), dir + "/" + proposed);
+        QVERIFY(QFileInfo::exists(dir + "/" + proposed));
+        QVERIFY(w->closeProject(true));
+        QCOMPARE(w->openProjectFile(dir + "/" + proposed, false, true), ovx::OpenResult::Opened);
+    }
+
+    // A save that fails for want of room on the disk, a real write failure: one box says what
+    // failed and why, that the file is unchanged and the work kept. Exit, New and Open then ask
+    // to keep, discard or cancel; cancelled, nothing changes. Kept, the next start recovers the
+    // new defect and saves it; discarded, it is gone. The file is read back with Python after
+    // that start.
+    void fullDiskSaveKeepsTheWork_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Exit, kept") << "exit" << "Behalten";
+        QTest::newRow("New, kept") << "new" << "Behalten";
+        QTest::newRow("Open, kept") << "open" << "Behalten";
+        QTest::newRow("Exit, discarded") << "exit" << "Verwerfen";
+    }
+    void fullDiskSaveKeepsTheWork()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        const QString fixture = savedProject("Fixture.fxp");
+        const QString other = savedProject("Andere.fxp");
+        QVERIFY(!fixture.isEmpty() && !other.isEmpty());
+        const qint64 size = QFileInfo(fixture).size();
+        // Room for the project and its working copy, not for the copy a save writes: a small
+        // file system where the test may mount one, else a limit on the size of written files,
+        // set once the window holds the project.
+        const QString dir = ovxtest::freshDir("full");
+        auto small = std::make_unique<ovxtest::SmallFolder>(dir, size * 5 / 2);
+        if (!small->isFileSystem())
+            small.reset();
+        const QString path = dir + "/P.fxp";
+        QVERIFY(QFile::copy(fixture, path));
+        const QByteArray before = ovxtest::readFile(path);
+        const QString defectsAsRead = "SELECT COUNT(*) FROM defect WHERE roomname = 'Keller'";
+
+        auto w = std::make_unique<Window>();
+        QCOMPARE((*w)->openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        // "+": a new defect through the defect editor.
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *editor = qobject_cast<WOXDefectEditor *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            QTest::keyClicks(editor->findChild<QLineEdit *>("leRoomName"), "Keller");
+            editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return editor->result();
+        });
+        (*w)->defectTable()->findChild<QToolButton *>("addButton")->click();
+        ovx::setDialogRunner({});
+        QCOMPARE((*w)->project()->models().defectModel()->rowCount(), 1);
+        if (!small)
+            small = std::make_unique<ovxtest::SmallFolder>(ovxtest::freshDir("limit"), size / 2);
+
+        bool projectShown = false;
+        {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+            // What the window shows while the first box is up.
+            boxes.whenShown = [&w, &projectShown, &boxes](QMessageBox *) {
+                if (boxes.titles.size() == 1)
+                    projectShown = (*w)->project()->isValid() && (*w)->defectTable()->model()
+                                   && (*w)->defectTable()->model()->rowCount() == 1;
+            };
+            (*w)->action("actionSaveFile")->trigger();
+            QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
+            const QString told = boxes.texts.value(0);
+            QVERIFY2(told.startsWith(QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\n")
+                                         .arg(OvxDocFiles::workingCopyPath(path))),
+                     qPrintable(told));
+            QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(small->error()))), qPrintable(told));
+            QVERIFY2(told.endsWith(QStringLiteral("Die Datei\n%1\nist unverändert. Ihre Änderungen bleiben erhalten, "
+                                                  "sind aber noch nicht gespeichert.")
+                                       .arg(path)),
+                     qPrintable(told));
+        }
+        QVERIFY(projectShown);
+        QVERIFY((*w)->project()->isValid());
+        QCOMPARE(ovxtest::readFile(path), before);
+        // A limit on file sizes would hold for the files the commands make elsewhere as well.
+        if (!small->isFileSystem())
+            QVERIFY(small->makeRoom(size * 8));
+
+        // Each way out asks; Abbrechen stays, then the answer is given.
+        const auto runCommand = [&] {
+            if (command == "exit")
+                return (*w)->close();
+            if (command == "new") {
+                (*w)->action("actionCreateFile")->trigger();
+            } else {
+                ovx::setFileChooser([&other](const ovx::FileChoice &) { return other; });
+                (*w)->action("actionOpenFile")->trigger();
+                ovx::setFileChooser({});
+            }
+            return (*w)->project()->filepath() != path;
+        };
+        for (const QString &choice : {QStringLiteral("Abbrechen"), answer}) {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, choice}});
+            const bool left = runCommand();
+            QCOMPARE(boxes.titles, QStringList{"Projekt geändert"});
+            QStringList buttons = boxes.buttons.value(0);
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{"Abbrechen", "Behalten", "Verwerfen"}));
+            QVERIFY2(boxes.texts.value(0).startsWith("Das Speichern ist fehlgeschlagen"), qPrintable(boxes.texts.value(0)));
+            QCOMPARE(left, choice != "Abbrechen");
+            if (!left) {
+                QVERIFY((*w)->project()->isValid());
+                QCOMPARE((*w)->project()->filepath(), path);
+            }
+        }
+        const bool kept = answer == "Behalten";
+        QCOMPARE(QFileInfo::exists(OvxDocFiles::workingCopyPath(path)), kept);
+        QCOMPARE(ovxtest::readFile(path), before);
+
+        // The next start, with room again.
+        w.reset();
+        QVERIFY(small->makeRoom(size * 8));
+        ovxtest::RecordedBoxes asker;
+        Window again;
+        QCOMPARE(again->openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
+        again->action("actionSaveFile")->trigger();
+        QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
+        QVERIFY(again->closeProject(false));
+        QCOMPARE(ovxtest::sqliteRows(path, defectsAsRead), QStringList{kept ? "1" : "0"});
     }
 
     void closingWithChangesAsks()

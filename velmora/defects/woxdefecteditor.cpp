@@ -6,6 +6,7 @@
 #include "dialogrunner.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxstate.h"
+#include "ovxwindowstaterestore.h"
 #include "woxcompleter.h"
 #include "woxdateedit.h"
 #include "woxdefecthost.h"
@@ -158,9 +159,7 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
     buttonBox->button(QDialogButtonBox::Cancel)
         ->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png")));
     pbPlanDialog->setText(tr("Planverwaltung"));
-    const QByteArray geometry = QSettings().value(GeometryKey).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+    ovx::restoreStoredGeometry(this, GeometryKey);
 
     leUserId->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("([a-z]|[A-Z]|){2}")), leUserId));
 

@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
+#include "ovxpendingchanges.h"
 #include "ovxstate.h"
 #include "woxcompanyimportselectdialog.h"
 #include "woxhelpers.h"
@@ -12,6 +13,7 @@
 #include "woxtooltips.h"
 #include "woxwindowport.h"
 #include "ovxerrorboxes.h"
+#include "ovxwindowstaterestore.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -104,7 +106,7 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     connect(m_tvCompanies->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &WOXMasterDataDialog::slotScrollAfterSorting);
 
-    restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+    ovx::restoreStoredGeometry(this, GeometryKey);
     connect(m_pbImport, &QPushButton::clicked, this, &WOXMasterDataDialog::slotImportCompanyData);
     connect(this, &QDialog::rejected, this, &WOXMasterDataDialog::actionRevert);
 
@@ -281,10 +283,32 @@ void WOXMasterDataDialog::loadData()
             m_widenForHeaders = !QSettings().contains(GeometryKey);
         }
     }
+    holdProjectData();
+}
+
+void WOXMasterDataDialog::holdProjectData()
+{
     m_heldProjectData.clear();
     WOXSqlTableModel *data = m_project ? m_project->models().projectModel() : nullptr;
     for (const QString &field : projectDataFields())
         m_heldProjectData << (data ? data->fieldData(0, field).toString() : QString());
+}
+
+bool WOXMasterDataDialog::hasPendingChanges() const
+{
+    if (!m_project)
+        return false;
+    if (m_project->records().companyListPending())
+        return true;
+    WOXSqlTableModel *data = m_project->models().projectModel();
+    if (data && data->isDirty())
+        return true;
+    const QList<QLineEdit *> edits{m_leProjectName, m_leProjectNumber, m_leHeaderLeft,  m_leHeaderCenter,
+                                   m_leHeaderRight,  m_leFooterLeft,    m_leFooterCenter, m_leFooterRight};
+    for (int n = 0; n < edits.size(); ++n)
+        if (edits.at(n)->text() != m_heldProjectData.value(n))
+            return true;
+    return false;
 }
 
 void WOXMasterDataDialog::setCurrentTab(int tab)
@@ -454,8 +478,15 @@ void WOXMasterDataDialog::slotAddCompany()
 
 void WOXMasterDataDialog::slotImportCompanyData()
 {
-    if (!actionSubmit())
-        return;
+    // The imports write into the project and read the company list again: what the dialog holds
+    // pending is written first, and only when the user agrees, since Cancel can no longer take it
+    // back then (a removed company's defects lose it at once).
+    processPendingEvents();
+    if (hasPendingChanges()) {
+        if (!OvxPendingChanges::agreeToWrite(this, OvxPendingChanges::Use::Import) || !actionSubmit())
+            return;
+        holdProjectData();
+    }
     WOXCompanyImportSelectDialog chooser(m_project, this);
     ovx::execDialog(&chooser);
     // What is written now stays written after a later Cancel, so Cancel must not take back the

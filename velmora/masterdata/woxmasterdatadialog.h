@@ -4,6 +4,7 @@
 // with adding and importing of companies, and the company output format with its example.
 // OK writes the project data and the companies and stores the format; Cancel, Escape and the
 // close button discard the dialog's changes and restore the format and the modified flag.
+// "Firmen importieren" writes the pending changes before the import only when the user agrees.
 #include <QDialog>
 #include <QStringList>
 
@@ -73,6 +74,10 @@ private:
     void showCompanyOutputFormat();
     void setHelpToolTips();
     void storeDialogSettings();
+    // The project data as written now, to tell edits from them.
+    void holdProjectData();
+    // Companies or project data edited and not yet written.
+    bool hasPendingChanges() const;
     // Cancel's steps: the stored format back, the modified flag as at opening, the settings.
     void restoreOnCancel();
 

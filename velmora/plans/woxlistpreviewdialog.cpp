@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
+#include "ovxwindowstaterestore.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -79,9 +80,7 @@ void WOXListPreviewDialog::showColumns(const QList<WidthRule> &rules)
 
 void WOXListPreviewDialog::restoreStoredGeometry()
 {
-    const QByteArray geometry = QSettings().value(m_geometryKey).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+    ovx::restoreStoredGeometry(this, m_geometryKey);
 }
 
 QList<int> WOXListPreviewDialog::selectedRows() const

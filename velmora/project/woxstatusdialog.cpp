@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxstate.h"
+#include "ovxwindowstaterestore.h"
 #include "woxconstants.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -123,7 +124,7 @@ void WOXStatusDialog::loadStatusTable()
     m_statusModel->setSort(m_statusModel->fieldIndex(IdField), Qt::AscendingOrder);
     m_statusModel->select();
     fetchAllRows(m_statusModel);
-    restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+    ovx::restoreStoredGeometry(this, GeometryKey);
 }
 
 void WOXStatusDialog::focusFirstRow()
