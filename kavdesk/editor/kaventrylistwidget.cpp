@@ -160,9 +160,9 @@ void KAVEntryListWidget::showColumns(bool authors)
     const int numberShare = authors ? 60 : 50;
     const int dateShare = 100 - numberShare;
     if (authors)
-        table->setColumnWidthByName(UserIdField, KAVTableView::FixedWidth, AuthorWidth);
-    table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, numberShare);
-    table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, dateShare);
+        table->setColumnWidthByName(UserIdField, ovx::ColumnWidth::Fixed, AuthorWidth);
+    table->setColumnWidthByName(NumberField, ovx::ColumnWidth::ShareOfRest, numberShare);
+    table->setColumnWidthByName(DateField, ovx::ColumnWidth::ShareOfRest, dateShare);
     // The list is never narrower than its shares need to show whole numbers and dates: those it
     // holds, and those of reports still to come (a draft's number of four digits, the widest date
     // in the locale's form), so that a list opened empty does not cut the first report's date.

@@ -36,8 +36,8 @@ const QVector<Spec> &specs()
 {
     using Ui = Ui::KAVEntryWidgetClass;
     using D = KAVDocumentModels;
-    constexpr int Px = KAVTableView::FixedWidth;
-    constexpr int Pc = KAVTableView::ShareOfRest;
+    constexpr ovx::ColumnWidth Px = ovx::ColumnWidth::Fixed;
+    constexpr ovx::ColumnWidth Pc = ovx::ColumnWidth::ShareOfRest;
     static const QVector<Spec> grids{
         {&Ui::entrydataAttendees, &D::modelEntryAttendee, &D::appendEntryAttendee,
          {{"company_id", Pc, 50}, {"comment", Pc, 50}}},

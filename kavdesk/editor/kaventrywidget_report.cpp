@@ -149,7 +149,7 @@ void KAVEntryWidget::showReportInGrids(int entryId)
         grid->hideAllColumns();
         for (const entrygrids::Column &column : spec.columns) {
             grid->setColumnHiddenByName(QString::fromLatin1(column.field), false);
-            grid->setColumnWidthByName(QString::fromLatin1(column.field), column.mode, column.value);
+            grid->setColumnWidthByName(QString::fromLatin1(column.field), column.width, column.value);
         }
         // A new model brings the header's own order back: the defect grid repeats its moves.
         if (index == entrygrids::Defects)

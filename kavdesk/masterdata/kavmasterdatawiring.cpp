@@ -41,7 +41,10 @@ KAVProjectDataView *KAVMasterDataProvider::createProjectData(KAVMainWindow *wind
 
 void KAVMasterDataProvider::runProjectLogos(QWidget *parent, KAVDocument *document)
 {
-    COvxProjectLogoDialog dialog(*document, parent);
+    // The print configuration's logo folder; without the printout the one in the settings.
+    static KAVSettingsLogoFolder settingsFolder;
+    KAVLogoFolder &folder = kavServices().printing ? kavServices().printing->logoFolder() : settingsFolder;
+    COvxProjectLogoDialog dialog(*document, folder, parent);
     ovx::execDialog(&dialog);
 }
 

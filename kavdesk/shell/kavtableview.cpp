@@ -151,7 +151,7 @@ void KAVTableView::setColumnHiddenByName(const QString &field, bool hidden)
         setColumnHidden(column, hidden);
 }
 
-void KAVTableView::setColumnWidthByName(const QString &field, int mode, int value)
+void KAVTableView::setColumnWidthByName(const QString &field, ovx::ColumnWidth mode, int value)
 {
     const KAVSqlTableModel *table = tableModel();
     if (!table)

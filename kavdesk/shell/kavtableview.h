@@ -7,6 +7,8 @@
 // Topics: kavtableview.cpp (construction, events, mouse, rows), kavtableview_layout.cpp
 // (row heights, width rules, geometry per report), kavtableview_commands.cpp (remove,
 // enlarge, sort, drag).
+#include "ovxcolumnwidth.h"
+
 #include <QHash>
 #include <QMap>
 #include <QPointer>
@@ -23,14 +25,8 @@ class KAVTableView : public QTableView
 {
     Q_OBJECT
 public:
-    // Modes of a width rule.
-    enum WidthMode {
-        FixedWidth = 0,   // value: pixels
-        MinimumWidth = 1, // the header's minimum section size
-        ShareOfRest = 2,  // value: percentage of the width the other columns leave
-    };
     struct WidthRule {
-        int mode = MinimumWidth;
+        ovx::ColumnWidth mode = ovx::ColumnWidth::HeaderMinimum;
         int value = 0;
     };
 
@@ -50,7 +46,7 @@ public:
     void setColumnHiddenByName(const QString &field, bool hidden);
     // Stores the rule of the field's column; it applies with adjustColumnWidths or the first
     // paint. A field the model lacks stores the rule under column -1, which never applies.
-    void setColumnWidthByName(const QString &field, int mode, int value);
+    void setColumnWidthByName(const QString &field, ovx::ColumnWidth mode, int value);
     void adjustColumnWidths();
     // The width the view takes beside its columns (header, scroll bar, frame, margin).
     int widthBesideColumns() const;

@@ -70,7 +70,6 @@ public:
         kavSetMainWindow(nullptr);
         window.reset();
         kavServices() = KAVServices();
-        KAVFileField::setMaker({});
     }
     bool isValid() const { return form && opened && doc->isValid(); }
     QAction *action(const char *name) const { return ovxtest::actionNamed(window->form().actions(), name); }

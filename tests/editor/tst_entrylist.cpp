@@ -204,7 +204,7 @@ private slots:
         list.slotShowUserIds(doc);
         QCOMPARE(visibleColumnsInOrder(view), (QStringList{"number", "user_id", "inspection_date"}));
         const KAVTableView::WidthRule author = view->widthRules().value(model->fieldIndex("user_id"));
-        QCOMPARE(author.mode, int(KAVTableView::FixedWidth));
+        QCOMPARE(author.mode, ovx::ColumnWidth::Fixed);
         QCOMPARE(author.value, 40);
         QCOMPARE(view->widthRules().value(model->fieldIndex("number")).value, 60);
         QCOMPARE(view->widthRules().value(model->fieldIndex("inspection_date")).value, 40);

@@ -144,7 +144,7 @@ private slots:
                  (QStringList{"company_id", "comment", "person_count", "person_type", "man_hours"}));
         const QMap<int, KAVTableView::WidthRule> rules = f.grid("entrydataWorkforce")->widthRules();
         const int count = f.doc->models().modelEntryWorkforce(Report1)->fieldIndex("person_count");
-        QCOMPARE(rules.value(count).mode, int(KAVTableView::FixedWidth));
+        QCOMPARE(rules.value(count).mode, ovx::ColumnWidth::Fixed);
         QCOMPARE(rules.value(count).value, 30);
         QVERIFY(!f.grid("entrydataWorkforce")->isSortingEnabled());
         // The defects read description, room, room-book number, company, date, photos; also

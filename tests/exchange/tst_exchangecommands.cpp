@@ -313,7 +313,7 @@ private slots:
 
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
         COvxPrintoutReport printout(nullptr, real->document()->connection(), {id});
-        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
         const QString printed = ovxtest::pdfText(pdf);
         QVERIFY2(printed.contains(shown), qPrintable(printed));
     }

@@ -165,18 +165,18 @@ private slots:
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         // Cancelled: nothing written, the flags stay.
-        engine.exportMasterDataToDevice(0);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard);
         QVERIFY(diary.doc->marks().masterDataChanged());
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir().mkpath(documents);
         answer = folder + "/diary.qkm";
-        engine.exportMasterDataToDevice(0);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard);
         QCOMPARE(host.saves, 2);
         QCOMPARE(host.manual, QStringList({diary.path, diary.path}));
         QVERIFY(QFile::exists(answer));
         QCOMPARE(asker.texts(), QStringList{"Der Stammdaten-Export wurde erfolgreich durchgeführt."});
         QVERIFY(!diary.doc->marks().masterDataChanged());
-        engine.exportMasterDataToDevice(0);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard);
         QCOMPARE(starts.at(0), QDir::toNativeSeparators(QDir::homePath() + "/diary.qkm"));
         QCOMPARE(starts.at(1), QDir::toNativeSeparators(documents + "/diary.qkm"));
         QCOMPARE(starts.at(2), QDir::toNativeSeparators(folder + "/diary.qkm"));
@@ -193,7 +193,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
-        engine.exportMasterDataToDevice(1);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::Usb);
         const QString target = QDir::toNativeSeparators(diary.dir() + "/diary.qkm");
         QVERIFY(QFile::exists(target));
         QCOMPARE(asker.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die "

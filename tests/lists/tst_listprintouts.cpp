@@ -344,7 +344,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         printtest::RecordingOpener opener;
         int companyList = 1;
-        QVERIFY(printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
+        QVERIFY(printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
                                "geraete.pdf", diary.diary.dir()));
         const int pages = printtest::pdfPages(path);
         QCOMPARE(pages, 2);
@@ -363,7 +363,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(entry), {});
         int companyList = 1;
-        QVERIFY(!printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList, "leer.pdf",
+        QVERIFY(!printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList, "leer.pdf",
                                 diary.diary.dir()));
         QCOMPARE(asker.texts(), QStringList{"Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"});
         QVERIFY(!QFileInfo::exists(path));
@@ -381,7 +381,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         int companyList = 1;
         COvxPrintoutEquipment equipment(nullptr, diary.doc->connection(), int(entry), {});
-        QVERIFY(!equipment.print(1, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
+        QVERIFY(!equipment.print(ovx::PrintOutput::PdfFile, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
                                  "fehler.pdf", diary.diary.dir()));
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY2(asker.texts().first().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),

@@ -88,7 +88,7 @@ private slots:
         addPhoto(diary, three, 2, 1, 300, 400);
         const QString path = ovxtest::freshDir() + QStringLiteral("/drei.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(two), int(one), int(three)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         QCOMPARE(pdfPages(path), 6);
         const QStringList expected{"Seite 1/2", "Seite 2/2", "Seite 1/1", "Seite 1/3", "Seite 2/3", "Seite 3/3"};
         for (int page = 1; page <= 6; ++page)
@@ -113,7 +113,7 @@ private slots:
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
         {
             COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-            printout.print(COvxPrintout::PdfMode, path, false, QString());
+            printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         }
         QCOMPARE(pdfPages(path), 3);
         const QString wrong = ovxtest::photosNotAsStored(path, diary.doc->connection(), 2);
@@ -127,7 +127,7 @@ private slots:
         fillEverySection(diary, id);
         const QString path = ovxtest::freshDir() + QStringLiteral("/alle.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QString text = pdfText(path).simplified();
         const QStringList captions{"Wetter:", "Anwesende:", "Bau-Besetzung:", "Leistungsstand:",
                                    "Besondere Vorkommnisse:", "Abnahmen:", "Mängel:", "Verzüge:", "Behinderungen:",
@@ -154,7 +154,7 @@ private slots:
         fillEverySection(diary, id);
         const QString path = ovxtest::freshDir() + QStringLiteral("/ohne.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QString text = pdfText(path).simplified();
         QVERIFY(text.contains(QStringLiteral("Prüfungen / Messungen:")));
         QVERIFY(!text.contains(QStringLiteral("Telefonnotizen:")));
@@ -169,7 +169,7 @@ private slots:
         const qint64 id = addReport(diary, "001");
         {
             COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-            printout.print(COvxPrintout::PrinterMode, QString(), false, QString());
+            printout.print(ovx::PrintOutput::Printer, QString(), false, QString());
         }
         QVERIFY(opener.opened.isEmpty());
         QTRY_COMPARE(opener.opened.size(), 1);
@@ -191,7 +191,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PreviewMode, QString(), false, QString());
+        printout.print(ovx::PrintOutput::Preview, QString(), false, QString());
         QCOMPARE(shown, QStringLiteral("Seite 1/2"));
         QCOMPARE(printout.page_count, 2);
         QVERIFY(QDir(ovx::privateTempDir()).entryList({"picture_*.jpeg"}).isEmpty());

@@ -41,6 +41,9 @@ namespace {
 constexpr int Entry = 10;
 using Rule = KAVTableView::WidthRule;
 using RuleMap = QMap<int, Rule>;
+constexpr ovx::ColumnWidth F = ovx::ColumnWidth::Fixed;
+constexpr ovx::ColumnWidth M = ovx::ColumnWidth::HeaderMinimum;
+constexpr ovx::ColumnWidth S = ovx::ColumnWidth::ShareOfRest;
 using WidthMap = QMap<int, int>;
 
 class DefectShell : public KAVDocumentShell
@@ -230,24 +233,24 @@ private slots:
         QTest::addColumn<WidthMap>("widths");
         QTest::newRow("fixed and shares, one hidden")
             << QVector<bool>{false, true, false, false}
-            << QMap<int, Rule>{{0, {0, 40}}, {2, {2, 60}}, {3, {2, 40}}} << 540
+            << QMap<int, Rule>{{0, {F, 40}}, {2, {S, 60}}, {3, {S, 40}}} << 540
             << QMap<int, int>{{0, 40}, {2, 300}, {3, 200}};
         QTest::newRow("no rule counts as minimum")
-            << QVector<bool>{false, false} << QMap<int, Rule>{{1, {2, 100}}} << 300
+            << QVector<bool>{false, false} << QMap<int, Rule>{{1, {S, 100}}} << 300
             << QMap<int, int>{{0, 20}, {1, 280}};
         QTest::newRow("minimum mode ignores its value")
-            << QVector<bool>{false, false} << QMap<int, Rule>{{0, {1, 999}}, {1, {2, 50}}} << 220
+            << QVector<bool>{false, false} << QMap<int, Rule>{{0, {M, 999}}, {1, {S, 50}}} << 220
             << QMap<int, int>{{0, 20}, {1, 100}};
         QTest::newRow("shares are truncated")
-            << QVector<bool>{false, false, false} << QMap<int, Rule>{{0, {2, 33}}, {1, {2, 33}}, {2, {2, 34}}} << 101
+            << QVector<bool>{false, false, false} << QMap<int, Rule>{{0, {S, 33}}, {1, {S, 33}}, {2, {S, 34}}} << 101
             << QMap<int, int>{{0, 33}, {1, 33}, {2, 34}};
         QTest::newRow("rule of an unknown field never applies")
-            << QVector<bool>{false} << QMap<int, Rule>{{-1, {0, 500}}} << 300 << QMap<int, int>{{0, 20}};
+            << QVector<bool>{false} << QMap<int, Rule>{{-1, {F, 500}}} << 300 << QMap<int, int>{{0, 20}};
         QTest::newRow("hidden share column stays") << QVector<bool>{true, false}
-                                                   << QMap<int, Rule>{{0, {2, 50}}, {1, {2, 50}}} << 200
+                                                   << QMap<int, Rule>{{0, {S, 50}}, {1, {S, 50}}} << 200
                                                    << QMap<int, int>{{1, 100}};
         QTest::newRow("fixed columns wider than the view") << QVector<bool>{false, false}
-                                                           << QMap<int, Rule>{{0, {0, 400}}, {1, {2, 50}}} << 300
+                                                           << QMap<int, Rule>{{0, {F, 400}}, {1, {S, 50}}} << 300
                                                            << QMap<int, int>{{0, 400}, {1, -50}};
     }
     void widthRules()
@@ -267,9 +270,9 @@ private slots:
         view.hideAllColumns();
         view.setColumnHiddenByName("description", false);
         view.setColumnHiddenByName("pos", false);
-        view.setColumnWidthByName("pos", KAVTableView::FixedWidth, 50);
-        view.setColumnWidthByName("description", KAVTableView::ShareOfRest, 100);
-        view.setColumnWidthByName("no_such_field", KAVTableView::FixedWidth, 77);
+        view.setColumnWidthByName("pos", ovx::ColumnWidth::Fixed, 50);
+        view.setColumnWidthByName("description", ovx::ColumnWidth::ShareOfRest, 100);
+        view.setColumnWidthByName("no_such_field", ovx::ColumnWidth::Fixed, 77);
         QCOMPARE(view.widthRules().value(-1).value, 77);
         view.resize(600, 300);
         view.adjustColumnWidths();
@@ -295,7 +298,7 @@ private slots:
         for (const char *field : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",
                                   "telefax", "mobile", "email"}) {
             const Rule rule = view.widthRules().value(companies->fieldIndex(field));
-            QCOMPARE(rule.mode, int(KAVTableView::ShareOfRest));
+            QCOMPARE(rule.mode, ovx::ColumnWidth::ShareOfRest);
             QCOMPARE(rule.value, QByteArray(field) == "company" ? 10 : 9);
             total += rule.value;
         }
@@ -311,7 +314,7 @@ private slots:
         const KAVTableView &view = grid.view;
         QCOMPARE(view.widthRules().value(companies->fieldIndex("type")).value, 51);
         QCOMPARE(view.widthRules().value(companies->fieldIndex("email")).value, 61);
-        QCOMPARE(view.widthRules().value(companies->fieldIndex("email")).mode, int(KAVTableView::FixedWidth));
+        QCOMPARE(view.widthRules().value(companies->fieldIndex("email")).mode, ovx::ColumnWidth::Fixed);
         QVERIFY(!view.widthRules().contains(companies->fieldIndex("pos")));
         QCOMPARE(view.columnWidth(companies->fieldIndex("street")), 55);
     }
@@ -603,7 +606,7 @@ private slots:
         KAVTableView view;
         view.setModel(defects);
         view.setColumnHidden(0, true);
-        view.setColumnWidthByName("description", KAVTableView::ShareOfRest, 100);
+        view.setColumnWidthByName("description", ovx::ColumnWidth::ShareOfRest, 100);
         view.setToolTip("Mängel");
         QSignalSpy added(&view, &KAVTableView::signalButtonAddClicked);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);

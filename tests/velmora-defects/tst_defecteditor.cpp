@@ -184,7 +184,7 @@ private slots:
         const int id = addDefect(w.project());
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         Editor e(w, id);
-        WOXFilterDialog filter(w.project(), 1, &w.window);
+        WOXFilterDialog filter(w.project(), WOXDefectListLayout::Detailed, &w.window);
         QStringList hidden;
         for (QDialog *dialog : {static_cast<QDialog *>(e.dialog.data()), static_cast<QDialog *>(&filter)}) {
             dialog->show();

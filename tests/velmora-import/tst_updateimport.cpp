@@ -96,7 +96,7 @@ private slots:
         {
             VelmoraWindow velmora;
             QVERIFY(importInitially(velmora, diary.path()));
-            velmora.project()->meta().setAutomaticImportMode(1);
+            velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::NewRecords);
             QVERIFY(projectExec("UPDATE company SET modified = 1, city = 'Köln'"));
             QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
             projectPath = velmora.projectPath();
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         // Mode 1 imports new records only: nothing listed, nothing shown.
         QVERIFY(asker.asked.isEmpty());
-        velmora.project()->meta().setAutomaticImportMode(2);
+        velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
         QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.texts(), QStringList({Updated + "\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im "
@@ -409,11 +409,11 @@ private slots:
         VelmoraWindow velmora;
         ovxtest::RecordedBoxes asker;
         ChosenFiles files(diary.path());
-        DialogAnswers dialogs(acceptInitialImport(1));
+        DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         velmora.window().commands().actionInitialDataImport->trigger();
         QCOMPARE(dialogs.shown, QStringList({"WOXInitialImportDialog"}));
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 1);
-        QCOMPARE(velmora.project()->meta().automaticImportMode(), 1);
+        QCOMPARE(velmora.project()->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         QVERIFY(!velmora.window().commands().actionInitialDataImport->isVisible());
         QCOMPARE(velmora.window().commands().actionAutomaticNewRecordsImport->text(),
                  QString("Automatischen Import neuer Mängel und Firmen ausschalten"));
@@ -436,7 +436,7 @@ private slots:
         velmora.window().commands().actionUpdateDataImport->trigger();
         QCOMPARE(asker.texts().last(), Updated);
         // In mode 2 it starts without a question.
-        velmora.project()->meta().setAutomaticImportMode(2);
+        velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
         setUserInputModified(false);
         asker.asked.clear();
         velmora.window().commands().actionUpdateDataImport->trigger();
@@ -448,17 +448,17 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
         WOXProject *project = velmora.project();
-        QCOMPARE(project->meta().automaticImportMode(), -1);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
         velmora.window().commands().actionAutomaticNewRecordsImport->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         QVERIFY(userInputModified());
         velmora.window().commands().actionAutomaticUpdateImport->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 2);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Updates);
         QVERIFY(!velmora.window().commands().actionAutomaticNewRecordsImport->isVisible());
         velmora.window().commands().actionAutomaticNewRecordsImport->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         velmora.window().commands().actionAutomaticNewRecordsImport->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 0);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
     }
 
     void importFromAppAction()

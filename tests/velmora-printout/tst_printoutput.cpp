@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+Q_DECLARE_METATYPE(WOXDefectListLayout)
+
 using namespace woxdefecttest;
 using namespace woxprinttest;
 
@@ -92,10 +94,10 @@ void addMixedDefects(WOXProject *project)
     }
 }
 
-int renderedPages(WOXProject *project, int listMode, bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
+int renderedPages(WOXProject *project, WOXDefectListLayout layout, bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
 {
     WOXPrintDefects printout(project, nullptr);
-    return render(printout, allRecords(project), listMode, photosInList, photosAsAnnex, plansAsAnnex).pageCount;
+    return render(printout, allRecords(project), layout, photosInList, photosAsAnnex, plansAsAnnex).pageCount;
 }
 
 // A click on the box's tick, as the user gives it.
@@ -232,7 +234,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::CompactList, false,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false,
                            true, false);
         }
         const QList<int> resolutions = pdfImageResolutions(path);
@@ -258,7 +260,7 @@ private slots:
         int pageCount = 0;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::CompactList, false,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false,
                            false, false);
             pageCount = printout.pageCount();
         }
@@ -312,7 +314,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::CompactList, false,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false,
                            false, true);
         }
         QCOMPARE(ovxtest::pdfPages(path), 2);
@@ -367,7 +369,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::DetailedList, false,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Detailed, false,
                            true, true);
         }
         const QString text = ovxtest::pdfText(path).simplified();
@@ -401,20 +403,20 @@ private slots:
 
     void countingPassEqualsPaintedPages_data()
     {
-        QTest::addColumn<int>("listMode");
+        QTest::addColumn<WOXDefectListLayout>("layout");
         QTest::addColumn<bool>("photosInList");
         QTest::addColumn<bool>("photosAsAnnex");
         QTest::addColumn<bool>("plansAsAnnex");
-        QTest::newRow("compact") << 2 << false << false << false;
-        QTest::newRow("detailed") << 1 << false << false << false;
-        QTest::newRow("compact, photos in the list") << 2 << true << false << false;
-        QTest::newRow("detailed, photos in the list") << 1 << true << false << false;
-        QTest::newRow("compact with both annexes") << 2 << false << true << true;
-        QTest::newRow("detailed with everything") << 1 << true << true << true;
+        QTest::newRow("compact") << WOXDefectListLayout::Compact << false << false << false;
+        QTest::newRow("detailed") << WOXDefectListLayout::Detailed << false << false << false;
+        QTest::newRow("compact, photos in the list") << WOXDefectListLayout::Compact << true << false << false;
+        QTest::newRow("detailed, photos in the list") << WOXDefectListLayout::Detailed << true << false << false;
+        QTest::newRow("compact with both annexes") << WOXDefectListLayout::Compact << false << true << true;
+        QTest::newRow("detailed with everything") << WOXDefectListLayout::Detailed << true << true << true;
     }
     void countingPassEqualsPaintedPages()
     {
-        QFETCH(int, listMode);
+        QFETCH(WOXDefectListLayout, layout);
         QFETCH(bool, photosInList);
         QFETCH(bool, photosAsAnnex);
         QFETCH(bool, plansAsAnnex);
@@ -426,7 +428,7 @@ private slots:
         int pageCount = 0;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), listMode, photosInList,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), layout, photosInList,
                            photosAsAnnex, plansAsAnnex);
             pageCount = printout.pageCount();
         }
@@ -440,7 +442,7 @@ private slots:
         if (plansAsAnnex)
             QVERIFY(ovxtest::pdfText(path, pageCount).contains(QStringLiteral("Mängelliste - Anhang Pläne")));
         // More options never give fewer pages.
-        QVERIFY(pageCount >= renderedPages(w.project(), listMode, false, false, false));
+        QVERIFY(pageCount >= renderedPages(w.project(), layout, false, false, false));
     }
 
     void chosenNames_data()
@@ -461,7 +463,7 @@ private slots:
         SaveAnswers save({folder + QLatin1Char('/') + typed});
         ovxtest::RecordingOpener opener;
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+            .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false, false, false);
         QCOMPARE(opener.opened, QStringList(folder + QLatin1Char('/') + written));
         QCOMPARE(ovxtest::pdfPages(opener.opened.value(0)), 1);
     }
@@ -475,7 +477,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::RecordedBoxes asker;
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 1, false, false, false);
+            .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Detailed, false, false, false);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(ovxtest::pdfPages(path), 1);
     }
@@ -491,7 +493,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::RecordedBoxes asker;
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+            .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false, false, false);
         QCOMPARE(asker.titles(), QStringList(QStringLiteral("Dateifehler")));
         QVERIFY(asker.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(folder)));
         // The dialog came back with the refused path proposed.
@@ -507,7 +509,7 @@ private slots:
         SaveAnswers save({});
         ovxtest::RecordingOpener opener;
         WOXPrintDefects printout(w.project(), nullptr);
-        printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+        printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false, false, false);
         QCOMPARE(save.starts.size(), 1);
         QVERIFY(opener.opened.isEmpty());
         QCOMPARE(printout.pageCount(), 0);
@@ -537,7 +539,7 @@ private slots:
         });
         ovxtest::RecordingOpener opener;
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PrinterOutput, allRecords(w.project()), 1, false, false, false);
+            .print(ovx::PrintOutput::Printer, allRecords(w.project()), WOXDefectListLayout::Detailed, false, false, false);
         QCOMPARE(dialogs, 1);
         QCOMPARE(QFileInfo::exists(path), accept);
         if (accept)
@@ -578,7 +580,7 @@ private slots:
             repaintedPages = widget->pageCount();
             return int(QDialog::Accepted);
         });
-        printout.print(WOXPrintDefects::PreviewOutput, allRecords(w.project()), 2, true, true, true);
+        printout.print(ovx::PrintOutput::Preview, allRecords(w.project()), WOXDefectListLayout::Compact, true, true, true);
         QVERIFY(previewPages > 2);
         QCOMPARE(previewPages, printout.pageCount());
         QCOMPARE(repaintedPages, previewPages);
@@ -592,7 +594,7 @@ private slots:
         Window w;
         addMixedDefects(w.project());
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering rendering = render(printout, {}, 2, true, true, true);
+        const Rendering rendering = render(printout, {}, WOXDefectListLayout::Compact, true, true, true);
         QCOMPARE(rendering.pageCount, 0);
         QVERIFY(rendering.drawn.isEmpty());
     }

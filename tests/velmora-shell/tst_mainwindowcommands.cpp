@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+Q_DECLARE_METATYPE(WOXAutomaticImport)
+
 namespace {
 // The update page of a test server.
 QUrl updatePage(const ovxtest::TestHttpServer &server)
@@ -415,27 +417,29 @@ private slots:
 
     void updateImportQuestion_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<WOXAutomaticImport>("automatic");
         QTest::addColumn<int>("answer"); // custom button, -1 for no question
         QTest::addColumn<bool>("onlyNewTicked");
         QTest::addColumn<QString>("imported");
-        QTest::newRow("mode 2, no question") << 2 << -1 << false << "updates";
-        QTest::newRow("mode 1, no question") << 1 << -1 << false << "only new";
-        QTest::newRow("asked, OK") << 0 << 0 << false << "updates";
-        QTest::newRow("asked, only new") << 0 << 0 << true << "only new";
-        QTest::newRow("asked, cancelled") << -1 << 1 << true << "";
+        QTest::newRow("updates, no question") << true << WOXAutomaticImport::Updates << -1 << false << "updates";
+        QTest::newRow("new records, no question") << true << WOXAutomaticImport::NewRecords << -1 << false << "only new";
+        QTest::newRow("asked, OK") << true << WOXAutomaticImport::Off << 0 << false << "updates";
+        QTest::newRow("asked, only new") << true << WOXAutomaticImport::Off << 0 << true << "only new";
+        QTest::newRow("nothing stored, asked, cancelled") << false << WOXAutomaticImport::Off << 1 << true << "";
     }
     void updateImportQuestion()
     {
-        QFETCH(int, mode);
+        QFETCH(bool, stored);
+        QFETCH(WOXAutomaticImport, automatic);
         QFETCH(int, answer);
         QFETCH(bool, onlyNewTicked);
         QFETCH(QString, imported);
         ovxtest::RecordedBoxes asker;
         RecordingServices services;
         Window w(&services);
-        if (mode >= 0)
-            w->project()->meta().setAutomaticImportMode(mode);
+        if (stored)
+            w->project()->meta().setAutomaticImport(automatic);
         if (answer >= 0)
             asker.answerCustom(answer, onlyNewTicked);
         w->commands().actionUpdateDataImport->trigger();
@@ -453,19 +457,19 @@ private slots:
         RecordingServices services;
         Window w(&services);
         WOXProject *project = w->project();
-        QCOMPARE(project->meta().automaticImportMode(), -1);
-        QAction *newRecords = w->commands().actionAutomaticNewRecordsImport;
-        QAction *updates = w->commands().actionAutomaticUpdateImport;
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
+        QAction *newRecords = w->action("actionAutomaticNewRecordsImport");
+        QAction *updates = w->action("actionAutomaticUpdateImport");
         newRecords->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         QVERIFY(userInputModified());
         QCOMPARE(newRecords->text(), QStringLiteral("Automatischen Import neuer Mängel und Firmen ausschalten"));
         updates->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 2);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Updates);
         newRecords->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         newRecords->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 0);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
     }
 
     void companyImports()

@@ -115,8 +115,8 @@ private slots:
         QStringList clashes = ovxtest::acceleratorClashes(QStringLiteral("main window"), w.window.get());
         WOXPrintModeSelectDialog printMode(w->project(), w.window.get());
         clashes << ovxtest::acceleratorClashes(printMode.windowTitle(), &printMode);
-        for (int listMode : {1, 2}) {
-            WOXFilterDialog filter(w->project(), listMode, w.window.get());
+        for (WOXDefectListLayout layout : {WOXDefectListLayout::Detailed, WOXDefectListLayout::Compact}) {
+            WOXFilterDialog filter(w->project(), layout, w.window.get());
             clashes << ovxtest::acceleratorClashes(filter.windowTitle(), &filter);
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));

@@ -528,15 +528,16 @@ void WOXMainWindow::updateAutomaticImportActions()
     updates->setVisible(linked);
     const QIcon on(IconFolder + QStringLiteral("icon-datenimport-automatisch-ein.ico"));
     const QIcon off(IconFolder + QStringLiteral("icon-datenimport-automatisch-aus.ico"));
-    const int mode = m_project->meta().automaticImportMode();
-    if (mode == 2) {
+    const WOXAutomaticImport automatic = m_project->meta().automaticImport();
+    if (automatic == WOXAutomaticImport::Updates) {
         newRecords->setVisible(false);
         updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen ausschalten"));
         updates->setIcon(off);
     } else {
-        newRecords->setText(mode == 1 ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
+        const bool newOn = automatic == WOXAutomaticImport::NewRecords;
+        newRecords->setText(newOn ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
                                       : tr("Automatischen Import neuer Mängel und Firmen einschalten"));
-        newRecords->setIcon(mode == 1 ? off : on);
+        newRecords->setIcon(newOn ? off : on);
         updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten"));
         updates->setIcon(on);
     }

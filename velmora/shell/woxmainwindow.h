@@ -4,6 +4,7 @@
 // what the project asks of it (WOXProjectShell) and what the libraries below ask of it
 // (WOXWindowPort).
 #include "woxplangraphicsscene.h"
+#include "woxprojectmeta.h"
 #include "woxprojectshell.h"
 #include "woxwindowport.h"
 
@@ -259,7 +260,7 @@ private:
     void showNoPlanHint(bool fitLabel);
     void updateCopyButton();
     void runMasterData(WOXMasterDataTab tab);
-    void switchAutomaticImport(int mode);
+    void switchAutomaticImport(WOXAutomaticImport automatic);
 
     WOXProject *m_project;
     // The door of the defect dialogs to this window's dialogs and preview.
