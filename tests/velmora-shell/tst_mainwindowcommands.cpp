@@ -458,8 +458,8 @@ private slots:
         Window w(&services);
         WOXProject *project = w->project();
         QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
-        QAction *newRecords = w->action("actionAutomaticNewRecordsImport");
-        QAction *updates = w->action("actionAutomaticUpdateImport");
+        QAction *newRecords = w->commands().actionAutomaticNewRecordsImport;
+        QAction *updates = w->commands().actionAutomaticUpdateImport;
         newRecords->trigger();
         QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         QVERIFY(userInputModified());
