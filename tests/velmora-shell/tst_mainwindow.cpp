@@ -690,7 +690,7 @@ private slots:
             start = choice.start;
             return choice.kind == ovx::FileChoice::SaveFile ? choice.start : QString();
         });
-        w->action("actionFileSaveAs")->trigger();
+        w->commands().actionFileSaveAs->trigger();
         ovx::setFileChooser({});
         QCOMPARE(start, dir + "/" + proposed);
         QVERIFY(asker.asked.isEmpty());
