@@ -338,7 +338,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().startsWith("Folgende Bauberichte wurden erfolgreich importiert:"),
                  qPrintable(boxes.texts.first()));
@@ -364,7 +364,7 @@ private slots:
 
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
         COvxPrintoutReport printout(nullptr, real->document()->connection(), {id});
-        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
         const QString printed = ovxtest::pdfText(pdf);
         QVERIFY2(printed.contains("Fuge offen XOWN") && printed.contains("Riss in der Nordwand XDEF"), qPrintable(printed));
         QCOMPARE(printed.count("XDEF"), 1);
@@ -643,7 +643,7 @@ private slots:
         RealWindow real;
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.titles, QStringList{"Ergebnis der Synchronisation"});
         const QString text = boxes.texts.first();
         QVERIFY2(text.contains("nicht importiert:\n\nBericht 012-CD: " + said + "\n"), qPrintable(text));

@@ -399,7 +399,7 @@ private slots:
         answer.from = QStringLiteral("1");
         answer.to = QStringLiteral("3");
         answer.pdf = true;
-        real->form().action(QStringLiteral("actionFilePrintEntries"))->trigger();
+        real->form().actionFilePrintEntries->trigger();
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);
             if (!choice)
@@ -407,7 +407,7 @@ private slots:
             choice->pdfButton->click();
             return choice->result();
         });
-        real->form().action(QStringLiteral("actionFilePrintCompanyList"))->trigger();
+        real->form().actionFilePrintCompanyList->trigger();
         ovx::setDialogRunner({});
         QCOMPARE(printed, (QStringList{reports, companies}));
         for (const QString &name : qAsConst(printed))
