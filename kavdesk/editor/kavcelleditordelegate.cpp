@@ -50,28 +50,11 @@ constexpr int CompanyList = 2;
 
 KAVFileField::~KAVFileField() = default;
 
-namespace {
-KAVFileField::Maker &fileFieldMaker()
-{
-    static KAVFileField::Maker maker;
-    return maker;
-}
-} // namespace
-
-void KAVFileField::setMaker(Maker maker)
-{
-    fileFieldMaker() = std::move(maker);
-}
-
-const KAVFileField::Maker &KAVFileField::maker()
-{
-    return fileFieldMaker();
-}
-
 using namespace cellkinds;
 
-KAVCellEditorDelegate::KAVCellEditorDelegate(int tabNumber, QObject *parent)
+KAVCellEditorDelegate::KAVCellEditorDelegate(int tabNumber, KAVFileField::Maker fileFields, QObject *parent)
     : KAVItemDelegate(tabNumber, parent)
+    , m_fileFields(std::move(fileFields))
 {
 }
 
@@ -298,11 +281,10 @@ QWidget *KAVCellEditorDelegate::createCompleterTextEdit(QWidget *parent, const Q
 QWidget *KAVCellEditorDelegate::createFileField(QWidget *parent, bool readOnly, const QModelIndex &index,
                                                 KAVSqlTableModel *table) const
 {
-    const KAVFileField::Maker &maker = KAVFileField::maker();
-    if (!maker)
+    if (!m_fileFields)
         return nullptr;
     const int row = sourceRow(index);
-    return maker(parent, readOnly, table->document(), table->valueAt(row, EntryIdField, Qt::EditRole).toInt(),
+    return m_fileFields(parent, readOnly, table->document(), table->valueAt(row, EntryIdField, Qt::EditRole).toInt(),
                  table->tableName(), table->valueAt(row, IdField, Qt::EditRole).toInt());
 }
 

@@ -217,9 +217,11 @@ public:
     // The master-data file written at target through a temporary file beside it, which takes
     // the target's place only when complete. False after a message; an existing target stays.
     bool writeMasterDataFileAt(const QString &target);
+    // Where the exports of the File menu write: a folder (SD card) or a device on the USB cable.
+    enum class Device { SdCard, Usb };
     // The exports of the File menu; each first saves the diary as needed and puts it on the
-    // manual synchronisation list. Mode 0 a folder (SD card), 1 a device on the USB cable.
-    void exportMasterDataToDevice(int mode);
+    // manual synchronisation list.
+    void exportMasterDataToDevice(Device device);
     // The master-data file or the diary itself sent with the synchronisation mail.
     void exportMasterDataByMail();
     void exportDatabaseByMail();
@@ -228,7 +230,7 @@ public:
     bool mailMasterData(const QString &diaryPath);
     bool exportMasterDataToSdCard();
     bool exportMasterDataToUsb();
-    void exportDatabaseToDevice(int mode);
+    void exportDatabaseToDevice(Device device);
     bool exportDatabaseToSdCard();
     bool exportDatabaseToUsb();
     // The master-data file in the cloud folder rebuilt; the old one comes back on failure.

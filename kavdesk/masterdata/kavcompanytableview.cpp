@@ -2,7 +2,6 @@
 
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
-#include "ovxevents.h"
 
 namespace {
 // The persons every new diary starts with (Bauherr, Bauleitung, Architekt).
@@ -15,13 +14,6 @@ bool isPresetPerson(int id)
 KAVCompanyTableView::KAVCompanyTableView(QWidget *parent)
     : KAVTableView(parent)
 {
-}
-
-void KAVCompanyTableView::customEvent(QEvent *event)
-{
-    if (event->type() == QEvent::Type(OvxEditableState))
-        return;
-    KAVTableView::customEvent(event);
 }
 
 bool KAVCompanyTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

@@ -27,7 +27,6 @@
 #include <memory>
 
 namespace {
-enum PrintMode { PrinterMode = 0, PdfFileMode = 1, PdfChosenMode = 2, PictureMode = 3 };
 
 // The fourth file of a print run by kind; none for another kind.
 QString kindScript(int kind)
@@ -72,15 +71,15 @@ void savePicture(QPicture &picture, KAVDocument *document, QStringList *pictureF
 }
 } // namespace
 
-bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QList<int> entryIds, QString pdfPath,
+bool KAVScriptEnv::runPrintScript(PrintOutput output, int kind, KAVDocument *document, QList<int> entryIds, QString pdfPath,
                                   QStringList *pictureFiles, QString highlightText, bool caseSensitive,
                                   bool wholeWord)
 {
-    if (mode == PictureMode && !document)
+    if (output == PrintOutput::Pictures && !document)
         return false;
     std::unique_ptr<QPicture> picture;
     std::unique_ptr<QPrinter> printer;
-    if (mode == PictureMode) {
+    if (output == PrintOutput::Pictures) {
         picture = std::make_unique<QPicture>();
     } else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -88,12 +87,12 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setPageOrientation(QPageLayout::Portrait);
     }
-    if (mode == PdfChosenMode)
+    if (output == PrintOutput::ChosenPdfFile)
         pdfPath = ovx::chooseSaveFile(nullptr, tr("PDF erzeugen"), proposedPdfName(kind, document, entryIds),
                                       tr("PDF (*.pdf)"), ovx::FolderPurpose::None);
     // A PDF is written beside its name and takes it when complete.
     std::unique_ptr<ovx::OutputFile> pdf;
-    if (mode == PdfFileMode || mode == PdfChosenMode) {
+    if (output == PrintOutput::PdfFile || output == PrintOutput::ChosenPdfFile) {
         if (pdfPath.isEmpty())
             return false;
         pdf = std::make_unique<ovx::OutputFile>(pdfPath);
@@ -104,7 +103,7 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
         printer->setOutputFileName(pdf->temporaryPath());
         printer->setOutputFormat(QPrinter::PdfFormat);
     }
-    if (mode == PrinterMode) {
+    if (output == PrintOutput::Printer) {
         printer->setOutputFormat(QPrinter::NativeFormat);
         QPrintDialog dialog(printer.get());
         if (ovx::execDialog(&dialog) != QDialog::Accepted)
@@ -162,7 +161,7 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
         ovx::showFileWriteError(nullptr, pdfPath, printed ? pdf->errorString() : QString());
         return false;
     }
-    if (mode == PdfChosenMode)
+    if (output == PrintOutput::ChosenPdfFile)
         ovx::Opener::instance()->openFile(pdfPath);
     return true;
 }

@@ -10,7 +10,6 @@
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxdocumentlifecycle.h"
-#include "ovxevents.h"
 
 #include <QDir>
 #include <QFile>

@@ -233,11 +233,9 @@ void KAVMainWindow::setupCompleterFields()
 
 void KAVMainWindow::updateReportCommands()
 {
-    static const QStringList draftCommands{QStringLiteral("actionEntryDelete"),
-                                           QStringLiteral("actionEntryAlterNumber")};
-    for (const QString &name : KAVReportCommands::names())
-        m_form.action(name)->setEnabled(isCommandAvailable(name)
-                                        && !(m_shownReportFinished && draftCommands.contains(name)));
+    for (QAction *action : KAVReportCommands::actions(m_form))
+        action->setEnabled(isCommandAvailable(action->objectName())
+                           && !(m_shownReportFinished && KAVReportCommands::isDraftOnly(m_form, action)));
 }
 
 void KAVMainWindow::restoreWindowSettings()
@@ -267,8 +265,8 @@ void KAVMainWindow::slotDocumentClosed(KAVDocument *)
     updateWindowTitle();
     m_shownReportFinished = false;
     // The document may still count as open while it tells its listeners.
-    for (const QString &name : KAVReportCommands::names())
-        m_form.action(name)->setEnabled(false);
+    for (QAction *action : KAVReportCommands::actions(m_form))
+        action->setEnabled(false);
 }
 
 void KAVMainWindow::slotCheckForSubmit()

@@ -4,7 +4,6 @@
 #include "kavshellglobals.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
-#include "ovxevents.h"
 #include "ovxgridview.h"
 
 #include <QAbstractProxyModel>
@@ -70,9 +69,6 @@ KAVTableView::KAVTableView(QWidget *parent)
 
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &KAVTableView::rowCountChanged);
 
-    OvxEventsController *bus = OvxEventsController::instance();
-    for (int type : {OvxSelectRow, OvxEditableState, OvxSaveGridLayout, OvxRestoreGridLayout})
-        bus->subscribe(this, type);
     setDefaultDropAction(Qt::MoveAction);
 
     m_hintLabel = ovxAddEmptyGridHint(this, tr("Doppelklick für neue Zeile"));
@@ -83,7 +79,6 @@ KAVTableView::KAVTableView(QWidget *parent)
 
 KAVTableView::~KAVTableView()
 {
-    OvxEventsController::instance()->unsubscribe(this);
     // The delegate belongs to the model, which may outlive the view.
     delete m_ownDelegate;
 }
@@ -156,7 +151,7 @@ void KAVTableView::setColumnHiddenByName(const QString &field, bool hidden)
         setColumnHidden(column, hidden);
 }
 
-void KAVTableView::setColumnWidthByName(const QString &field, int mode, int value)
+void KAVTableView::setColumnWidthByName(const QString &field, ovx::ColumnWidth mode, int value)
 {
     const KAVSqlTableModel *table = tableModel();
     if (!table)
@@ -238,29 +233,15 @@ void KAVTableView::slotSetItemFocus(int row, int col)
     setFocus(Qt::OtherFocusReason);
 }
 
-void KAVTableView::customEvent(QEvent *event)
+void KAVTableView::saveLayoutOfReport(int reportId)
 {
-    auto *busEvent = dynamic_cast<OvxEvent *>(event);
-    if (!busEvent || busEvent->values.isEmpty())
-        return;
-    const QVariant value = busEvent->values.first();
-    switch (int(event->type())) {
-    case OvxSelectRow:
-        selectRowById(value.toInt());
-        break;
-    case OvxEditableState:
-        setButtonsEnabled(value.toBool());
-        break;
-    case OvxSaveGridLayout:
-        if (m_firstPaintDone)
-            saveGeometryOf(value.toInt());
-        break;
-    case OvxRestoreGridLayout:
-        restoreGeometryOf(value.toInt());
-        break;
-    default:
-        break;
-    }
+    if (m_firstPaintDone)
+        saveGeometryOf(reportId);
+}
+
+void KAVTableView::restoreLayoutOfReport(int reportId)
+{
+    restoreGeometryOf(reportId);
 }
 
 void KAVTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -268,9 +249,7 @@ void KAVTableView::currentChanged(const QModelIndex &current, const QModelIndex 
     if (m_selectionInProgress)
         return;
     QTableView::currentChanged(current, previous);
-    // The view names itself, so that a receiver can tell its own table's rows from others.
-    OvxEventsController::instance()->postValues(
-        OvxCurrentRowChanged, {current.row(), previous.row(), QVariant::fromValue(static_cast<QObject *>(this))});
+    emit currentRowChanged(current.row(), previous.row());
 }
 
 void KAVTableView::mousePressEvent(QMouseEvent *event)

@@ -4158,6 +4158,30 @@ Use the number anyway?</translation>
         <source>Neue Adressliste</source>
         <translation>New address list</translation>
     </message>
+    <message>
+        <source>Die Anweisung konnte nicht vorbereitet werden.</source>
+        <translation>The statement could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Tabelle.</source>
+        <translation>Unknown table.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Spalte %1.</source>
+        <translation>Unknown column %1.</translation>
+    </message>
+    <message>
+        <source>Für die neue Zeile konnte keine Id vergeben werden.</source>
+        <translation>No id could be assigned to the new row.</translation>
+    </message>
+    <message>
+        <source>Nichts zu schreiben.</source>
+        <translation>Nothing to write.</translation>
+    </message>
+    <message>
+        <source>Die Zeile %1 der Tabelle %2 gibt es nicht.</source>
+        <translation>Row %1 of table %2 does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>KAVDocumentTransactions</name>
@@ -9919,6 +9943,14 @@ The full list is in the details.
     <message>
         <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
         <translation>The report holds an entry of an unknown kind (%1) in the table %2.</translation>
+    </message>
+    <message>
+        <source>Die Anweisung konnte nicht vorbereitet werden.</source>
+        <translation>The statement could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Tabelle.</source>
+        <translation>Unknown table.</translation>
     </message>
 </context>
 <context>

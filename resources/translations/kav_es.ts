@@ -4154,6 +4154,30 @@ Nummer trotzdem vergeben?</source>
         <source>Neue Adressliste</source>
         <translation>Nueva lista de direcciones</translation>
     </message>
+    <message>
+        <source>Die Anweisung konnte nicht vorbereitet werden.</source>
+        <translation>No se pudo preparar la instrucción.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Tabelle.</source>
+        <translation>Tabla desconocida.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Spalte %1.</source>
+        <translation>Columna %1 desconocida.</translation>
+    </message>
+    <message>
+        <source>Für die neue Zeile konnte keine Id vergeben werden.</source>
+        <translation>No se ha podido asignar un identificador a la nueva fila.</translation>
+    </message>
+    <message>
+        <source>Nichts zu schreiben.</source>
+        <translation>Nada que escribir.</translation>
+    </message>
+    <message>
+        <source>Die Zeile %1 der Tabelle %2 gibt es nicht.</source>
+        <translation>La fila %1 de la tabla %2 no existe.</translation>
+    </message>
 </context>
 <context>
     <name>KAVDocumentTransactions</name>
@@ -9908,6 +9932,14 @@ La lista completa está en los detalles.
     <message>
         <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
         <translation>El informe contiene una entrada de un tipo desconocido (%1) en la tabla %2.</translation>
+    </message>
+    <message>
+        <source>Die Anweisung konnte nicht vorbereitet werden.</source>
+        <translation>No se pudo preparar la instrucción.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Tabelle.</source>
+        <translation>Tabla desconocida.</translation>
     </message>
 </context>
 <context>

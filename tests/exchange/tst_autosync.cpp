@@ -554,8 +554,8 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QCOMPARE(editor.synchVisible, 0);
-        QAction *start = real->form().action("actionStartCloudSync");
-        QAction *stop = real->form().action("actionStopCloudSync");
+        QAction *start = real->form().actionStartCloudSync;
+        QAction *stop = real->form().actionStopCloudSync;
         QVERIFY(start->isVisible() && start->isEnabled());
         QVERIFY(!stop->isEnabled());
         asker.answer(ovx::BoxButton::Ok);
@@ -570,7 +570,7 @@ private slots:
         QCOMPARE(sync->syncFileEntries().first().lastSync.time().msec(), 0);
         QVERIFY(!start->isEnabled() && stop->isEnabled());
         QCOMPARE(editor.synchVisible, 1);
-        QVERIFY(real->form().menu("menuSyncFiles")->menuAction()->isVisible());
+        QVERIFY(real->form().menuSyncFiles->menuAction()->isVisible());
         QCOMPARE(asker.texts().last(),
                  QString("Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.\nAnschließend "
                          "steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.\n"));
@@ -587,7 +587,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(cloud + "/Completer.xml"));
         QVERIFY(start->isEnabled() && !stop->isEnabled());
         QCOMPARE(editor.synchVisible, 0);
-        QVERIFY(!real->form().menu("menuSyncFiles")->menuAction()->isVisible());
+        QVERIFY(!real->form().menuSyncFiles->menuAction()->isVisible());
     }
 
     // A diary from an earlier program version is saved in the current format before it is
@@ -606,7 +606,7 @@ private slots:
                                  "bearbeiten.\n\nVorgang fortsetzen?";
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Cancel);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QCOMPARE(asker.texts().value(1), question);
         QVERIFY(real->document()->upgrade().isUpgraded());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
@@ -616,7 +616,7 @@ private slots:
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Ok);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QCOMPARE(asker.texts().value(1), question);
         // The save asked no format question of its own.
         QVERIFY(!asker.titles().contains("Datei-Warnung"));
@@ -635,7 +635,7 @@ private slots:
         setUserInputModified(true);
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Cancel);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QVERIFY(asker.texts().contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
         QVERIFY(userInputModified());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
@@ -652,11 +652,11 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(0); // "Lokales Dokument behalten"
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QVERIFY(asker.titles().contains("Backup der Cloud-Datei"));
         QVERIFY(QFileInfo(cloud + "/diary.qk2").isDir());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
-        QVERIFY(real->form().action("actionStartCloudSync")->isEnabled());
+        QVERIFY(real->form().actionStartCloudSync->isEnabled());
     }
 
     void openDiaryIsNeverReplaced()
@@ -803,7 +803,7 @@ private slots:
         asker.answer(ovx::BoxButton::Ok);     // choose the folder
         asker.answer(ovx::BoxButton::Ok);     // the folder inside the cloud: choose again
         asker.answer(ovx::BoxButton::Yes);    // open the diary
-        real->form().action("actionSyncNewCloudFile")->trigger();
+        real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QVERIFY(asker.texts().contains(
             "Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit anderen PCs "
@@ -813,7 +813,7 @@ private slots:
         QCOMPARE(real->cloudSync()->syncFiles(), QStringList{target});
         QCOMPARE(real->cloudSync()->lastSyncTime(target), S);
         QCOMPARE(real->documentPath(), target);
-        QVERIFY(real->form().action("actionStopCloudSync")->isEnabled());
+        QVERIFY(real->form().actionStopCloudSync->isEnabled());
         QVERIFY(QFileInfo::exists(cloud + "/Halle.qk2"));
     }
 
@@ -839,7 +839,7 @@ private slots:
                                   {ovxtest::RealBoxes::Click, "OK"},
                                   {ovxtest::RealBoxes::Click, "OK"},
                                   {ovxtest::RealBoxes::Click, "Cancel"}});
-        real->form().action("actionSyncNewCloudFile")->trigger();
+        real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QVERIFY2(boxes.texts.contains(
             "Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit anderen PCs "
@@ -865,7 +865,7 @@ private slots:
         asker.answer(ovx::BoxButton::Ok);  // choose the folder
         asker.answerCustom(0);          // "Datei ersetzen"
         asker.answer(ovx::BoxButton::No);  // do not open it
-        real->form().action("actionSyncNewCloudFile")->trigger();
+        real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QCOMPARE(readFile(local + "/Halle.qk2"), QByteArray("cloud"));
         QCOMPARE(readFile(local + "/Halle.qk2.bak"), QByteArray("alt"));
@@ -884,7 +884,7 @@ private slots:
         RealWindow real;
         asker.asked.clear();
         asker.answerCustom(0);
-        real->form().action("actionSyncNewCloudFile")->trigger();
+        real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QCOMPARE(asker.titles().last(), QString("Cloud Fehler"));
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
@@ -1012,7 +1012,7 @@ private slots:
                 QTest::keyClick(name, Qt::Key_Return);
             });
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Escape, QString()}});
-            real->form().action("actionExportDatabaseBySdCard")->trigger();
+            real->form().actionExportDatabaseBySdCard->trigger();
             QCOMPARE(chooser.count(), 1);
             QCOMPARE(boxes.texts, QStringList{"Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."});
             QVERIFY(QFileInfo::exists(target));
@@ -1021,7 +1021,7 @@ private slots:
         }
         qApp->removeEventFilter(&keys);
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QCOMPARE(boxes.texts.contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"), asked);
         QCOMPARE(QFileInfo::exists(cloud + "/diary.qk2"), !asked);
         setUserInputModified(false);
@@ -1057,7 +1057,7 @@ private slots:
             // A list left open by a cancelled question closes.
             QTimer::singleShot(0, dialog, &QDialog::reject);
         });
-        real->form().action("actionShowCloudSyncFiles")->trigger();
+        real->form().actionShowCloudSyncFiles->trigger();
         qApp->removeEventFilter(&keys);
         QCOMPARE(list.count(), 1);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
@@ -1093,7 +1093,7 @@ private slots:
             // A list left open by a warning closes.
             QTimer::singleShot(0, dialog, &QDialog::reject);
         });
-        real->form().action("actionShowCloudSyncFiles")->trigger();
+        real->form().actionShowCloudSyncFiles->trigger();
         QCOMPARE(list.count(), 1);
         QCOMPARE(selected, QStringList{chosen});
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
@@ -1119,7 +1119,7 @@ private slots:
         QCOMPARE(shown, (QStringList{dir + "/A.qk2", dir + "/B.qk2", dir + "/C.qk2"}));
         dialog.openFileClicked();
         QCOMPARE(asker.texts().last(), QString("Bitte wählen Sie zunächst eine Datei aus."));
-        QCOMPARE(real->form().menu("menuSyncFiles")->actions().size(), 3);
+        QCOMPARE(real->form().menuSyncFiles->actions().size(), 3);
     }
 
     void switchingToManualSynchronisation()
@@ -1130,7 +1130,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(ovx::BoxButton::Ok);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
         asker.asked.clear();
         asker.answer(ovx::BoxButton::Yes);
@@ -1139,7 +1139,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
         QCOMPARE(real->cloudSync()->manualSyncFiles(), QStringList{diary.path()});
-        QVERIFY(real->form().action("actionStartCloudSync")->isEnabled());
+        QVERIFY(real->form().actionStartCloudSync->isEnabled());
         // Already on the manual list: no question.
         asker.asked.clear();
         QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
@@ -1154,7 +1154,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(ovx::BoxButton::Ok);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         const QDateTime later = QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch() + 60);
         setModified(cloud + "/diary.qk2", later);
         const QString exchange = cloud + "/diary.2016-05-04T10-22-33.qkz";
@@ -1162,7 +1162,7 @@ private slots:
         asker.asked.clear();
         asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(2); // leave the exchange file for a later import
-        real->form().action("actionStopCloudSync")->trigger();
+        real->form().actionStopCloudSync->trigger();
         QCOMPARE(modified(diary.path()), later);
         QVERIFY(QFileInfo::exists(diary.path() + ".bak"));
         QCOMPARE(real->documentPath(), diary.path());
@@ -1219,7 +1219,7 @@ private slots:
                                   {ovxtest::RealBoxes::Click, "OK"},
                                   {ovxtest::RealBoxes::Click, "Änderungen später speichern"},
                                   {ovxtest::RealBoxes::Click, "OK"}});
-        real->form().action("actionStopCloudSync")->trigger();
+        real->form().actionStopCloudSync->trigger();
         setUserInputModified(false);
         const QString conflict = "Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur "
                                  "Synchronisation anstehen.\n\nVorgang fortsetzen?";
@@ -1245,7 +1245,7 @@ private slots:
         activeDropbox();
         ovxtest::RecordedBoxes asker;
         RealWindow real;
-        real->form().action("actionShowCloudSyncFiles")->trigger();
+        real->form().actionShowCloudSyncFiles->trigger();
         QCOMPARE(asker.texts(), QStringList{"Die automatische Synchronisation ist für keine Datei eingeschaltet."});
     }
 };
@@ -1443,7 +1443,7 @@ private slots:
 
         // Opened: told nothing more about the run, the work comes back.
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
-        real->form().action("actionFileOpen")->trigger();
+        real->form().actionFileOpen->trigger();
         ovx::setFileChooser({});
         QCOMPARE(real->documentPath(), path);
         QCOMPARE(boxes.texts.size(), 2);
@@ -1454,7 +1454,7 @@ private slots:
             QVERIFY2(!text.contains("Die Zieldatei ist momentan zur Bearbeitung geöffnet."), qPrintable(text));
 
         // Saved: the choice between the work and the cloud version; the cloud version is kept.
-        real->form().action("actionFileSave")->trigger();
+        real->form().actionFileSave->trigger();
         QVERIFY2(boxes.texts.value(2).startsWith("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen "
                                                  "Datei geändert."),
                  qPrintable(boxes.texts.join("\n--\n")));

@@ -1,6 +1,7 @@
 // The exchange commands of the real main window: the import of an exchange file from the File
 // menu, from the command line, and the import of waiting files when a diary is opened.
 #include "dialogrunner.h"
+#include "actionnamed.h"
 #include "kavexchangecommands.h"
 #include "covxprintoutreport.h"
 #include "kaveditorwiring.h"
@@ -121,10 +122,10 @@ private slots:
         {
             RealWindow real;
             for (const char *name : {"actionExchangeReport", "actionExchangeReport_2"})
-                QVERIFY2(real->form().action(QString::fromLatin1(name))->isEnabled(), name);
+                QVERIFY2(ovxtest::actionNamed(real->form().actions(), name)->isEnabled(), name);
         }
         KAVMainWindow bare;
-        QVERIFY(!bare.form().action("actionExchangeReport")->isEnabled());
+        QVERIFY(!bare.form().actionExchangeReport->isEnabled());
     }
 
     void fileMenuImportsIntoTheOpenDiary()
@@ -140,7 +141,7 @@ private slots:
             return choice.caption == "Austausch-Datei wählen" ? exchange : QString();
         });
         asker.answerCustom(0, true);
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(asker.titles(), QStringList{"Ergebnis der Synchronisation"});
         QVERIFY(!QFile::exists(exchange));
         QVERIFY(!userInputModified());
@@ -227,7 +228,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         if (!crash)
-            real->form().action("actionExchangeReport")->trigger();
+            real->form().actionExchangeReport->trigger();
         if (between == "reopen") {
             QVERIFY(QFile::exists(exchange));
             QVERIFY(!userInputModified());
@@ -236,7 +237,7 @@ private slots:
                      QStringList{QString::number(reportsAfter)});
             QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         }
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.texts.size(), 2);
         if (crash)
             QVERIFY(boxes.texts.first().startsWith("Die letzte Bearbeitung der Ostrand-Datei wurde nicht"));
@@ -290,7 +291,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().startsWith("Folgende Bauberichte wurden erfolgreich importiert:"),
                  qPrintable(boxes.texts.first()));
@@ -312,7 +313,7 @@ private slots:
 
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
         COvxPrintoutReport printout(nullptr, real->document()->connection(), {id});
-        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
         const QString printed = ovxtest::pdfText(pdf);
         QVERIFY2(printed.contains(shown), qPrintable(printed));
     }
@@ -337,7 +338,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().startsWith("Folgende Bauberichte wurden erfolgreich importiert:"),
                  qPrintable(boxes.texts.first()));
@@ -363,7 +364,7 @@ private slots:
 
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
         COvxPrintoutReport printout(nullptr, real->document()->connection(), {id});
-        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
         const QString printed = ovxtest::pdfText(pdf);
         QVERIFY2(printed.contains("Fuge offen XOWN") && printed.contains("Riss in der Nordwand XDEF"), qPrintable(printed));
         QCOMPARE(printed.count("XDEF"), 1);
@@ -404,7 +405,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.titles, (QStringList{"Umstellung der Datenbank", "Baubericht-Synchronisation",
                                             "Baubericht-Synchronisation", "Ergebnis der Synchronisation"}));
         QVERIFY(boxes.texts.first().contains("4-stellige Berichtsnummern"));
@@ -437,7 +438,7 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         asker.answerCustom(1, true);
-        real->form().action("actionExchangeReport_2")->trigger();
+        real->form().actionExchangeReport_2->trigger();
         QVERIFY(userInputModified());
         QVERIFY(QFile::exists(exchange));
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
@@ -566,7 +567,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         if (!waiting)
-            real->form().action("actionExchangeReport")->trigger();
+            real->form().actionExchangeReport->trigger();
         const int result = boxes.titles.indexOf("Ergebnis der Synchronisation");
         QVERIFY2(result >= 0, qPrintable(boxes.titles.join('|')));
         QVERIFY2(boxes.onScreen.at(result), qPrintable(boxes.texts.at(result)));
@@ -594,7 +595,7 @@ private slots:
         RealWindow real;
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.titles, QStringList{"Ergebnis der Synchronisation"});
         QVERIFY2(boxes.texts.first().contains("nicht importiert:\n\nBericht 002-AB: Der Bericht enthält einen Eintrag "
                                               "unbekannter Art (9) in der Tabelle entry_task.\n"),
@@ -642,7 +643,7 @@ private slots:
         RealWindow real;
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.titles, QStringList{"Ergebnis der Synchronisation"});
         const QString text = boxes.texts.first();
         QVERIFY2(text.contains("nicht importiert:\n\nBericht 012-CD: " + said + "\n"), qPrintable(text));
@@ -894,9 +895,9 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         RealWindow real;
-        QAction *action = real->form().action("actionExportImportSettings");
+        QAction *action = real->form().actionExportImportSettings;
         QVERIFY(action->isEnabled());
-        QVERIFY(real->form().menu("menuSettings")->actions().contains(action));
+        QVERIFY(real->form().menuSettings->actions().contains(action));
         QString option;
         QList<int> results;
         QStringList titles;
@@ -1028,7 +1029,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return chosen; });
         {
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
-            real->form().action("actionExportImportSettings")->trigger();
+            real->form().actionExportImportSettings->trigger();
             QCOMPARE(boxes.texts.size(), cut ? 2 : 1);
             if (cut)
                 QCOMPARE(boxes.texts.last(), QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(missingLine));
@@ -1166,7 +1167,7 @@ private slots:
             if (!ovxtest::writeFile(chosen, content))
                 return QStringLiteral("not written");
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}, {ovxtest::RealBoxes::Click, "OK"}});
-            real->form().action("actionExportImportSettings")->trigger();
+            real->form().actionExportImportSettings->trigger();
             if (boxes.texts.size() != 2 || boxes.texts.last() != message || boxes.titles.last() != "Fehler")
                 return QStringLiteral("boxes: %1").arg(boxes.texts.join(" | "));
             if (results.last() != QDialog::Rejected)
@@ -1203,7 +1204,7 @@ private slots:
             // The whole file loads.
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
             QVERIFY(ovxtest::writeFile(chosen, ovxtest::readFile(fileA)));
-            real->form().action("actionExportImportSettings")->trigger();
+            real->form().actionExportImportSettings->trigger();
             QCOMPARE(boxes.texts.size(), 1);
             QCOMPARE(results.last(), int(QDialog::Accepted));
             QSettings settings;

@@ -1,6 +1,7 @@
 // The list dialog and the other list printouts: category rows, equipment and time recording,
 // the empty form and the company list, and the main window's commands that reach them.
 #include "covxcategoryprintouts.h"
+#include "actionnamed.h"
 #include "covxmangellistedialog.h"
 #include "covxprintfirmlist.h"
 #include "covxprintoutequipment.h"
@@ -343,7 +344,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         printtest::RecordingOpener opener;
         int companyList = 1;
-        QVERIFY(printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
+        QVERIFY(printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
                                "geraete.pdf", diary.diary.dir()));
         const int pages = printtest::pdfPages(path);
         QCOMPARE(pages, 2);
@@ -362,7 +363,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(entry), {});
         int companyList = 1;
-        QVERIFY(!printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList, "leer.pdf",
+        QVERIFY(!printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList, "leer.pdf",
                                 diary.diary.dir()));
         QCOMPARE(asker.texts(), QStringList{"Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"});
         QVERIFY(!QFileInfo::exists(path));
@@ -380,7 +381,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         int companyList = 1;
         COvxPrintoutEquipment equipment(nullptr, diary.doc->connection(), int(entry), {});
-        QVERIFY(!equipment.print(1, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
+        QVERIFY(!equipment.print(ovx::PrintOutput::PdfFile, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
                                  "fehler.pdf", diary.diary.dir()));
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY2(asker.texts().first().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),
@@ -522,7 +523,7 @@ private slots:
         QVERIFY(window.document()->create());
         for (const char *name : {"actionMangelListe", "actionEquipment", "actionFilePrintCompanyList",
                                  "actionFilePrintEmptyEntry", "actionToolbarPrintCompanyList"})
-            QVERIFY2(window.form().action(QLatin1String(name))->isEnabled(), name);
+            QVERIFY2(ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), name);
 
         const QString dir = ovxtest::freshDir("out");
         printtest::PdfAnswer answer(dir + "/maengel.pdf");
@@ -541,14 +542,14 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        window.form().action("actionMangelListe")->trigger();
+        window.form().actionMangelListe->trigger();
         QCOMPARE(shown, QStringList{"COvxMangelListeDialog"});
         QVERIFY2(answer.startPaths.value(0).endsWith(" - Mängelliste.pdf"), qPrintable(answer.startPaths.value(0)));
         QCOMPARE(printtest::pdfPages(dir + "/maengel.pdf"), 1);
         QVERIFY(printtest::pdfText(dir + "/maengel.pdf").contains("Mängelliste"));
 
         answer.answer = dir + "/firmen.pdf";
-        window.form().action("actionFilePrintCompanyList")->trigger();
+        window.form().actionFilePrintCompanyList->trigger();
         QCOMPARE(shown.last(), QString("KAVOutputSelectDialog"));
         QVERIFY(answer.startPaths.last().endsWith(" - Firmenliste.pdf"));
         const QString firms = printtest::pdfText(dir + "/firmen.pdf");
@@ -556,7 +557,7 @@ private slots:
         QVERIFY(firms.contains("Bauherr"));
         QVERIFY(QSettings().value("OutputSelectDialog/checkboxState").toBool());
 
-        window.form().action("actionFilePrintEmptyEntry")->trigger();
+        window.form().actionFilePrintEmptyEntry->trigger();
         QCOMPARE(shown.last(), QString("QPrintDialog"));
     }
 
@@ -598,7 +599,7 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        window.form().action("actionSettingsCompanyList")->trigger();
+        window.form().actionSettingsCompanyList->trigger();
         ovx::setDialogRunner({});
         QVERIFY(enabled);
         QVERIFY(!enabledOnFormats);

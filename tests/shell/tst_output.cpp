@@ -1,6 +1,7 @@
 // Output of chosen reports: the report chooser, the report selection with its order and its
 // proposed PDF names, and "Baubericht" printing through the main window.
 #include "diaryfixture.h"
+#include "actionnamed.h"
 #include "dialogrunner.h"
 #include "documentresults.h"
 #include "kavdocument.h"
@@ -321,7 +322,7 @@ private slots:
             printed.append({ids, output, name, folder});
         };
         RealWindow real;
-        QAction *action = real->form().action(QStringLiteral("actionFilePrintEntries"));
+        QAction *action = real->form().actionFilePrintEntries;
         QVERIFY(action->isEnabled());
         QVERIFY(real->form().mainToolBar->actions().contains(action));
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
@@ -398,7 +399,7 @@ private slots:
         answer.from = QStringLiteral("1");
         answer.to = QStringLiteral("3");
         answer.pdf = true;
-        real->form().action(QStringLiteral("actionFilePrintEntries"))->trigger();
+        real->form().actionFilePrintEntries->trigger();
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);
             if (!choice)
@@ -406,7 +407,7 @@ private slots:
             choice->pdfButton->click();
             return choice->result();
         });
-        real->form().action(QStringLiteral("actionFilePrintCompanyList"))->trigger();
+        real->form().actionFilePrintCompanyList->trigger();
         ovx::setDialogRunner({});
         QCOMPARE(printed, (QStringList{reports, companies}));
         for (const QString &name : qAsConst(printed))
@@ -430,7 +431,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->form().mainToolBar->actions().contains(
-            real->form().action(QStringLiteral("actionToolbarPrintCompanyList"))));
+            real->form().actionToolbarPrintCompanyList));
         bool close = false;
         ovx::setDialogRunner([&close](QDialog *dialog) {
             auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);
@@ -442,7 +443,7 @@ private slots:
         });
         const QString expected = QStringLiteral("1|1|Neubau - Firmenliste.pdf|") + diary.dir();
         for (const char *name : {"actionFilePrintCompanyList", "actionToolbarPrintCompanyList"}) {
-            QAction *action = real->form().action(QString::fromLatin1(name));
+            QAction *action = ovxtest::actionNamed(real->form().actions(), name);
             QVERIFY2(action->isEnabled(), name);
             action->trigger();
             QCOMPARE(printed.size(), 1);
@@ -450,7 +451,7 @@ private slots:
         }
         close = true;
         QSettings().setValue(QStringLiteral("OutputSelectDialog/checkboxState"), false);
-        real->form().action(QStringLiteral("actionFilePrintCompanyList"))->trigger();
+        real->form().actionFilePrintCompanyList->trigger();
         QVERIFY(printed.isEmpty());
         QCOMPARE(QSettings().value(QStringLiteral("OutputSelectDialog/checkboxState")).toBool(), false);
         ovx::setDialogRunner({});

@@ -184,7 +184,7 @@ private slots:
         const int id = addDefect(w.project());
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         Editor e(w, id);
-        WOXFilterDialog filter(w.project(), w.host(), 1, &w.window);
+        WOXFilterDialog filter(w.project(), w.host(), WOXDefectListLayout::Detailed, &w.window);
         QStringList hidden;
         for (QDialog *dialog : {static_cast<QDialog *>(e.dialog.data()), static_cast<QDialog *>(&filter)}) {
             dialog->show();
@@ -895,7 +895,7 @@ private slots:
     void addDefectOpensTheEditor()
     {
         Window w;
-        QAction *add = w.window.action("actionAddDefect");
+        QAction *add = w.window.commands().actionAddDefect;
         QVERIFY(add->isEnabled());
         int seenId = -1;
         ovx::setDialogRunner([&](QDialog *d) {

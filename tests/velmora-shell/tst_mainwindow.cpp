@@ -124,8 +124,8 @@ private slots:
             titles << action->text();
         QCOMPARE(titles, QStringList({"Datei", "Drucken", "Datenimport", "Bearbeiten", "Stammdaten", "Einstellungen",
                                       "Hilfe"}));
-        QCOMPARE(w->action("actionAddDefect")->text(), QStringLiteral("Mangel hinzufügen"));
-        QVERIFY(!w->action("actionSettingsLanguage")->isVisible());
+        QCOMPARE(w->commands().actionAddDefect->text(), QStringLiteral("Mangel hinzufügen"));
+        QVERIFY(!w->commands().actionSettingsLanguage->isVisible());
         QVERIFY(w->menuBar()->styleSheet().startsWith("QMenu {background-color: rgb(255, 255, 255);border: 1px solid"));
         QCOMPARE(w->findChild<QToolBar *>("mainToolBar")->styleSheet(), QStringLiteral("background: rgb(255, 255, 255);"));
     }
@@ -175,7 +175,7 @@ private slots:
     void helpSwitch()
     {
         Window w;
-        QAction *help = w->action("actionTooltipHelp");
+        QAction *help = w->commands().actionTooltipHelp;
         QCOMPARE(help->text(), QStringLiteral("Hilfetexte ausschalten"));
         help->trigger();
         QCOMPARE(help->text(), QStringLiteral("Hilfetexte einschalten"));
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!w->findChild<QMenu *>("menuFile")->toolTipsVisible());
         help->trigger();
         QVERIFY(QSettings().value("TooltipHelpActive").toBool());
-        QCOMPARE(w->action("actionSaveFile")->toolTip(), QStringLiteral("Speichert das Projekt."));
+        QCOMPARE(w->commands().actionSaveFile->toolTip(), QStringLiteral("Speichert das Projekt."));
     }
 
     // Mend: the short format's columns fit the table whenever its width changes, and the room
@@ -532,7 +532,7 @@ private slots:
             start = choice.start;
             return QString();
         });
-        w->action("actionOpenFile")->trigger();
+        w->commands().actionOpenFile->trigger();
         QVERIFY(w->project()->isValid());
         QCOMPARE(w->project()->filepath(), path);
         QVERIFY(asker.asked.isEmpty());
@@ -548,7 +548,7 @@ private slots:
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::OpenFile ? path : QString();
         });
-        w->action("actionOpenFile")->trigger();
+        w->commands().actionOpenFile->trigger();
         QCOMPARE(w->project()->filepath(), path);
         QCOMPARE(QSettings().value("FileDialogPaths/DBOpenPath").toString(), QFileInfo(path).absolutePath());
     }
@@ -569,7 +569,7 @@ private slots:
         const QString before = w->project()->filepathWorkingCopy();
         setUserInputModified(true);
         asker.answer(ovx::BoxButton(answer));
-        w->action("actionCreateFile")->trigger();
+        w->commands().actionCreateFile->trigger();
         QCOMPARE(asker.titles(), QStringList{"Projekt geändert"});
         QCOMPARE(w->project()->filepathWorkingCopy() != before, replaced);
         QCOMPARE(userInputModified(), !replaced);
@@ -583,7 +583,7 @@ private slots:
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
         });
-        w->action("actionSaveFile")->trigger();
+        w->commands().actionSaveFile->trigger();
         QCOMPARE(w->project()->filepath(), path);
         QCOMPARE(w->windowTitle(), QStringLiteral("Fendrix-Projekt - Neu.fxp"));
         QTRY_COMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{path});
@@ -653,7 +653,7 @@ private slots:
             start = choice.start;
             return choice.kind == ovx::FileChoice::SaveFile ? dir + "/Projekt1" : QString();
         });
-        w->action("actionFileSaveAs")->trigger();
+        w->commands().actionFileSaveAs->trigger();
         QCOMPARE(start, dir + "/Neubau Kita Sonnenweg.fxp");
         QCOMPARE(w->project()->filepath(), dir + "/Projekt1.fxp");
         QVERIFY(QFileInfo::exists(dir + "/Projekt1.fxp"));
@@ -690,7 +690,7 @@ private slots:
             start = choice.start;
             return choice.kind == ovx::FileChoice::SaveFile ? choice.start : QString();
         });
-        w->action("actionFileSaveAs")->trigger();
+        w->commands().actionFileSaveAs->trigger();
         ovx::setFileChooser({});
         QCOMPARE(start, dir + "/" + proposed);
         QVERIFY(asker.asked.isEmpty());
@@ -760,7 +760,7 @@ private slots:
                     projectShown = (*w)->project()->isValid() && (*w)->defectTable()->model()
                                    && (*w)->defectTable()->model()->rowCount() == 1;
             };
-            (*w)->action("actionSaveFile")->trigger();
+            (*w)->commands().actionSaveFile->trigger();
             QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
             const QString told = boxes.texts.value(0);
             QVERIFY2(told.startsWith(QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\n")
@@ -784,10 +784,10 @@ private slots:
             if (command == "exit")
                 return (*w)->close();
             if (command == "new") {
-                (*w)->action("actionCreateFile")->trigger();
+                (*w)->commands().actionCreateFile->trigger();
             } else {
                 ovx::setFileChooser([&other](const ovx::FileChoice &) { return other; });
-                (*w)->action("actionOpenFile")->trigger();
+                (*w)->commands().actionOpenFile->trigger();
                 ovx::setFileChooser({});
             }
             return (*w)->project()->filepath() != path;
@@ -817,7 +817,7 @@ private slots:
         Window again;
         QCOMPARE(again->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
-        again->action("actionSaveFile")->trigger();
+        again->commands().actionSaveFile->trigger();
         QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
         QVERIFY(again->closeProject(false));
         QCOMPARE(ovxtest::sqliteRows(path, defectsAsRead), QStringList{kept ? "1" : "0"});
@@ -850,7 +850,7 @@ private slots:
         // VACUUM cannot run inside a transaction.
         QVERIFY(QSqlQuery(w->project()->connection()).exec("BEGIN"));
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Datenbank bereinigen"}});
-        w->action("actionCompactDB")->trigger();
+        w->commands().actionCompactDB->trigger();
         QVERIFY(QSqlQuery(w->project()->connection()).exec("ROLLBACK"));
         QCOMPARE(boxes.titles, QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
         QVERIFY2(boxes.texts.last().startsWith("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt "

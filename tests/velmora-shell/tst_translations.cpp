@@ -115,8 +115,8 @@ private slots:
         QStringList clashes = ovxtest::acceleratorClashes(QStringLiteral("main window"), w.window.get());
         WOXPrintModeSelectDialog printMode(w->project(), w->defectHost(), w.window.get());
         clashes << ovxtest::acceleratorClashes(printMode.windowTitle(), &printMode);
-        for (int listMode : {1, 2}) {
-            WOXFilterDialog filter(w->project(), w->defectHost(), listMode, w.window.get());
+        for (WOXDefectListLayout layout : {WOXDefectListLayout::Detailed, WOXDefectListLayout::Compact}) {
+            WOXFilterDialog filter(w->project(), w->defectHost(), layout, w.window.get());
             clashes << ovxtest::acceleratorClashes(filter.windowTitle(), &filter);
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
@@ -143,8 +143,8 @@ private slots:
             filters << choice.filter;
             return QString();
         });
-        w->action("actionOpenFile")->trigger();
-        w->action("actionFileSaveAs")->trigger();
+        w->commands().actionOpenFile->trigger();
+        w->commands().actionFileSaveAs->trigger();
         QCOMPARE(filters, (QStringList{filter, filter}));
     }
 };

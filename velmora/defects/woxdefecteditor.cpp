@@ -226,11 +226,25 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
 WOXDefectEditor::~WOXDefectEditor()
 {
     // The fields go after the editor's own members; one that loses the focus as it goes must
-    // not reach the editor then.
+    // not reach the editor or the row then.
+    detachFields();
+    delete m_photoAction;
+}
+
+void WOXDefectEditor::detachFields()
+{
     for (QLineEdit *field : {static_cast<QLineEdit *>(leType), static_cast<QLineEdit *>(leRoomName),
                              static_cast<QLineEdit *>(leRoomBookNo), static_cast<QLineEdit *>(lePriority)})
         disconnect(field, &QLineEdit::editingFinished, this, nullptr);
-    delete m_photoAction;
+    if (m_mapper)
+        m_mapper->clearMapping();
+}
+
+void WOXDefectEditor::done(int result)
+{
+    // OK has submitted what the fields hold; Cancel reverts the row after this.
+    detachFields();
+    QDialog::done(result);
 }
 
 void WOXDefectEditor::buildForm()

@@ -38,18 +38,19 @@ template <typename T> T *named(T *widget, const char *name)
 }
 } // namespace
 
-WOXFilterDialog::WOXFilterDialog(WOXProject *project, WOXDefectHost *host, int listMode, QWidget *parent)
+WOXFilterDialog::WOXFilterDialog(WOXProject *project, WOXDefectHost *host, WOXDefectListLayout layout,
+                                 QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
     , m_host(host)
-    , m_listMode(listMode)
+    , m_listLayout(layout)
 {
     buildForm();
-    if (listMode == 2) {
+    if (layout == WOXDefectListLayout::Compact) {
         setWindowTitle(tr("Mängelliste kompakt"));
         setWindowIcon(QIcon(ListIcon));
         pbPrint->setIcon(QIcon(ListIcon));
-    } else if (listMode == 1) {
+    } else {
         const QIcon longList(QStringLiteral(":/WOXMainWindow/Resources/icon-liste drucken lang.ico"));
         setWindowTitle(tr("Mängelliste detailliert"));
         setWindowIcon(longList);
@@ -592,18 +593,18 @@ void WOXFilterDialog::slotResetFiltersClicked()
 
 void WOXFilterDialog::slotPrintPreviewClicked()
 {
-    filterDefectRecords(1);
+    filterDefectRecords(ovx::PrintOutput::Preview);
 }
 
 void WOXFilterDialog::slotPDFClicked()
 {
-    filterDefectRecords(2);
+    filterDefectRecords(ovx::PrintOutput::PdfFile);
     accept();
 }
 
 void WOXFilterDialog::slotPrintClicked()
 {
-    filterDefectRecords(0);
+    filterDefectRecords(ovx::PrintOutput::Printer);
     accept();
 }
 
@@ -625,7 +626,7 @@ void WOXFilterDialog::slotPrintPlansAsAnnexChanged(int)
 {
 }
 
-void WOXFilterDialog::filterDefectRecords(int outputMode)
+void WOXFilterDialog::filterDefectRecords(ovx::PrintOutput output)
 {
     setWaitCursor();
     const WOXDefectFilter::Result result = WOXDefectFilter::run(settings(), m_project->connection(), m_project->models().companyModel());
@@ -661,20 +662,20 @@ void WOXFilterDialog::filterDefectRecords(int outputMode)
         break;
     }
     saveFilterStates();
-    if (outputMode == 1)
+    if (output == ovx::PrintOutput::Preview)
         restoreCursor();
     if (WOXDefectHost *host = m_host) {
         WOXDefectPrintJob job;
         job.project = m_project;
         job.parent = this;
-        job.outputMode = outputMode;
+        job.output = output;
         job.records = result.records;
-        job.listMode = m_listMode;
+        job.layout = m_listLayout;
         job.photosInList = cbPrintPhotosInList->isChecked();
         job.photosAsAnnex = cbPrintPhotosAsAnnex->isChecked();
         job.plansAsAnnex = cbPrintPlansAsAnnex->isChecked();
         host->printDefects(job);
     }
-    if (outputMode != 1)
+    if (output != ovx::PrintOutput::Preview)
         restoreCursor();
 }

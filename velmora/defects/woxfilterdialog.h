@@ -25,12 +25,13 @@ class WOXFilterDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // listMode: 1 detailed, 2 compact.
+    // The filter of the list of that layout.
     // host: where the printout goes (not owned); null leaves the print commands disabled.
-    WOXFilterDialog(WOXProject *project, WOXDefectHost *host, int listMode, QWidget *parent = nullptr);
+    WOXFilterDialog(WOXProject *project, WOXDefectHost *host, WOXDefectListLayout layout,
+                    QWidget *parent = nullptr);
 
-    // Runs the filter and hands the records to the printout (0 printer, 1 preview, 2 PDF).
-    void filterDefectRecords(int outputMode);
+    // Runs the filter and hands the records to the printout for the output.
+    void filterDefectRecords(ovx::PrintOutput output);
     // Restores the check boxes and choices from the stored filter.
     void loadFilterStates();
     // The filter as the controls hold it now.
@@ -91,7 +92,7 @@ private:
 
     WOXProject *m_project;
     WOXDefectHost *m_host;
-    int m_listMode;
+    WOXDefectListLayout m_listLayout;
     QStandardItemModel *m_companies = nullptr;
     QStandardItemModel *m_statuses = nullptr;
     QStandardItemModel *m_types = nullptr;

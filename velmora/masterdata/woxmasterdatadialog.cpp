@@ -276,7 +276,7 @@ void WOXMasterDataDialog::loadData()
                                                          {"city", 9},      {"telephone", 9}, {"telefax", 9},
                                                          {"mobile", 9},    {"email", 9}};
             for (const auto &share : shares)
-                m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), 2, share.second);
+                m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), ovx::ColumnWidth::ShareOfRest, share.second);
             m_tvCompanies->columnRulesChanged = true;
             // On first start the dialog is as wide as the list's headers need ("First name",
             // "Postcode" whole), as far as the screen has room for it (showEvent).

@@ -74,7 +74,7 @@ void WOXListPreviewDialog::showColumns(const QList<WidthRule> &rules)
         return;
     }
     for (const WidthRule &rule : rules)
-        m_table->setColumnWidthByName(QString::fromLatin1(rule.field), rule.mode, rule.width);
+        m_table->setColumnWidthByName(QString::fromLatin1(rule.field), rule.rule, rule.width);
     m_table->columnRulesChanged = true;
 }
 

@@ -26,10 +26,10 @@ void WOXProjectImagePort::setModified()
     setUserInputModified(true);
 }
 
-std::unique_ptr<KAVTextEditorSession> WOXProjectImagePort::createTextEditor(const QColor &colour, int mode,
+std::unique_ptr<KAVTextEditorSession> WOXProjectImagePort::createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose,
                                                                             QWidget *parent)
 {
-    return createWoxTextEditor(colour, mode, parent);
+    return createWoxTextEditor(colour, purpose, parent);
 }
 
 QString WOXProjectImagePort::toolTip(int helpIndex, const QString &) const

@@ -214,9 +214,9 @@ void WOXProject::announceOpened(bool recovered)
         m_windowHost->updateProjectLabel();
         m_windowHost->updateAutomaticImportActions();
     }
-    const int mode = m_meta->automaticImportMode();
-    if ((mode == 1 || mode == 2) && m_windowHost)
-        m_windowHost->runAutomaticImport(mode == 1);
+    const WOXAutomaticImport automatic = m_meta->automaticImport();
+    if (automatic != WOXAutomaticImport::Off && m_windowHost)
+        m_windowHost->runAutomaticImport(automatic == WOXAutomaticImport::NewRecords);
     restoreCursor();
 }
 

@@ -5,6 +5,7 @@
 // (WOXMainWindowHost) and the defect dialogs' host (WOXBuiltInDefectHost) it hands them.
 #include "ovxdocumentresult.h"
 #include "woxplangraphicsscene.h"
+#include "woxprojectmeta.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -47,7 +48,43 @@ public:
     WOXDefectHost *defectHost() const;
     void setDefectHost(WOXDefectHost *host) { m_otherDefectHost = host; }
     WOXTableView *defectTable() const { return m_defectTable; }
-    QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
+    // The window's commands, one member per action (named as its object name).
+    struct Commands {
+        QAction *actionCreateFile = nullptr;
+        QAction *actionOpenFile = nullptr;
+        QAction *actionSaveFile = nullptr;
+        QAction *actionFileSaveAs = nullptr;
+        QAction *actionEditPlanTable = nullptr;
+        QAction *actionStartSpellChecking = nullptr;
+        QAction *actionSettingsPlanSize = nullptr;
+        QAction *actionSettingsImageSize = nullptr;
+        QAction *actionEditStatusTable = nullptr;
+        QAction *actionSettingsCompleter = nullptr;
+        QAction *actionSettingsLanguage = nullptr;
+        QAction *actionEditProjectData = nullptr;
+        QAction *actionEditCompanyTable = nullptr;
+        QAction *actionEditCompanyFormat = nullptr;
+        QAction *actionAddDefect = nullptr;
+        QAction *actionStandardMarker = nullptr;
+        QAction *actionStandardMarkerText = nullptr;
+        QAction *actionCompactDB = nullptr;
+        QAction *actionPrintDefectListShort = nullptr;
+        QAction *actionPrintDefectListLong = nullptr;
+        QAction *actionEditLogos = nullptr;
+        QAction *actionInitialDataImport = nullptr;
+        QAction *actionAutomaticNewRecordsImport = nullptr;
+        QAction *actionAutomaticUpdateImport = nullptr;
+        QAction *actionImportVelmoraCompanies = nullptr;
+        QAction *actionImportOstrelCompanies = nullptr;
+        QAction *actionImportCSVCompanies = nullptr;
+        QAction *actionUpdateDataImport = nullptr;
+        QAction *actionTooltipHelp = nullptr;
+        QAction *actionProgramInfoDialog = nullptr;
+        QAction *actionPrintPreview = nullptr;
+        QAction *actionImportFromApp = nullptr;
+        QAction *actionUpdateTest = nullptr;
+    };
+    const Commands &commands() const { return m_commands; }
     QList<QAction *> actionsInOrder() const { return m_actionOrder; }
     // Whether the command of an action can be used in this build; the others are shown disabled.
     static bool isCommandAvailable(const QString &objectName);
@@ -229,7 +266,7 @@ private:
     void showNoPlanHint(bool fitLabel);
     void updateCopyButton();
     void runMasterData(WOXMasterDataTab tab);
-    void switchAutomaticImport(int mode);
+    void switchAutomaticImport(WOXAutomaticImport automatic);
 
     WOXProject *m_project;
     std::unique_ptr<WOXMainWindowHost> m_windowHost;
@@ -258,7 +295,7 @@ private:
     // The next close keeps the working copy for recovery (chosen after a failed save).
     bool m_keepWorkingCopy = false;
     DefectTableState m_keptTableState;
-    QHash<QString, QAction *> m_actions;
+    Commands m_commands;
     QList<QAction *> m_actionOrder;
     QHash<QAction *, int> m_helpTexts;
     QMenu *m_recentMenu = nullptr;

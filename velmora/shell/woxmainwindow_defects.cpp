@@ -122,13 +122,13 @@ void WOXMainWindow::editCompleterTexts()
 
 void WOXMainWindow::printDefectListShort()
 {
-    WOXFilterDialog dialog(m_project, defectHost(), 2, this);
+    WOXFilterDialog dialog(m_project, defectHost(), WOXDefectListLayout::Compact, this);
     ovx::execDialog(&dialog);
 }
 
 void WOXMainWindow::printDefectListLong()
 {
-    WOXFilterDialog dialog(m_project, defectHost(), 1, this);
+    WOXFilterDialog dialog(m_project, defectHost(), WOXDefectListLayout::Detailed, this);
     ovx::execDialog(&dialog);
 }
 
