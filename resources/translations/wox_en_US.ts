@@ -6102,16 +6102,16 @@ Die PDF-Datei %1 wurde nicht importiert.</source>
 The PDF file %1 was not imported.</translation>
     </message>
     <message>
+        <source>PDF-Import</source>
+        <translation>PDF import</translation>
+    </message>
+    <message>
         <source>Die PDF-Datei wird konvertiert...</source>
         <translation>Converting the PDF file...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>PDF-Import</source>
-        <translation>PDF import</translation>
     </message>
     <message>
         <source>Die Umwandlung der PDF-Datei %1 hat zu lange gedauert und wurde abgebrochen.

@@ -6101,16 +6101,16 @@ Die PDF-Datei %1 wurde nicht importiert.</source>
 El archivo PDF %1 no se ha importado.</translation>
     </message>
     <message>
+        <source>PDF-Import</source>
+        <translation>Importación de PDF</translation>
+    </message>
+    <message>
         <source>Die PDF-Datei wird konvertiert...</source>
         <translation>Convirtiendo el archivo PDF...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>PDF-Import</source>
-        <translation>Importación de PDF</translation>
     </message>
     <message>
         <source>Die Umwandlung der PDF-Datei %1 hat zu lange gedauert und wurde abgebrochen.
