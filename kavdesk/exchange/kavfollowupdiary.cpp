@@ -164,7 +164,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target, ovx::Us
     // The content.
     if (!target.transaction())
         return notCreated(port);
-    if (!copyTableRows(source, target, QStringLiteral("id_generator")))
+    if (!copyTableRows(source, target, QStringLiteral("id_generator"), QString(), port))
         return notCreated(port);
     {
         QSqlQuery meta(source);
@@ -188,10 +188,10 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target, ovx::Us
             return notCreated(port);
     }
     for (const char *table : {"addresslist", "addresslist_item", "kav"}) {
-        if (!copyTableRows(source, target, QString::fromLatin1(table)))
+        if (!copyTableRows(source, target, QString::fromLatin1(table), QString(), port))
             return notCreated(port);
     }
-    if (!copyTableRows(source, target, QStringLiteral("company"), QStringLiteral("WHERE category > 0")))
+    if (!copyTableRows(source, target, QStringLiteral("company"), QStringLiteral("WHERE category > 0"), port))
         return notCreated(port);
     for (const char *column : {"logo_image_id", "logo2_image_id"}) {
         QSqlQuery logo(source);
@@ -222,7 +222,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target, ovx::Us
                  values))
             return false;
     }
-    if (!copyTableRows(source, target, QStringLiteral("external_entry_number")))
+    if (!copyTableRows(source, target, QStringLiteral("external_entry_number"), QString(), port))
         return notCreated(port);
     {
         QSqlQuery numbers(source);

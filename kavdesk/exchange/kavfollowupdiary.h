@@ -18,18 +18,17 @@ public:
     // Fills the database of the connection (not yet opened; the caller closes and removes it)
     // as the follow-up diary of the open document. False after its message (through the port); the caller deletes
     // the file then.
-    static bool build(KAVDocument *document, QSqlDatabase target, ovx::UserPort &port = *ovx::UserPort::instance());
+    static bool build(KAVDocument *document, QSqlDatabase target, ovx::UserPort &port);
     // Copies the rows of a table that the condition (fixed text of the program, may be empty)
     // selects into the same table of the target, by column name with bound values: NULLs stay
     // NULL, pictures stay bytes. The columns are those the two tables share. False for a table
     // the source does not have, and after an "SQL Error" box when a statement fails.
     static bool copyTableRows(QSqlDatabase source, QSqlDatabase target, const QString &table,
-                              const QString &condition = QString(),
-                              ovx::UserPort &port = *ovx::UserPort::instance());
+                              const QString &condition, ovx::UserPort &port);
     // Meta "exportedTo" of the document's open diary; found tells whether the key exists. A
     // failed query shows "SQL Error" and gives a null text.
-    static QString exportedToPath(KAVDocument *document, bool &found, ovx::UserPort &port = *ovx::UserPort::instance());
+    static QString exportedToPath(KAVDocument *document, bool &found, ovx::UserPort &port);
     // Writes meta "exportedTo" into the open diary's working copy when it has none yet.
     static bool markExportedTo(KAVDocument *document, const QString &targetPath,
-                               ovx::UserPort &port = *ovx::UserPort::instance());
+                               ovx::UserPort &port);
 };

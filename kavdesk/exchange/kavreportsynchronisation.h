@@ -139,7 +139,7 @@ public:
     QStringList importedFiles() const { return m_importedFiles; }
     // Deletes these files, telling the user through the port about each one that cannot be
     // deleted.
-    static void removeImportedFiles(const QStringList &paths, ovx::UserPort &port = *ovx::UserPort::instance());
+    static void removeImportedFiles(const QStringList &paths, ovx::UserPort &port);
     // The user cancelled the run; the report being imported then was left out.
     bool wasCancelled() const { return m_cancelled; }
     // Result text of the records of results (the report groups), used by both runs; with counts,

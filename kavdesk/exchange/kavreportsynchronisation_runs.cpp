@@ -291,7 +291,7 @@ KAVReportSynchronisation::FileImportResult KAVReportSynchronisation::importExcha
         }
         if (deleteWanted) {
             if (saved)
-                removeImportedFiles({filePath});
+                removeImportedFiles({filePath}, userPort());
             else
                 // Deleted once the diary that holds its reports was saved.
                 m_importedFiles << filePath;

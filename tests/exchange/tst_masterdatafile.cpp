@@ -251,7 +251,7 @@ private:
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "EXPORTDOC");
             db.setDatabaseName(target);
-            built = KAVFollowUpDiary::build(diary.doc, db);
+            built = KAVFollowUpDiary::build(diary.doc, db, diary.doc->userPort());
             db.close();
         }
         QSqlDatabase::removeDatabase("EXPORTDOC");
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(ovxtest::quickCheck(target), QString("ok"));
         // The old diary is marked only by the window, once the new file is in place.
         bool found = true;
-        KAVFollowUpDiary::exportedToPath(diary.doc, found);
+        KAVFollowUpDiary::exportedToPath(diary.doc, found, diary.doc->userPort());
         QVERIFY(!found);
     }
 
@@ -322,10 +322,10 @@ private slots:
     {
         OpenDiary diary(1, "diary.qk2");
         ovxtest::RecordedBoxes asker;
-        QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Erste.qk2"));
-        QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Zweite.qk2"));
+        QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Erste.qk2", diary.doc->userPort()));
+        QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Zweite.qk2", diary.doc->userPort()));
         bool found = false;
-        QCOMPARE(KAVFollowUpDiary::exportedToPath(diary.doc, found), QString("/neu/Erste.qk2"));
+        QCOMPARE(KAVFollowUpDiary::exportedToPath(diary.doc, found, diary.doc->userPort()), QString("/neu/Erste.qk2"));
         QVERIFY(found);
     }
 
@@ -340,10 +340,10 @@ private slots:
             db.setDatabaseName(target);
             QVERIFY(db.open());
             ovxtest::RecordedBoxes asker;
-            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "image"));
-            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "kav"));
-            QVERIFY(!KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "nosuchtable"));
-            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "company", "WHERE category > 5"));
+            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "image", QString(), diary.doc->userPort()));
+            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "kav", QString(), diary.doc->userPort()));
+            QVERIFY(!KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "nosuchtable", QString(), diary.doc->userPort()));
+            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "company", "WHERE category > 5", diary.doc->userPort()));
             QCOMPARE(asker.texts(), QStringList());
             db.close();
         }

@@ -1112,7 +1112,7 @@ private slots:
         QCOMPARE(ovxtest::filesIn(folder).size(), 2);
         QCOMPARE(engine.importedFiles(), QStringList{QDir::toNativeSeparators(folder + "/" + names.last())});
         QVERIFY(userInputModified());
-        KAVReportSynchronisation::removeImportedFiles(engine.importedFiles());
+        KAVReportSynchronisation::removeImportedFiles(engine.importedFiles(), engine.userPort());
         QCOMPARE(ovxtest::filesIn(folder), QStringList{names.first()});
     }
 
