@@ -17,14 +17,16 @@ int KAVAttachedDocuments::openDocumentsDatabase(const QString &path)
     return KavDocuments::create(path, m_document.userPort());
 }
 
-bool KAVAttachedDocuments::removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId)
+bool KAVAttachedDocuments::removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId,
+                                                  ovx::UserPort &port)
 {
-    return KavDocuments::removeDocumentOfRecord(db, tableName, recordId);
+    return KavDocuments::removeDocumentOfRecord(db, tableName, recordId, port);
 }
 
-int KAVAttachedDocuments::setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status)
+int KAVAttachedDocuments::setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status,
+                                            ovx::UserPort &port)
 {
-    return KavDocuments::setDocumentStatus(db, tableName, recordId, status);
+    return KavDocuments::setDocumentStatus(db, tableName, recordId, status, port);
 }
 
 int KAVAttachedDocuments::setDocumentsStatusOfEntry(KAVDocument *document, int entryId)

@@ -10,6 +10,9 @@
 #include <QString>
 
 class KAVDocument;
+namespace ovx {
+class UserPort;
+}
 
 // How the documents database took the state of a saved diary.
 enum class KAVPurgeResult { Purged, Failed };
@@ -28,8 +31,9 @@ public:
 
     static QString documentsPath(const QString &diaryPath);
     int openDocumentsDatabase(const QString &path);
-    static bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId);
-    static int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status);
+    static bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId, ovx::UserPort &port);
+    static int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status,
+                                 ovx::UserPort &port);
     static int setDocumentsStatusOfEntry(KAVDocument *document, int entryId);
     // Saving the diary: the documents database beside it takes the saved state (Purged also
     // when there is none).

@@ -46,11 +46,6 @@ namespace {
 const QString TableNameKey = QStringLiteral(":tablename");
 const QString RecordIdKey = QStringLiteral(":record_id");
 
-ovx::UserPort &portOrDefault(ovx::UserPort *port)
-{
-    return port ? *port : *ovx::UserPort::instance();
-}
-
 // Shown on its own, not over the port's window.
 void showSqlError(ovx::UserPort &port, const QSqlError &error)
 {
@@ -133,7 +128,7 @@ CreateResult buildDatabase(const QString &path, ovx::UserPort &port, const QStri
             return CommitFailed;
         }
     }
-    return writeFileVersionMeta(connection.database(), &port) ? Created : StatementFailed;
+    return writeFileVersionMeta(connection.database(), port) ? Created : StatementFailed;
 }
 } // namespace
 
@@ -186,7 +181,7 @@ CreateResult create(const QString &path, ovx::UserPort &port, const QString &scr
     return result;
 }
 
-bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId, ovx::UserPort *port)
+bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId, ovx::UserPort &port)
 {
     QSqlError error;
     {
@@ -209,11 +204,11 @@ bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recor
         else
             error = transaction.error();
     }
-    showSqlError(portOrDefault(port), error);
+    showSqlError(port, error);
     return false;
 }
 
-int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status, ovx::UserPort *port)
+int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status, ovx::UserPort &port)
 {
     const QVariantMap record{{TableNameKey, tableName},
                              {RecordIdKey, recordId},
@@ -228,7 +223,7 @@ int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, i
                                       QStringLiteral("SELECT status FROM documents WHERE tableName = :tablename AND "
                                                      "record_id = :record_id AND (status = :status1 OR status = :status2);"),
                                       record)) {
-                showSqlError(portOrDefault(port), select.lastError());
+                showSqlError(port, select.lastError());
                 return 1;
             }
             if (select.next() && select.value(0).toInt() == Added)
@@ -248,7 +243,7 @@ int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, i
         else
             error = transaction.error();
     }
-    showSqlError(portOrDefault(port), error);
+    showSqlError(port, error);
     return 1;
 }
 
@@ -299,14 +294,14 @@ int reset(const QString &documentsPath, ovx::UserPort &port)
 
 } // namespace KavDocuments
 
-bool writeFileVersionMeta(QSqlDatabase db, ovx::UserPort *port)
+bool writeFileVersionMeta(QSqlDatabase db, ovx::UserPort &port)
 {
     QSqlQuery query(db);
     if (KavSql::execPrepared(query,
                              QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('fileversion', :actVersion);"),
                              {{QStringLiteral(":actVersion"), QStringLiteral("0.1")}}))
         return true;
-    ovx::WithoutWindow own(port ? *port : *ovx::UserPort::instance());
+    ovx::WithoutWindow own(port);
     ovx::warning(own, QStringLiteral("Datenbankfehler"), query.lastError().text());
     return false;
 }

@@ -84,13 +84,11 @@ CreateResult create(const QString &path, ovx::UserPort &port,
 
 // Replacing a record's document on an open connection: the saved live row becomes
 // SavedDeleted, so that discarding the diary's changes brings it back; an added row goes.
-// False after an SQL error (shown as "SQL Error", through the port or, without one, the
-// process's).
-bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId, ovx::UserPort *port = nullptr);
+// False after an SQL error (shown as "SQL Error" through the port).
+bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId, ovx::UserPort &port);
 // Sets the status of the record's live row; SavedDeleted becomes AddedDeleted for an added
 // row. 0 done, 1 after an SQL error (shown as "SQL Error").
-int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status,
-                      ovx::UserPort *port = nullptr);
+int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status, ovx::UserPort &port);
 
 // The operations on a documents file; 0 when done or when there is no such file, -1 after
 // a failure, which leaves every row as it was.
@@ -106,4 +104,4 @@ int reset(const QString &documentsPath, ovx::UserPort &port);
 
 // Writes the meta key "fileversion" with "0.1" into a new attached-documents database; after
 // an SQL error a warning box titled "Datenbankfehler" and false.
-bool writeFileVersionMeta(QSqlDatabase db, ovx::UserPort *port = nullptr);
+bool writeFileVersionMeta(QSqlDatabase db, ovx::UserPort &port);

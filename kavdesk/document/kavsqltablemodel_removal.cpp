@@ -61,7 +61,7 @@ bool markDocumentsDeleted(const QString &path, const QString &table, int recordI
         return false;
     }
     return KavDocuments::setDocumentStatus(connection.database(), table, recordId, KavDocuments::SavedDeleted,
-                                           &port) == 0;
+                                           port) == 0;
 }
 } // namespace
 

@@ -279,7 +279,7 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
             showStoreError(transaction.error());
             return false;
         }
-        if (!KAVAttachedDocuments::removeDocumentOfRecord(db, m_tableName, m_recordId))
+        if (!KAVAttachedDocuments::removeDocumentOfRecord(db, m_tableName, m_recordId, m_owner->userPort()))
             return false;
 
         QSqlQuery names(db);
@@ -454,7 +454,7 @@ void KAVFileLineEdit::remover_clicked()
             return;
         }
         if (KAVAttachedDocuments::setDocumentStatus(connection.database(), m_tableName, m_recordId,
-                                           KavDocuments::SavedDeleted) == 0) {
+                                           KavDocuments::SavedDeleted, m_owner->userPort()) == 0) {
             clear();
             m_owner->attachments().setDocumentsChanged(true);
             updateButtons();

@@ -72,7 +72,7 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
     QSqlDatabase source = document->connection();
     if (!db.transaction())
         return notCreated();
-    if (!writeFileVersionMeta(db) || !writeDatabaseNameMeta(db, QFileInfo(document->filepath()).fileName()))
+    if (!writeFileVersionMeta(db, userPort()) || !writeDatabaseNameMeta(db, QFileInfo(document->filepath()).fileName()))
         return false;
     if (!KAVFollowUpDiary::copyTableRows(source, db, QStringLiteral("company"), QString(), userPort()))
         return notCreated();

@@ -1008,7 +1008,7 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
                                ":tablename AND record_id = :id AND entry_id = :entryId AND documentname = :documentname;"),
                 values);
         } else {
-            KavDocuments::setDocumentStatus(db, remap.tableName, remap.rowId, KavDocuments::SavedDeleted);
+            KavDocuments::setDocumentStatus(db, remap.tableName, remap.rowId, KavDocuments::SavedDeleted, userPort());
         }
     }
     // A name that no documents row holds is no attached document: the row loses it.

@@ -55,7 +55,7 @@ public:
     {
         KavDocuments::Connection connection(m_path);
         QSqlDatabase &db = connection.database();
-        if (!KavDocuments::removeDocumentOfRecord(db, record.table, record.id))
+        if (!KavDocuments::removeDocumentOfRecord(db, record.table, record.id, *ovx::UserPort::instance()))
             return false;
         const int id = KAVTableIds::readIdCounter(db, "documents");
         {
@@ -80,7 +80,7 @@ public:
     {
         KavDocuments::Connection connection(m_path);
         return KavDocuments::setDocumentStatus(connection.database(), record.table, record.id,
-                                               KavDocuments::SavedDeleted);
+                                               KavDocuments::SavedDeleted, *ovx::UserPort::instance());
     }
 
     // The rows in id order as "record:name:status".
@@ -267,7 +267,7 @@ private slots:
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "meta-test");
             db.setDatabaseName(path);
             QVERIFY(db.open());
-            QVERIFY(!writeFileVersionMeta(db));
+            QVERIFY(!writeFileVersionMeta(db, asker));
             db.close();
         }
         QSqlDatabase::removeDatabase("meta-test");
@@ -431,9 +431,9 @@ private slots:
         {
             KavDocuments::Connection connection(path);
             QVERIFY(connection.isOpen());
-            QVERIFY(!KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1));
-            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::SavedDeleted), 1);
-            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::Saved), 1);
+            QVERIFY(!KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1, asker));
+            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::SavedDeleted, asker), 1);
+            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::Saved, asker), 1);
         }
         QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Datenbankfehler", "Datenbankfehler"}));
         for (const ovx::Message &request : qAsConst(asker.asked)) {
@@ -454,7 +454,7 @@ private slots:
             KavDocuments::Connection connection(path);
             QSqlQuery begin(connection.database());
             QVERIFY(begin.exec("BEGIN EXCLUSIVE TRANSACTION"));
-            QVERIFY(KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1));
+            QVERIFY(KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1, *ovx::UserPort::instance()));
             QVERIFY(QSqlQuery(connection.database()).exec("ROLLBACK TRANSACTION"));
         }
         QCOMPARE(file.rows(), QStringList({"A:a1:0"}));
