@@ -312,9 +312,10 @@ struct NumberKey {
 class SettingsReader
 {
 public:
-    SettingsReader(QTextStream &in, SettingsFileContent &content)
+    SettingsReader(QTextStream &in, SettingsFileContent &content, ovx::UserPort &port)
         : m_in(in)
         , m_content(content)
+        , m_port(port)
     {
     }
 
@@ -325,7 +326,7 @@ public:
         QStringList seen;
         while (!m_in.atEnd()) {
             QString line;
-            if (!readSettingsLine(m_in, m_line, line))
+            if (!readSettingsLine(m_in, m_line, line, m_port))
                 return false;
             const QString token = line.trimmed();
             if (!readSection(token))
@@ -358,7 +359,7 @@ private:
                           .arg(m_line);
             return false;
         }
-        return readSettingsLine(m_in, m_line, line);
+        return readSettingsLine(m_in, m_line, line, m_port);
     }
 
     // The lines up to the end line, joined by line feeds.
@@ -660,6 +661,7 @@ private:
 
     QTextStream &m_in;
     SettingsFileContent &m_content;
+    ovx::UserPort &m_port;
     int m_line = 0;
     QString m_fault;
 };
@@ -758,11 +760,11 @@ QString startFolder()
 }
 } // namespace
 
-bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line)
+bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line, ovx::UserPort &port)
 {
     ++lineNumber;
     if (stream.atEnd()) {
-        ovx::critical(*ovx::UserPort::instance(), QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"), QCoreApplication::translate("KAVExchangeSettingsDialog", "unerwartetes Dateiende in Zeile %1!").arg(lineNumber));
+        ovx::critical(port, QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"), QCoreApplication::translate("KAVExchangeSettingsDialog", "unerwartetes Dateiende in Zeile %1!").arg(lineNumber));
         return false;
     }
     line = stream.readLine();
@@ -774,11 +776,11 @@ void setSettingsLoadedHandler(std::function<void()> handler)
     settingsLoadedHandler() = std::move(handler);
 }
 
-bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
+bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup, ovx::UserPort &port)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ovx::critical(*ovx::UserPort::instance(), QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"),
+        ovx::critical(port, QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"),
                       QCoreApplication::translate("KAVExchangeSettingsDialog", "Die Datei %1 konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
@@ -786,12 +788,12 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
     in.setCodec("UTF-8");
     // The whole file is read and checked first: a damaged or cut file changes nothing.
     SettingsFileContent content;
-    SettingsReader reader(in, content);
+    SettingsReader reader(in, content, port);
     const bool read = reader.read();
     file.close();
     if (!read) {
         if (!reader.fault().isEmpty())
-            ovx::critical(*ovx::UserPort::instance(), text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Fehler")), reader.fault());
+            ovx::critical(port, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Fehler")), reader.fault());
         return false;
     }
     storeSettingsFileContent(content, restoreBackup);
@@ -802,9 +804,8 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
     return true;
 }
 
-bool readSettingsExchangeFile(ovx::UserPort *userPort, bool restoreBackup, const SettingsFileChooser &chooseFile)
+bool readSettingsExchangeFile(ovx::UserPort &port, bool restoreBackup, const SettingsFileChooser &chooseFile)
 {
-    ovx::UserPort &port = userPort ? *userPort : *ovx::UserPort::instance();
     if (ovx::question(port, QCoreApplication::translate("KAVExchangeSettingsDialog", "Einstellungen laden"),
                       QCoreApplication::translate("KAVExchangeSettingsDialog", "Vorhandene Einstellungen werden überschrieben und gehen verloren.\nMöchten Sie dennoch "
                              "Einstellungen laden?"),
@@ -824,5 +825,5 @@ bool readSettingsExchangeFile(ovx::UserPort *userPort, bool restoreBackup, const
     const QString fileName = chooseFile ? chooseFile(caption, start, filter) : QString();
     if (fileName.isEmpty())
         return false;
-    return loadSettingsExchangeFile(fileName, restoreBackup);
+    return loadSettingsExchangeFile(fileName, restoreBackup, port);
 }

@@ -34,25 +34,26 @@ bool kavCompanyColumnWidthsChanged();
 void kavSetCompanyColumnWidthsChanged(bool changed);
 
 // Reads the next line into line and counts it; at the end of the file it shows "unerwartetes
-// Dateiende in Zeile %1!" with the number of the missing line and returns false.
-bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line);
+// Dateiende in Zeile %1!" through the port with the number of the missing line and returns false.
+bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line, ovx::UserPort &port);
 
 // The open dialog of the settings file: caption, start folder and filter in, the chosen path
 // out (empty when cancelled).
 using SettingsFileChooser = std::function<QString(const QString &caption, const QString &start, const QString &filter)>;
 // Loads a file the user chooses (restoreBackup false) or one of the automatic backups (true)
-// after a confirmation asked through the port (nullptr: the process-wide one); the caller's
+// after a confirmation asked through the port; the caller's
 // chooser shows the open dialog, and without one no file is chosen. True when a file was read
 // to its end and stored; a file that fails anywhere changes no setting.
-bool readSettingsExchangeFile(ovx::UserPort *port, bool restoreBackup, const SettingsFileChooser &chooseFile = {});
-// The reading itself, from a file already chosen; a file that cannot be opened is reported.
+bool readSettingsExchangeFile(ovx::UserPort &port, bool restoreBackup, const SettingsFileChooser &chooseFile = {});
+// The reading itself, from a file already chosen; a file that cannot be opened is reported
+// through the port.
 // The whole file is read and checked before anything is stored: every section the writer always
 // writes must be there and every value of the kind and range its setting takes (numbers, a
 // language the program runs in, known type words and field names); otherwise one message says
 // what is wrong in which line and nothing is stored. A load merges each word list of the file
 // into the stored one (their union, without doubles); in restore mode the word lists of every
 // language are rebuilt from the file alone.
-bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup);
+bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup, ovx::UserPort &port);
 
 // Runs after every successful load: the parts of the program that keep settings in memory
 // (print configuration, print texts) read them again. Set once by the program.

@@ -71,7 +71,7 @@ void KAVExchangeSettingsDialog::accept_clicked()
         const auto choose = [this](const QString &caption, const QString &start, const QString &filter) {
             return ovx::getOpenFileName(this, caption, start, filter);
         };
-        if (!readSettingsExchangeFile(&port, m_restore->isChecked(), choose))
+        if (!readSettingsExchangeFile(port, m_restore->isChecked(), choose))
             return;
     }
     accept();

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(host.port.asked.size(), 0);
 
         host.port.answer(ovx::BoxButton::Ok);
-        QVERIFY(!readSettingsExchangeFile(&host.port, false));
+        QVERIFY(!readSettingsExchangeFile(host.port, false));
         QCOMPARE(host.port.texts(), QStringList{"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
                                                 "Möchten Sie dennoch Einstellungen laden?"});
         QCOMPARE(dialogs, 0);

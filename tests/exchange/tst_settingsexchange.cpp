@@ -11,6 +11,7 @@
 #include "ovxlanguagecode.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
+#include "recordinguserport.h"
 #include "completerlists.h"
 
 #include <QDate>
@@ -306,7 +307,7 @@ private slots:
         ovxtest::clearSettings();
         kavSetCompanyColumnWidthsChanged(false);
         ovxtest::RecordedBoxes asker;
-        QVERIFY(loadSettingsExchangeFile(path, true));
+        QVERIFY(loadSettingsExchangeFile(path, true, *ovx::UserPort::instance()));
         QCOMPARE(asker.texts(), QStringList());
         QSettings settings;
         QCOMPARE(settings.value("exportoptions_companylist").toString(), QString("1;0;1"));
@@ -344,7 +345,7 @@ private slots:
         file.replace("\n", "\r\n");
         QVERIFY(ovxtest::writeFile(path, file));
         QSettings().setValue("MangelPrintDialog/Firms", QStringList{"alt"});
-        QVERIFY(loadSettingsExchangeFile(path, false));
+        QVERIFY(loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
         QSettings settings;
         QCOMPARE(settings.value("MangelPrintDialog/Firms").toStringList(), QStringList());
         QCOMPARE(settings.value(KavKeys::ImageSize).toInt(), 1500);
@@ -369,7 +370,7 @@ private slots:
         const QString path = ovxtest::freshDir() + "/short.sxf";
         QVERIFY(ovxtest::writeFile(path, content));
         ovxtest::RecordedBoxes asker;
-        QVERIFY(!loadSettingsExchangeFile(path, false));
+        QVERIFY(!loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.texts(), QStringList{QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(missingLine)});
         // Nothing of a file that fails is stored, not even what came before the failure.
@@ -384,8 +385,8 @@ private slots:
         QVERIFY(ovxtest::writeFile(dir + "/empty.sxf", ""));
         QVERIFY(ovxtest::writeFile(dir + "/none.sxf", "irgendwas\n42\n"));
         ovxtest::RecordedBoxes asker;
-        QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false));
-        QVERIFY(!loadSettingsExchangeFile(dir + "/none.sxf", false));
+        QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false, *ovx::UserPort::instance()));
+        QVERIFY(!loadSettingsExchangeFile(dir + "/none.sxf", false, *ovx::UserPort::instance()));
         QCOMPARE(asker.texts(), QStringList({"Die Einstellungen wurden nicht geladen: die Datei ist leer.",
                                              "Die Einstellungen wurden nicht geladen: der Abschnitt "
                                              "„$KAV$TOK_ExportCompanylistSettings“ fehlt, die Datei endet nach "
@@ -440,7 +441,7 @@ private slots:
             settings.setValue("completer_36/W/values/size", 1);
         }
         setCompleterTextsChanged(false);
-        QVERIFY(loadSettingsExchangeFile(path, restore));
+        QVERIFY(loadSettingsExchangeFile(path, restore, *ovx::UserPort::instance()));
         QSettings settings;
         settings.beginGroup("completer_42/T");
         QCOMPARE(readCompleterValues(settings), words);
@@ -473,7 +474,7 @@ private slots:
         group += "$KAV$GroupEnd\n";
         const QString path = ovxtest::freshDir() + "/texts.sxf";
         QVERIFY(ovxtest::writeFile(path, completeFile(group, {})));
-        QVERIFY(loadSettingsExchangeFile(path, false));
+        QVERIFY(loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
         QSettings settings;
         settings.beginGroup("printTexts_42");
         QCOMPARE(settings.value("version").toInt(), 4);
@@ -491,7 +492,7 @@ private slots:
                                                       "MailServer/Password\nQString\nboese\n$KAV$StringEnd\n"
                                                       "completer_7/T/enabled\nbool\ntrue\n")));
         ovxtest::RecordedBoxes asker;
-        QVERIFY(loadSettingsExchangeFile(path, false));
+        QVERIFY(loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
         QCOMPARE(asker.texts(), QStringList());
         const QStringList keys = QSettings().allKeys();
         QVERIFY(!keys.isEmpty());
@@ -505,10 +506,30 @@ private slots:
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Ok);
-        QVERIFY(!readSettingsExchangeFile(nullptr, true));
+        QVERIFY(!readSettingsExchangeFile(asker, true));
         QCOMPARE(asker.texts(), QStringList({"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
                                              "Möchten Sie dennoch Einstellungen laden?",
                                              "Es existieren keine gespeicherten Einstellungen."}));
+    }
+
+    // A file that cannot be read is reported through the port the load was given, not the
+    // process's.
+    void loadFailuresGoThroughTheGivenPort()
+    {
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(ovxtest::writeFile(dir + "/empty.sxf", ""));
+        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordingUserPort port;
+        port.answer(ovx::BoxButton::Ok);
+        port.answer(ovx::BoxButton::Ok);
+        const QString missing = dir + "/none.sxf";
+        QVERIFY(!readSettingsExchangeFile(port, false, [&](const QString &, const QString &, const QString &) { return missing; }));
+        QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false, port));
+        QCOMPARE(port.texts(), QStringList({"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
+                                            "Möchten Sie dennoch Einstellungen laden?",
+                                            "Die Datei " + QDir::toNativeSeparators(missing) + " konnte nicht geöffnet werden.",
+                                            "Die Einstellungen wurden nicht geladen: die Datei ist leer."}));
+        QVERIFY(asker.asked.isEmpty());
     }
 
     // The load's own messages are shown in the user's language, not in the German source.
@@ -518,7 +539,7 @@ private slots:
         QVERIFY(ovxtest::useLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("kav_en")));
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Ok);
-        const bool loaded = readSettingsExchangeFile(nullptr, true);
+        const bool loaded = readSettingsExchangeFile(asker, true);
         ovxtest::removeTranslators();
         QVERIFY(!loaded);
         QCOMPARE(asker.titles(), QStringList({"Load settings", "Error"}));
@@ -531,7 +552,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/missing.sxf";
-        QVERIFY(!loadSettingsExchangeFile(path, false));
+        QVERIFY(!loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
         QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 konnte nicht geöffnet werden.").arg(path)});
     }
 
