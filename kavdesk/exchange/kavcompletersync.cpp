@@ -83,7 +83,7 @@ void KAVCompleterSync::storeLastSyncTime(const QDateTime &time)
 
 void KAVCompleterSync::failure(const QString &text)
 {
-    ovx::critical(m_port ? *m_port : *ovx::UserPort::instance(), tr("Fehler bei Synchronisation der Autovervollständigen-Texte"), text);
+    ovx::critical(m_port, tr("Fehler bei Synchronisation der Autovervollständigen-Texte"), text);
 }
 
 bool KAVCompleterSync::writeCloudFile(const QString &folder)

@@ -19,8 +19,8 @@ class KAVCompleterSync
 {
     Q_DECLARE_TR_FUNCTIONS(KAVCompleterSync)
 public:
-    // The messages go through the port; the process-wide one without.
-    explicit KAVCompleterSync(ovx::UserPort *port = nullptr)
+    // The messages go through the port (not owned; it outlives the sync).
+    explicit KAVCompleterSync(ovx::UserPort &port)
         : m_port(port)
     {
     }
@@ -53,6 +53,6 @@ public:
 
 private:
     void failure(const QString &text);
-    ovx::UserPort *m_port;
+    ovx::UserPort &m_port;
     bool m_listsChanged = false;
 };

@@ -34,7 +34,7 @@ bool KAVMainWindow::syncCompleterTexts()
     if (m_sync->syncFiles().isEmpty())
         return true;
     ovx::WindowPort port(this);
-    KAVCompleterSync sync(&port);
+    KAVCompleterSync sync(port);
     const bool done = sync.synchronise(cloudFolder(true));
     if (sync.listsChanged()) {
         // A merge may have brought words: the open fields read their lists again.
@@ -48,13 +48,13 @@ bool KAVMainWindow::syncCompleterTexts()
 bool KAVMainWindow::createCloudCompleterFile()
 {
     ovx::WindowPort port(this);
-    return KAVCompleterSync(&port).createCloudFile(cloudFolder(false));
+    return KAVCompleterSync(port).createCloudFile(cloudFolder(false));
 }
 
 bool KAVMainWindow::removeCloudCompleterFile()
 {
     ovx::WindowPort port(this);
-    return KAVCompleterSync(&port).removeCloudFile(cloudFolder(false));
+    return KAVCompleterSync(port).removeCloudFile(cloudFolder(false));
 }
 
 void KAVMainWindow::driveFolderMissingMessage()
