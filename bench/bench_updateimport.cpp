@@ -9,7 +9,6 @@
 #include "messageboxport.h"
 #include "dialogrunner.h"
 #include "kavschema.h"
-#include "ovxstate.h"
 #include "woxostreldataimport.h"
 #include "woxproject.h"
 
@@ -264,14 +263,14 @@ bool importOnce(const QString &folder, const QString &diary, int photos, qint64 
         ok = import.committed() && import.counts().newPhotos == photos && photoRows(project) == photos;
     }
     if (ok && updateMs) {
-        setUserInputModified(false);
+        project.changes().clear();
         timer.restart();
         WOXOstrelDataImport update(&project, nullptr);
         update.updateImport(false, 0, WOXOstrelDataImport::DiarySource);
         *updateMs = timer.elapsed();
         ok = update.committed() && update.counts().newDefects == 0 && update.counts().newPhotos == 0;
     }
-    setUserInputModified(false);
+    project.changes().clear();
     project.closeProject();
     for (const QString &name : QDir(folder).entryList({QStringLiteral("import.*")}, QDir::Files))
         QFile::remove(folder + QLatin1Char('/') + name);

@@ -7,7 +7,6 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxsqlite.h"
-#include "ovxstate.h"
 #include "ovxworkingcopy.h"
 #include "userport.h"
 
@@ -924,7 +923,7 @@ ovx::SaveResult OvxDocumentLifecycle::finishSave()
     m_new = false;
     m_saved = true;
     m_kind->announceReopened();
-    setUserInputModified(false);
+    m_changes.clear();
     return m_kind->afterSave(committed);
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "durablefile.h"
+#include "ovxdocumentchanges.h"
 #include "filelock.h"
 #include "ovxdocumentresult.h"
 
@@ -129,6 +130,9 @@ public:
     bool isNew() const { return m_new; }
     bool isSaved() const { return m_saved; }
     bool isSample() const { return m_sample; }
+    // Whether the document holds work its file lacks; a save that succeeded clears it, the
+    // document sets it when it is created and opened.
+    OvxDocumentChanges &changes() const { return m_changes; }
     QString filePath() const { return m_filePath; }
     QString workingCopy() const { return m_workingCopy; }
     QString lockFilePath() const { return m_lockFilePath; }
@@ -221,6 +225,8 @@ private:
     void endConnection();
 
     OvxDocumentKind *m_kind;
+    // Not part of the lifecycle's state: every part of the document marks it.
+    mutable OvxDocumentChanges m_changes;
     bool m_valid = false;
     bool m_new = true;
     bool m_saved = false;

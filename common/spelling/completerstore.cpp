@@ -113,7 +113,6 @@ const CompleterProfile &CompleterProfile::kavdesk()
         p.buttonIcon = QStringLiteral(":/KAVMainWindow/Resources/icon-completerbutton.png");
         p.registrationIndex = true;
         p.stampUpdateTime = true;
-        p.marksInput = true;
         p.editorGeometryGroup = QStringLiteral("Geometries/CompleterEditor");
         p.editorGeometryVersion = 3;
         p.resetToFactoryLists = [] { initDefaultCompleterLists(false); };

@@ -24,7 +24,6 @@ struct CompleterProfile {
     QString buttonIcon;         // icon of the autotext button
     bool registrationIndex = false; // lists carry "regIdx", which orders them in the editor
     bool stampUpdateTime = false;   // the editor writes "updateTime" into a saved list
-    bool marksInput = false;        // a chosen completion sets the user-input-modified flag
     QString editorGeometryGroup;    // where the word-list editor keeps its geometry
     int editorGeometryVersion = -1; // stored with it; -1 for none
     // The factory list of one field, written when the field's list is first built; without it

@@ -4,11 +4,9 @@
 #include "kavdocument.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
-#include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxpiemenu.h"
 #include "ui_kaventrylistwidget.h"
-#include "ovxwindowstate.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -46,8 +44,7 @@ KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
 {
     ui->setupUi(this);
     connect(ui->tableViewEntriesAll, &QAbstractItemView::clicked, this, &KAVEntryListWidget::announceClickedFirstRow);
-    // Keys here move between reports; the list has no editors.
-    setNoDocumentInput(this);
+    // The list has no editors: keys here move between reports.
     KAVTableView *table = ui->tableViewEntriesAll;
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAddButtonVisible(false);

@@ -13,7 +13,6 @@
 #include "ovxlanguage.h"
 #include "ovxdocfiles.h"
 #include "ovxraiseserver.h"
-#include "ovxstate.h"
 #include "winregkey.h"
 
 #include <QCoreApplication>
@@ -126,7 +125,6 @@ QString linkExistingProject(QWidget *form, KAVDocument *document, const QString 
     if (check != 0)
         return QString();
     document->meta().setVelmoraDatabasePath(project);
-    setUserInputModified(true);
     return project;
 }
 } // namespace
@@ -294,7 +292,6 @@ void start(QWidget *form, KAVDocument *document)
             if (project.isEmpty())
                 return;
             document->meta().setVelmoraDatabasePath(project);
-            setUserInputModified(true);
             launch(CreateAndImport, program, project, diary);
         } else if (answer.customButton == 1) {
             const QString project = linkExistingProject(form, document, folder, false);

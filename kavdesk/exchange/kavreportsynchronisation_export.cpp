@@ -14,7 +14,6 @@
 #include "opener.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
-#include "ovxstate.h"
 #include "privatetemp.h"
 
 #include <QCoreApplication>
@@ -200,7 +199,7 @@ void KAVReportSynchronisation::exportMasterDataByMail()
 
 void KAVReportSynchronisation::exportDatabaseByMail()
 {
-    if (!prepareExport(true, true, userInputModified()))
+    if (!prepareExport(true, true, document->changes().isChanged()))
         return;
     if (m_host && m_host->sendSynchronisationMail(document, document->filepath(), KAVSyncMailContent::Diary))
         document->marks().clear();
@@ -296,7 +295,7 @@ void KAVReportSynchronisation::exportDatabaseToDevice(int mode)
 {
     if (mode != 0 && mode != 1)
         return;
-    if (!prepareExport(false, true, userInputModified()))
+    if (!prepareExport(false, true, document->changes().isChanged()))
         return;
     if (mode == 0 ? exportDatabaseToSdCard() : exportDatabaseToUsb())
         document->marks().clear();

@@ -60,7 +60,7 @@ public slots:
     // dialog stays open.
     void accept() override;
     // Cancel, Escape and the title bar's close button: reads the formats, the form and the
-    // lists back and puts the user-input mark back to its state when the run began.
+    // lists back (what printing or an import wrote meanwhile stays written).
     void reject() override;
 
 protected slots:
@@ -101,7 +101,6 @@ protected:
 
 private:
     // kavprojectdatawidget.cpp
-    quint64 checkBoxSnapshot() const;
     // Live rows only, or live and archived rows; the lists are read again with the filter.
     void setListFilters(bool liveOnly);
     void updatePrintButton();
@@ -142,6 +141,4 @@ private:
     KAVSqlTableModel *m_listModel1 = nullptr;
     KAVSqlTableModel *m_listModel2 = nullptr;
     AllCompanyModel *m_addressModel = nullptr;
-    bool m_savedInputFlag = true;
-    quint64 m_checkBoxSnapshot = 0;
 };

@@ -3,7 +3,6 @@
 #include "kavitemdelegate.h"
 #include "kavshellglobals.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxgridview.h"
 
@@ -365,10 +364,8 @@ void KAVTableView::mouseDoubleClickEvent(QMouseEvent *event)
     // A double-click on empty space asks for a new row, except in the report list; not while
     // adding is disabled (a finished report).
     if (tableModel() && !indexAt(event->pos()).isValid() && tableName() != EntryTable) {
-        if (m_addButton->isEnabled()) {
-            setUserInputModified(true);
+        if (m_addButton->isEnabled())
             emit signalButtonAddClicked();
-        }
         return;
     }
     QTableView::mouseDoubleClickEvent(event);
@@ -441,6 +438,5 @@ void KAVTableView::rowCountChanged(int oldCount, int newCount)
 
 void KAVTableView::slotButtonAddClicked()
 {
-    setUserInputModified(true);
     emit signalButtonAddClicked();
 }

@@ -4,48 +4,33 @@
 // colour chosen do. The question is read through the recording port.
 #include "../exchange/exchangefixture.h"
 #include "diaryfixture.h"
-#include "entryfixture.h"
 #include "filechooser.h"
 #include "kavdataexportwiring.h"
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
-#include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
 #include "kavmasterdatawiring.h"
 #include "kavphotoswiring.h"
 #include "kavprintoutwiring.h"
 #include "kavresources.h"
-#include "kavrichtextedit.h"
 #include "kavservices.h"
 #include "kavshellglobals.h"
-#include "kavspellcheckercompletertextedit.h"
-#include "kavsqltablemodel.h"
-#include "kavtableview.h"
 #include "kavwiring.h"
-#include "keypresseater.h" // MAINRUN
+#include "keysteps.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "reportactionsfixture.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QColorDialog>
 #include <QImage>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextEdit>
-#include <QTimer>
-#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
-
-using namespace editortest;
 
 namespace {
 
@@ -103,7 +88,7 @@ public:
         kavWireMasterData();
         kavWireDataExport();
         kavWirePhotos();
-        installReportActions();
+        editortest::installReportActions();
         kavWireSubsystems(QCoreApplication::applicationDirPath());
         kavWireReportEditor();
         if (start != QLatin1String("untitled")) {
@@ -118,11 +103,9 @@ public:
         else
             opened = window->document()->isValid();
         QCoreApplication::processEvents();
-        qApp->installEventFilter(&keys); // MAINRUN
     }
     ~Window()
     {
-        qApp->removeEventFilter(&keys); // MAINRUN
         window->closeDocument(false);
         window.reset();
         kavSetMainWindow(nullptr);
@@ -131,262 +114,39 @@ public:
     ovxtest::DiaryFixture diary;
     std::unique_ptr<KAVMainWindow> window;
     bool opened = false;
-    KeyPressEater keys; // MAINRUN
 };
 
-// Runs the steps one by one from the event loop, so that a step that opens a modal dialog lets
-// the following steps work in it. Steps: "click:<name>" a mouse click into the widget of that
-// object name (a modal dialog's first, then the window's); "key:<keys>" a key on the widget
-// with the focus; "type:<text>"; "tab:<n>" a click on a tab of the report form; "list:<row>"
-// a click on a row of the report list (by its place, or "list:001" by its number); "cell:<grid>:<row>:<column>" a click on a grid cell,
-// "dblcell:…" a double click; "plus:<grid>", "minus:<grid>" its buttons; "action:<name>" a click on the command's tool button (or the
-// command, where it has none); "text:<button text>" a click on the button of that text in the
-// modal dialog; "answer:<Ok|Yes|No>" the answer to the next message box; "colour:<#rrggbb>"
-// typed into the colour picker's HTML field; "photo" and "exchange" make the file chooser give
-// the photo or the exchange file (and its folder where a folder is chosen).
-class Steps : public QObject
+// The steps of kavdesk's own: "photo" and "exchange" make the file chooser give the photo or
+// the exchange file (and its folder where a folder is chosen); "colour:<#rrggbb>" is typed into
+// the colour picker's HTML field.
+std::function<bool(const QString &, const QString &)> kavdeskSteps(const QString &photo, const QString &exchange)
 {
-public:
-    Steps(Window &window, ovxtest::RecordedBoxes &boxes, const QStringList &steps, const QString &photo,
-          const QString &exchange)
-        : m_window(window)
-        , m_boxes(boxes)
-        , m_steps(steps)
-        , m_photo(photo)
-        , m_exchange(exchange)
-    {
-    }
-    void start() { QTimer::singleShot(0, this, [this] { next(); }); }
-    bool done() const { return m_index >= m_steps.size() && m_finished; }
-    QString failure;
-
-private:
-    void next()
-    {
-        if (m_index >= m_steps.size()) {
-            m_finished = true;
-            return;
-        }
-        const QString step = m_steps.at(m_index++);
-        // Scheduled first: a step that runs a modal dialog returns only when the dialog closes.
-        QTimer::singleShot(20, this, [this] { next(); });
-        if (!run(step) && failure.isEmpty())
-            failure = QStringLiteral("step failed: ") + step;
-    }
-
-    QWidget *widget(const QString &name) const
-    {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            if (modal->objectName() == name)
-                return modal;
-            if (auto *found = modal->findChild<QWidget *>(name))
-                return found;
-        }
-        return m_window.window->findChild<QWidget *>(name);
-    }
-
-    // Where a click into a field lands: the text of a rich-text field, a line edit inside.
-    static QWidget *clickTarget(QWidget *widget)
-    {
-        if (auto *rich = qobject_cast<KAVRichTextEdit *>(widget))
-            return rich->editor()->viewport();
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
-            return area->viewport();
-        if (!qobject_cast<QLineEdit *>(widget)) {
-            if (auto *line = widget->findChild<QLineEdit *>())
-                return line;
-        }
-        return widget;
-    }
-
-    static QWidget *keyTarget()
-    {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup->focusWidget() ? popup->focusWidget() : popup;
-        if (QWidget *focus = QApplication::focusWidget())
-            return focus;
-        if (QWidget *modal = QApplication::activeModalWidget())
-            return modal;
-        return QApplication::activeWindow();
-    }
-
-    static bool keys(const QString &text)
-    {
-        QWidget *target = keyTarget();
-        if (!target)
-            return false;
-        if (text == QLatin1String("Alt")) {
-            QTest::keyClick(target, Qt::Key_Alt, Qt::AltModifier);
-            return true;
-        }
-        const QKeySequence sequence(text);
-        if (sequence.isEmpty())
-            return false;
-        const int combined = sequence[0];
-        QTest::keyClick(target, Qt::Key(combined & ~Qt::KeyboardModifierMask),
-                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
-        return true;
-    }
-
-    bool clickCell(const QStringList &parts, bool twice)
-    {
-        auto *grid = qobject_cast<QAbstractItemView *>(widget(parts.value(1)));
-        if (!grid || !grid->model())
-            return false;
-        int column = parts.value(3).toInt();
-        if (auto *table = qobject_cast<KAVTableView *>(grid)) {
-            if (KAVSqlTableModel *model = table->tableModel(); model && model->fieldIndex(parts.value(3)) >= 0)
-                column = model->fieldIndex(parts.value(3));
-        }
-        const QModelIndex index = grid->model()->index(parts.value(2).toInt(), column);
-        if (!index.isValid())
-            return false;
-        grid->scrollTo(index);
-        const QPoint at = grid->visualRect(index).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-        return true;
-    }
-
-    bool run(const QString &step)
-    {
-        const QStringList parts = step.split(QLatin1Char(':'));
-        const QString verb = parts.first();
-        const QString arg = step.mid(verb.size() + 1);
-        if (verb == QLatin1String("click")) {
-            QWidget *found = widget(arg);
-            if (!found)
-                return false;
-            QWidget *target = clickTarget(found);
-            if (auto *button = qobject_cast<QAbstractButton *>(target))
-                QTest::mouseClick(button, Qt::LeftButton);
-            else
-                QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(qMin(8, target->width() / 2), target->height() / 2));
-            return true;
-        }
-        if (verb == QLatin1String("key"))
-            return keys(arg);
-        if (verb == QLatin1String("type")) {
-            QWidget *target = keyTarget();
-            if (!target)
-                return false;
-            QTest::keyClicks(target, arg);
-            return true;
-        }
-        if (verb == QLatin1String("tab")) {
-            auto *tabs = m_window.window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-            QTabBar *bar = tabs ? tabs->tabBar() : nullptr;
-            if (!bar)
-                return false;
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(arg.toInt()).center());
-            return true;
-        }
-        if (verb == QLatin1String("list")) {
-            auto *list = m_window.window->findChild<KAVEntryListWidget *>();
-            KAVTableView *view = list ? list->tableView() : nullptr;
-            if (!view || !view->model())
-                return false;
-            // A row by its number, or by its place.
-            QModelIndex index = view->model()->index(arg.toInt(), 0);
-            for (int row = 0; arg.size() == 3 && row < view->model()->rowCount(); ++row) {
-                for (int column = 0; column < view->model()->columnCount(); ++column) {
-                    const QModelIndex cell = view->model()->index(row, column);
-                    if (!view->isColumnHidden(column) && cell.data().toString().startsWith(arg))
-                        index = cell;
-                }
-            }
-            if (!index.isValid())
-                return false;
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-            return true;
-        }
-        if (verb == QLatin1String("cell") || verb == QLatin1String("dblcell"))
-            return clickCell(parts, verb == QLatin1String("dblcell"));
-        if (verb == QLatin1String("action")) {
-            QAction *action = m_window.window->form().action(arg);
-            if (!action)
-                return false;
-            for (QToolBar *bar : m_window.window->findChildren<QToolBar *>()) {
-                if (QWidget *button = bar->widgetForAction(action); button && button->isVisible()) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return true;
-                }
-            }
-            action->trigger();
-            return true;
-        }
-        if (verb == QLatin1String("text")) {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return false;
-            for (QAbstractButton *button : modal->findChildren<QAbstractButton *>()) {
-                if (button->isVisible() && button->text().remove(QLatin1Char('&')) == arg) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return true;
-                }
-            }
-            return false;
-        }
-        if (verb == QLatin1String("plus") || verb == QLatin1String("minus")) {
-            QWidget *grid = widget(arg);
-            const QString tip = verb == QLatin1String("plus") ? QStringLiteral("Eintrag hinzufügen")
-                                                              : QStringLiteral("Eintrag entfernen");
-            for (QAbstractButton *button : grid ? grid->findChildren<QAbstractButton *>() : QList<QAbstractButton *>()) {
-                if (button->toolTip() == tip) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return true;
-                }
-            }
-            return false;
-        }
-        if (verb == QLatin1String("answer")) {
-            if (arg.size() == 1 && arg.at(0).isDigit())
-                m_boxes.answerCustom(arg.toInt());
-            else if (arg == QLatin1String("Ok"))
-                m_boxes.answer(ovx::BoxButton::Ok);
-            else if (arg == QLatin1String("Yes"))
-                m_boxes.answer(ovx::BoxButton::Yes);
-            else
-                m_boxes.answer(ovx::BoxButton::No);
-            return true;
-        }
-        if (verb == QLatin1String("colour")) {
-            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return false;
-            for (QLineEdit *field : dialog->findChildren<QLineEdit *>()) {
-                if (field->text().startsWith(QLatin1Char('#'))) {
-                    field->setFocus();
-                    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(field, arg);
-                    return true;
-                }
-            }
-            return false;
-        }
+    return [photo, exchange](const QString &verb, const QString &argument) {
         if (verb == QLatin1String("photo")) {
-            ovx::setFileChooser([this](const ovx::FileChoice &) { return m_photo; });
+            ovx::setFileChooser([photo](const ovx::FileChoice &) { return photo; });
             return true;
         }
         if (verb == QLatin1String("exchange")) {
-            const QString folder = QFileInfo(m_exchange).absolutePath();
-            ovx::setFileChooser([this, folder](const ovx::FileChoice &choice) {
-                return choice.kind == ovx::FileChoice::Folder ? folder : m_exchange;
+            const QString folder = QFileInfo(exchange).absolutePath();
+            ovx::setFileChooser([exchange, folder](const ovx::FileChoice &choice) {
+                return choice.kind == ovx::FileChoice::Folder ? folder : exchange;
             });
             return true;
         }
+        if (verb != QLatin1String("colour"))
+            return false;
+        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        for (QLineEdit *field : dialog ? dialog->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+            if (field->text().startsWith(QLatin1Char('#'))) {
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, argument);
+                return true;
+            }
+        }
         return false;
-    }
-
-    Window &m_window;
-    ovxtest::RecordedBoxes &m_boxes;
-    QStringList m_steps;
-    QString m_photo;
-    QString m_exchange;
-    int m_index = 0;
-    bool m_finished = false;
-};
+    };
+}
 
 } // namespace
 
@@ -427,23 +187,23 @@ private slots:
         QTest::newRow("new untitled, exchange file refused in its new diary")
             << "untitled" << QStringList{"exchange", "answer:1", "answer:Ok", "action:actionExchangeReport"} << false;
         QTest::newRow("Down and Up in the report list")
-            << saved << QStringList{"list:0", "key:Down", "key:Up", "key:Down", "key:End", "key:Home"} << false;
+            << saved << QStringList{"row:tableViewEntriesAll:002", "key:Down", "key:Up", "key:Down", "key:End", "key:Home"} << false;
         QTest::newRow("a text, then the report list, Down")
-            << saved << QStringList{"click:entrydataEnvWeather1", "list:1", "key:Down", "key:Up"} << false;
+            << saved << QStringList{"click:entrydataEnvWeather1", "row:tableViewEntriesAll:001", "key:Down", "key:Up"} << false;
         QTest::newRow("tabs clicked, arrows in a grid")
             << saved
-            << QStringList{"list:001", "tab:1", "cell:entrydataWorkforce:0:comment", "key:Down", "key:Up", "key:Right", "tab:2",
-                           "tab:0"}
+            << QStringList{"row:tableViewEntriesAll:001", "tab:tabWidget:1", "cell:entrydataWorkforce:0:comment", "key:Down", "key:Up", "key:Right", "tab:tabWidget:2",
+                           "tab:tabWidget:0"}
             << false;
         QTest::newRow("grid cell opened and left with Escape")
-            << saved << QStringList{"list:001", "tab:1", "dblcell:entrydataWorkforce:0:comment", "key:Escape"} << false;
+            << saved << QStringList{"row:tableViewEntriesAll:001", "tab:tabWidget:1", "dblcell:entrydataWorkforce:0:comment", "key:Escape"} << false;
         QTest::newRow("photo removal refused")
             << "refusing"
-            << QStringList{"list:001", "click:pushButtonPhotos1", "cell:tableViewImages:0:caption", "answer:Ok",
+            << QStringList{"row:tableViewEntriesAll:001", "click:pushButtonPhotos1", "cell:tableViewImages:0:caption", "answer:Ok",
                            "click:toolButtonRemoveImages", "click:pushButtonOk"}
             << false;
         QTest::newRow("photos looked at, OK")
-            << saved << QStringList{"list:001", "click:pushButtonPhotos1", "cell:tableViewImages:0:caption", "key:Down",
+            << saved << QStringList{"row:tableViewEntriesAll:001", "click:pushButtonPhotos1", "cell:tableViewImages:0:caption", "key:Down",
                                     "click:pushButtonOk"}
             << false;
         QTest::newRow("project data, typed, Cancel")
@@ -463,32 +223,32 @@ private slots:
                                              << true;
         QTest::newRow("typed into a grid cell on the persons tab")
             << saved
-            << QStringList{"list:001", "tab:1", "dblcell:entrydataWorkforce:0:comment", "key:Ctrl+A", "type:Ausbau",
+            << QStringList{"row:tableViewEntriesAll:001", "tab:tabWidget:1", "dblcell:entrydataWorkforce:0:comment", "key:Ctrl+A", "type:Ausbau",
                            "key:Return"}
             << true;
         QTest::newRow("typed into a grid cell on the problems tab")
             << saved
-            << QStringList{"list:001", "tab:2", "dblcell:entrydataDfcy:0:description", "key:End", "type: am Sockel",
+            << QStringList{"row:tableViewEntriesAll:001", "tab:tabWidget:2", "dblcell:entrydataDfcy:0:description", "key:End", "type: am Sockel",
                            "key:Return"}
             << true;
         QTest::newRow("typed into the notes tab")
-            << saved << QStringList{"tab:4", "click:entrydataNotice", "type:Besprechung"} << true;
+            << saved << QStringList{"tab:tabWidget:4", "click:entrydataNotice", "type:Besprechung"} << true;
         QTest::newRow("typed into the sequence tab")
-            << saved << QStringList{"tab:3", "click:entrydataIntervention", "type:Umplanung"} << true;
+            << saved << QStringList{"tab:tabWidget:3", "click:entrydataIntervention", "type:Umplanung"} << true;
         QTest::newRow("check box clicked")
-            << saved << QStringList{"tab:4", "click:entrydataPrintNotice"} << true;
+            << saved << QStringList{"tab:tabWidget:4", "click:entrydataPrintNotice"} << true;
         QTest::newRow("colour chosen")
             << saved
-            << QStringList{"click:entrydataProgress", "key:Ctrl+A", "click:btnForegroundColor", "colour:#c00000",
+            << QStringList{"click:entrydataProgress", "key:Ctrl+A", "click:entrydataProgress/btnForegroundColor", "colour:#c00000",
                            "text:OK"}
             << true;
         QTest::newRow("photo added")
-            << saved << QStringList{"list:001", "photo", "click:pushButtonPhotos1", "click:toolButtonAddImages",
+            << saved << QStringList{"row:tableViewEntriesAll:001", "photo", "click:pushButtonPhotos1", "click:toolButtonAddImages",
                                     "click:pushButtonOk"}
             << true;
         QTest::newRow("photo caption typed")
             << saved
-            << QStringList{"list:001", "click:pushButtonPhotos1", "dblcell:tableViewImages:0:caption", "key:End",
+            << QStringList{"row:tableViewEntriesAll:001", "click:pushButtonPhotos1", "dblcell:tableViewImages:0:caption", "key:End",
                            "type: Nord", "key:Return", "click:pushButtonOk"}
             << true;
         QTest::newRow("project data, typed, OK")
@@ -497,8 +257,8 @@ private slots:
                            "click:pushButtonOk"}
             << true;
         QTest::newRow("grid row removed")
-            << saved << QStringList{"list:001", "tab:1", "cell:entrydataWorkforce:0:comment", "answer:Yes",
-                                    "minus:entrydataWorkforce"}
+            << saved << QStringList{"row:tableViewEntriesAll:001", "tab:tabWidget:1", "cell:entrydataWorkforce:0:comment", "answer:Yes",
+                                    "tip:entrydataWorkforce:Eintrag entfernen"}
             << true;
         QTest::newRow("new report") << saved << QStringList{"action:actionEntryNew"} << true;
     }
@@ -525,10 +285,12 @@ private slots:
             file.addCompany(5, 2, QStringLiteral("Maurer GmbH"));
             QVERIFY(file.exec(QStringLiteral("DROP TABLE entry")));
         }
-        Steps driver(window, boxes, steps, photo, exchange);
+        ovxtest::KeySteps driver(window.window.get(), boxes, steps);
+        driver.setActionLookup([&window](const QString &name) { return window.window->form().action(name); });
+        driver.setExtraStep(kavdeskSteps(photo, exchange));
         driver.start();
-        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 30000);
-        QVERIFY2(driver.failure.isEmpty(), qPrintable(driver.failure));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), 30000);
+        QVERIFY2(driver.failure().isEmpty(), qPrintable(driver.failure()));
         const QStringList before = boxes.titles();
         QVERIFY2(!before.contains(ChangedTitle), qPrintable(before.join(QLatin1Char('|'))));
         boxes.answers.clear();

@@ -17,7 +17,6 @@
 #include "kavoutputcommands.h"
 #include "fakeservices.h"
 #include "fixtures.h"
-#include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxevents.h"
 #include "kavtableview.h"
@@ -94,7 +93,7 @@ private slots:
         QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), status >= 0 ? 1 : 0);
 
-        setUserInputModified(false);
+        f.doc->changes().clear();
         asker.answer(ovx::BoxButton::Yes);
         finish->click();
         QCOMPARE(f.stored(Report1, "locked").toInt(), 1);
@@ -104,7 +103,7 @@ private slots:
         QCOMPARE(f.form->currentEntryId(), Report1);
         QVERIFY(!finish->isEnabled());
         QVERIFY(!f.widget<QWidget>("entrydataProgress")->isEnabled());
-        QVERIFY(userInputModified());
+        QVERIFY(f.doc->changes().isChanged());
     }
 
     // Deleting the dictation and locking happen in the document's bracket or not at all: a
@@ -220,13 +219,13 @@ private slots:
         d.form->actionGoto(row);
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
         ovxtest::BusRecorder bus({OvxSelectRow});
-        setUserInputModified(false);
+        d.doc->changes().clear();
         asker.answer(ovx::BoxButton::Yes);
         d.form->actionDelete();
         QCOMPARE(d.storedNumbers().size(), reports - 1);
         QVERIFY(!d.storedNumbers().contains(numbers[row]));
         QCOMPARE(d.shownNumber(), shown);
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
         QCOMPARE(authors.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(bus.firstValues(), posted);
@@ -253,14 +252,14 @@ private slots:
         d.reports()->setValueAt(1, "progress", "verworfen");
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
         ovxtest::BusRecorder bus({OvxSelectRow});
-        setUserInputModified(false);
+        d.doc->changes().clear();
         d.form->actionCopy();
         QCOMPARE(d.form->currentRow(), row);
         QCOMPARE(d.shownNumber(), QStringLiteral("004"));
         QVERIFY(d.form->currentEntryId() > 3);
         QCOMPARE(plainText(d.diary.scalar("SELECT progress FROM entry WHERE id = ?", {d.form->currentEntryId()})),
                  QStringLiteral("Dach"));
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
         QCOMPARE(authors.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(bus.firstValues(), QList<int>{row});
@@ -315,7 +314,7 @@ private slots:
         QCOMPARE(doc->numbers().entryNumberText(form->currentRow()), QStringLiteral("002"));
         QCOMPARE(doc->models().modelEntryAll()->valueAt(form->currentRow(), "user_id", Qt::EditRole).toString(),
                  QStringLiteral("KM"));
-        QVERIFY(userInputModified());
+        QVERIFY(doc->changes().isChanged());
 
         asker.answer(ovx::BoxButton::Yes);
         window.form().action("actionEntryDelete")->trigger();

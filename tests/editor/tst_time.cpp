@@ -1,7 +1,6 @@
 #include "covxtimevalidator.h"
 #include "kavtimeedit.h"
 #include "kavtimepickerwidget.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 
 #include <QPushButton>
@@ -233,7 +232,6 @@ private slots:
     }
     void minuteClickFinishes()
     {
-        setUserInputModified(false);
         Opened o;
         open(o, QStringLiteral("7"));
         QCOMPARE(o.edit.text(), QStringLiteral("07:00"));
@@ -241,7 +239,6 @@ private slots:
         o.button(QStringLiteral("pb_time35"))->click();
         QVERIFY(!o.picker->isVisible());
         QCOMPARE(o.edit.text(), QStringLiteral("16:35"));
-        QVERIFY(userInputModified());
     }
     void emptyFieldOpensAtMidnightAndStaysEmpty()
     {

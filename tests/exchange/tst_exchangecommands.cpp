@@ -22,7 +22,6 @@
 #include "kavsyncswitchhost.h"
 #include "kavresources.h"
 #include "kavstartup.h"
-#include "kavuserinput.h"
 #include "completerlists.h"
 #include "kavsettingsexchange.h"
 #include "ovxtest.h"
@@ -112,7 +111,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setFileChooser({}); }
 
@@ -143,7 +141,7 @@ private slots:
         real->form().action("actionExchangeReport")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Ergebnis der Synchronisation"});
         QVERIFY(!QFile::exists(exchange));
-        QVERIFY(!userInputModified());
+        QVERIFY(!real->document()->changes().isChanged());
         real->closeDocument(false);
         QCOMPARE(storedNumbers(diary.path()), QStringList{"007"});
         QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT count(*) FROM image"), QStringList{"1"});
@@ -230,7 +228,7 @@ private slots:
             real->form().action("actionExchangeReport")->trigger();
         if (between == "reopen") {
             QVERIFY(QFile::exists(exchange));
-            QVERIFY(!userInputModified());
+            QVERIFY(!real->document()->changes().isChanged());
             QVERIFY(real->closeDocument(false));
             QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT COUNT(*) FROM entry"),
                      QStringList{QString::number(reportsAfter)});
@@ -369,7 +367,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         asker.answerCustom(1, true);
         real->form().action("actionExchangeReport_2")->trigger();
-        QVERIFY(userInputModified());
+        QVERIFY(real->document()->changes().isChanged());
         QVERIFY(QFile::exists(exchange));
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QVERIFY(!QFile::exists(exchange));
@@ -456,7 +454,7 @@ private slots:
         QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
         // Saved at once, then the file went.
         QCOMPARE(ovxtest::filesIn(folder), QStringList());
-        QVERIFY(!userInputModified());
+        QVERIFY(!real->document()->changes().isChanged());
         real->closeDocument(false);
         QCOMPARE(storedNumbers(diary.path()), QStringList{"009"});
     }
@@ -544,7 +542,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setFileChooser({}); }
 

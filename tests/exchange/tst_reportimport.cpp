@@ -11,7 +11,6 @@
 #include "kavdocumentsdb.h"
 #include "kavexchangehost.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "userport.h"
@@ -45,13 +44,16 @@ QDateTime stamp(int minute)
     return QDateTime(QDate(2016, 5, 1), QTime(7, minute));
 }
 
-// The window side: saves are recorded and answered as set.
+// The window side: saves are recorded and answered as set; a save answered Saved leaves the
+// diary unchanged, as the window's save does.
 class RecordingHost : public KAVExchangeHost
 {
 public:
     ovx::SaveResult saveDocument(bool saveAs, bool force) override
     {
         calls << QStringLiteral("save:%1:%2").arg(saveAs).arg(force);
+        if (saveResult == ovx::SaveResult::Saved && document)
+            document->changes().clear();
         return saveResult;
     }
     void refreshEntryWidget() override { calls << QStringLiteral("refresh"); }
@@ -65,6 +67,7 @@ public:
                             ovx::FolderPurpose) override { return saveName; }
 
     ovx::SaveResult saveResult = ovx::SaveResult::Saved;
+    KAVDocument *document = nullptr;
     bool manualSync = true;
     QString saveName;
     QStringList calls;
@@ -225,7 +228,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void cases_data()
@@ -866,7 +868,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void allFilesOfAFolder()
@@ -899,7 +900,7 @@ private slots:
         // Nothing is deleted before the diary was saved; the caller deletes the imported file.
         QCOMPARE(ovxtest::filesIn(folder).size(), 2);
         QCOMPARE(engine.importedFiles(), QStringList{QDir::toNativeSeparators(folder + "/" + names.last())});
-        QVERIFY(userInputModified());
+        QVERIFY(diary.doc->changes().isChanged());
         KAVReportSynchronisation::removeImportedFiles(engine.importedFiles());
         QCOMPARE(ovxtest::filesIn(folder), QStringList{names.first()});
     }
@@ -1017,6 +1018,7 @@ private slots:
         }
         RecordingHost host;
         host.saveResult = saveResult;
+        host.document = diary.doc;
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(button, tick);
         KAVReportSynchronisation engine(diary.doc);
@@ -1032,7 +1034,7 @@ private slots:
         QCOMPARE(host.calls, button == 0 ? QStringList({"refresh", "save:0:1"}) : QStringList());
         QCOMPARE(QFile::exists(path), !deletedNow);
         QCOMPARE(engine.importedFiles(), deletedLater ? QStringList{path} : QStringList());
-        QCOMPARE(userInputModified(), modified);
+        QCOMPARE(diary.doc->changes().isChanged(), modified);
     }
 
     // A file in the temporary folder or a folder inside it (an attachment opened from mail) is

@@ -3,7 +3,6 @@
 #include "kavmainwindow.h"
 #include "kavmainwindowform.h"
 #include "fakeservices.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "shellfakes.h"
@@ -208,7 +207,6 @@ private slots:
     {
         ovxtest::clearSettings();
         kavServices() = KAVServices();
-        setUserInputModified(false);
     }
 
     void formMenusInOrder()
@@ -414,7 +412,7 @@ private slots:
     {
         FakeWindow fake;
         fake.window->show();
-        setUserInputModified(true);
+        fake.doc->changes().mark();
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Cancel);
         QVERIFY(!fake.window->close());
@@ -439,7 +437,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         fake.doc->path = path;
-        setUserInputModified(true);
+        fake.doc->changes().mark();
         ovxtest::RecordedBoxes asker;
         fake.window->form().action(QStringLiteral("actionFileSave"))->trigger();
         QCOMPARE(fake.doc->operations().last(), QStringLiteral("save:"));

@@ -9,7 +9,6 @@
 #include "kavoutputcommands.h"
 #include "kavoutputselectdialog.h"
 #include "kavresources.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "realwindow.h"
 #include "recordedboxes.h"
@@ -203,7 +202,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void selection_data()

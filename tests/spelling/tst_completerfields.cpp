@@ -6,7 +6,6 @@
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "kavcompletertextedit.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -28,7 +27,6 @@ void startLanguage()
     ovxtest::clearSettings();
     QSettings().setValue("language", 42);
     setCompleterTextsChanged(false);
-    setUserInputModified(false);
 }
 
 // A shown, active window holding one field with the focus.
@@ -173,7 +171,6 @@ private slots:
         useWindList(field);
         emit field.completer()->activated(QString(60, 'b'));
         QCOMPARE(field.text(), QString(70, 'b'));
-        QVERIFY(userInputModified());
     }
     void buttonShowsWholeList()
     {
@@ -299,7 +296,6 @@ private slots:
         field.setTextCursor(cursor);
         emit c->activated(c->displayList().first());
         QCOMPARE(field.toPlainText(), QStringLiteral("Erste Zeile\nRiss in Wand\nzweite Zeile xyz"));
-        QVERIFY(userInputModified());
     }
     void textEditLearnsOnFocusOut()
     {

@@ -1,6 +1,5 @@
 #include "masterdatafixture.h"
 
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "filechooser.h"
 #include "woxmasterdatawiring.h"
@@ -28,7 +27,6 @@ Window::Window()
 
 Window::~Window()
 {
-    setUserInputModified(false);
     window.closeProject(false);
     ovx::setFileChooser({});
     setOvxMainWindow(nullptr);

@@ -7,7 +7,6 @@
 #include "fixtures.h"
 #include "languagefixture.h"
 #include "masterdatafixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woxcompanyimportdbdialog.h"
@@ -232,7 +231,7 @@ private slots:
         WOXProject *p = w.project();
         p->records().appendCompany("Schon da");
         QVERIFY(p->models().companyModel()->submitChanges(true));
-        setUserInputModified(false);
+        w.project()->changes().clear();
         for (int run = 1; run <= 2; ++run) {
             WOXCompanyImportDBDialog dialog(p);
             QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::ProjectFile), ovx::CompanyImportResult::Read);
@@ -254,7 +253,7 @@ private slots:
         QCOMPARE(companyRows("company || '|' || type || '|' || modified || '|' || ostrel_id"),
                  QStringList({"|Schon da|0|-1", "Zweite|Gewerk|0|-1", "Dritte|Gewerk|0|-1", "Zweite|Gewerk|0|-1",
                               "Dritte|Gewerk|0|-1"}));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     void theDiaryCommandOfTheMainWindow()
@@ -436,7 +435,7 @@ private slots:
         QCOMPARE(rows.first(), QStringLiteral("Firma 1|Maler|12341"));
         QCOMPARE(rows.at(8), QStringLiteral("Lang GmbH|Dach|1234567890123456"));
         QCOMPARE(rows.last(), QStringLiteral("Kurz||"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     // 20,000 addresses through the preview with the separator changed and into the list, after

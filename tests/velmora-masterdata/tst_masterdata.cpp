@@ -6,7 +6,6 @@
 #include "fixtures.h"
 #include "realboxes.h"
 #include "woxdefecteditor.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woxhelpers.h"
@@ -202,12 +201,12 @@ private slots:
     void okWithoutChanges()
     {
         woxtest::Window w;
-        setUserInputModified(false);
+        w.project()->changes().clear();
         Dialog d(w);
         click(d.dialog, "pbOk");
         QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(column("SELECT project_data_modified FROM wox").value(0).toInt(), 0);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
         QVERIFY(QSettings().contains(FormatGroup + "FormatField2"));
     }
 
@@ -225,7 +224,7 @@ private slots:
         QFETCH(QString, header);
         QFETCH(QString, headerAfter);
         woxtest::Window w;
-        setUserInputModified(false);
+        w.project()->changes().clear();
         Dialog d(w);
         QCOMPARE(edit(d.dialog, "leHeaderLeft")->text(), edit(d.dialog, "leProjectName")->text());
         if (!header.isEmpty()) {
@@ -237,7 +236,7 @@ private slots:
         QCOMPARE(column("SELECT projectname || '|' || project_data_modified FROM wox").value(0).toString(),
                  QStringLiteral("Neubau Nord|1"));
         QCOMPARE(column("SELECT headline_left FROM wox").value(0).toString(), headerAfter);
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         QCOMPARE(w.window.findChild<QLabel *>("lblProjectHeader")->text(), QStringLiteral("Projekt: Neubau Nord"));
     }
 
@@ -253,7 +252,7 @@ private slots:
         QFETCH(bool, modifiedBefore);
         QFETCH(int, mark);
         woxtest::Window w;
-        setUserInputModified(modifiedBefore);
+        w.project()->changes().set(modifiedBefore);
         Dialog d(w);
         type(edit(d.dialog, "leFooterRight"), "Seite");
         type(edit(d.dialog, "leProjectNumber"), "P-7");
@@ -261,7 +260,7 @@ private slots:
         QCOMPARE(column("SELECT footer_right || '|' || projectnumber || '|' || project_data_modified FROM wox")
                      .value(0).toString(),
                  QStringLiteral("Seite|P-7|%1").arg(mark));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     void headerHint_data()
@@ -290,19 +289,19 @@ private slots:
     void addingTwoCompaniesAndCancelling()
     {
         woxtest::Window w;
-        setUserInputModified(false);
+        w.project()->changes().clear();
         ovxtest::RecordedBoxes asker;
         Dialog d(w);
         WOXTableView *grid = d.dialog.companyGrid();
         grid->findChild<QToolButton *>("addButton")->click();
         grid->findChild<QToolButton *>("addButton")->click();
         QCOMPARE(w.project()->models().companyModel()->rowCount(), 2);
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         QVERIFY(w.project()->records().companyListChanged());
         click(d.dialog, "pbCancel");
         QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
     }
 
     // "−" on a company that defects are assigned to asks in a real box that names the company
@@ -344,7 +343,7 @@ private slots:
         };
         const QStringList shownBefore = shownCompanies();
         QCOMPARE(shownBefore.at(0), QStringLiteral("Maler Roth  (Maler)"));
-        setUserInputModified(false);
+        w.project()->changes().clear();
 
         QStringList gridAfterDeletion;
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "&Yes"}});
@@ -407,7 +406,7 @@ private slots:
     void importWritesPendingEditsFirst()
     {
         woxtest::Window w;
-        setUserInputModified(false);
+        w.project()->changes().clear();
         Dialog d(w);
         type(edit(d.dialog, "leProjectName"), "Vor dem Import");
         woxtest::DialogScript script([](QDialog *dialog) {
@@ -419,7 +418,7 @@ private slots:
         QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
         click(d.dialog, "pbCancel");
         QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     void helpTexts_data()

@@ -7,7 +7,6 @@
 #include "windowfixture.h"
 #include "kavspellchecker.h"
 #include "ovxstartup.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "testhttpserver.h"
@@ -336,7 +335,7 @@ private slots:
         QSettings().setValue("Language", 42);
         ovxtest::RecordedBoxes asker;
         Window w;
-        setUserInputModified(true);
+        w->project()->changes().mark();
         asker.answerCustom(0);
         asker.answer(ovx::BoxButton::Cancel);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglishUS"), -1);
@@ -457,7 +456,7 @@ private slots:
         QAction *updates = w->action("actionAutomaticUpdateImport");
         newRecords->trigger();
         QCOMPARE(project->meta().automaticImportMode(), 1);
-        QVERIFY(userInputModified());
+        QVERIFY(w->project()->changes().isChanged());
         QCOMPARE(newRecords->text(), QStringLiteral("Automatischen Import neuer Mängel und Firmen ausschalten"));
         updates->trigger();
         QCOMPARE(project->meta().automaticImportMode(), 2);

@@ -4,7 +4,6 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
-#include "ovxstate.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -317,7 +316,7 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
         return;
     }
     restoreCursor();
-    setUserInputModified(true);
+    m_project->changes().mark();
     ovx::Message done;
     done.icon = ovx::BoxIcon::Information;
     done.window = this;

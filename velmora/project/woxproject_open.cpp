@@ -5,7 +5,6 @@
 
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "userport.h"
 #include "woxkeys.h"
 #include "woxprojectmeta.h"
@@ -108,7 +107,7 @@ bool WOXProject::setUp(const QString &path, bool recovered)
     m_lifecycle.markOpened(path, m_lifecycle.workingCopy());
     readFileVersion();
     // Recovered work is unsaved work: closing asks to save it.
-    setUserInputModified(recovered);
+    changes().set(recovered);
     return true;
 }
 
@@ -117,7 +116,7 @@ void WOXProject::announceOpened(bool recovered)
     emit projectOpened();
     // Recovered work is unsaved work, whatever the listeners did with the flag.
     if (recovered)
-        setUserInputModified(true);
+        changes().mark();
     if (m_shell) {
         m_shell->updateProjectLabel();
         m_shell->updateAutomaticImportActions();

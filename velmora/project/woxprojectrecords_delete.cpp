@@ -7,7 +7,6 @@
 #include "woxprojectmodels.h"
 
 #include "windowport.h"
-#include "ovxstate.h"
 #include "woxsqltablemodel.h"
 
 #include <QSet>
@@ -209,6 +208,6 @@ bool WOXProjectRecords::finishDeletion(bool ok)
         models().reloadModels();
         return false;
     }
-    setUserInputModified(true);
+    m_project.changes().mark();
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "windowport.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "woxconfig.h"
 #include "woxconstants.h"
 #include "woxkeys.h"
@@ -212,7 +211,7 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
     progress.setMinimumDuration(0);
     progress.setValue(0);
     setWaitCursor();
-    setUserInputModified(true);
+    m_project->changes().mark();
     int shrunk = 0;
     DialogProgress step(progress);
     const int result = plans ? m_project->images().shrinkPlans(size, ids, &step, &shrunk)

@@ -2,7 +2,6 @@
 
 #include "windowport.h"
 #include "dialogrunner.h"
-#include "ovxstate.h"
 #include "woxconstants.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -194,7 +193,7 @@ void WOXStatusDialog::slotAddStatus()
         return;
     const int id = m_statusModel->fieldData(row, IdField).toInt();
     m_statusModel->submitChanges(true);
-    setUserInputModified(true);
+    m_project->changes().mark();
     const QModelIndex index = m_statusModel->indexOfId(id, QStringLiteral("status"));
     if (!index.isValid())
         return;
@@ -214,7 +213,7 @@ void WOXStatusDialog::slotColorEditor(const QModelIndex &index)
     const QColor chosen = chooser.currentColor();
     if (!chosen.isValid() || chosen.name() == stored)
         return;
-    setUserInputModified(true);
+    m_project->changes().mark();
     m_statusModel->setData(index, chosen.name(), Qt::EditRole);
 }
 
@@ -239,7 +238,7 @@ void WOXStatusDialog::restoreDefaultStatuses()
         }
         m_statusModel->submitChanges(true);
     }
-    setUserInputModified(true);
+    m_project->changes().mark();
 }
 
 void WOXStatusDialog::removeUserStatuses()

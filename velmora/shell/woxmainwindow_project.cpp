@@ -5,7 +5,6 @@
 #include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxrecentfileswriter.h"
-#include "ovxstate.h"
 #include "woxdefectcolumns.h"
 #include "ovxfiledialogs.h"
 #include "woxkeys.h"
@@ -59,7 +58,7 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
             return ovx::SaveResult::Cancelled;
     }
     if (!explicitSave) {
-        if (!userInputModified())
+        if (!m_project->changes().isChanged())
             return ovx::SaveResult::Saved;
         if (!readOnly) {
             const ovx::BoxButton answer =
@@ -69,7 +68,7 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
             if (answer == ovx::BoxButton::Cancel)
                 return ovx::SaveResult::Cancelled;
             if (answer != ovx::BoxButton::Save) {
-                setUserInputModified(false);
+                m_project->changes().clear();
                 return ovx::SaveResult::Saved;
             }
         } else if (ovx::askWithButtons(ovx::BoxIcon::Question, this, tr("Projekt geändert"),
@@ -98,7 +97,7 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
         return ovx::SaveResult::Failed;
     }
     addRecentFile(m_project->filepath());
-    setUserInputModified(false);
+    m_project->changes().clear();
     return ovx::SaveResult::Saved;
 }
 
@@ -116,7 +115,7 @@ bool WOXMainWindow::closeProject(bool askToSave)
 
 void WOXMainWindow::endOnRequest()
 {
-    if (m_project->isValid() && userInputModified())
+    if (m_project->isValid() && m_project->changes().isChanged())
         m_project->closeForRecovery();
     close();
 }
@@ -265,7 +264,7 @@ void WOXMainWindow::compactDatabase()
         }
         addRecentFile(path);
     }
-    if (userInputModified()) {
+    if (m_project->changes().isChanged()) {
         if (ovx::askWithButtons(ovx::BoxIcon::Question, this, title,
                                 tr("Das Projekt wurde geändert.\nVor dem Bereinigen der Datenbank werden die "
                                    "Änderungen gespeichert.\n"),
@@ -286,7 +285,7 @@ void WOXMainWindow::compactDatabase()
             processPendingEvents();
             return;
         }
-        setUserInputModified(false);
+        m_project->changes().clear();
     }
     m_project->compaction().compactDatabase(false);
 }
@@ -342,7 +341,7 @@ void WOXMainWindow::slotProjectOpened()
     if (defects->rowCount() > 0)
         m_defectTable->slotSetItemFocus(0, 1);
     updateWindowTitle();
-    setUserInputModified(false);
+    m_project->changes().clear();
 }
 
 void WOXMainWindow::applyDefectTableLayout()
@@ -368,7 +367,7 @@ void WOXMainWindow::slotProjectClosed()
     m_defectTable->setModel(nullptr);
     clearPlanPreview();
     updateWindowTitle();
-    setUserInputModified(false);
+    m_project->changes().clear();
 }
 
 void WOXMainWindow::switchDefectTableFormat()
