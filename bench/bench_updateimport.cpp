@@ -6,6 +6,11 @@
 // Every photo has a picture row of its own: a 1000 x 750 JPEG of about 115 kB (the stored photo
 // size) and its thumbnail, so the default diary holds about 1.15 GB. The rounds alternate which
 // of the two goes first; the medians and their ratio (import / plain copy) are printed.
+//   bench_updateimport growth [defects] [photos] [rounds]   (default 3000, 10000, 3)
+// The same at that size and at ten times it, with pictures of 200 x 150 (the rows, not the
+// picture bytes, grow), and besides the update that finds nothing changed an update after every
+// defect's description changed in the diary; it prints the growth of each from one size to the
+// other.
 #include "messageboxport.h"
 #include "dialogrunner.h"
 #include "kavschema.h"
@@ -159,11 +164,13 @@ bool fill(QSqlDatabase db, int defects, int photos, const QVector<Picture> &pool
     return query.exec("COMMIT");
 }
 
-bool buildDiary(const QString &path, int defects, int photos)
+bool buildDiary(const QString &path, int defects, int photos, bool smallPictures = false)
 {
     QVector<Picture> pool;
     for (int seed = 0; seed < 16; ++seed) {
-        const QImage photo = sitePhoto(seed);
+        QImage photo = sitePhoto(seed);
+        if (smallPictures)
+            photo = photo.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         pool.append({jpeg(photo, 85), jpeg(photo.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation), 85)});
     }
     bool built = false;
@@ -245,7 +252,7 @@ int photoRows(const WOXProject &project)
 // The initial import into a new project saved beside the diary; with an update, also the time
 // of an update import that finds nothing changed.
 bool importOnce(const QString &folder, const QString &diary, int photos, qint64 *initialMs, qint64 *initialCpuMs,
-                qint64 *updateMs)
+                qint64 *updateMs, qint64 *changedMs = nullptr, int defects = 0)
 {
     const QString path = folder + QStringLiteral("/import.fxp");
     WOXProject project;
@@ -270,6 +277,25 @@ bool importOnce(const QString &folder, const QString &diary, int photos, qint64 
         *updateMs = timer.elapsed();
         ok = update.committed() && update.counts().newDefects == 0 && update.counts().newPhotos == 0;
     }
+    if (ok && changedMs) {
+        // Every defect's description changed in the diary: each is written again.
+        bool changed = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+            db.setDatabaseName(diary);
+            changed = db.open()
+                      && QSqlQuery(db).exec(QStringLiteral("UPDATE entry_progress SET description = description || "
+                                                           "' (geändert)' WHERE type = 4"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("change"));
+        project.changes().clear();
+        timer.restart();
+        WOXOstrelDataImport update(&project, nullptr);
+        update.updateImport(false, 0, WOXOstrelDataImport::DiarySource);
+        *changedMs = timer.elapsed();
+        ok = changed && update.committed() && update.counts().updatedDefects == defects;
+    }
     project.changes().clear();
     project.closeProject();
     for (const QString &name : QDir(folder).entryList({QStringLiteral("import.*")}, QDir::Files))
@@ -287,6 +313,99 @@ QString seconds(qint64 ms)
 {
     return QString::number(double(ms) / 1000.0, 'f', 2) + QStringLiteral(" s");
 }
+// The medians of one diary size.
+struct SizeTimes {
+    qint64 import = -1;
+    qint64 copy = -1;
+    qint64 update = -1;
+    qint64 changed = -1;
+};
+
+// Builds the diary of that size and times the rounds; false when a step failed.
+bool timeSize(const QString &folder, int defects, int photos, int rounds, bool growth, QTextStream &out,
+              SizeTimes *times)
+{
+    const QString diary = folder + QStringLiteral("/bench.qk2");
+    QFile::remove(diary);
+    if (!buildDiary(diary, defects, photos, growth)) {
+        std::fprintf(stderr, "the diary could not be built\n");
+        return false;
+    }
+    const QString emptyProject = folder + QStringLiteral("/empty.fxp");
+    {
+        WOXProject project;
+        if (!project.createProject() || project.saveProject(emptyProject) != ovx::SaveResult::Saved) {
+            std::fprintf(stderr, "the empty project could not be made\n");
+            return false;
+        }
+        project.closeProject();
+    }
+    out << defects << " defects, " << photos << " photos, diary of "
+        << QString::number(double(QFileInfo(diary).size()) / 1e9, 'f', 2) << " GB\n";
+    out.flush();
+
+    QVector<qint64> imports;
+    QVector<qint64> copies;
+    QVector<qint64> updates;
+    QVector<qint64> changes;
+    for (int round = 0; round < rounds; ++round) {
+        qint64 import = -1;
+        qint64 copy = -1;
+        qint64 importCpu = 0;
+        qint64 copyCpu = 0;
+        qint64 update = -1;
+        qint64 changed = -1;
+        // Growth takes the updates in every round, else in the last.
+        const bool updating = growth || round == rounds - 1;
+        const auto runImport = [&] {
+            return importOnce(folder, diary, photos, &import, &importCpu, updating ? &update : nullptr,
+                              growth ? &changed : nullptr, defects);
+        };
+        const auto runCopy = [&] {
+            const qint64 cpu = cpuMs();
+            copy = plainCopy(emptyProject, folder + QStringLiteral("/plain.fxp"), diary);
+            copyCpu = cpuMs() - cpu;
+            return copy >= 0;
+        };
+        const bool ok = round % 2 == 0 ? runCopy() && runImport() : runImport() && runCopy();
+        if (!ok) {
+            std::fprintf(stderr, "round %d failed\n", round + 1);
+            return false;
+        }
+        imports << import;
+        copies << copy;
+        if (updating)
+            updates << update;
+        if (growth)
+            changes << changed;
+        out << "round " << round + 1 << ": initial import " << seconds(import) << " (processor "
+            << seconds(importCpu) << "), plain SQLite copy " << seconds(copy) << " (processor " << seconds(copyCpu)
+            << ")";
+        if (growth)
+            out << ", updates " << seconds(update) << " and " << seconds(changed);
+        out << "\n";
+        out.flush();
+    }
+    times->import = median(imports);
+    times->copy = median(copies);
+    times->update = median(updates);
+    times->changed = growth ? median(changes) : -1;
+    out << "median: initial import " << seconds(times->import) << ", plain SQLite copy " << seconds(times->copy) << "\n";
+    out << "ratio initial import / plain copy: "
+        << QString::number(double(times->import) / qMax<qint64>(1, times->copy), 'f', 2) << "\n";
+    out << "update import that finds nothing changed: " << seconds(times->update) << "\n";
+    if (growth)
+        out << "update import after every defect's description changed: " << seconds(times->changed) << "\n";
+    out.flush();
+    QFile::remove(diary);
+    QFile::remove(emptyProject);
+    return true;
+}
+
+QString growthOf(qint64 large, qint64 small)
+{
+    return QString::number(double(large) / qMax<qint64>(1, small), 'f', 1);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -297,66 +416,28 @@ int main(int argc, char **argv)
     QuietPort asker;
     ovx::UserPort::setInstance(&asker);
     ovx::setDialogRunner([](QDialog *) { return int(QDialog::Accepted); });
-    const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
-    const int photos = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
-    const int rounds = qMax(1, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 3);
+    QStringList args = app.arguments().mid(1);
+    const bool growth = !args.isEmpty() && args.first() == QLatin1String("growth");
+    if (growth)
+        args.removeFirst();
+    const int defects = args.size() > 0 ? args.at(0).toInt() : 3000;
+    const int photos = args.size() > 1 ? args.at(1).toInt() : 10000;
+    const int rounds = qMax(1, args.size() > 2 ? args.at(2).toInt() : 3);
     QTemporaryDir dir;
     QTextStream out(stdout);
 
-    const QString diary = dir.filePath(QStringLiteral("bench.qk2"));
-    if (!buildDiary(diary, defects, photos)) {
-        std::fprintf(stderr, "the diary could not be built\n");
+    SizeTimes usual;
+    if (!timeSize(dir.path(), defects, photos, rounds, growth, out, &usual))
         return 1;
-    }
-    const QString emptyProject = dir.filePath(QStringLiteral("empty.fxp"));
-    {
-        WOXProject project;
-        if (!project.createProject() || project.saveProject(emptyProject) != ovx::SaveResult::Saved) {
-            std::fprintf(stderr, "the empty project could not be made\n");
+    if (growth) {
+        SizeTimes large;
+        if (!timeSize(dir.path(), defects * 10, photos * 10, rounds, growth, out, &large))
             return 1;
-        }
-        project.closeProject();
+        out << "growth for ten times the defects and photos: initial import " << growthOf(large.import, usual.import)
+            << ", plain copy " << growthOf(large.copy, usual.copy) << ", update finding nothing changed "
+            << growthOf(large.update, usual.update) << ", update after every description changed "
+            << growthOf(large.changed, usual.changed) << " (goal: each <= 11, linear)\n";
     }
-    out << defects << " defects, " << photos << " photos, diary of "
-        << QString::number(double(QFileInfo(diary).size()) / 1e9, 'f', 2) << " GB\n";
-    out.flush();
-
-    QVector<qint64> imports;
-    QVector<qint64> copies;
-    qint64 update = -1;
-    for (int round = 0; round < rounds; ++round) {
-        qint64 import = -1;
-        qint64 copy = -1;
-        qint64 importCpu = 0;
-        qint64 copyCpu = 0;
-        const bool last = round == rounds - 1;
-        const auto runImport = [&] {
-            return importOnce(dir.path(), diary, photos, &import, &importCpu, last ? &update : nullptr);
-        };
-        const auto runCopy = [&] {
-            const qint64 cpu = cpuMs();
-            copy = plainCopy(emptyProject, dir.filePath(QStringLiteral("plain.fxp")), diary);
-            copyCpu = cpuMs() - cpu;
-            return copy >= 0;
-        };
-        const bool ok = round % 2 == 0 ? runCopy() && runImport() : runImport() && runCopy();
-        if (!ok) {
-            std::fprintf(stderr, "round %d failed\n", round + 1);
-            return 1;
-        }
-        imports << import;
-        copies << copy;
-        out << "round " << round + 1 << ": initial import " << seconds(import) << " (processor "
-            << seconds(importCpu) << "), plain SQLite copy " << seconds(copy) << " (processor " << seconds(copyCpu)
-            << ")\n";
-        out.flush();
-    }
-    const qint64 import = median(imports);
-    const qint64 copy = median(copies);
-    out << "median: initial import " << seconds(import) << ", plain SQLite copy " << seconds(copy) << "\n";
-    out << "ratio initial import / plain copy: " << QString::number(double(import) / qMax<qint64>(1, copy), 'f', 2)
-        << "\n";
-    out << "update import that finds nothing changed: " << seconds(update) << "\n";
     ovx::UserPort::setInstance(nullptr);
     return 0;
 }

@@ -4,12 +4,16 @@
 #include "ovxdocfiles.h"
 #include "ovxworkingcopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +24,34 @@ const QString BackupTestConnection = QStringLiteral("BCKTEST");
 const QString NoResult = QStringLiteral("NoResult");
 // The search looks at this many names at least, also after the setting was lowered.
 constexpr int MinimumSearched = 8;
+// The name a backup that a save drops keeps until its file is written into: "<backup>.<8 hex
+// digits>.dropped".
+const QString DroppedSuffix = QStringLiteral(".dropped");
+
+// A regular file that opens read-only as a database and passes the integrity check.
+bool isIntact(const QString &name)
+{
+    bool intact = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), BackupTestConnection);
+        db.setDatabaseName(name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // Anything but a regular file counts as damaged; SQLite would wait on a FIFO.
+        intact = QFileInfo(name).isFile() && db.open() && integrityCheck(db) == QLatin1String("ok");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(BackupTestConnection);
+    return intact;
+}
+
+// Renames without replacing anything and without waiting for the disk; false when the name is
+// taken or the rename failed.
+bool renameToFreeName(const QString &from, const QString &to)
+{
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+        return false;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
 } // namespace
 
 QString integrityCheck(QSqlDatabase db)
@@ -76,16 +108,8 @@ QString findNewestIntactBackup(const QString &path, int configuredBackups, int *
         if (!QFileInfo::exists(name))
             continue;
         ++found;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), BackupTestConnection);
-            db.setDatabaseName(name);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            // Anything but a regular file counts as damaged; SQLite would wait on a FIFO.
-            if (QFileInfo(name).isFile() && db.open() && integrityCheck(db) == QLatin1String("ok"))
-                intact = name;
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(BackupTestConnection);
+        if (isIntact(name))
+            intact = name;
     }
     if (count)
         *count = found;
@@ -194,9 +218,34 @@ QString droppedBackup(const QString &target, int backups, bool rotate)
 }
 } // namespace
 
-void setDroppedBackupTakenHook(std::function<void(const QString &fresh)> hook)
+void setDroppedBackupTakenHook(std::function<void(const QString &held)> hook)
 {
     g_droppedBackupTaken = std::move(hook);
+}
+
+void restoreDroppedBackups(const QString &path)
+{
+    const QFileInfo document(path);
+    const QRegularExpression pattern(QStringLiteral("^(%1(?:\\.bak|\\.[0-9]{2,}\\.bak))\\.[0-9a-f]{8}%2$")
+                                         .arg(QRegularExpression::escape(document.fileName()),
+                                              QRegularExpression::escape(DroppedSuffix)));
+    const QDir folder = document.absoluteDir();
+    bool renamed = false;
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = pattern.match(entry);
+        if (!match.hasMatch())
+            continue;
+        const QString held = folder.absoluteFilePath(entry);
+        const QString backup = folder.absoluteFilePath(match.captured(1));
+        // A newer backup in its place, or a file no longer whole, goes as the save would have
+        // let it go.
+        if (!QFileInfo::exists(backup) && isIntact(held) && renameToFreeName(held, backup))
+            renamed = true;
+        else
+            QFile::remove(held);
+    }
+    if (renamed)
+        ovx::syncFolder(folder.absolutePath());
 }
 
 void readAheadFirstSaveBackup(const QString &target, int backups)
@@ -212,15 +261,37 @@ WriteResult writeOver(const QString &source, const QString &target, int backups,
     const QString fresh = ovx::createFileBeside(target, errorText);
     if (fresh.isEmpty())
         return WriteResult::CopyFailed;
-    // The backup this save drops goes first, as it would be deleted first; its file takes the
-    // new content, so that no file is freed and another taken (which costs the disk as much
-    // again). Until the new file is complete, target stays as it was.
+    // The backup this save drops leaves its name first, as it would be deleted first; its file
+    // takes the new content, so that no file is freed and another taken (which costs the disk as
+    // much again). Until its file is written into it keeps a name of its own, which the next
+    // open of a run killed meanwhile puts back (restoreDroppedBackups). Until the new file is
+    // complete, target stays as it was.
     const QString dropped = droppedBackup(target, backups, rotate);
+    QString held;
+    if (!dropped.isEmpty()) {
+        held = QStringLiteral("%1.%2").arg(dropped).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+               + DroppedSuffix;
+        if (!renameToFreeName(dropped, held))
+            held.clear();
+    }
+    bool backupKept = false;
     bool written;
-    if (!dropped.isEmpty() && ovx::replaceFile(dropped, fresh, nullptr, false)) {
+    if (!held.isEmpty()) {
         if (g_droppedBackupTaken)
-            g_droppedBackupTaken(fresh);
-        written = ovx::overwriteFileContent(source, fresh, errorText);
+            g_droppedBackupTaken(held);
+        // A later save drops backup 0 itself: the previous file takes that name before the
+        // dropped backup's file is written into, so that from then on there is a backup 0 still.
+        if (!rotate) {
+            if (!keepAsNewestBackup(target, backups, false, warn, errorText)) {
+                renameToFreeName(held, dropped);
+                QFile::remove(fresh);
+                return WriteResult::BackupFailed;
+            }
+            backupKept = true;
+        }
+        // From here on its file is written into: what a run killed now leaves is no backup.
+        written = ovx::replaceFile(held, fresh, nullptr, false) ? ovx::overwriteFileContent(source, fresh, errorText)
+                                                                 : ovx::copyFileContent(source, fresh, true, errorText);
     } else {
         written = ovx::copyFileContent(source, fresh, true, errorText);
     }
@@ -228,7 +299,7 @@ WriteResult writeOver(const QString &source, const QString &target, int backups,
         QFile::remove(fresh);
         return WriteResult::CopyFailed;
     }
-    if (!keepAsNewestBackup(target, backups, rotate, warn, errorText)) {
+    if (!backupKept && !keepAsNewestBackup(target, backups, rotate, warn, errorText)) {
         QFile::remove(fresh);
         return WriteResult::BackupFailed;
     }

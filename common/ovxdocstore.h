@@ -50,10 +50,16 @@ using BackupWarning = std::function<void(BackupStep step, const QString &path)>;
 bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn,
                         QString *errorText = nullptr);
 
-// Called by writeOver with the fresh file once the dropped backup's file has become it, before
-// the new content is written into it; a test child stops there to be killed at that moment.
+// Called by writeOver once the dropped backup has left its name for one that keeps it (see
+// restoreDroppedBackups), before anything else of the save: the new backup, the new content
+// written into the dropped backup's file. A test child stops there to be killed at that moment.
 // None by default; an empty function removes it.
-void setDroppedBackupTakenHook(std::function<void(const QString &fresh)> hook);
+void setDroppedBackupTakenHook(std::function<void(const QString &held)> hook);
+
+// The backups of path that a save dropped and was killed before writing into (see writeOver):
+// each goes back to its own name when that is free and it passes the integrity check, else it
+// is deleted. Only while the document is held by the caller (its lock on the file).
+void restoreDroppedBackups(const QString &path);
 
 // Starts reading into memory, off the calling thread, the backup whose file the first save after
 // opening target takes for the new content (see writeOver): that save then compares the new
@@ -66,8 +72,9 @@ enum class WriteResult { Written, CopyFailed, BackupFailed };
 // SQLite side files of the old target are moved aside and the fresh file is renamed over
 // target. The fresh file is the file of the backup that this drops (the oldest when rotating,
 // else backup 0) when it has no other name: it leaves its name first, as a deleted backup
-// would. At every moment target is the old file or the complete new one; with no backups the
-// old one is never removed before that.
+// would, kept under a name of its own until its file is written into, and without rotating the
+// previous target takes backup 0's name right before that. At every moment target is the old file or the complete new one; with no
+// backups the old one is never removed before that.
 // *errorText, when given, takes the system's reason for a failed write.
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
                       const BackupWarning &warn, QString *errorText = nullptr);

@@ -155,6 +155,7 @@ void OvxDocumentLifecycle::markCreated(const QString &workingFile)
     m_new = true;
     m_saved = false;
     m_sample = false;
+    m_saveFailed = false;
     m_filePath = QStringLiteral("");
     m_workingCopy = workingFile;
     m_lockFilePath = QStringLiteral("");
@@ -165,6 +166,7 @@ void OvxDocumentLifecycle::markOpened(const QString &path, const QString &workin
     m_valid = true;
     m_new = false;
     m_saved = false;
+    m_saveFailed = false;
     m_filePath = path;
     m_workingCopy = workingCopy;
 }
@@ -260,6 +262,10 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             return false;
         }
     }
+    // A damaged file opened anyway, with the newest intact backup and the number of backups.
+    bool openedDamaged = false;
+    QString backup;
+    int backupCount = 0;
     // A working copy of this open goes again when the open ends early.
     const auto dropFreshCopy = [&] {
         if (!recovered) {
@@ -301,8 +307,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             return false;
         case FileState::Damaged: {
             restoreCursor();
-            QString backup;
-            switch (askAboutDamagedFile(path, backup)) {
+            switch (askAboutDamagedFile(path, backup, &backupCount)) {
             case DamagedChoice::Restore:
                 dropFreshCopy();
                 m_fileLock.release();
@@ -312,6 +317,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
                 reportFailure = false;
                 return false;
             case DamagedChoice::OpenDamaged:
+                openedDamaged = true;
                 setWaitCursor();
                 break;
             }
@@ -375,6 +381,24 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
         m_valid = false;
         abandonOpen(path, workingCopy, !recovered);
         return false;
+    }
+    if (openedDamaged) {
+        // What the damage cost is known only now: the user chooses again, knowing it.
+        const QString unreadable = m_kind->unreadableContents();
+        if (!unreadable.isEmpty()) {
+            restoreCursor();
+            const DamagedChoice choice = askAfterDamagedOpen(unreadable, backup, backupCount);
+            if (choice != DamagedChoice::OpenDamaged) {
+                dropSetUpOpen(workingCopy);
+                if (choice == DamagedChoice::Cancel) {
+                    reportFailure = false;
+                    return false;
+                }
+                m_fileLock.release();
+                return restoreAndReopen(path, backup, reportFailure);
+            }
+            setWaitCursor();
+        }
     }
     markOpened(path, workingCopy);
     if (flushing >= 0)
@@ -549,10 +573,12 @@ bool OvxDocumentLifecycle::wasOwnDocument(const QString &path, const QString &co
     return !tables.isEmpty() && m_kind->isOwnKind(tables);
 }
 
-OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(const QString &path, QString &backup)
+OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(const QString &path, QString &backup,
+                                                                              int *backupCount)
 {
     int count = 0;
     backup = findNewestIntactBackup(path, configuredBackups(m_kind->backupsKey(), 8), &count);
+    *backupCount = count;
     const QString damaged = m_kind->text(OvxDocumentKind::Text::Damaged);
     const QString openDamaged = tr("Beschädigte Datei öffnen");
     const QString cancel = tr("Abbrechen");
@@ -584,13 +610,58 @@ OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(co
                : DamagedChoice::Cancel;
 }
 
+OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAfterDamagedOpen(const QString &unreadable,
+                                                                               const QString &backup, int backupCount)
+{
+    const QString openDamaged = tr("Beschädigte Datei öffnen");
+    const QString cancel = tr("Abbrechen");
+    const QString title = tr("Beschädigte Datenbank-Datei");
+    if (!backup.isEmpty()) {
+        const QString text = unreadable + QStringLiteral("\n\n")
+                             + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
+                                  "wiederhergestellt werden (empfohlen)?")
+                                   .arg(ovx::shortDateText(QFileInfo(backup).lastModified().date()));
+        switch (ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text,
+                                    {tr("Backup wiederherstellen"), openDamaged, cancel},
+                                    {ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject},
+                                    QString(), 0)
+                    .customButton) {
+        case 0:
+            return DamagedChoice::Restore;
+        case 1:
+            return DamagedChoice::OpenDamaged;
+        default:
+            return DamagedChoice::Cancel;
+        }
+    }
+    const QString text = unreadable + QStringLiteral("\n\n")
+                         + m_kind->text(backupCount == 0 ? OvxDocumentKind::Text::NoBackup
+                                                         : OvxDocumentKind::Text::BackupsDamaged);
+    return ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text, {cancel, openDamaged},
+                               {ovx::BoxRole::Reject, ovx::BoxRole::Destructive}, QString(), 0)
+                       .customButton == 1
+               ? DamagedChoice::OpenDamaged
+               : DamagedChoice::Cancel;
+}
+
+void OvxDocumentLifecycle::dropSetUpOpen(const QString &workingCopy)
+{
+    m_valid = false;
+    m_kind->tearDown(false);
+    m_kind->closeConnection();
+    QFile::remove(workingCopy);
+    OvxDocFiles::removeSideFiles(workingCopy);
+    if (!m_lockFilePath.isEmpty())
+        QFile::remove(m_lockFilePath);
+}
+
 bool OvxDocumentLifecycle::restoreAndReopen(const QString &path, const QString &backup, bool &reportFailure)
 {
     QString damagedName;
     QString errorText;
     if (restoreBackup(path, backup, damagedName, errorText) != ovx::RestoreResult::Restored) {
         ovx::information(port(), tr("Backup wiederherstellen"),
-                         tr("Die Datei konnte nicht wiederhegestellt werden.\n") + errorText);
+                         tr("Die Datei konnte nicht wiederhergestellt werden.\n") + errorText);
         return false;
     }
     ovx::information(port(), tr("Backup wiederherstellen"),
@@ -785,6 +856,8 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
     if (const ovx::SaveResult confirmed = m_kind->confirmSave(); confirmed != ovx::SaveResult::Saved)
         return confirmed;
 
+    // What a failed save must not let go: the work not yet in the file.
+    m_unsavedWork = m_saveFailed || m_changes.isChanged();
     m_valid = false;
     m_kind->tearDown(true);
     // A transaction still open is committed; one that cannot be leaves the file as it was.
@@ -825,22 +898,25 @@ ovx::SaveResult OvxDocumentLifecycle::saveToOwnFile()
     // only the newest. The previous file keeps its own name until the new one takes it.
     ovx::UserPort &port = this->port();
     QString reason;
-    const auto warn = [&port, &reason](OvxDocStore::BackupStep step, const QString &file) {
+    // A backup that cannot be kept fails the save: that is told with the failure, once.
+    QString backupFailure;
+    const auto warn = [&port, &reason, &backupFailure](OvxDocStore::BackupStep step, const QString &file) {
         const QString text = step == OvxDocStore::BackupStep::RemoveOldest
                                  ? tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
                                  : tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
-        ovx::warning(port, tr("Dateifehler"),
-                     withReason(text.arg(native(file)),
-                                step == OvxDocStore::BackupStep::KeepNewest ? reason : QString()));
+        if (step == OvxDocStore::BackupStep::KeepNewest)
+            backupFailure = withReason(text.arg(native(file)), reason);
+        else
+            ovx::warning(port, tr("Dateifehler"), text.arg(native(file)));
     };
     switch (OvxDocStore::writeOver(workingCopy, path, configuredBackups(m_kind->backupsKey(), DefaultBackups), !m_saved, warn, &reason)) {
     case OvxDocStore::WriteResult::Written:
         break;
     case OvxDocStore::WriteResult::BackupFailed:
-        return failSave(QString(), false);
+        return failSave(backupFailure, false, true);
     case OvxDocStore::WriteResult::CopyFailed:
         return failSave(withReason(tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)), reason),
-                        false);
+                        false, true);
     }
     // The lock follows the document to its new file.
     m_fileLock.lock(path);
@@ -864,7 +940,7 @@ ovx::SaveResult OvxDocumentLifecycle::saveUnderNewName(const QString &target)
     QString reason;
     if (OvxDocStore::writeOver(m_workingCopy, target, 0, false, {}, &reason) != OvxDocStore::WriteResult::Written) {
         dropStaged();
-        return failSave(withReason(workingCopyFailed, reason), true);
+        return failSave(withReason(workingCopyFailed, reason), true, true);
     }
     const QString companion = m_kind->companionPath(target);
     if (!stagedCompanion.isEmpty() &&
@@ -891,18 +967,41 @@ ovx::SaveResult OvxDocumentLifecycle::saveUnderNewName(const QString &target)
     return ovx::SaveResult::Saved;
 }
 
-// After a failed write: the message, the working copy reopened as it was; the save failed.
-ovx::SaveResult OvxDocumentLifecycle::failSave(const QString &message, bool critical)
+// After a failed write: the working copy open again as it was, so that the document is shown
+// while the user reads why, then one message; the save failed. Work that was not in the file
+// stays unsaved until a save succeeds.
+ovx::SaveResult OvxDocumentLifecycle::failSave(const QString &message, bool critical, bool fileUnchanged)
 {
+    // Only the save in place shows the wait cursor.
     if (!critical)
         restoreCursor();
-    if (!message.isEmpty()) {
-        if (critical)
-            ovx::critical(port(), tr("Dateifehler"), message);
-        else
-            ovx::warning(port(), tr("Dateifehler"), message);
+    QSqlError error;
+    const bool reopened = attach(m_workingCopy, error) == Attach::Ok;
+    if (reopened) {
+        m_valid = true;
+        m_kind->announceReopened();
+        m_saveFailed = m_unsavedWork;
+        // Whatever the listeners did with it on the reopen.
+        m_changes.set(m_unsavedWork);
     }
-    reopen(false);
+    QString text = message;
+    if (reopened && fileUnchanged && !text.isEmpty()) {
+        text += QStringLiteral("\n\n")
+                + (m_filePath.isEmpty() ? tr("Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.")
+                                        : tr("Die Datei\n%1\nist unverändert. Ihre Änderungen bleiben erhalten, sind "
+                                             "aber noch nicht gespeichert.")
+                                              .arg(native(m_filePath)));
+    } else if (!reopened) {
+        text = withReason(text.isEmpty() ? tr("Das Dokument konnte nicht gespeichert werden.") : text,
+                          tr("Die Working Copy konnte danach nicht wieder geöffnet werden: %1").arg(error.text()));
+        critical = true;
+    }
+    if (!text.isEmpty()) {
+        if (critical)
+            ovx::critical(port(), tr("Dateifehler"), text);
+        else
+            ovx::warning(port(), tr("Dateifehler"), text);
+    }
     return ovx::SaveResult::Failed;
 }
 
@@ -922,6 +1021,7 @@ ovx::SaveResult OvxDocumentLifecycle::finishSave()
     m_valid = true;
     m_new = false;
     m_saved = true;
+    m_saveFailed = false;
     m_kind->announceReopened();
     m_changes.clear();
     return m_kind->afterSave(committed);
@@ -943,6 +1043,7 @@ bool OvxDocumentLifecycle::close()
     if (!m_valid)
         return false;
     endConnection();
+    m_saveFailed = false;
 
     const QString workingCopy = m_workingCopy;
     if (!QFile::remove(workingCopy) && QFile::exists(workingCopy)) {
@@ -965,15 +1066,52 @@ bool OvxDocumentLifecycle::closeForRecovery()
     if (!m_valid)
         return false;
     endConnection();
+    m_saveFailed = false;
     m_fileLock.release();
     m_lockFilePath = QStringLiteral("");
     return true;
+}
+
+OvxDocumentLifecycle::KeepChoice OvxDocumentLifecycle::askToKeepWork(ovx::UserPort &port, const QString &title,
+                                                                     const QString &file, const QString &failure,
+                                                                     const QString &note)
+{
+    const bool keep = !file.isEmpty();
+    QString text = failure.isEmpty() ? tr("Das Speichern ist fehlgeschlagen: Ihre Änderungen sind noch nicht "
+                                          "gespeichert.")
+                                     : failure;
+    QStringList buttons;
+    QList<ovx::BoxRole> roles;
+    if (keep) {
+        text += tr("\n\n„Behalten“ verwirft nichts: die Arbeitskopie mit allen ungespeicherten "
+                   "Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei\n%1\nwiederhergestellt.")
+                    .arg(native(file));
+        if (!note.isEmpty())
+            text += QLatin1Char(' ') + note;
+        buttons << tr("Behalten");
+        roles << ovx::BoxRole::Accept;
+    }
+    buttons << tr("Verwerfen") << tr("Abbrechen");
+    roles << ovx::BoxRole::Destructive << ovx::BoxRole::Reject;
+    int chosen = ovx::askWithButtons(port, ovx::BoxIcon::Warning, title, text, buttons, roles).customButton;
+    if (!keep && chosen >= 0)
+        ++chosen;
+    switch (chosen) {
+    case 0:
+        return KeepChoice::Keep;
+    case 1:
+        return KeepChoice::Discard;
+    default:
+        return KeepChoice::Cancel;
+    }
 }
 
 // ---- Leftovers of killed runs ---------------------------------------------------------------
 
 void OvxDocumentLifecycle::removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath)
 {
+    // A backup a killed save took but had not yet written into is a backup still.
+    OvxDocStore::restoreDroppedBackups(path);
     for (const QString &file : OvxDocFiles::leftoverTemporaryFiles(path, companionPath))
         QFile::remove(file);
 }

@@ -88,6 +88,10 @@ public:
     // After the working copy holds its lock: the program's checks and upgrades, and its models.
     // False after telling why; the open is then abandoned (tearDown follows).
     virtual bool setUp(const QString &path, bool recovered) = 0;
+    // A damaged file the user chose to open anyway has been set up: what of it could not be
+    // read, in the program's words (empty when everything was read). The user is then asked
+    // again whether to keep it, with the backup offered where there is one.
+    virtual QString unreadableContents() { return QString(); }
     // The document is open (valid): what the program does and says then.
     virtual void announceOpened(bool recovered) = 0;
     // Before the connection closes (save, close, an abandoned open): listeners let go, models go.
@@ -133,6 +137,21 @@ public:
     // Whether the document holds work its file lacks; a save that succeeded clears it, the
     // document sets it when it is created and opened.
     OvxDocumentChanges &changes() const { return m_changes; }
+    // A save failed since the document was opened, created or last saved: until a save
+    // succeeds its work is in the working copy only, and whatever closes the document (exit,
+    // close, new, open) asks first whether to keep it (askToKeepWork).
+    bool saveFailed() const { return m_saveFailed; }
+    // The work can be left in the working copy for the next open of the file to recover: the
+    // document has a file of its own (it is not new, nor the sample document).
+    bool canKeepWork() const { return m_valid && !m_new && !m_sample && !m_filePath.isEmpty(); }
+    enum class KeepChoice { Keep, Discard, Cancel };
+    // The question before a document whose work is not in its file is closed (after a failed
+    // save, or when edits could not be written), in both programs: "Behalten" where the work can
+    // be kept for the next open of file (the caller then closes with closeForRecovery; an empty
+    // file offers no keeping), "Verwerfen", "Abbrechen". failure opens the text (empty: the
+    // failed save); note follows what keeping leaves. Escape and the close box cancel.
+    static KeepChoice askToKeepWork(ovx::UserPort &port, const QString &title, const QString &file,
+                                    const QString &failure = QString(), const QString &note = QString());
     QString filePath() const { return m_filePath; }
     QString workingCopy() const { return m_workingCopy; }
     QString lockFilePath() const { return m_lockFilePath; }
@@ -183,7 +202,8 @@ public:
     // name is left.
     static QString saveNameProposal(QString name, const QString &oldPath, const QString &fallback,
                                     const QString &extension);
-    // Our own temporary files beside documents in the folder of path that no program holds.
+    // Our own temporary files beside documents in the folder of path that no program holds; a
+    // backup of path that a killed save dropped goes back to its place first (after its check).
     static void removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
     // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests that
     // run as a user who may write everything).
@@ -206,7 +226,11 @@ private:
     FileState checkFile(const QString &path, const QString &copy, OvxWorkingCopy::DocumentCheck *check);
     // Whether a file whose tables cannot be read was one of this program's documents.
     bool wasOwnDocument(const QString &path, const QString &copy) const;
-    DamagedChoice askAboutDamagedFile(const QString &path, QString &backup);
+    DamagedChoice askAboutDamagedFile(const QString &path, QString &backup, int *backupCount);
+    // After the damaged file was set up: what could not be read, and the choice again.
+    DamagedChoice askAfterDamagedOpen(const QString &unreadable, const QString &backup, int backupCount);
+    // An open set up and then given up: the kind lets go, the copy and lock file of this open go.
+    void dropSetUpOpen(const QString &workingCopy);
     bool restoreAndReopen(const QString &path, const QString &backup, bool &reportFailure);
     QString makeWorkingCopy(const QString &path, const QString &workingCopy, QString *errorText);
     QString makePrivateCopy(const QString &path, QString *errorText);
@@ -215,7 +239,9 @@ private:
     Attach attach(const QString &workingCopy, QSqlError &error);
     ovx::SaveResult saveToOwnFile();
     ovx::SaveResult saveUnderNewName(const QString &target);
-    ovx::SaveResult failSave(const QString &message, bool critical);
+    // After a failed write: the working copy open again, then one message; with fileUnchanged it
+    // says that the file is as it was and the work is kept.
+    ovx::SaveResult failSave(const QString &message, bool critical, bool fileUnchanged = false);
     ovx::SaveResult finishSave();
     ovx::UserPort &port() const;
     void openFlushGate();
@@ -231,6 +257,9 @@ private:
     bool m_new = true;
     bool m_saved = false;
     bool m_sample = false;
+    bool m_saveFailed = false;
+    // The save under way started with work not in the file.
+    bool m_unsavedWork = false;
     QString m_filePath;
     QString m_workingCopy;
     QString m_lockFilePath;

@@ -1,6 +1,8 @@
 #include "ovxsqlite.h"
 
+#include <QCollator>
 #include <QSqlDriver>
+#include <QTextDocument>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -53,4 +55,59 @@ void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data)
         sqlite3_commit_hook(handle, hook, data);
 }
 
+
+QString shownText(const QString &stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    QTextDocument document;
+    document.setHtml(stored);
+    return document.toPlainText();
+}
+
+namespace {
+void shownTextFunction(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    if (count != 1 || sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *data = static_cast<const ushort *>(sqlite3_value_text16(values[0]));
+    const int bytes = sqlite3_value_bytes16(values[0]);
+    const QString text = shownText(QString::fromUtf16(data, bytes / int(sizeof(ushort))));
+    sqlite3_result_text16(context, text.utf16(), text.size() * int(sizeof(ushort)), SQLITE_TRANSIENT);
+}
+
+int localeCompare(void *collator, int leftBytes, const void *left, int rightBytes, const void *right)
+{
+    const QString a = QString::fromRawData(static_cast<const QChar *>(left), leftBytes / int(sizeof(QChar)));
+    const QString b = QString::fromRawData(static_cast<const QChar *>(right), rightBytes / int(sizeof(QChar)));
+    return static_cast<QCollator *>(collator)->compare(a, b);
+}
+
+void deleteCollator(void *collator)
+{
+    delete static_cast<QCollator *>(collator);
+}
+} // namespace
+
+bool installShownTextOrder(const QSqlDatabase &db)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle)
+        return false;
+    auto *collator = new QCollator(QLocale());
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    // Once registered, SQLite owns the collator and deletes it when the collation is replaced or
+    // the connection closes.
+    const bool collation = sqlite3_create_collation_v2(handle, "ovx_locale", SQLITE_UTF16, collator, &localeCompare,
+                                                       &deleteCollator)
+                           == SQLITE_OK;
+    if (!collation)
+        delete collator;
+    const bool function = sqlite3_create_function_v2(handle, "ovx_shown_text", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
+                                                     nullptr, &shownTextFunction, nullptr, nullptr, nullptr)
+                          == SQLITE_OK;
+    return collation && function;
+}
 } // namespace ovx

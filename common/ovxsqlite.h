@@ -1,5 +1,6 @@
 #pragma once
-// SQLite's own calls on a connection the Qt SQL driver opened.
+// SQLite's own calls on a connection the Qt SQL driver opened, and the order of texts as the
+// user reads them.
 #include <QSqlDatabase>
 
 struct sqlite3;
@@ -17,4 +18,13 @@ QString lastFailureWithReason(const QSqlDatabase &db);
 // Calls hook(data) before each write transaction of the connection is committed (none: null);
 // SQLite holds data until the hook is replaced or the connection closes.
 void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data);
+
+// The text a stored rich-text document shows (its plain text); any other text as a rich-text
+// view shows it.
+QString shownText(const QString &stored);
+// Makes the connection know the SQL function ovx_shown_text(value), shownText of a text, and
+// the collation "ovx_locale", the order of the default locale without regard to case (QCollator),
+// so that "ORDER BY ovx_shown_text(description) COLLATE ovx_locale" sorts as the user reads.
+// False when the connection is no open SQLite connection.
+bool installShownTextOrder(const QSqlDatabase &db);
 } // namespace ovx

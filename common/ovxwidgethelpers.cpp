@@ -3,6 +3,8 @@
 #include "ovxhelpers.h"
 
 #include <QCursor>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QWidget>
 
 void beginBusy(QWidget *widget)
@@ -37,4 +39,21 @@ void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre)
     widget->resize(size.width(), widget->height());
     if (centre)
         centerOnScreen(widget);
+}
+
+int titleBarWidth(const QWidget *window)
+{
+    QFont font = window->font();
+    font.setBold(true);
+    const int title = QFontMetrics(font).horizontalAdvance(window->windowTitle());
+    // A title bar is about as high as its icon and buttons are wide: the icon on the left, and
+    // up to three buttons on the right, with a margin on either side.
+    const int bar = qMax(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window),
+                         QFontMetrics(font).height() + 8);
+    return title + 4 * bar + 2 * 8;
+}
+
+void fitWindowTitle(QWidget *window)
+{
+    window->setMinimumWidth(qMax(window->minimumWidth(), titleBarWidth(window)));
 }

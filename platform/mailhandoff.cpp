@@ -138,8 +138,10 @@ MailHandOff::Result XdgEmailHandOff::handOver(const MailMessage &message)
     auto *process = new QProcess;
     process->setProgram(program.absoluteFilePath());
     process->setArguments(arguments(message, paths));
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // What the mail program and the programs it starts print holds the mail: the mailto address
+    // with the whole body, the attachments' paths. None of it reaches the terminal or a log.
     process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     process->start();
     if (!process->waitForStarted()) {
         delete process;

@@ -1,6 +1,12 @@
 // Helpers of every script run: text conversions, the diary's reports, photos and companies,
 // and the photo album that the album layouts build.
 
+// Marks a text that reaches tr() later, through a variable, for the translation catalogues;
+// returns it unchanged.
+function QT_TR_NOOP(text) {
+    return text;
+}
+
 function textOf(value) {
     return value === null || value === undefined ? "" : String(value);
 }
@@ -69,11 +75,11 @@ function projectName() {
 
 // The photo categories: number, model getter and title.
 var PhotoCategories = [
-    { type: 1, model: "modelEntryPhoto1", title: "Fotos Bautenstand" },
-    { type: 2, model: "modelEntryPhoto2", title: "Fotos Mängel" },
-    { type: 3, model: "modelEntryPhoto3", title: "Fotos Behinderungen" },
-    { type: 4, model: "modelEntryPhoto4", title: "Fotos Wichtige Baumaßnahmen" },
-    { type: 5, model: "modelEntryPhoto5", title: "Fotos Baustoffe" }
+    { type: 1, model: "modelEntryPhoto1", title: QT_TR_NOOP("Fotos Bautenstand") },
+    { type: 2, model: "modelEntryPhoto2", title: QT_TR_NOOP("Fotos Mängel") },
+    { type: 3, model: "modelEntryPhoto3", title: QT_TR_NOOP("Fotos Behinderungen") },
+    { type: 4, model: "modelEntryPhoto4", title: QT_TR_NOOP("Fotos Wichtige Baumaßnahmen") },
+    { type: 5, model: "modelEntryPhoto5", title: QT_TR_NOOP("Fotos Baustoffe") }
 ];
 
 // The photos of a report with a picture, in category and list order.

@@ -3,8 +3,8 @@
 
 var ExchangeFormat = "ostrand-pocketpc";
 var ExchangeVersion = 1;
-var ReportFilter = "Pocket PC Bericht (*.ppc)";
-var CompanyListFilter = "Pocket PC Firmenliste (*.txt)";
+var ReportFilter = QT_TR_NOOP("Pocket PC Bericht (*.ppc)");
+var CompanyListFilter = QT_TR_NOOP("Pocket PC Firmenliste (*.txt)");
 
 var ReportFields = ["inspection_date", "inspection_time_from", "inspection_time_to", "env_time", "env_weather1",
                     "env_weather2", "env_weather3", "env_temperature", "env_humidity", "progress", "deficiencies",

@@ -3,41 +3,51 @@
 // by the engine in every flowing text.
 
 // The categories of rows: title, model getter and the columns (heading, field; company
-// fields are shown as the company's line).
+// fields are shown as the company's line). Titles and headings are translated when printed.
 var Categories = [
-    { title: "Anwesende", model: "modelEntryAttendee",
-      columns: [["Firma / Person", "company_id"], ["Bemerkung", "comment"]] },
-    { title: "Baubesetzung", model: "modelEntryWorkforce",
-      columns: [["Firma", "company_id"], ["Anzahl", "person_count"], ["Personal", "person_type"],
-                ["Stunden", "man_hours"], ["Bemerkung", "comment"]] },
-    { title: "Abnahmen", model: "modelEntryAcceptance",
-      columns: [["Beschreibung", "description"], ["Firma", "company_id"]] },
-    { title: "Mängel", model: "modelEntryDfcy",
-      columns: [["Raum", "roomname"], ["Raumbuch-Nr.", "roombook_number"], ["Beschreibung", "description"],
-                ["Firma", "company_id"], ["Frist", "date"]] },
-    { title: "Behinderungen", model: "modelEntryObstruction",
-      columns: [["Beschreibung", "description"], ["Firma", "company_id"], ["Datum", "date"]] },
-    { title: "Verzüge", model: "modelEntryDelay",
-      columns: [["Beschreibung", "description"], ["Firma", "company_id"], ["Datum", "date"]] },
-    { title: "Bedenken", model: "modelEntryConcern",
-      columns: [["Beschreibung", "description"], ["Firma", "company_id"]] },
-    { title: "Wichtige Baumaßnahmen", model: "modelEntryConstructionmeasure",
-      columns: [["Beschreibung", "description"], ["von", "timefrom"], ["bis", "timeto"], ["Firma", "company_id"]] },
-    { title: "Weisungen", model: "modelEntryDirective",
-      columns: [["Beschreibung", "description"], ["Firma", "company_id"]] },
-    { title: "Zusatzleistungen", model: "modelEntryAuxiliaryservice",
-      columns: [["Beschreibung", "description"], ["Firma", "company_id"]] },
-    { title: "Telefonnotizen", model: "modelEntryTelephoneNotice",
-      columns: [["Notiz", "description"], ["Firma", "company_id"], ["Zeit", "time"]] },
-    { title: "Baustoffe", model: "modelEntryConstructionmaterial",
-      columns: [["Material", "material"], ["Menge", "quantity"], ["Einheit", "unit"], ["Verarbeitung", "process"],
-                ["Firma", "company_id"], ["Arbeitsablauf", "workflow"], ["Bemerkung", "note"]] },
-    { title: "Pläne und Dokumente", model: "modelEntryScheduleddelivery",
-      columns: [["Nummer", "deliverynumber"], ["Index", "deliveryindex"], ["Datum", "deliverydate"],
-                ["Firma", "company_id"], ["Bemerkung", "comment"]] },
-    { title: "Geräte und Maschinen", model: "modelEntryEquipment",
-      columns: [["Gerät", "equipment"], ["Einsatzbereich", "operating_zone"], ["Firma", "company_id"],
-                ["Betriebszeit", "operating_time"], ["Stillstand", "downtime"], ["Bemerkung", "comment"]] }
+    { title: QT_TR_NOOP("Anwesende"), model: "modelEntryAttendee",
+      columns: [[QT_TR_NOOP("Firma / Person"), "company_id"], [QT_TR_NOOP("Bemerkung"), "comment"]] },
+    { title: QT_TR_NOOP("Baubesetzung"), model: "modelEntryWorkforce",
+      columns: [[QT_TR_NOOP("Firma"), "company_id"], [QT_TR_NOOP("Anzahl"), "person_count"],
+                [QT_TR_NOOP("Personal"), "person_type"], [QT_TR_NOOP("Stunden"), "man_hours"],
+                [QT_TR_NOOP("Bemerkung"), "comment"]] },
+    { title: QT_TR_NOOP("Abnahmen"), model: "modelEntryAcceptance",
+      columns: [[QT_TR_NOOP("Beschreibung"), "description"], [QT_TR_NOOP("Firma"), "company_id"]] },
+    { title: QT_TR_NOOP("Mängel"), model: "modelEntryDfcy",
+      columns: [[QT_TR_NOOP("Raum"), "roomname"], [QT_TR_NOOP("Raumbuch-Nr."), "roombook_number"],
+                [QT_TR_NOOP("Beschreibung"), "description"], [QT_TR_NOOP("Firma"), "company_id"],
+                [QT_TR_NOOP("Frist"), "date"]] },
+    { title: QT_TR_NOOP("Behinderungen"), model: "modelEntryObstruction",
+      columns: [[QT_TR_NOOP("Beschreibung"), "description"], [QT_TR_NOOP("Firma"), "company_id"],
+                [QT_TR_NOOP("Datum"), "date"]] },
+    { title: QT_TR_NOOP("Verzüge"), model: "modelEntryDelay",
+      columns: [[QT_TR_NOOP("Beschreibung"), "description"], [QT_TR_NOOP("Firma"), "company_id"],
+                [QT_TR_NOOP("Datum"), "date"]] },
+    { title: QT_TR_NOOP("Bedenken"), model: "modelEntryConcern",
+      columns: [[QT_TR_NOOP("Beschreibung"), "description"], [QT_TR_NOOP("Firma"), "company_id"]] },
+    { title: QT_TR_NOOP("Wichtige Baumaßnahmen"), model: "modelEntryConstructionmeasure",
+      columns: [[QT_TR_NOOP("Beschreibung"), "description"], [QT_TR_NOOP("von"), "timefrom"],
+                [QT_TR_NOOP("bis"), "timeto"], [QT_TR_NOOP("Firma"), "company_id"]] },
+    { title: QT_TR_NOOP("Weisungen"), model: "modelEntryDirective",
+      columns: [[QT_TR_NOOP("Beschreibung"), "description"], [QT_TR_NOOP("Firma"), "company_id"]] },
+    { title: QT_TR_NOOP("Zusatzleistungen"), model: "modelEntryAuxiliaryservice",
+      columns: [[QT_TR_NOOP("Beschreibung"), "description"], [QT_TR_NOOP("Firma"), "company_id"]] },
+    { title: QT_TR_NOOP("Telefonnotizen"), model: "modelEntryTelephoneNotice",
+      columns: [[QT_TR_NOOP("Notiz"), "description"], [QT_TR_NOOP("Firma"), "company_id"],
+                [QT_TR_NOOP("Zeit"), "time"]] },
+    { title: QT_TR_NOOP("Baustoffe"), model: "modelEntryConstructionmaterial",
+      columns: [[QT_TR_NOOP("Material"), "material"], [QT_TR_NOOP("Menge"), "quantity"],
+                [QT_TR_NOOP("Einheit"), "unit"], [QT_TR_NOOP("Verarbeitung"), "process"],
+                [QT_TR_NOOP("Firma"), "company_id"], [QT_TR_NOOP("Arbeitsablauf"), "workflow"],
+                [QT_TR_NOOP("Bemerkung"), "note"]] },
+    { title: QT_TR_NOOP("Pläne und Dokumente"), model: "modelEntryScheduleddelivery",
+      columns: [[QT_TR_NOOP("Nummer"), "deliverynumber"], [QT_TR_NOOP("Index"), "deliveryindex"],
+                [QT_TR_NOOP("Datum"), "deliverydate"], [QT_TR_NOOP("Firma"), "company_id"],
+                [QT_TR_NOOP("Bemerkung"), "comment"]] },
+    { title: QT_TR_NOOP("Geräte und Maschinen"), model: "modelEntryEquipment",
+      columns: [[QT_TR_NOOP("Gerät"), "equipment"], [QT_TR_NOOP("Einsatzbereich"), "operating_zone"],
+                [QT_TR_NOOP("Firma"), "company_id"], [QT_TR_NOOP("Betriebszeit"), "operating_time"],
+                [QT_TR_NOOP("Stillstand"), "downtime"], [QT_TR_NOOP("Bemerkung"), "comment"]] }
 ];
 
 function cellText(model, row, field) {
@@ -102,6 +112,18 @@ function printPhotos(out, entryId) {
     }
 }
 
+// The time of the weather reading as "hh:mm"; empty when it was never set: midnight is the time
+// fields' empty time, and a report of an older diary that still holds its creation time in the
+// reading time and both inspection times alike was never given one.
+function measurementTime(all, row) {
+    var time = timeText(all.data(row, "env_time"));
+    if (time === "" || time === "00:00")
+        return "";
+    if (time === timeText(all.data(row, "inspection_time_from")) && time === timeText(all.data(row, "inspection_time_to")))
+        return "";
+    return time;
+}
+
 function printReport(entryId) {
     var all = document.modelEntryAll();
     var row = all.rowById(entryId);
@@ -121,7 +143,8 @@ function printReport(entryId) {
     for (var w = 0; w < weather.length; ++w)
         if (trimmed(weather[w]) !== "")
             shown.push(trimmed(weather[w]));
-    tableRow(head, [tr("Wetter") + " (" + timeText(all.data(row, "env_time")) + ")", shown.join(", "),
+    var time = measurementTime(all, row);
+    tableRow(head, [tr("Wetter") + (time !== "" ? " (" + time + ")" : ""), shown.join(", "),
                     tr("Temperatur / Feuchte"), textOf(all.data(row, "env_temperature")) + " / " +
                     textOf(all.data(row, "env_humidity"))]);
 

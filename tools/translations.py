@@ -14,6 +14,10 @@ German, the source language, has a catalogue of its own ({kav,wox}_de.ts) with o
 texts whose source is not what a German user reads (plural forms among them): de.tsv holds
 them as German source <TAB> German text.
 
+The layout scripts (scripts/*.js, run by kavdesk) translate in the context "Scripts": their
+tr() texts and the texts marked with QT_TR_NOOP (tools/scripttexts.py reads them) join kavdesk's
+catalogues beside what lupdate collects.
+
 Plural forms: a source written with %n and translated through tr() with a count (numerus) gets
 its forms in one field, singular first, separated by "||" (also in de.tsv).
 
@@ -31,6 +35,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+import scripttexts
+
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(TOP, 'resources', 'translations')
 LANGUAGES = ['en_GB', 'en_US', 'es']
@@ -42,8 +48,8 @@ PLURAL_FORMS = 2
 PLURAL_SEPARATOR = '||'
 SHARED = ['common', 'platform', 'kits', 'resources/forms']
 PROGRAMS = {
-    'kav': {'sources': ['kavdesk'] + SHARED, 'dictionaries': ['kav.tsv']},
-    'wox': {'sources': ['velmora'] + SHARED, 'dictionaries': ['wox.tsv', 'kav.tsv']},
+    'kav': {'sources': ['kavdesk'] + SHARED, 'dictionaries': ['kav.tsv'], 'scripts': True},
+    'wox': {'sources': ['velmora'] + SHARED, 'dictionaries': ['wox.tsv', 'kav.tsv'], 'scripts': False},
 }
 
 # The product names of each language: a translation names only those of its own language
@@ -192,6 +198,9 @@ def compare_marks(source, text):
     found = []
     if sorted(re.findall(r'%(?:\d+|n)', source)) != sorted(re.findall(r'%(?:\d+|n)', text)):
         found.append('placeholders differ')
+    # The layout engine's page fields ("${page.cur}").
+    if sorted(re.findall(r'\$\{[\w.]+\}', source)) != sorted(re.findall(r'\$\{[\w.]+\}', text)):
+        found.append('page fields differ')
     if accelerators(source) != accelerators(text):
         found.append('accelerators differ')
     tags = r'</?' + HTML_TAGS + r'(?=[\s/>])'
@@ -225,7 +234,35 @@ def run_lupdate(lupdate, program, target):
     # Texts lupdate cannot place (tr() outside a class, QT_TR_NOOP at namespace scope) are lost.
     warnings = [l for l in result.stdout.splitlines() if 'cannot be called without context' in l
                 or 'lacks Q_OBJECT' in l]
+    if PROGRAMS[program]['scripts']:
+        add_script_messages(target)
     return warnings
+
+
+def add_script_messages(template):
+    """Puts the texts of the layout scripts into the lupdate template, context "Scripts"."""
+    tree = ET.parse(template)
+    root = tree.getroot()
+    context = next((c for c in root.findall('context') if c.findtext('name') == scripttexts.CONTEXT), None)
+    if context is None:
+        context = ET.Element('context')
+        ET.SubElement(context, 'name').text = scripttexts.CONTEXT
+        names = [c.findtext('name') for c in root.findall('context')]
+        position = sum(1 for name in names if name < scripttexts.CONTEXT)
+        children = list(root)
+        first_context = next((k for k, child in enumerate(children) if child.tag == 'context'), len(children))
+        root.insert(first_context + position, context)
+    held = {(m.findtext('source'), m.findtext('comment')) for m in context.findall('message')}
+    for _, _, source, disambiguation in scripttexts.messages(TOP):
+        if (source, disambiguation) in held:
+            continue
+        held.add((source, disambiguation))
+        message = ET.SubElement(context, 'message')
+        ET.SubElement(message, 'source').text = source
+        if disambiguation is not None:
+            ET.SubElement(message, 'comment').text = disambiguation
+        ET.SubElement(message, 'translation', {'type': 'unfinished'})
+    tree.write(template, encoding='utf-8', xml_declaration=True)
 
 
 def escape(text):

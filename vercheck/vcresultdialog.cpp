@@ -68,7 +68,7 @@ bool ResultDialog::checkBoxVisible() const
 
 QString ResultDialog::downloadMessage() const
 {
-    return download_message(m_state.language);
+    return download_message(m_state.language, m_state.velmoraMode);
 }
 
 int ResultDialog::press(Button button, bool checked)

@@ -1,6 +1,7 @@
 #include "vcrun.h"
 
 #include "vchttp.h"
+#include "windowport.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -68,6 +69,16 @@ bool is_silent(const QStringList &arguments)
     return !arguments.isEmpty() && arguments.first().startsWith(QStringLiteral("-s"));
 }
 
+QString unknown_argument(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument != QLatin1String("-vq") && !argument.startsWith(QLatin1String("-s"))
+            && !argument.startsWith(QLatin1String("-f")))
+            return argument;
+    }
+    return QString();
+}
+
 QString local_data_folder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -125,6 +136,11 @@ int run_update_check(const QStringList &arguments, const QString &programFolder,
     state.velmoraMode = is_velmora_mode(arguments);
     state.silent = is_silent(arguments);
     state.language = detect_language(state.velmoraMode);
+    const QString unknown = unknown_argument(arguments);
+    if (!unknown.isNull()) {
+        ovx::critical(nullptr, ResultDialog::title(), unknown_argument_message(state.language, unknown));
+        return UnknownArgumentExit;
+    }
     state.programFolder = programFolder;
     state.dataFolder = data_folder(localDataFolder, programFolder, state.velmoraMode);
 

@@ -20,10 +20,16 @@ constexpr int ReceiveTimeout = 10000;
 // Exit code of a silent check that found errors the user no longer wants to see.
 constexpr int SilencedErrorExit = -1;
 
-// "-vq" as any argument: only the defect-tracking program's entries, German texts.
+// Exit code of a run refused for an argument it does not know.
+constexpr int UnknownArgumentExit = 2;
+
+// "-vq" as any argument: only the defect-tracking program's entries, in its language.
 bool is_velmora_mode(const QStringList &arguments);
 // A command line beginning with "-s": the silent check at a program's start.
 bool is_silent(const QStringList &arguments);
+// The first argument that is none of "-vq" and the words beginning with "-s" or "-f" (which
+// count as the first argument only); a null string when every one is known.
+QString unknown_argument(const QStringList &arguments);
 
 // The user's local data folder ($XDG_DATA_HOME or ~/.local/share), empty when unknown.
 QString local_data_folder();
@@ -35,7 +41,8 @@ QString data_folder(const QString &localDataFolder, const QString &programFolder
 // differs from the installed one and from the known one (when the known list was read).
 QByteArray compare_versions(const Lines &installed, const Lines *known, const Lines &server, bool velmoraMode);
 
-// The whole run; returns the exit code (0, or SilencedErrorExit).
+// The whole run; returns the exit code (0, SilencedErrorExit, or UnknownArgumentExit after the
+// user was told which argument was not known and nothing was checked).
 int run_update_check(const QStringList &arguments, const QString &programFolder,
                      const QString &localDataFolder, ResultDialogPresenter &presenter);
 

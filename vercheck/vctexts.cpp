@@ -1,5 +1,6 @@
 #include "vctexts.h"
 
+#include "ovxinstall.h"
 #include "ovxlanguagecode.h"
 #include "vcsites.h"
 
@@ -41,7 +42,8 @@ Texts errorHeadings = {"Die Update-Prüfung ist aufgrund folgender Fehler fehlge
 
 Texts upToDateMessages = {"Ihre Programme sind auf dem aktuellen Stand.", "Your programs are up to date.",
                           "Su programa está en el último estado."};
-const char *const velmoraUpToDate = "Ihr Fendrix ist auf dem aktuellen Stand.";
+Texts velmoraUpToDate = {"Ihr Fendrix ist auf dem aktuellen Stand.", "Your Fendrix is up to date.",
+                         "Su Fendrix está en el último estado."};
 
 Texts downloadMessages = {
     "Laden Sie die Setup-Datei der Freeware herunter, schließen Sie alle Tarvelo Programme und starten Sie die "
@@ -50,17 +52,31 @@ Texts downloadMessages = {
     "Por favor descargue el Freeware archivo de instalación, cierre el programa Ostrano y inicie la instalación "
     "con un doble clic."};
 
+// Velmora's users may have no diary program: the English and Spanish texts name none.
+Texts velmoraDownloadMessages = {
+    "Laden Sie die Setup-Datei der Freeware herunter, schließen Sie alle Tarvelo Programme und starten Sie die "
+    "Setup-Datei.",
+    "Download the Freeware setup file, close all Tarvelo programs and execute the setup file.",
+    "Por favor descargue el Freeware archivo de instalación, cierre todos los programas de Tarvelo e inicie la "
+    "instalación con un doble clic."};
+
+Texts unknownArguments = {
+    "Unbekanntes Argument: %1\nDie Update-Prüfung kennt nur -vq, -s und -f. Es wurde nicht nach Updates gesucht.",
+    "Unknown argument: %1\nThe update check knows only -vq, -s and -f. No check for updates was made.",
+    "Argumento desconocido: %1\nLa prueba de actualizaciones solo admite -vq, -s y -f. No se han buscado "
+    "actualizaciones."};
+
 Texts setupFiles = {"tarvelo.exe", "ostrel.exe", "ostrano.exe"};
 Texts sites = {VERCHECK_MAKER_SITE, VERCHECK_ENGLISH_SITE, VERCHECK_SPANISH_SITE};
 } // namespace
 
 Language detect_language(bool velmoraMode)
 {
-    if (velmoraMode)
-        return German;
-    const QSettings diarySettings(QSettings::NativeFormat, QSettings::UserScope,
-                                  QStringLiteral("Tarvelo - Software"), QStringLiteral("Ostrand"));
-    const int code = ovx::storedLanguageCode(diarySettings, QStringLiteral("language"), 0);
+    // The settings of the program that started the check.
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarvelo - Software"),
+                             velmoraMode ? OvxInstall::velmoraApplicationName() : QStringLiteral("Ostrand"));
+    const int code = ovx::storedLanguageCode(settings, velmoraMode ? QStringLiteral("Language")
+                                                                   : QStringLiteral("language"), 0);
     if (ovx::isEnglish(code))
         return English;
     if (ovx::isSpanish(code))
@@ -90,12 +106,17 @@ QString error_heading(Language language)
 
 QString uptodate_message(Language language, bool velmoraMode)
 {
-    return velmoraMode ? QString::fromUtf8(velmoraUpToDate) : pick(upToDateMessages, language);
+    return pick(velmoraMode ? velmoraUpToDate : upToDateMessages, language);
 }
 
-QString download_message(Language language)
+QString download_message(Language language, bool velmoraMode)
 {
-    return pick(downloadMessages, language);
+    return pick(velmoraMode ? velmoraDownloadMessages : downloadMessages, language);
+}
+
+QString unknown_argument_message(Language language, const QString &argument)
+{
+    return pick(unknownArguments, language).arg(argument);
 }
 
 QUrl setup_address(Language language)

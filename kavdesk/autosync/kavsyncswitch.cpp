@@ -85,10 +85,9 @@ bool KAVSyncSwitch::saveInCurrentFormat(KAVSyncSwitchHost &host, const QString &
         return false;
     // Cleared first, else the save would ask its own format question.
     host.setEarlierVersion(false);
+    // A failure has been told by the diary.
     const ovx::SaveResult saved = host.saveDiary(QString());
     host.diaryStateChanged();
-    if (saved == ovx::SaveResult::Failed)
-        ovx::critical(port, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
     if (saved != ovx::SaveResult::Saved) {
         host.setEarlierVersion(true);
         return false;
@@ -147,8 +146,6 @@ bool KAVSyncSwitch::start(bool quiet)
             return false;
         const ovx::SaveResult saved = m_host.saveDiary(chosen);
         m_host.diaryStateChanged();
-        if (saved == ovx::SaveResult::Failed)
-            ovx::critical(port, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         if (saved != ovx::SaveResult::Saved)
             return false;
         path = m_host.documentPath();

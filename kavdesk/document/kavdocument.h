@@ -115,6 +115,8 @@ public:
     void setFilepath(const QString &path) { m_lifecycle.setFilePath(path); }
     QString filepathWorkingCopy() const { return m_lifecycle.workingCopy(); }
     bool isSaved() const { return m_lifecycle.isSaved(); }
+    // A save failed and none succeeded since (OvxDocumentLifecycle::saveFailed).
+    bool saveFailed() const { return m_lifecycle.saveFailed(); }
     bool isSampleDocument() const { return m_lifecycle.isSample(); }
     QString lockFilePath() const { return m_lifecycle.lockFilePath(); }
     // Anything else flushed to the disk now waits behind the working copy's flush.

@@ -99,7 +99,8 @@ int KAVDocumentModels::appendEntry()
         {QStringLiteral("inspection_date"), QDate::currentDate()},
         {QStringLiteral("inspection_time_from"), QTime::currentTime()},
         {QStringLiteral("inspection_time_to"), QTime::currentTime()},
-        {QStringLiteral("env_time"), QTime::currentTime()},
+        // No reading yet: midnight, the time fields' empty time, until the user sets one.
+        {QStringLiteral("env_time"), QTime(0, 0)},
         {QStringLiteral("env_weather1"), Empty},
         {QStringLiteral("env_weather2"), Empty},
         {QStringLiteral("env_weather3"), Empty},

@@ -125,7 +125,7 @@ void KAVReportNumbers::updateEntryDraftMark(int row)
         entryAll()->setValueAt(row, NumberField, tidied);
 }
 
-void KAVReportNumbers::widenEntryNumbers(int width)
+void KAVReportNumbers::widenEntryNumbers(int width, const QString &importedNumber)
 {
     if ((width != 4 && width != 5) || !entryAll() || width == entryNumberDigitCount(0))
         return;
@@ -133,10 +133,15 @@ void KAVReportNumbers::widenEntryNumbers(int width)
     ovx::Message notice;
     notice.icon = ovx::BoxIcon::Information;
     notice.title = tr("Umstellung der Datenbank");
-    notice.text = tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
-                     "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
-                      .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
-                      .arg(width);
+    notice.text = importedNumber.isEmpty()
+                      ? tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
+                           "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
+                            .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
+                            .arg(width)
+                      : tr("Der Baubericht Nr. %1 wird importiert. Die Datenbank wird jetzt auf %2-stellige "
+                           "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
+                            .arg(importedNumber)
+                            .arg(width);
     notice.buttons = ovx::BoxButton::Ok;
     m_document.userPort().ask(notice);
     setWaitCursor();

@@ -41,8 +41,9 @@ public:
     void updateEntryDraftMark(int row);
     // Pads every report number shorter than the width with leading "0"s and submits, showing a
     // notice meanwhile; only for width 4 or 5, and not when the first report has that many
-    // digits already.
-    void widenEntryNumbers(int width);
+    // digits already. The notice names the report being created (1000 or 10000), or, for an
+    // import, the imported report's number.
+    void widenEntryNumbers(int width, const QString &importedNumber = QString());
     bool hasUserIds();
 
 private:

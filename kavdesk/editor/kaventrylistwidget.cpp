@@ -7,8 +7,15 @@
 #include "ovxevents.h"
 #include "ovxpiemenu.h"
 #include "ui_kaventrylistwidget.h"
+#include "ovxwindowstate.h"
+#include "ovxdates.h"
 
 #include <QCursor>
+#include <QDate>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
+#include <tuple>
 #include <QHeaderView>
 #include <QMetaMethod>
 
@@ -100,6 +107,25 @@ void KAVEntryListWidget::slotDocumentOpened(KAVDocument *document)
     connect(table, &KAVTableView::beforeSorting, document, &KAVDocument::checkForSubmit, Qt::UniqueConnection);
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &KAVEntryListWidget::rowChanged,
             Qt::UniqueConnection);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &KAVEntryListWidget::rememberCurrentRow,
+            Qt::UniqueConnection);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &KAVEntryListWidget::restoreCurrentRow,
+            Qt::UniqueConnection);
+}
+
+void KAVEntryListWidget::rememberCurrentRow()
+{
+    const int row = ui->tableViewEntriesAll->currentIndex().row();
+    m_reportBeforeReset = row >= 0 ? reportId(row).toInt() : 0;
+}
+
+void KAVEntryListWidget::restoreCurrentRow()
+{
+    const int id = m_reportBeforeReset;
+    m_reportBeforeReset = 0;
+    const int row = m_model && id > 0 ? m_model->rowById(id) : -1;
+    if (row >= 0)
+        ui->tableViewEntriesAll->keepRowCurrent(row);
 }
 
 void KAVEntryListWidget::slotShowUserIds(KAVDocument *document)
@@ -126,12 +152,28 @@ void KAVEntryListWidget::showColumns(bool authors)
         table->setColumnWidthByName(UserIdField, KAVTableView::FixedWidth, AuthorWidth);
     table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, numberShare);
     table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, dateShare);
-    // The list is never narrower than its shares need to show whole numbers and dates.
+    // The list is never narrower than its shares need to show whole numbers and dates: those it
+    // holds, and those of reports still to come (a draft's number of four digits, the widest date
+    // in the locale's form), so that a list opened empty does not cut the first report's date.
+    // Measured as the cells measure their texts.
+    const auto textWidth = [table](const QString &text) {
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.font = table->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+        return table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), table).width()
+               + (table->showGrid() ? 1 : 0);
+    };
+    const QString widestNumber = QStringLiteral("0000") + KAVReportNumbers::draftMark();
+    const QString widestDate = ovx::shortDateText(QDate(2000, 12, 28));
     int rest = 0;
-    for (const auto &[field, share] : {std::pair<QString, int>{NumberField, numberShare}, {DateField, dateShare}}) {
+    for (const auto &[field, share, widest] :
+         {std::tuple<QString, int, QString>{NumberField, numberShare, widestNumber}, {DateField, dateShare, widestDate}}) {
         const int column = m_model->fieldIndex(field);
-        const int needed = qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
-                                table->horizontalHeader()->sectionSizeHint(column));
+        const int needed = std::max({static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
+                                     table->horizontalHeader()->sectionSizeHint(column), textWidth(widest)});
         rest = qMax(rest, (needed * 100 + share - 1) / share);
     }
     table->setMinimumWidth(rest + (authors ? AuthorWidth : 0) + table->widthBesideColumns());

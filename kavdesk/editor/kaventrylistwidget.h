@@ -60,6 +60,10 @@ protected:
 
 private slots:
     void announceClickedFirstRow(const QModelIndex &index);
+    // Writing the reports reads them again, which leaves the table without a current row; the
+    // report that was current stays current, so that the next click or arrow key changes it.
+    void rememberCurrentRow();
+    void restoreCurrentRow();
     void display_piemenu(const QModelIndex &index);
     void slotEntryAlterNumber();
     void slotEntryPrint();
@@ -89,5 +93,6 @@ private:
     int m_pieRow = -1;
     int m_currentRow = -1;
     int m_previousRow = -1;
+    int m_reportBeforeReset = 0;
     bool m_rowChangePending = false;
 };

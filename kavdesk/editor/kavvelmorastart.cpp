@@ -257,9 +257,8 @@ void start(QWidget *form, KAVDocument *document)
                                                  ovx::FolderPurpose::DiarySave);
         if (name.isEmpty())
             return;
+        // A failure has been told by the diary.
         const ovx::SaveResult saved = document->save(name);
-        if (saved == ovx::SaveResult::Failed)
-            ovx::critical(nullptr, KAVEntryWidget::tr("Fehler"), KAVEntryWidget::tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         if (saved != ovx::SaveResult::Saved)
             return;
         if (KAVMainWindow *main = kavMainWindow())

@@ -284,7 +284,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target, ovx::Us
         {QStringLiteral(":inspection_date"), QDate::currentDate()},
         {QStringLiteral(":inspection_time_from"), now},
         {QStringLiteral(":inspection_time_to"), now},
-        {QStringLiteral(":env_time"), now},
+        {QStringLiteral(":env_time"), QTime(0, 0)},
         {QStringLiteral(":construction_material_sample"), false},
         {QStringLiteral(":print_notice"), false},
         {QStringLiteral(":print_telephone_notice"), false},

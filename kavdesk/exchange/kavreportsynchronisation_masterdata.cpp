@@ -1,7 +1,7 @@
 // The master-data import: the project row and the company list of an exchange file replace the
 // diary's, the companies keeping the ids they have in the file. Everything is written in one
-// transaction of the diary; companies that reports of the diary still name and the file lacks
-// stay in the list.
+// transaction of the diary, the companies with statements prepared once; companies that reports
+// of the diary still name and the file lacks stay in the list.
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
@@ -133,9 +133,13 @@ KAVReportSynchronisation::MasterDataImport KAVReportSynchronisation::importMaste
         return code;
     };
 
+    // The file's companies of the two lists, each as the statement below takes its values.
+    QVector<QVariantList> fileRows;
+    QSet<int> fileIds;
     int highestId = 0;
     if (!keepCompanies) {
         QSqlQuery companies(db);
+        companies.setForwardOnly(true);
         if (!companies.exec(QStringLiteral("SELECT id, type, category, firstname,\tlastname, company, street, plz, city,"
                                            "\t\t\t\t\t\t\t\ttelephone, telefax, mobile, email, pos FROM company"))) {
             box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
@@ -143,60 +147,92 @@ KAVReportSynchronisation::MasterDataImport KAVReportSynchronisation::importMaste
                     .arg(filePath, companies.lastError().text()));
             return fail(MasterDataImport::Failed);
         }
-        QList<QHash<QString, QVariant>> rows;
-        QSet<int> fileIds;
+        const QSqlRecord columns = companies.record();
+        const int idColumn = columns.indexOf(IdField);
+        const int categoryColumn = columns.indexOf(CategoryField);
+        const int posColumn = columns.indexOf(QStringLiteral("pos"));
+        QVector<int> textColumns;
+        for (const char *text : CompanyTexts)
+            textColumns << columns.indexOf(QString::fromLatin1(text));
         while (companies.next()) {
-            QHash<QString, QVariant> fields;
-            const int id = companies.value(IdField).toInt();
-            fields.insert(IdField, id);
-            fields.insert(CategoryField, companies.value(CategoryField).toInt());
-            fields.insert(QStringLiteral("pos"), companies.value(QStringLiteral("pos")).toInt());
-            for (const char *text : CompanyTexts) {
-                const QString name = QString::fromLatin1(text);
-                fields.insert(name, companies.value(name).toString().trimmed());
-            }
+            const int id = companies.value(idColumn).toInt();
+            const int category = companies.value(categoryColumn).toInt();
             highestId = qMax(highestId, id);
             fileIds.insert(id);
-            rows.append(fields);
-        }
-
-        // The list is replaced; a company that a report names and the file lacks stays.
-        const QSet<int> referenced = referencedCompanies(document->connection());
-        for (KAVSqlTableModel *model : {persons, firms}) {
-            model->fetchAll();
-            for (int row = model->rowCount() - 1; row >= 0; --row) {
-                const int id = model->valueAt(row, IdField, Qt::EditRole).toInt();
-                if (fileIds.contains(id) || !referenced.contains(id)) {
-                    if (!model->removeRows(row, 1)) {
-                        box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
-                            tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte nicht gelöscht "
-                               "werden.\n\n Bitte wenden Sie sich an den Support.")
-                                .arg(filePath));
-                        return fail(MasterDataImport::Failed);
-                    }
-                }
-            }
-        }
-        for (const auto &fields : qAsConst(rows)) {
-            const int category = fields.value(CategoryField).toInt();
-            KAVSqlTableModel *model = category == 1 || category == -1 ? persons
-                                      : category == 2 || category == -2 ? firms
-                                                                        : nullptr;
-            if (!model)
+            if (category != 1 && category != -1 && category != 2 && category != -2)
                 continue;
-            if (model->appendRow(fields) < 0) {
-                box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
-                    tr("Fehler beim Import der Firmenliste der Importdatei\n%1.\nDas Anlegen eines Firmeneintrags ist "
-                       "fehlgeschlagen.\nDie Firmenliste wurde nicht importiert.")
-                        .arg(filePath));
-                return fail(MasterDataImport::Failed);
-            }
+            QVariantList row{id, category, companies.value(posColumn).toInt()};
+            for (const int column : qAsConst(textColumns))
+                row << companies.value(column).toString().trimmed();
+            fileRows.append(row);
         }
         changed << persons << firms;
     }
 
-    QSqlError error;
+    // The list is replaced; a company that a report names and the file lacks stays. The rows are
+    // written with statements of their own, each prepared once.
     bool told = false;
+    const auto replaceCompanies = [&]() -> bool {
+        for (KAVSqlTableModel *model : {persons, firms}) {
+            if (!model->writePendingRows())
+                return false;
+        }
+        QSqlDatabase diary = document->connection();
+        const QSet<int> referenced = referencedCompanies(diary);
+        QVector<int> removed;
+        {
+            QSqlQuery listed(diary);
+            listed.setForwardOnly(true);
+            if (!listed.exec(QStringLiteral("SELECT id FROM company WHERE category IN (1, -1, 2, -2)"))) {
+                box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
+                    tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte nicht gelöscht "
+                       "werden.\n\n Bitte wenden Sie sich an den Support.")
+                        .arg(filePath));
+                told = true;
+                return false;
+            }
+            while (listed.next()) {
+                const int id = listed.value(0).toInt();
+                if (fileIds.contains(id) || !referenced.contains(id))
+                    removed.append(id);
+            }
+        }
+        QSqlQuery remove(diary);
+        bool ok = remove.prepare(QStringLiteral("DELETE FROM company WHERE id = ?"));
+        for (int i = 0; ok && i < removed.size(); ++i) {
+            remove.addBindValue(removed.at(i));
+            ok = remove.exec();
+        }
+        if (!ok) {
+            box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
+                tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte nicht gelöscht "
+                   "werden.\n\n Bitte wenden Sie sich an den Support.")
+                    .arg(filePath));
+            told = true;
+            return false;
+        }
+        QSqlQuery insert(diary);
+        ok = insert.prepare(QStringLiteral("INSERT INTO company (id, category, pos, type, firstname, lastname, company, "
+                                           "street, plz, city, telephone, telefax, mobile, email) VALUES (?, ?, ?, ?, ?, "
+                                           "?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int i = 0; ok && i < fileRows.size(); ++i) {
+            const QVariantList &row = fileRows.at(i);
+            for (int value = 0; value < row.size(); ++value)
+                insert.bindValue(value, row.at(value));
+            ok = insert.exec();
+        }
+        if (!ok) {
+            box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
+                tr("Fehler beim Import der Firmenliste der Importdatei\n%1.\nDas Anlegen eines Firmeneintrags ist "
+                   "fehlgeschlagen.\nDie Firmenliste wurde nicht importiert.")
+                    .arg(filePath));
+            told = true;
+            return false;
+        }
+        return true;
+    };
+
+    QSqlError error;
     const bool ok = document->transactions().run(
         [&] {
             if (!keepCompanies) {
@@ -212,11 +248,9 @@ KAVReportSynchronisation::MasterDataImport KAVReportSynchronisation::importMaste
                     return false;
                 }
             }
-            for (KAVSqlTableModel *model : qAsConst(changed)) {
-                if (!model->writePendingRows())
-                    return false;
-            }
-            return true;
+            if (changed.contains(project) && !project->writePendingRows())
+                return false;
+            return keepCompanies || replaceCompanies();
         },
         &error);
     if (!ok) {

@@ -416,8 +416,10 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
         ask(request);
         return false;
     }
+    // The notice names the report being imported, with the number it gets in the wider diary.
     for (const int width : KavReportNumber::wideningSteps(highest, document->numbers().entryNumberDigitCount(0)))
-        document->numbers().widenEntryNumbers(width);
+        document->numbers().widenEntryNumbers(
+            width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width));
     // A new report's number takes the width of a widened diary, as every number in it has.
     const int width = document->numbers().entryNumberDigitCount(0);
     if (!turn.replacing && width > KavReportNumber::MinWidth)

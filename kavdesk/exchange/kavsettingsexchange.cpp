@@ -262,22 +262,6 @@ int languageOfGroup(const QString &group, const QString &prefix)
                : -1;
 }
 
-// The lines up to the end line, joined by line feeds.
-bool readText(QTextStream &in, int &lineNumber, QString &text)
-{
-    QStringList lines;
-    QString line;
-    for (;;) {
-        if (!readSettingsLine(in, lineNumber, line))
-            return false;
-        if (line == KavTokens::StringEnd)
-            break;
-        lines << line;
-    }
-    text = lines.join(QLatin1Char('\n'));
-    return true;
-}
-
 // One print-text list of a language as the file holds it.
 struct PrintTextGroup {
     QString group;
@@ -334,8 +318,8 @@ public:
     {
     }
 
-    // False when the file ends too early (told at once) or holds what no written file holds
-    // (fault() says what and where).
+    // False when the file ends too early or holds what no written file holds (fault() says
+    // what and where).
     bool read()
     {
         QStringList seen;
@@ -364,7 +348,34 @@ public:
     QString fault() const { return m_fault; }
 
 private:
-    bool next(QString &line) { return readSettingsLine(m_in, m_line, line); }
+    // The next line; at the end of the file fault() tells which line is missing.
+    bool next(QString &line)
+    {
+        if (m_in.atEnd()) {
+            ++m_line;
+            m_fault = text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Die Einstellungen wurden nicht geladen: "
+                                                                          "unerwartetes Dateiende in Zeile %1."))
+                          .arg(m_line);
+            return false;
+        }
+        return readSettingsLine(m_in, m_line, line);
+    }
+
+    // The lines up to the end line, joined by line feeds.
+    bool readText(QString &value)
+    {
+        QStringList lines;
+        QString line;
+        for (;;) {
+            if (!next(line))
+                return false;
+            if (line == KavTokens::StringEnd)
+                break;
+            lines << line;
+        }
+        value = lines.join(QLatin1Char('\n'));
+        return true;
+    }
     void set(const QString &key, const QVariant &value) { m_content.values.append({key, value}); }
 
     // The line just read is not what its place takes.
@@ -586,7 +597,7 @@ private:
                 PrintTextGroup group{line, versionNumber, {}};
                 for (int i = 0; i < count; ++i) {
                     QString centry, transEntry;
-                    if (!readText(m_in, m_line, centry) || !readText(m_in, m_line, transEntry))
+                    if (!readText(centry) || !readText(transEntry))
                         return false;
                     group.entries.append({centry, transEntry});
                 }
@@ -629,7 +640,7 @@ private:
                     m_content.wordListKeys.append(
                         {key, type == QLatin1String("int") ? QVariant(int(number)) : QVariant(number), true});
             } else if (type == QLatin1String("QString")) {
-                if (!readText(m_in, m_line, value))
+                if (!readText(value))
                     return false;
                 if (wordList)
                     m_content.wordListKeys.append({key, value, false});

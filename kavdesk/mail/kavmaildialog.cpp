@@ -8,6 +8,7 @@
 #include "kavtempfiles.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
+#include "kavdocumenttransactions.h"
 #include "kavmailhandoffresult.h"
 #include "kavsqltablemodel.h"
 #include "ovxdates.h"
@@ -30,6 +31,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTextEdit>
@@ -284,14 +286,18 @@ void KAVMailDialog::actionSubmit()
     resetEntriesTable();
     if (!m_document || !m_document->models().modelAddresslist())
         return;
+    // The entries of every list, the lists and the project row's templates in one transaction:
+    // all or none, the rows staying pending after a failure.
+    QList<KAVSqlTableModel *> models;
     for (int id : addresslistIds())
-        m_document->models().modelAddresslistItem(id)->submitAllFetched();
-    m_document->models().modelAddresslist()->submitAllFetched();
+        models << m_document->models().modelAddresslistItem(id);
+    models << m_document->models().modelAddresslist();
     if (KAVSqlTableModel *kav = m_document->models().modelKav()) {
         kav->setValueById(1, QStringLiteral("email_subject"), m_subject->text());
         kav->setValueById(1, QStringLiteral("email_body"), m_body->toPlainText());
-        kav->submitAllFetched();
+        models << kav;
     }
+    m_document->transactions().submitTogether(models);
 }
 
 void KAVMailDialog::revertMailContent()
@@ -315,7 +321,12 @@ void KAVMailDialog::showAddresslist(const QModelIndex &index)
 {
     if (!m_document || !index.isValid())
         return;
-    m_addresslistId = m_document->models().modelAddresslist()->valueAt(index.row(), IdField, Qt::EditRole).toInt();
+    showEntries(m_document->models().modelAddresslist()->valueAt(index.row(), IdField, Qt::EditRole).toInt());
+}
+
+void KAVMailDialog::showEntries(int addresslistId)
+{
+    m_addresslistId = addresslistId;
     m_entries->setModel(m_document->models().modelAddresslistItem(m_addresslistId));
     m_entries->hideAllColumns();
     for (const QString &field : {ActiveField, BccField, TypeField, LastnameField, CompanyField, EmailField})
@@ -386,28 +397,49 @@ void KAVMailDialog::importCompanies()
     if (!m_document || m_addresslistId == -1)
         return;
     KAVSqlTableModel *entries = m_document->models().modelAddresslistItem(m_addresslistId);
+    const auto fieldsOf = [](KAVSqlTableModel *model, int row) {
+        QStringList texts;
+        for (const QString &field : EntryFields)
+            texts << text(model, row, field);
+        return texts;
+    };
+    // The list's entries by their fields, the new ones added as they come.
+    entries->fetchAll();
+    QSet<QStringList> known;
+    const int entryCount = entries->rowCount();
+    for (int entry = 0; entry < entryCount; ++entry)
+        known.insert(fieldsOf(entries, entry));
+    bool first = entryCount == 0;
+    // The table shows the entries again once they are all there, not after each of them.
+    m_entries->setModel(nullptr);
+    // The new entries draw their ids in one bracket: the id counter is written once.
+    KAVDocumentTransactions &transactions = m_document->transactions();
+    const bool bracket = transactions.begin();
     for (KAVSqlTableModel *companies : {m_document->models().modelCompany1(), m_document->models().modelCompany2()}) {
         if (!companies)
             continue;
         companies->fetchAll();
-        for (int row = 0; row < companies->rowCount(); ++row) {
+        const int rows = companies->rowCount();
+        for (int row = 0; row < rows; ++row) {
             if (companies->valueAt(row, QStringLiteral("category"), Qt::EditRole).toInt() < 0)
                 continue;
-            bool known = false;
-            for (int entry = 0; entry < entries->rowCount() && !known; ++entry) {
-                known = true;
-                for (const QString &field : EntryFields)
-                    known = known && text(entries, entry, field) == text(companies, row, field);
-            }
-            if (known)
+            const QStringList fields = fieldsOf(companies, row);
+            if (known.contains(fields))
                 continue;
-            const int added = appendEntry(m_addresslistId);
+            const int added = m_document->models().appendAddresslistItem(m_addresslistId, first, !first);
             if (added < 0)
                 continue;
-            for (const QString &field : EntryFields)
-                entries->setValueAt(added, field, text(companies, row, field));
+            first = false;
+            for (int field = 0; field < fields.size(); ++field)
+                entries->setValueAt(added, EntryFields[field], fields.at(field));
+            known.insert(fields);
         }
     }
+    if (bracket)
+        transactions.end();
+    else
+        transactions.rollback();
+    showEntries(m_addresslistId);
 }
 
 void KAVMailDialog::storeOptions()

@@ -100,6 +100,8 @@ private:
     SmtpOutcome runSmtpSending(SmtpClient *client, const MimeMessage &message, bool *loginAccepted);
     void setupForm();
     void resetEntriesTable();
+    // Shows the entries of the address list with that id.
+    void showEntries(int addresslistId);
     void storeOptions();
     // The text with "$Projektname", "$Nummer" and "$Datum" replaced, in any language the
     // program knows (the English "$ProjectName" as well as the German).

@@ -2,6 +2,7 @@
 
 #include "dialogrunner.h"
 #include "filechooser.h"
+#include "ovxwidgethelpers.h"
 #include "kavcompanyimportdialog.h"
 #include "kavcompanyimportovxdialog.h"
 #include "kavdocument.h"
@@ -74,6 +75,7 @@ KAVImportSelectDialog::KAVImportSelectDialog(KAVDocument *document, QWidget *par
     connect(ovx, &QPushButton::clicked, this, &KAVImportSelectDialog::btnImportOvxData_clicked);
     connect(external, &QPushButton::clicked, this, &KAVImportSelectDialog::btnImportExternalData_clicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    fitWindowTitle(this);
 }
 
 void KAVImportSelectDialog::finish(bool imported)

@@ -242,6 +242,7 @@ void KAVProjectDataWidget::actionRevert()
             combos.at(i)->setCurrentIndex(companyRowOfId(m_addressModel, id));
         }
     }
+    m_formSnapshot = formSnapshot();
     setListFilters(false);
     kavResetCompanyListSorts();
 }
@@ -341,6 +342,7 @@ bool KAVProjectDataWidget::actionSubmit()
 
     if (m_document->marks().companyListsEdited() || textChanged)
         m_document->marks().setMasterDataChanged(true);
+    m_formSnapshot = formSnapshot();
     setListFilters(false);
     if (nameChanged)
         emit si_updateEntryWidget();
@@ -367,8 +369,44 @@ void KAVProjectDataWidget::remindOfProjectName()
                      ovx::BoxButton::Ok);
 }
 
-bool KAVProjectDataWidget::submitWhileRunning()
+quint64 KAVProjectDataWidget::checkBoxSnapshot() const
 {
+    quint64 snapshot = 0;
+    for (const QCheckBox *box : findChildren<QCheckBox *>()) {
+        snapshot <<= 1;
+        if (box->isChecked())
+            snapshot |= 1;
+    }
+    return snapshot;
+}
+
+QStringList KAVProjectDataWidget::formSnapshot() const
+{
+    QStringList values{ui->lineEditProjectname->text(), ui->te_projectaddress->toPlainText(),
+                       ui->te_projectdescription->toPlainText()};
+    for (const LineColumn &text : LineTexts)
+        values << ((*ui).*(text.edit))->text();
+    values << QString::number(checkBoxSnapshot());
+    // The participants by their ids: reading the address list again may move their rows.
+    for (QComboBox *combo : participantCombos())
+        values << QString::number(companyIdAtRow(m_addressModel, combo->currentIndex()));
+    return values;
+}
+
+bool KAVProjectDataWidget::hasPendingChanges() const
+{
+    KAVSqlTableModel *kav = m_document ? m_document->models().modelKav() : nullptr;
+    for (KAVSqlTableModel *model : {m_listModel1, m_listModel2, kav})
+        if (model && model->isDirty())
+            return true;
+    return kav && formSnapshot() != m_formSnapshot;
+}
+
+bool KAVProjectDataWidget::submitWhileRunning(OvxPendingChanges::Use use)
+{
+    // Nothing the user could still cancel is written without asking.
+    if (hasPendingChanges() && !OvxPendingChanges::agreeToWrite(this, use))
+        return false;
     if (!actionSubmit())
         return false;
     setListFilters(true);
@@ -378,7 +416,7 @@ bool KAVProjectDataWidget::submitWhileRunning()
 void KAVProjectDataWidget::sl_printProjectData()
 {
     // The printouts read the diary: the form is written first, so they show what the dialog does.
-    if (!submitWhileRunning())
+    if (!submitWhileRunning(OvxPendingChanges::Use::Print))
         return;
     if (ui->tabWidget->currentWidget() == ui->tab_projectdata)
         emit si_printProjectdata();
@@ -390,7 +428,7 @@ void KAVProjectDataWidget::sl_importCompanyData()
 {
     // The imports write the lists themselves, together with what the form holds: written
     // first, nothing of it waits for OK, and Cancel drops nothing the import reported added.
-    if (!m_document || !submitWhileRunning())
+    if (!m_document || !submitWhileRunning(OvxPendingChanges::Use::Import))
         return;
     KAVImportSelectDialog choice(m_document, this);
     ovx::execDialog(&choice);

@@ -4,14 +4,16 @@
 // the two company lists and the two company output formats. The main window builds it once and
 // keeps it; it works directly on the document's shared models: OK writes them in one
 // transaction, every other way out reads them back. "Drucken" and "Firmen importieren" write
-// them first too.
+// them first too, after asking when anything is pending.
 // Topics: kavprojectdatawidget.cpp (running, reading and writing the form),
 // kavprojectdatawidget_companies.cpp (company tables, participants, column widths),
 // kavprojectdatawidget_formats.cpp (output formats and their previews).
 #include "kavmasterdataservice.h"
+#include "ovxpendingchanges.h"
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -104,9 +106,16 @@ private:
     // Live rows only, or live and archived rows; the lists are read again with the filter.
     void setListFilters(bool liveOnly);
     void updatePrintButton();
-    // actionSubmit while the dialog stays open (printing and importing): the live rows shown
-    // again; false after a failed write.
-    bool submitWhileRunning();
+    // The check boxes' states, one bit each.
+    quint64 checkBoxSnapshot() const;
+    // What the form shows: its texts, check boxes and participants.
+    QStringList formSnapshot() const;
+    // The form or a list holds what is not written yet.
+    bool hasPendingChanges() const;
+    // actionSubmit while the dialog stays open (printing and importing), pending changes only
+    // after the user agreed: the live rows shown again; false when the user said No or the
+    // write failed.
+    bool submitWhileRunning(OvxPendingChanges::Use use);
     void clearForm();
     // The lists and the project row read again after a failed write.
     void reloadModels();
@@ -141,4 +150,6 @@ private:
     KAVSqlTableModel *m_listModel1 = nullptr;
     KAVSqlTableModel *m_listModel2 = nullptr;
     AllCompanyModel *m_addressModel = nullptr;
+    // The form as last read or written.
+    QStringList m_formSnapshot;
 };

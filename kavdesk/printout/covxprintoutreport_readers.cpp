@@ -417,8 +417,10 @@ void COvxPrintoutReport::get_weather(int entryId, COvxSectionColumn &column)
             {{QStringLiteral(":id"), entryId}}, QStringLiteral("get_weather"), __LINE__)
         && query.next()) {
         QString time = format_time(text(query, "env_time"));
-        // A new report holds its creation time in the measurement time and in the inspection
-        // times alike: while all three are still that one time, none was set, and none prints.
+        // Only a reading time the user set prints. A new report holds midnight, the time fields'
+        // empty time, which the formatter leaves empty; a report of an older diary held its
+        // creation time in the reading time and both inspection times alike: while all three
+        // are still that one time, none was set.
         if (time == format_time(text(query, "inspection_time_from"))
             && time == format_time(text(query, "inspection_time_to")))
             time.clear();

@@ -62,6 +62,11 @@ bool KAVDocumentAdapter::closeKeepingWorkingCopy()
     return m_document->closeForRecovery();
 }
 
+bool KAVDocumentAdapter::saveFailed() const
+{
+    return m_document->saveFailed();
+}
+
 bool KAVDocumentAdapter::isValid() const
 {
     return m_document->isValid();

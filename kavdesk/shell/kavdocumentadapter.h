@@ -25,6 +25,7 @@ public:
     ovx::SaveResult save(const QString &path) override;
     bool close() override;
     bool closeKeepingWorkingCopy() override;
+    bool saveFailed() const override;
     bool isValid() const override;
     bool isNew() const override;
     bool isSampleDocument() const override;

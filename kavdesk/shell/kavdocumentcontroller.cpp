@@ -168,7 +168,7 @@ void KAVDocumentController::leaveUnsavedWorkForRecovery()
     if (!hasOpenDocument())
         return;
     const bool submitted = m_host->askForSubmit();
-    if (submitted && !m_document->changes().isChanged())
+    if (submitted && !m_document->changes().isChanged() && !m_document->saveFailed())
         return;
     // A new diary has no file to recover into: its work ends as on a discard.
     if (!m_document->closeKeepingWorkingCopy())

@@ -122,10 +122,12 @@ private:
 
     Answer askSaveQuestion(bool readOnly, const QString &path);
     // Before the diary is closed (new, open, close): the save question; or, when the report shown
-    // cannot be written (told by the editor), the choice to close keeping the working copy for
-    // recovery, to discard, or to stay. Saved lets the close go on.
+    // cannot be written (told by the editor) or a save failed since the last one that succeeded,
+    // the choice to close keeping the working copy for recovery, to discard, or to stay. Saved
+    // lets the close go on.
     ovx::SaveResult saveBeforeClose();
-    Answer askKeepQuestion();
+    // reportWritten: the report shown went into the working copy, but a save failed.
+    Answer askKeepQuestion(bool reportWritten);
     // The explicit save of a write-protected file: false when the user cancels.
     bool askSaveReadOnly(const QString &path);
     // Opening steps after the file is open: exchange files, recent files, size notice.

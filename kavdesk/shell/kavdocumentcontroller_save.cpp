@@ -80,47 +80,39 @@ KAVDocumentController::Answer KAVDocumentController::askSaveQuestion(bool readOn
     }
 }
 
-KAVDocumentController::Answer KAVDocumentController::askKeepQuestion()
+KAVDocumentController::Answer KAVDocumentController::askKeepQuestion(bool reportWritten)
 {
     const bool recoverable = !m_document->isNew() && !m_document->isSampleDocument();
-    ovx::Message request;
-    request.icon = ovx::BoxIcon::Warning;
-    request.window = m_host->dialogParent();
-    request.title = tr("Dokument geändert");
-    request.text = tr("Die Änderungen des angezeigten Berichts konnten nicht gespeichert werden.");
-    request.buttons = ovx::BoxButton::None;
-    if (recoverable) {
-        request.text +=
-            tr("\n\n„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen "
-               "ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei\n%1\n"
-               "wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, "
-               "sind darin nicht enthalten.")
-                .arg(QDir::toNativeSeparators(m_document->filepath()));
-        request.customButtons = QStringList{tr("Behalten"), tr("Verwerfen"), tr("Abbrechen")};
-        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject};
-    } else {
-        request.customButtons = QStringList{tr("Verwerfen"), tr("Abbrechen")};
-        request.customRoles = {ovx::BoxRole::Destructive, ovx::BoxRole::Reject};
-    }
-    int chosen = ovx::UserPort::instance()->ask(request).customButton;
-    if (!recoverable && chosen >= 0)
-        ++chosen;
-    switch (chosen) {
-    case 0:
+    ovx::WindowPort port(m_host->dialogParent());
+    // After a failed save the shared question's own text; else the report that was not written.
+    const QString failure =
+        reportWritten ? QString() : tr("Die Änderungen des angezeigten Berichts konnten nicht gespeichert werden.");
+    const QString note = reportWritten ? QString()
+                                       : tr("Die Eingaben im angezeigten Bericht, die nicht geschrieben werden "
+                                            "konnten, sind darin nicht enthalten.");
+    switch (OvxDocumentLifecycle::askToKeepWork(port, tr("Dokument geändert"),
+                                                recoverable ? m_document->filepath() : QString(), failure, note)) {
+    case OvxDocumentLifecycle::KeepChoice::Keep:
         return Keep;
-    case 1:
+    case OvxDocumentLifecycle::KeepChoice::Discard:
         return Discard;
-    default:
-        return Cancel;
+    case OvxDocumentLifecycle::KeepChoice::Cancel:
+        break;
     }
+    return Cancel;
 }
 
 ovx::SaveResult KAVDocumentController::saveBeforeClose()
 {
     m_keepWorkingCopy = false;
-    if (!hasOpenDocument() || m_host->askForSubmit())
+    if (!hasOpenDocument())
         return saveDocument(false, false);
-    switch (askKeepQuestion()) {
+    // Work that a failed save left in the working copy only is kept or discarded, not saved
+    // again on the way out.
+    const bool submitted = m_host->askForSubmit();
+    if (submitted && !m_document->saveFailed())
+        return saveDocument(false, false);
+    switch (askKeepQuestion(submitted)) {
     case Keep:
         m_keepWorkingCopy = true;
         return ovx::SaveResult::Saved;
@@ -207,13 +199,13 @@ ovx::SaveResult KAVDocumentController::saveDocument(bool saveAs, bool explicitSa
     if (oldSynchronised && !plan.cloudSkipped && !plan.dialogShown)
         checkCloudBeforeSave(plan);
 
+    // A failure has been told by the document, with what became of the file and the work; the
+    // diary open again shows the report it showed.
     const ovx::SaveResult result = m_document->save(plan.target);
-    if (result == ovx::SaveResult::Cancelled)
-        return ovx::SaveResult::Cancelled;
     if (result != ovx::SaveResult::Saved) {
-        ovx::critical(m_host->dialogParent(), tr("Fehler"),
-                      tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
-        return ovx::SaveResult::Failed;
+        if (result == ovx::SaveResult::Failed && hasOpenDocument())
+            m_host->restoreReportView();
+        return result;
     }
     // The exchange files whose reports the diary now holds are no longer needed.
     m_sync->diarySaved();

@@ -26,6 +26,9 @@ public:
     // Closes a diary that has a file, keeping its working copy and lock file for the next open to
     // recover the unsaved work; false when that is not possible (a new diary) or failed.
     virtual bool closeKeepingWorkingCopy() { return false; }
+    // A save failed and none succeeded since: the work is in the working copy only, and closing
+    // asks to keep or discard it.
+    virtual bool saveFailed() const { return false; }
 
     virtual bool isValid() const = 0;
     virtual bool isNew() const = 0;

@@ -410,10 +410,9 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
             persons->removeRows(0, persons->rowCount());
         persons->submitAllFetched();
     }
+    // A failure has been told by the diary.
     const ovx::SaveResult saved = document()->save(target);
     if (saved != ovx::SaveResult::Saved) {
-        if (saved == ovx::SaveResult::Failed)
-            ovx::critical(window(), tr("Fehler"), tr("Beim Speichern des Ostrands ist ein Fehler aufgetreten!"));
         window()->closeDocument(false);
         window()->newDocument(true);
         return false;

@@ -202,6 +202,12 @@ void KAVTableView::setSortIndicator(int column, Qt::SortOrder order)
 
 void KAVTableView::selectRowById(int row)
 {
+    keepRowCurrent(row);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void KAVTableView::keepRowCurrent(int row)
+{
     const KAVSqlTableModel *table = tableModel();
     const QModelIndex index = table ? table->cellIndex(row, PersonCountColumn) : QModelIndex();
     if (index.isValid()) {
@@ -214,7 +220,6 @@ void KAVTableView::selectRowById(int row)
         model()->blockSignals(wasBlocked);
         m_selectionInProgress = wasSelecting;
     }
-    setFocus(Qt::OtherFocusReason);
 }
 
 void KAVTableView::slotSetItemFocus(int row, int col)

@@ -80,6 +80,8 @@ public:
     // Makes row current and selected (column 4 of the table model), without posting 1002;
     // the view takes the keyboard focus in every case.
     void selectRowById(int row);
+    // The same without taking the focus: a row that stays current while the model is read again.
+    void keepRowCurrent(int row);
     void setSortIndicator(int column, Qt::SortOrder order);
     // Enables sorting as QTableView does, but a change of the sort indicator sorts through
     // sortByColumn (beforeSorting, submit, re-selection) instead of sorting the model directly.

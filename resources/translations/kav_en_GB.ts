@@ -4868,10 +4868,6 @@ You must save the document before you connect it to Tarvelo Fendrix.</translatio
         <translation>Ostrel (*.qk2)</translation>
     </message>
     <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the document!</translation>
-    </message>
-    <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
         <translation>The document file was not found!</translation>
     </message>
@@ -5472,14 +5468,6 @@ If you want to synchronise the Ostrel with other PCs, run the first import of th
 %2</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the Ostrel!</translation>
-    </message>
-    <message>
         <source>Synchronisation</source>
         <translation>Synchronisation</translation>
     </message>
@@ -5584,6 +5572,10 @@ Export der Stammdaten fortsetzen?</source>
 Continue the master data export?</translation>
     </message>
     <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Sie können nicht in die Originaldatei exportieren!</source>
         <translation>You cannot export into the original file!</translation>
     </message>
@@ -5637,6 +5629,10 @@ Open the Ostrel file and switch on automatic synchronisation to import the excha
     <message>
         <source>Die Einstellungen wurden nicht geladen: der Abschnitt „%1“ fehlt, die Datei endet nach Zeile %2.</source>
         <translation>The settings were not loaded: the section “%1” is missing, the file ends after line %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.</source>
+        <translation>The settings were not loaded: unexpected end of file in line %1.</translation>
     </message>
     <message>
         <source>Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.</source>
@@ -7456,20 +7452,8 @@ Do you want to save the changes in a new file?</translation>
         <translation>The changes to the report shown could not be saved.</translation>
     </message>
     <message>
-        <source>
-
-„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
-%1
-wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
-        <translation>
-
-&quot;Keep&quot; closes the document without discarding anything: the working copy with all other unsaved changes is kept and restored the next time you open the file
-%1
-The entries in the report shown that could not be written are not in it.</translation>
-    </message>
-    <message>
-        <source>Behalten</source>
-        <translation>Keep</translation>
+        <source>Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
+        <translation>The entries in the report shown that could not be written are not in it.</translation>
     </message>
     <message>
         <source>Dokument speichern</source>
@@ -7492,10 +7476,6 @@ Do you want to save the changes in a new file?</translation>
 Für diese neue Datei ist automatische Synchronisation ausgeschaltet.</source>
         <translation>You are saving a file with automatic synchronisation switched on under another name / folder.
 Automatic synchronisation is switched off for this new file.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the document!</translation>
     </message>
     <message>
         <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
@@ -9281,6 +9261,12 @@ Dieser Vorgang kann einige Minuten dauern.</source>
         <translation>Site report no. %1 is being created. The database is now converted to %2-digit report numbers.
 This can take a few minutes.</translation>
     </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird importiert. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Site report no. %1 is being imported. The database is now converted to %2-digit report numbers.
+This can take a few minutes.</translation>
+    </message>
 </context>
 <context>
     <name>KAVReportOperations</name>
@@ -10605,14 +10591,6 @@ could not be deleted.
 You must delete the file manually.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the document!</translation>
-    </message>
-    <message>
         <source>Automatische Synchronisation</source>
         <translation>Automatic synchronisation</translation>
     </message>
@@ -10667,6 +10645,10 @@ You must save the document to release it for synchronisation.</translation>
     <message>
         <source>Ostrand (*.qk2)</source>
         <translation>Ostrel (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
@@ -12264,7 +12246,7 @@ Restore this backup (recommended)?</translation>
         <translation>Restore backup</translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
+        <source>Die Datei konnte nicht wiederhergestellt werden.
 </source>
         <translation>The file could not be restored.
 </translation>
@@ -12372,6 +12354,50 @@ was not saved.</translation>
     <message>
         <source>Fehler beim Kopieren der User Data Datei.</source>
         <translation>Error copying the user data file.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>Your changes are kept, but they are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>The file
+%1
+is unchanged. Your changes are kept, but they are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht gespeichert werden.</source>
+        <translation>The document could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <translation>The working copy could not be opened again afterwards: %1</translation>
+    </message>
+    <message>
+        <source>Das Speichern ist fehlgeschlagen: Ihre Änderungen sind noch nicht gespeichert.</source>
+        <translation>Saving failed: your changes are not saved yet.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ verwirft nichts: die Arbeitskopie mit allen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt.</source>
+        <translation>
+
+&quot;Keep&quot; discards nothing: the working copy with all unsaved changes is kept and is restored the next time the file
+%1
+is opened.</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -12515,6 +12541,33 @@ was not saved.</translation>
 %2</source>
         <translation>The file %1 could not be written.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Import companies</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before the import, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before printing, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>“Cancel” can no longer discard them afterwards.
+
+Do you want to apply the changes now?</translation>
     </message>
 </context>
 <context>
@@ -13056,6 +13109,373 @@ since %3 %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Photo title: </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Fotos Bautenstand</source>
+        <translation>Photos of construction progress</translation>
+    </message>
+    <message>
+        <source>Fotos Mängel</source>
+        <translation>Photos of defects</translation>
+    </message>
+    <message>
+        <source>Fotos Behinderungen</source>
+        <translation>Photos of obstructions</translation>
+    </message>
+    <message>
+        <source>Fotos Wichtige Baumaßnahmen</source>
+        <translation>Photos of important construction measures</translation>
+    </message>
+    <message>
+        <source>Fotos Baustoffe</source>
+        <translation>Photos of materials</translation>
+    </message>
+    <message>
+        <source>Bericht %1 vom %2</source>
+        <translation>Report %1 dated %2</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum enthält %1 Fotos. Auf den Tarvelo-Server werden nur die ersten %2 hochgeladen.</source>
+        <translation>The photo album holds %1 photos. Only the first %2 are uploaded to the Tarvelo server.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Firmenliste.txt</source>
+        <translation>Company list.txt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste wurde exportiert.</source>
+        <translation>The company list has been exported.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde nicht gefunden.</source>
+        <translation>The daily site report was not found.</translation>
+    </message>
+    <message>
+        <source>Bericht %1.ppc</source>
+        <translation>Report %1.ppc</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde exportiert.</source>
+        <translation>The daily site report has been exported.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Pocket-PC-Austauschdatei dieser Version.</source>
+        <translation>The file %1 is not a Pocket PC exchange file of this version.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde importiert.</source>
+        <translation>The daily site report has been imported.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht konnte nicht vollständig gespeichert werden.</source>
+        <translation>The daily site report could not be saved completely.</translation>
+    </message>
+    <message>
+        <source>Pocket PC Bericht (*.ppc)</source>
+        <translation>Pocket PC report (*.ppc)</translation>
+    </message>
+    <message>
+        <source>Pocket PC Firmenliste (*.txt)</source>
+        <translation>Pocket PC company list (*.txt)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur} von ${page.count}</source>
+        <translation>Page ${page.cur} of ${page.count}</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Gewerk / Funktion</source>
+        <translation>Trade / role</translation>
+    </message>
+    <message>
+        <source>Firma / Name</source>
+        <translation>Company / name</translation>
+    </message>
+    <message>
+        <source>Telefon / Mobil</source>
+        <translation>Phone / mobile</translation>
+    </message>
+    <message>
+        <source>Anschrift / E-Mail</source>
+        <translation>Address / e-mail</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Gewerke und Firmen</source>
+        <translation>Trades and companies</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. ______</source>
+        <translation>Daily site report no. ______</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Begehung von / bis</source>
+        <translation>Inspection from / to</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Temperatur / Feuchte</source>
+        <translation>Temperature / humidity</translation>
+    </message>
+    <message>
+        <source>Anwesende / Baubesetzung</source>
+        <translation>Attendees / site staffing</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Construction progress</translation>
+    </message>
+    <message>
+        <source>Störungen / Mängel</source>
+        <translation>Problems / defects</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Construction sequence</translation>
+    </message>
+    <message>
+        <source>Baustoffe / Pläne und Dokumente</source>
+        <translation>Materials / plans and documents</translation>
+    </message>
+    <message>
+        <source>Unterschrift</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Attendees</translation>
+    </message>
+    <message>
+        <source>Firma / Person</source>
+        <translation>Company / person</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Baubesetzung</source>
+        <translation>Site staffing</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Acceptances</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Obstructions</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Bedenken</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Important construction measures</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Directives</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional services</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Telephone notes</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Work sequence</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Plans and documents</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Area of use</translation>
+    </message>
+    <message>
+        <source>Betriebszeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Idle time</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. %1</source>
+        <translation>Daily site report no. %1</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Begehung von</source>
+        <translation>Inspection from</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Special incidents</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen</source>
+        <translation>Tests / measurements</translation>
+    </message>
+    <message>
+        <source>Eingriffe in den Bauablauf</source>
+        <translation>Interventions in the construction sequence</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Test specimens</translation>
     </message>
 </context>
 <context>

@@ -4864,10 +4864,6 @@ Debe guardar el documento antes de conectarlo con Tarvelo Fendrix.</translation>
         <translation>Ostrano (*.qk2)</translation>
     </message>
     <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el documento!</translation>
-    </message>
-    <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
         <translation>¡No se ha encontrado el archivo del documento!</translation>
     </message>
@@ -5468,14 +5464,6 @@ Si desea sincronizar el Ostrano con otros PC, realice la primera importación de
 %2</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el Ostrano!</translation>
-    </message>
-    <message>
         <source>Synchronisation</source>
         <translation>Sincronización</translation>
     </message>
@@ -5580,6 +5568,10 @@ Export der Stammdaten fortsetzen?</source>
 ¿Continuar con la exportación de datos maestros?</translation>
     </message>
     <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Sie können nicht in die Originaldatei exportieren!</source>
         <translation>¡No puede exportar al archivo original!</translation>
     </message>
@@ -5633,6 +5625,10 @@ La sincronización manual está activada para este archivo Ostrano.
     <message>
         <source>Die Einstellungen wurden nicht geladen: der Abschnitt „%1“ fehlt, die Datei endet nach Zeile %2.</source>
         <translation>No se han cargado los ajustes: falta la sección «%1», el archivo termina después de la línea %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.</source>
+        <translation>No se han cargado los ajustes: fin de archivo inesperado en la línea %1.</translation>
     </message>
     <message>
         <source>Die Einstellungen wurden nicht geladen: Zeile %1 enthält „%2“, erwartet wird %3.</source>
@@ -7452,20 +7448,8 @@ está protegido contra escritura.
         <translation>No se pudieron guardar los cambios del informe mostrado.</translation>
     </message>
     <message>
-        <source>
-
-„Behalten“ schließt das Dokument, ohne etwas zu verwerfen: die Arbeitskopie mit allen übrigen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
-%1
-wiederhergestellt. Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
-        <translation>
-
-«Conservar» cierra el documento sin descartar nada: la copia de trabajo con todos los demás cambios no guardados se conserva y se restaurará al abrir de nuevo el archivo
-%1
-Las entradas del informe mostrado que no se pudieron escribir no están incluidas en ella.</translation>
-    </message>
-    <message>
-        <source>Behalten</source>
-        <translation>Conservar</translation>
+        <source>Die Eingaben im angezeigten Bericht, die nicht geschrieben werden konnten, sind darin nicht enthalten.</source>
+        <translation>Las entradas del informe mostrado que no se pudieron escribir no están incluidas en ella.</translation>
     </message>
     <message>
         <source>Dokument speichern</source>
@@ -7488,10 +7472,6 @@ está protegido contra escritura.
 Für diese neue Datei ist automatische Synchronisation ausgeschaltet.</source>
         <translation>Está guardando con otro nombre / en otra carpeta un archivo con la sincronización automática activada.
 Para este archivo nuevo la sincronización automática está desactivada.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el documento!</translation>
     </message>
     <message>
         <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
@@ -9275,6 +9255,12 @@ Dieser Vorgang kann einige Minuten dauern.</source>
         <translation>Se está creando el informe de obra n.º %1. La base de datos se convierte ahora a números de informe de %2 cifras.
 Este proceso puede tardar unos minutos.</translation>
     </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird importiert. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Se está importando el informe de obra n.º %1. La base de datos se convierte ahora a números de informe de %2 cifras.
+Este proceso puede tardar unos minutos.</translation>
+    </message>
 </context>
 <context>
     <name>KAVReportOperations</name>
@@ -10593,14 +10579,6 @@ Sie müssen die Datei manuell löschen.</source>
 Debe eliminar el archivo manualmente.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el documento!</translation>
-    </message>
-    <message>
         <source>Automatische Synchronisation</source>
         <translation>Sincronización automática</translation>
     </message>
@@ -10655,6 +10633,10 @@ Debe guardar el documento para habilitarlo para la sincronización.</translation
     <message>
         <source>Ostrand (*.qk2)</source>
         <translation>Ostrano (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
@@ -12250,7 +12232,7 @@ Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
+        <source>Die Datei konnte nicht wiederhergestellt werden.
 </source>
         <translation>No se ha podido restaurar el archivo.
 </translation>
@@ -12355,6 +12337,49 @@ no se ha guardado.</translation>
     <message>
         <source>Fehler beim Kopieren der User Data Datei.</source>
         <translation>Error al copiar el archivo de datos de usuario.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>Sus cambios se conservan, pero aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>El archivo
+%1
+no ha cambiado. Sus cambios se conservan, pero aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el documento.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <translation>Después no se ha podido volver a abrir la copia de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Das Speichern ist fehlgeschlagen: Ihre Änderungen sind noch nicht gespeichert.</source>
+        <translation>No se ha podido guardar: sus cambios aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ verwirft nichts: die Arbeitskopie mit allen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt.</source>
+        <translation>
+
+«Conservar» no descarta nada: la copia de trabajo con todos los cambios no guardados se conserva y se restaurará la próxima vez que se abra el archivo
+%1</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
@@ -12498,6 +12523,33 @@ no se ha guardado.</translation>
 %2</source>
         <translation>No se ha podido escribir el archivo %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Importar empresas</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de la importación se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de imprimir se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>«Cancelar» ya no podrá descartarlos después.
+
+¿Desea aplicar los cambios ahora?</translation>
     </message>
 </context>
 <context>
@@ -13039,6 +13091,373 @@ desde el %3 a las %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Título de la foto: </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Fotos Bautenstand</source>
+        <translation>Fotos del estado de la obra</translation>
+    </message>
+    <message>
+        <source>Fotos Mängel</source>
+        <translation>Fotos de defectos</translation>
+    </message>
+    <message>
+        <source>Fotos Behinderungen</source>
+        <translation>Fotos de impedimentos</translation>
+    </message>
+    <message>
+        <source>Fotos Wichtige Baumaßnahmen</source>
+        <translation>Fotos de medidas de obra importantes</translation>
+    </message>
+    <message>
+        <source>Fotos Baustoffe</source>
+        <translation>Fotos de materiales</translation>
+    </message>
+    <message>
+        <source>Bericht %1 vom %2</source>
+        <translation>Informe %1 del %2</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum enthält %1 Fotos. Auf den Tarvelo-Server werden nur die ersten %2 hochgeladen.</source>
+        <translation>El álbum de fotos contiene %1 fotos. Solo se suben las primeras %2 al servidor de Tarvelo.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation>No se puede escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Firmenliste.txt</source>
+        <translation>Lista de empresas.txt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste wurde exportiert.</source>
+        <translation>Se ha exportado la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde nicht gefunden.</source>
+        <translation>No se ha encontrado el parte diario de obra.</translation>
+    </message>
+    <message>
+        <source>Bericht %1.ppc</source>
+        <translation>Informe %1.ppc</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde exportiert.</source>
+        <translation>Se ha exportado el parte diario de obra.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importación</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Pocket-PC-Austauschdatei dieser Version.</source>
+        <translation>El archivo %1 no es un archivo de intercambio de Pocket PC de esta versión.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde importiert.</source>
+        <translation>Se ha importado el parte diario de obra.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht konnte nicht vollständig gespeichert werden.</source>
+        <translation>No se ha podido guardar el parte diario de obra por completo.</translation>
+    </message>
+    <message>
+        <source>Pocket PC Bericht (*.ppc)</source>
+        <translation>Informe de Pocket PC (*.ppc)</translation>
+    </message>
+    <message>
+        <source>Pocket PC Firmenliste (*.txt)</source>
+        <translation>Lista de empresas de Pocket PC (*.txt)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>No se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur} von ${page.count}</source>
+        <translation>Página ${page.cur} de ${page.count}</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>Gewerk / Funktion</source>
+        <translation>Gremio / función</translation>
+    </message>
+    <message>
+        <source>Firma / Name</source>
+        <translation>Empresa / nombre</translation>
+    </message>
+    <message>
+        <source>Telefon / Mobil</source>
+        <translation>Teléfono / móvil</translation>
+    </message>
+    <message>
+        <source>Anschrift / E-Mail</source>
+        <translation>Dirección / correo electrónico</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Gewerke und Firmen</source>
+        <translation>Gremios y empresas</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. ______</source>
+        <translation>Parte diario de obra n.º ______</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Begehung von / bis</source>
+        <translation>Inspección desde / hasta</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Temperatur / Feuchte</source>
+        <translation>Temperatura / humedad</translation>
+    </message>
+    <message>
+        <source>Anwesende / Baubesetzung</source>
+        <translation>Asistentes / personal en obra</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Estado de la obra</translation>
+    </message>
+    <message>
+        <source>Störungen / Mängel</source>
+        <translation>Problemas / defectos</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Desarrollo de la obra</translation>
+    </message>
+    <message>
+        <source>Baustoffe / Pläne und Dokumente</source>
+        <translation>Materiales / planos y documentos</translation>
+    </message>
+    <message>
+        <source>Unterschrift</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <source>Firma / Person</source>
+        <translation>Empresa / persona</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Baubesetzung</source>
+        <translation>Personal en obra</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Recepciones</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Estancia</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de estancia</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Retrasos</translation>
+    </message>
+    <message>
+        <source>Bedenken</source>
+        <translation>Reservas</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Medidas de obra importantes</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Notas telefónicas</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Procesamiento</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Secuencia de trabajo</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planos y documentos</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y máquinas</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Zona de uso</translation>
+    </message>
+    <message>
+        <source>Betriebszeit</source>
+        <translation>Tiempo de servicio</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. %1</source>
+        <translation>Parte diario de obra n.º %1</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Begehung von</source>
+        <translation>Inspección desde</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Incidencias especiales</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen</source>
+        <translation>Ensayos / mediciones</translation>
+    </message>
+    <message>
+        <source>Eingriffe in den Bauablauf</source>
+        <translation>Intervenciones en el desarrollo de la obra</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Probetas</translation>
     </message>
 </context>
 <context>

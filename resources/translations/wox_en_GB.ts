@@ -1527,7 +1527,7 @@ Do you want to restore this backup (recommended)?</translation>
         <translation>Restore backup</translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
+        <source>Die Datei konnte nicht wiederhergestellt werden.
 </source>
         <translation>The file could not be restored.
 </translation>
@@ -1635,6 +1635,50 @@ was not saved.</translation>
     <message>
         <source>Fehler beim Kopieren der User Data Datei.</source>
         <translation>Error copying the user data file.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>Your changes are kept, but they are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>The file
+%1
+is unchanged. Your changes are kept, but they are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht gespeichert werden.</source>
+        <translation>The document could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <translation>The working copy could not be opened again afterwards: %1</translation>
+    </message>
+    <message>
+        <source>Das Speichern ist fehlgeschlagen: Ihre Änderungen sind noch nicht gespeichert.</source>
+        <translation>Saving failed: your changes are not saved yet.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ verwirft nichts: die Arbeitskopie mit allen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt.</source>
+        <translation>
+
+&quot;Keep&quot; discards nothing: the working copy with all unsaved changes is kept and is restored the next time the file
+%1
+is opened.</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1822,33 @@ was not saved.</translation>
 %2</source>
         <translation>The file %1 could not be written.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Import companies</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before the import, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Before printing, the changes in this window are applied, removed companies included.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>“Cancel” can no longer discard them afterwards.
+
+Do you want to apply the changes now?</translation>
     </message>
 </context>
 <context>
@@ -3908,14 +3979,6 @@ Do you really want to replace the plan?</translation>
         <source>Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Plans (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
-    <message>
-        <source>Fehler Plan Import</source>
-        <translation>Plan import error</translation>
-    </message>
-    <message>
-        <source>Der Plan %1 konnte nicht importiert werden.</source>
-        <translation>The plan %1 could not be imported.</translation>
-    </message>
 </context>
 <context>
     <name>WOXFilterDialog</name>
@@ -4572,10 +4635,6 @@ is write-protected.
 Do you want to save the changes in a new file?</translation>
     </message>
     <message>
-        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the project!</translation>
-    </message>
-    <message>
         <source>Beim Schließen des Projekts ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while closing the project!</translation>
     </message>
@@ -5137,14 +5196,6 @@ You must save the project before the import.</translation>
         <translation>Fendrix project (*.fxp)</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the project!</translation>
-    </message>
-    <message>
         <source>Das Projekt wurde geändert.
 Vor dem Datenimport werden die Änderungen gespeichert.
 </source>
@@ -5640,14 +5691,6 @@ Do you really want to replace all of these markers? </translation>
         <translation>Choose plan</translation>
     </message>
     <message>
-        <source>Fehler Plan Import</source>
-        <translation>Plan import error</translation>
-    </message>
-    <message>
-        <source>Der Plan %1 konnte nicht importiert werden.</source>
-        <translation>The plan %1 could not be imported.</translation>
-    </message>
-    <message>
         <source>Neue Planversion laden</source>
         <translation>Load new plan revision</translation>
     </message>
@@ -5847,13 +5890,6 @@ cannot be written.</translation>
     </message>
 </context>
 <context>
-    <name>WOXProgressDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-</context>
-<context>
     <name>WOXProject</name>
     <message>
         <source>Normal</source>
@@ -5952,6 +5988,38 @@ The file is opened as last saved.</translation>
         <translation>Table WOX is missing</translation>
     </message>
     <message>
+        <source>mindestens %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Anzahl</source>
+        <translation>unknown number</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Pläne</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Firmen, Status und Marker</source>
+        <translation>Companies, statuses and markers</translation>
+    </message>
+    <message>
+        <source>Aus der beschädigten Datei konnten nicht gelesen werden:</source>
+        <translation>The following could not be read from the damaged file:</translation>
+    </message>
+    <message>
+        <source>Die Listen zeigen nur, was gelesen werden konnte.</source>
+        <translation>The lists show only what could be read.</translation>
+    </message>
+    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
@@ -6004,10 +6072,16 @@ The database could not be compacted.
         <translation>The image could not be saved as JPEG.</translation>
     </message>
     <message>
-        <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
-Die PDF-Datei %1 wurde nicht importiert.</source>
-        <translation>An error occurred while converting the PDF.
-The PDF file %1 was not imported.</translation>
+        <source>Fehler Plan Import</source>
+        <translation>Plan import error</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 konnte nicht importiert werden.</source>
+        <translation>The plan %1 could not be imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält kein lesbares Bild.</source>
+        <translation>The file holds no picture that can be read.</translation>
     </message>
     <message>
         <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
@@ -6040,10 +6114,30 @@ The PDF file %1 was not imported.</translation>
         <translation>PDF import</translation>
     </message>
     <message>
+        <source>Die Umwandlung der PDF-Datei %1 hat zu lange gedauert und wurde abgebrochen.
+Der Plan wurde nicht importiert.</source>
+        <translation>Converting the PDF file %1 took too long and was stopped.
+The plan was not imported.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt oder keine PDF-Datei.
+Der Plan wurde nicht importiert.</source>
+        <translation>The PDF file %1 could not be read: it is damaged or not a PDF file.
+The plan was not imported.</translation>
+    </message>
+    <message>
         <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
 Die PDF-Datei wurde nicht importiert.</source>
         <translation>The first page of the PDF file %1 is empty or damaged.
 The PDF file was not imported.</translation>
+    </message>
+    <message>
+        <source>Die erste Seite der PDF-Datei %1 konnte nicht als Plan gespeichert werden.</source>
+        <translation>The first page of the PDF file %1 could not be stored as a plan.</translation>
+    </message>
+    <message>
+        <source>Der Plan wurde nicht importiert.</source>
+        <translation>The plan was not imported.</translation>
     </message>
     <message>
         <source>Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.</source>
@@ -6084,10 +6178,6 @@ The PDF file was not imported.</translation>
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung</source>
@@ -6536,6 +6626,11 @@ Do you really want to delete all user statuses?</translation>
 </context>
 <context>
     <name>WOXTableView</name>
+    <message>
+        <source>„%1“</source>
+        <comment>a name in quotation marks</comment>
+        <translation>“%1”</translation>
+    </message>
     <message>
         <source>Doppelklick für neue Zeile</source>
         <translation>Double-click for a new row</translation>

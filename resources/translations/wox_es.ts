@@ -1527,7 +1527,7 @@ Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
+        <source>Die Datei konnte nicht wiederhergestellt werden.
 </source>
         <translation>No se ha podido restaurar el archivo.
 </translation>
@@ -1635,6 +1635,49 @@ no se ha guardado.</translation>
     <message>
         <source>Fehler beim Kopieren der User Data Datei.</source>
         <translation>Error al copiar el archivo de datos de usuario.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>Sus cambios se conservan, pero aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht gespeichert.</source>
+        <translation>El archivo
+%1
+no ha cambiado. Sus cambios se conservan, pero aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el documento.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <translation>Después no se ha podido volver a abrir la copia de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Das Speichern ist fehlgeschlagen: Ihre Änderungen sind noch nicht gespeichert.</source>
+        <translation>No se ha podido guardar: sus cambios aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>
+
+„Behalten“ verwirft nichts: die Arbeitskopie mit allen ungespeicherten Änderungen bleibt erhalten und wird beim nächsten Öffnen der Datei
+%1
+wiederhergestellt.</source>
+        <translation>
+
+«Conservar» no descarta nada: la copia de trabajo con todos los cambios no guardados se conserva y se restaurará la próxima vez que se abra el archivo
+%1</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1821,33 @@ no se ha guardado.</translation>
 %2</source>
         <translation>No se ha podido escribir el archivo %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPendingChanges</name>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Importar empresas</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de la importación se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>Vor dem Drucken werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen.</source>
+        <translation>Antes de imprimir se aplican los cambios de esta ventana, incluidas las empresas eliminadas.</translation>
+    </message>
+    <message>
+        <source>„Abbrechen“ kann sie danach nicht mehr verwerfen.
+
+Sollen die Änderungen jetzt übernommen werden?</source>
+        <translation>«Cancelar» ya no podrá descartarlos después.
+
+¿Desea aplicar los cambios ahora?</translation>
     </message>
 </context>
 <context>
@@ -3908,14 +3978,6 @@ Soll der Plan tatsächlich ausgetauscht werden?</source>
         <source>Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Planos (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
-    <message>
-        <source>Fehler Plan Import</source>
-        <translation>Error al importar el plano</translation>
-    </message>
-    <message>
-        <source>Der Plan %1 konnte nicht importiert werden.</source>
-        <translation>No se ha podido importar el plano %1.</translation>
-    </message>
 </context>
 <context>
     <name>WOXFilterDialog</name>
@@ -4572,10 +4634,6 @@ está protegido contra escritura.
 ¿Desea guardar los cambios en un archivo nuevo?</translation>
     </message>
     <message>
-        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el proyecto!</translation>
-    </message>
-    <message>
         <source>Beim Schließen des Projekts ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al cerrar el proyecto!</translation>
     </message>
@@ -5137,14 +5195,6 @@ Debe guardar el proyecto antes de la importación.</translation>
         <translation>Proyecto de Fendrix (*.fxp)</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el proyecto!</translation>
-    </message>
-    <message>
         <source>Das Projekt wurde geändert.
 Vor dem Datenimport werden die Änderungen gespeichert.
 </source>
@@ -5640,14 +5690,6 @@ Sollen diese Marker wirklich alle ausgetauscht werden? </source>
         <translation>Elegir plano</translation>
     </message>
     <message>
-        <source>Fehler Plan Import</source>
-        <translation>Error al importar el plano</translation>
-    </message>
-    <message>
-        <source>Der Plan %1 konnte nicht importiert werden.</source>
-        <translation>No se ha podido importar el plano %1.</translation>
-    </message>
-    <message>
         <source>Neue Planversion laden</source>
         <translation>Cargar nueva versión del plano</translation>
     </message>
@@ -5847,13 +5889,6 @@ no se puede escribir.</translation>
     </message>
 </context>
 <context>
-    <name>WOXProgressDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-</context>
-<context>
     <name>WOXProject</name>
     <message>
         <source>Normal</source>
@@ -5952,6 +5987,38 @@ El archivo se abre en el último estado guardado.</translation>
         <translation>Falta la tabla WOX</translation>
     </message>
     <message>
+        <source>mindestens %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Anzahl</source>
+        <translation>cantidad desconocida</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Pläne</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Firmen, Status und Marker</source>
+        <translation>Empresas, estados y marcadores</translation>
+    </message>
+    <message>
+        <source>Aus der beschädigten Datei konnten nicht gelesen werden:</source>
+        <translation>No se ha podido leer lo siguiente del archivo dañado:</translation>
+    </message>
+    <message>
+        <source>Die Listen zeigen nur, was gelesen werden konnte.</source>
+        <translation>Las listas muestran solo lo que se ha podido leer.</translation>
+    </message>
+    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
@@ -6004,10 +6071,16 @@ No se ha podido compactar la base de datos.
         <translation>No se ha podido guardar la imagen como JPEG.</translation>
     </message>
     <message>
-        <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
-Die PDF-Datei %1 wurde nicht importiert.</source>
-        <translation>Se ha producido un error al convertir el PDF.
-El archivo PDF %1 no se ha importado.</translation>
+        <source>Fehler Plan Import</source>
+        <translation>Error al importar el plano</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 konnte nicht importiert werden.</source>
+        <translation>No se ha podido importar el plano %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält kein lesbares Bild.</source>
+        <translation>El archivo no contiene ninguna imagen legible.</translation>
     </message>
     <message>
         <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
@@ -6040,10 +6113,30 @@ El archivo PDF %1 no se ha importado.</translation>
         <translation>Importación de PDF</translation>
     </message>
     <message>
+        <source>Die Umwandlung der PDF-Datei %1 hat zu lange gedauert und wurde abgebrochen.
+Der Plan wurde nicht importiert.</source>
+        <translation>La conversión del archivo PDF %1 ha tardado demasiado y se ha interrumpido.
+El plano no se ha importado.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt oder keine PDF-Datei.
+Der Plan wurde nicht importiert.</source>
+        <translation>No se ha podido leer el archivo PDF %1: está dañado o no es un archivo PDF.
+El plano no se ha importado.</translation>
+    </message>
+    <message>
         <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
 Die PDF-Datei wurde nicht importiert.</source>
         <translation>La primera página del archivo PDF %1 está vacía o dañada.
 El archivo PDF no se ha importado.</translation>
+    </message>
+    <message>
+        <source>Die erste Seite der PDF-Datei %1 konnte nicht als Plan gespeichert werden.</source>
+        <translation>No se ha podido guardar la primera página del archivo PDF %1 como plano.</translation>
+    </message>
+    <message>
+        <source>Der Plan wurde nicht importiert.</source>
+        <translation>El plano no se ha importado.</translation>
     </message>
     <message>
         <source>Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.</source>
@@ -6084,10 +6177,6 @@ El archivo PDF no se ha importado.</translation>
     <message>
         <source>Plan</source>
         <translation>Plano</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung</source>
@@ -6536,6 +6625,11 @@ Wollen Sie wirklich alle Benutzerstatus löschen?</source>
 </context>
 <context>
     <name>WOXTableView</name>
+    <message>
+        <source>„%1“</source>
+        <comment>a name in quotation marks</comment>
+        <translation>«%1»</translation>
+    </message>
     <message>
         <source>Doppelklick für neue Zeile</source>
         <translation>Doble clic para una fila nueva</translation>

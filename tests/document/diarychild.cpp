@@ -11,6 +11,12 @@
 //                                    stop, the save stops once the dropped backup's file has
 //                                    become the new diary's, prints "writing into backup" and
 //                                    waits there to be killed.
+//   diarychild resave <diary> <value>
+//                                    opens the diary, saves it with the meta key "content"
+//                                    "<value>a", writes "<value>b" and saves again, the save that
+//                                    replaces only backup 0; that save stops once the backup it
+//                                    drops has left its name, prints "writing into backup" and
+//                                    waits there to be killed.
 //   diarychild limit <bytes> open|save|saveas <file> [<target>]
 //                                    the work once with writes beyond the size limit failing
 //                                    (ovxtest::runUnderSizeLimit), then again with room.
@@ -92,6 +98,20 @@ int main(int argc, char **argv)
                         ::pause();
                 });
             }
+            say("saving");
+            result = ovxtest::exitCode(document.save(QString()));
+            say("saved");
+        } else if (mode == QLatin1String("resave") && argc > 3) {
+            const QByteArray value(argv[3]);
+            if (!writeContent(document, (value + "a").constData())
+                || document.save(QString()) != ovx::SaveResult::Saved
+                || !writeContent(document, (value + "b").constData()))
+                return 4;
+            OvxDocStore::setDroppedBackupTakenHook([](const QString &) {
+                say("writing into backup");
+                for (;;)
+                    ::pause();
+            });
             say("saving");
             result = ovxtest::exitCode(document.save(QString()));
             say("saved");

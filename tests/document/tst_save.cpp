@@ -380,15 +380,23 @@ private slots:
         QCOMPARE(ovxtest::readFile(path), before);
         QCOMPARE(contentOf(path), QStringLiteral("old"));
         if (workingCopyLost) {
-            // With the system's reason after the message.
-            QCOMPARE(asker.texts().at(0),
-                     QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy"))
-                         + QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+            // With the system's reason after the message, and in the same box that the working
+            // copy could not be opened again.
+            QCOMPARE(asker.texts().size(), 1);
+            QVERIFY2(asker.texts().at(0).startsWith(
+                         QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy"))
+                         + QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(ENOENT))
+                         + QStringLiteral("\n\nDie Working Copy konnte danach nicht wieder geöffnet werden: ")),
+                     qPrintable(asker.texts().at(0)));
             QVERIFY(!d->isValid());
             return;
         }
+        // One box: what failed, and that the file is as it was and the work kept.
         QCOMPARE(asker.texts(),
-                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(backup(path, 0))});
+                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nDie Datei\n%2\nist "
+                                            "unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht "
+                                            "gespeichert.")
+                                 .arg(backup(path, 0), path)});
         QVERIFY(QFileInfo(backup(path, 0)).isDir());
         // The document works on as before, on its unsaved working copy.
         QVERIFY(d->isValid());
@@ -825,13 +833,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(aliveFolder));
     }
 
-    // Killed once the dropped backup has left its name, while the new diary is written into its
-    // file: the diary is whole, the other backups are in place, and it opens.
+    // Killed once the dropped backup has left its name, before the new diary is written into its
+    // file: the diary is whole, the other backups are in place, and it opens. The next open
+    // puts the dropped backup back in its place when it is whole; one that fails the check (a
+    // backup damaged before) goes, as the save would have let it go.
+    void killedWhileWritingIntoDroppedBackup_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("whole backups") << true;
+        QTest::newRow("damaged backups") << false;
+    }
     void killedWhileWritingIntoDroppedBackup()
     {
+        QFETCH(bool, whole);
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/K.qk2");
-        QVERIFY(makeDiary(path, "0") && addBulk(path, 400, 20000) && writeBackupMarkers(path, 5));
+        QVERIFY(makeDiary(path, "0") && addBulk(path, 400, 20000));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(whole ? makeDiary(backup(path, i), QStringLiteral("b%1").arg(i))
+                          : ovxtest::writeFile(backup(path, i), QByteArray("b") + QByteArray::number(i)));
+        QList<QByteArray> backups;
+        for (int i = 0; i < 5; ++i)
+            backups << ovxtest::readFile(backup(path, i));
         const ino_t dropped = fileOf(backup(path, 4));
         QProcess saver;
         // The child stops at that moment and says so.
@@ -840,20 +863,21 @@ private slots:
         QVERIFY(saver.waitForStarted());
         QVERIFY(ovxtest::waitForLine(saver, "writing into backup"));
         QStringList taken;
-        for (const QString &name : QDir(dir).entryList({QStringLiteral("K.qk2.*.tmp")}, QDir::Files)) {
+        for (const QString &name : QDir(dir).entryList(QDir::Files)) {
             if (fileOf(dir + QLatin1Char('/') + name) == dropped)
                 taken << name;
         }
         ::kill(pid_t(saver.processId()), SIGKILL);
         saver.waitForFinished(30000);
         QCOMPARE(taken.size(), 1);
+        QVERIFY2(taken.first().startsWith(QStringLiteral("K.qk2.04.bak.")), qPrintable(taken.first()));
 
         QCOMPARE(quickCheck(path), QStringLiteral("ok"));
         // Killed before the new content was whole: the diary is the old one.
         QCOMPARE(contentOf(path), QStringLiteral("0"));
         QVERIFY(!QFileInfo::exists(backup(path, 4)));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i));
+            QCOMPARE(ovxtest::readFile(backup(path, i)), backups.at(i));
         {
             ovxtest::RecordedBoxes asker;
             Document d;
@@ -861,6 +885,65 @@ private slots:
             QVERIFY(d->close());
         }
         QCOMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
+        QCOMPARE(filesIn(dir).filter(QStringLiteral(".dropped")), QStringList());
+        QCOMPARE(QFileInfo::exists(backup(path, 4)), whole);
+        if (whole) {
+            QCOMPARE(fileOf(backup(path, 4)), dropped);
+            QCOMPARE(ovxtest::readFile(backup(path, 4)), backups.at(4));
+        }
+    }
+
+    // A chain of saves each killed at that moment, each the second save of its run (the one
+    // that replaces only backup 0): after every next start the backups are as many as before or
+    // one more (the run's first save), up to the five the setting keeps, and backup 0 holds the
+    // state before the last save that ended. Four backups at first.
+    void chainOfKilledSavesKeepsEveryBackup()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/K.qk2");
+        QVERIFY(makeDiary(path, "s0") && addBulk(path, 100, 4000));
+        for (int version = 1; version <= 4; ++version) {
+            ovxtest::RecordedBoxes asker;
+            Document d;
+            QVERIFY(d.open(path));
+            QVERIFY(setOpenContent(*d.doc, QStringLiteral("s%1").arg(version)));
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+            QVERIFY(d->close());
+        }
+        const auto backupsThere = [&path] {
+            int count = 0;
+            for (int i = 0; i < 8; ++i)
+                count += QFileInfo::exists(backup(path, i)) ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(backupsThere(), 4);
+        for (int round = 1; round <= 5; ++round) {
+            const QString before = contentOf(path);
+            const int count = backupsThere();
+            const QString value = QStringLiteral("r%1").arg(round);
+            QProcess saver;
+            saver.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                        {QStringLiteral("resave"), path, value});
+            QVERIFY(saver.waitForStarted());
+            QVERIFY2(ovxtest::waitForLine(saver, "writing into backup"), qPrintable(QString::number(round)));
+            ::kill(pid_t(saver.processId()), SIGKILL);
+            saver.waitForFinished(30000);
+            // The run's first save ended, its second did not.
+            QCOMPARE(contentOf(path), value + QLatin1Char('a'));
+            {
+                ovxtest::RecordedBoxes asker;
+                Document d;
+                QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
+                QCOMPARE(openContent(*d.doc), value + QLatin1Char('b'));
+                QVERIFY(d->close());
+            }
+            QCOMPARE(backupsThere(), qMin(5, count + 1));
+            QCOMPARE(contentOf(backup(path, 0)), before);
+            for (int i = 0; i < backupsThere(); ++i)
+                QCOMPARE(quickCheck(backup(path, i)), QStringLiteral("ok"));
+            QCOMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
+            QCOMPARE(filesIn(dir).filter(QStringLiteral(".dropped")), QStringList());
+        }
     }
 
 };

@@ -11,8 +11,16 @@
 #include "ovxevents.h"
 #include "ovxtest.h"
 #include "ovxpiemenu.h"
+#include "cellwidth.h"
+#include "languagefixture.h"
 
+#include <QDate>
 #include <QHeaderView>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <tuple>
 #include <QSignalSpy>
 
 namespace {
@@ -119,6 +127,67 @@ private slots:
         list.slotDocumentClosed(doc);
         QVERIFY(!view->model());
         QVERIFY(!list.reportModel());
+    }
+
+    // A diary opened without reports, then given reports (as a new diary is, or one whose reports
+    // come later by import): at the narrowest the dock allows, each number and date shows whole,
+    // in each language ("22/04/" before).
+    void datesWholeInAListOpenedEmpty_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<bool>("author");
+        for (const auto &[name, locale, catalogue] :
+             {std::tuple<const char *, QLocale, QString>{"de", QLocale(QLocale::German, QLocale::Germany), QString()},
+              {"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "kav_en"},
+              {"es", QLocale(QLocale::Spanish, QLocale::Spain), "kav_es"}}) {
+            QTest::addRow("%s", name) << locale << catalogue << false;
+            QTest::addRow("%s, with an author", name) << locale << catalogue << true;
+        }
+    }
+    void datesWholeInAListOpenedEmpty()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(bool, author);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        QVERIFY(doc);
+        doc->models().setupMasterModels();
+        if (author)
+            QSettings().setValue("entry/UID", "MB");
+        KAVEntryListWidget list;
+        list.slotDocumentOpened(doc);
+        // As the main window connects them.
+        connect(doc, &KAVDocument::showUserIds, &list, &KAVEntryListWidget::slotShowUserIds);
+        list.resize(list.minimumSizeHint().width(), 400);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        KAVAllEntryTableModel *model = doc->models().modelEntryAll();
+        for (int day = 22; day <= 28; day += 3) {
+            const int row = doc->models().appendEntry();
+            QVERIFY(row >= 0);
+            QVERIFY(model->setValueAt(row, "inspection_date", QDate(2024, 12, day)));
+        }
+        QVERIFY(model->submitAllFetched());
+        list.resize(list.minimumSizeHint().width(), 400);
+        KAVTableView *view = list.tableView();
+        QTRY_COMPARE(view->model()->rowCount(), 3);
+        QTRY_COMPARE(list.width(), list.minimumSizeHint().width());
+        for (const char *field : {"number", "inspection_date"}) {
+            const int column = model->fieldIndex(field);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString shown = view->model()->index(row, column).data().toString();
+                const int needed = ovxtest::cellWidthNeeded(view, view->model()->index(row, column));
+                QVERIFY2(!shown.isEmpty() && needed <= view->columnWidth(column),
+                         qPrintable(QStringLiteral("%1 \"%2\" needs %3 of %4")
+                                        .arg(field, shown)
+                                        .arg(needed)
+                                        .arg(view->columnWidth(column))));
+            }
+        }
     }
 
     void authorColumn()

@@ -1,11 +1,12 @@
 // The report editor's work saved through the real main window: the time recording of a
 // workforce row through its real dialog, times typed as digits, a save the diary refuses and
-// closing after it, and many random edits each round saved, closed and opened again. Files are
-// read back with Python's sqlite3.
+// closing after it. Files are read back with Python's sqlite3.
 #include "cellfixture.h"
 #include "dialogrunner.h"
 #include "entryfixture.h"
 #include "fakeservices.h"
+#include "filechooser.h"
+#include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavcelleditordelegate.h"
 #include "kavdocument.h"
@@ -19,186 +20,32 @@
 #include "kavtimerecordingwidget.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "recordedboxes.h"
+#include "reportsteps.h"
+#include "smallfolder.h"
 #include "windowdiary.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
 using namespace editortest;
+using namespace reportsteps;
 
-namespace {
-
-// Two drafts, 1 and 2, each with a workforce row (11, 21) of two time-recording rows.
-void twoReports(ovxtest::DiaryFixture &diary)
-{
-    for (int report = 1; report <= 2; ++report) {
-        diary.insert("entry", {{"id", report},
-                               {"number", QStringLiteral("00%1 (Entwurf)").arg(report)},
-                               {"locked", 0},
-                               {"user_id", ""},
-                               {"inspection_date", QStringLiteral("2024-03-0%1").arg(report)},
-                               {"env_weather1", "sonnig"}});
-        const int workforce = report * 10 + 1;
-        diary.insert("entry_workforce", {{"id", workforce}, {"entry_id", report}, {"comment", ""}, {"person_count", 3},
-                                         {"person_type", "Maurer, Helfer"}, {"man_hours", 24.0}, {"pos", 1}});
-        diary.insert("entry_time_recording",
-                     {{"id", workforce * 10 + 1}, {"entry_id", report}, {"workforce_id", workforce}, {"person_count", 2},
-                      {"person_type", "Maurer"}, {"time_from", "07:00:00"}, {"time_to", "11:00:00"}, {"hours", 8.0},
-                      {"pos", 1}});
-        diary.insert("entry_time_recording",
-                     {{"id", workforce * 10 + 2}, {"entry_id", report}, {"workforce_id", workforce}, {"person_count", 1},
-                      {"person_type", "Helfer"}, {"time_from", "07:00:00"}, {"time_to", "23:00:00"}, {"hours", 16.0},
-                      {"pos", 2}});
-    }
-    diary.insert("id_generator", {{"id_table", "entry"}, {"id_counter", 2}});
-    diary.insert("id_generator", {{"id_table", "entry_workforce"}, {"id_counter", 30}});
-    diary.insert("id_generator", {{"id_table", "entry_time_recording"}, {"id_counter", 300}});
-}
-
-// The rows of a query as Python's sqlite3 reads them from the file, one line each, the values
-// joined by "|" (None for NULL).
-QStringList rowsAsRead(const QString &path, const QString &sql)
-{
-    QProcess reader;
-    reader.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import sqlite3, sys\n"
-                                                       "for row in sqlite3.connect(sys.argv[1]).execute(sys.argv[2]):\n"
-                                                       "    print('|'.join('None' if v is None else str(v) for v in row))"),
-                  path, sql});
-    if (!reader.waitForFinished(60000))
-        return {QStringLiteral("(python3 did not finish)")};
-    if (reader.exitCode() != 0)
-        return {QString::fromUtf8(reader.readAllStandardError())};
-    return QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// A shown, active window on the diary of twoReports, saving through the real lifecycle.
-std::unique_ptr<WindowDiary> shownWindow()
-{
-    ovxtest::RealDocuments documents;
-    auto d = std::make_unique<WindowDiary>(twoReports);
-    if (!d->isValid())
-        return nullptr;
-    d->window->resize(1200, 800);
-    d->window->show();
-    QApplication::setActiveWindow(d->window.get());
-    if (!QTest::qWaitForWindowActive(d->window.get()))
-        return nullptr;
-    return d;
-}
-
-QToolButton *gridButton(KAVTableView *grid, const QString &toolTip)
-{
-    for (QToolButton *button : grid->findChildren<QToolButton *>())
-        if (button->toolTip() == toolTip)
-            return button;
-    return nullptr;
-}
-
-KAVCellEditorDelegate *delegateOf(KAVTableView *grid)
-{
-    return qobject_cast<KAVCellEditorDelegate *>(grid->itemDelegate());
-}
-
-QModelIndex cellOf(KAVTableView *grid, int row, const char *field)
-{
-    return grid->model()->index(row, grid->tableModel()->fieldIndex(QString::fromLatin1(field)));
-}
-
-// Removes a grid's row with its "−" button, answering the question with Yes.
-void removeRow(ovxtest::RecordedBoxes &asker, KAVTableView *grid, int row)
-{
-    grid->selectRow(row);
-    asker.answer(ovx::BoxButton::Yes);
-    gridButton(grid, QStringLiteral("Eintrag entfernen"))->click();
-}
-
-// Types into a time field key by key, after emptying it.
-void typeTime(KAVTimeEdit *edit, const QString &keys)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, keys);
-}
-
-// A time typed key by key into a grid's time cell through its real editor.
-bool typeTimeIntoCell(KAVTableView *grid, int row, const char *field, const QString &keys)
-{
-    return celltest::editCell(delegateOf(grid), grid, cellOf(grid, row, field), [&keys](QWidget *editor) {
-        if (auto *edit = qobject_cast<KAVTimeEdit *>(editor))
-            typeTime(edit, keys);
-    });
-}
-
-// Clicks the persons cell of a workforce row in the report form; the time-recording dialog the
-// click opens goes through steps instead of its modal run. False when no dialog came.
-bool clickTimeRecording(WindowDiary &d, int row, const std::function<void(KAVTimeRecordingWidget *)> &steps)
-{
-    KAVTableView *grid = d.form->findChild<KAVTableView *>(QStringLiteral("entrydataWorkforce"));
-    bool ran = false;
-    ovx::setDialogRunner([&ran, &steps](QDialog *dialog) {
-        auto *recording = qobject_cast<KAVTimeRecordingWidget *>(dialog);
-        if (!recording)
-            return int(QDialog::Rejected);
-        ran = true;
-        steps(recording);
-        return recording->result();
-    });
-    const QModelIndex cell = cellOf(grid, row, "person_count");
-    grid->scrollTo(cell);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    ovx::setDialogRunner({});
-    return ran;
-}
-
-KAVTableView *reportList(const WindowDiary &d)
-{
-    return qobject_cast<KAVEntryListWidget *>(
-               d.window->findChild<QDockWidget *>(QStringLiteral("dockWidgetEntryList"))->widget())
-        ->tableView();
-}
-
-// Clicks the report's row in the report list and waits until the form shows it.
-bool showReport(const WindowDiary &d, int id)
-{
-    KAVTableView *list = reportList(d);
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        if (list->model()->index(row, list->tableModel()->fieldIndex("id")).data(Qt::EditRole).toInt() != id)
-            continue;
-        const QModelIndex number = list->model()->index(row, list->tableModel()->fieldIndex("number"));
-        list->clearSelection();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(number).center());
-        return QTest::qWaitFor([&d, id] { return d.form->currentEntryId() == id; }, 20000);
-    }
-    return false;
-}
-
-// Boxes with the critical icon, which tell of failures.
-QStringList failuresTold(const ovxtest::RecordedBoxes &asker)
-{
-    QStringList texts;
-    for (const ovx::Message &request : asker.asked)
-        if (request.icon == ovx::BoxIcon::Critical)
-            texts << request.text;
-    return texts;
-}
-
-} // namespace
 
 class TestReportSave : public EntryTestCase
 {
@@ -314,126 +161,134 @@ private slots:
         QCOMPARE(rowsAsRead(path, workAsRead), (QStringList{"11|1|0", "21|0|0"}));
     }
 
-    // The editor's steps in random order through the real widgets; every round is saved,
-    // closed and opened again, and the file read back: each save succeeds, each workforce row's
-    // kinds and persons are those of its time recording, each typed time is stored.
-    void randomEditsSaveAndReopen()
+    // A save that fails for want of room on the disk, a real write failure: one box says what
+    // failed and why, that the file is unchanged and the work kept, and the window shows the
+    // diary meanwhile. Exit, New and Open then ask to keep, discard or cancel; cancelled, nothing
+    // changes. Kept, the next start recovers the work and saves it; discarded, it is gone. The
+    // file is read back with Python after that start.
+    void fullDiskSaveKeepsTheWork_data()
     {
-        ovxtest::RecordedBoxes asker;
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Exit, kept") << "exit" << "Behalten";
+        QTest::newRow("New, kept") << "new" << "Behalten";
+        QTest::newRow("Open, kept") << "open" << "Behalten";
+        QTest::newRow("Exit, discarded") << "exit" << "Verwerfen";
+    }
+    void fullDiskSaveKeepsTheWork()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        const QString fixture = ovxtest::freshDir("fixture") + QStringLiteral("/Bau.qk2");
+        QString other;
+        {
+            std::unique_ptr<WindowDiary> made = shownWindow();
+            QVERIFY(made);
+            QVERIFY(made->window->closeDocument(false));
+            QVERIFY(QFile::copy(made->diary.path(), fixture));
+            other = made->diary.path();
+        }
+        const qint64 size = QFileInfo(fixture).size();
+        // Room for the diary and its working copy, not for the copy a save writes: a small file
+        // system where the test may mount one, else a limit on the size of written files, set
+        // once the window holds the diary.
+        const QString dir = ovxtest::freshDir("full");
+        auto small = std::make_unique<ovxtest::SmallFolder>(dir, size * 5 / 2);
+        if (!small->isFileSystem())
+            small.reset();
+        const QString path = dir + QStringLiteral("/Bau.qk2");
+        QVERIFY(QFile::copy(fixture, path));
+        const QByteArray before = ovxtest::readFile(path);
+        const QString workAsRead = QStringLiteral("SELECT env_weather1 FROM entry WHERE id = 1");
+
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
-        const QString path = d->doc->filepath();
-        const quint32 seed = qEnvironmentVariableIsSet("OVX_STRESS_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("OVX_STRESS_SEED"))
-                                 : QRandomGenerator::global()->generate();
-        qInfo("seed %u (OVX_STRESS_SEED repeats it)", seed);
-        QRandomGenerator random(seed);
-        const auto pick = [&random](int n) { return int(random.bounded(n)); };
-        const QStringList kinds{QString(), QStringLiteral("Maurer"), QStringLiteral("Helfer"), QStringLiteral("Maler")};
-        QMap<int, QString> timesTyped;
+        QCOMPARE(d->window->openDocument(path, false, true), ovx::OpenResult::Opened);
+        QVERIFY(showReport(*d, 1));
+        auto *weather = d->form->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"));
+        QTest::mouseClick(weather, Qt::LeftButton);
+        weather->selectAll();
+        QTest::keyClicks(weather, QStringLiteral("wolkig"));
+        // Leaving the field ends the typing; going to report 2 writes report 1 into the working copy.
+        QTest::keyClick(weather, Qt::Key_Tab);
+        QVERIFY(showReport(*d, 2));
+        if (!small)
+            small = std::make_unique<ovxtest::SmallFolder>(ovxtest::freshDir("limit"), size / 2);
 
-        QElapsedTimer clock;
-        clock.start();
-        int rounds = 0;
-        while (clock.elapsed() < 3000 || rounds < 2) {
-            ++rounds;
-            const int steps = 3 + pick(6);
-            for (int step = 0; step < steps; ++step) {
-                KAVTableView *workforce = d->form->findChild<KAVTableView *>(QStringLiteral("entrydataWorkforce"));
-                const int workforceRows = workforce->model()->rowCount();
-                const QString where = QStringLiteral("seed %1 round %2 step %3").arg(seed).arg(rounds).arg(step);
-                switch (1 + pick(5)) {
-                case 1: { // "Uhrzeit von" typed as digits or with a colon
-                    const QTime time(6 + pick(12), 5 * pick(12));
-                    auto *from = d->form->findChild<KAVTimeEdit *>(QStringLiteral("entrydataInspectionTimeFrom"));
-                    QTest::mouseClick(from, Qt::LeftButton);
-                    typeTime(from, time.toString(pick(2) ? QStringLiteral("hhmm") : QStringLiteral("hh:mm")));
-                    QTest::keyClick(from, Qt::Key_Tab);
-                    timesTyped[d->form->currentEntryId()] = time.toString(QStringLiteral("hh:mm"));
-                    break;
-                }
-                case 2: // a new workforce row
-                    gridButton(workforce, QStringLiteral("Eintrag hinzufügen"))->click();
-                    break;
-                case 3: // a workforce row removed
-                    if (workforceRows > 0)
-                        removeRow(asker, workforce, pick(workforceRows));
-                    break;
-                default: { // the time recording of a workforce row, confirmed or cancelled
-                    if (workforceRows == 0)
-                        break;
-                    const bool ok = pick(3) > 0;
-                    QVERIFY2(clickTimeRecording(*d, pick(workforceRows),
-                                                [&](KAVTimeRecordingWidget *dialog) {
-                                                    KAVTableView *grid = dialog->tableView();
-                                                    for (int edit = 1 + pick(4); edit > 0; --edit) {
-                                                        const int rows = grid->model()->rowCount();
-                                                        const int what = pick(4);
-                                                        if (what == 0 && rows > 0) {
-                                                            removeRow(asker, grid, pick(rows));
-                                                        } else if (what == 1 && rows > 0) {
-                                                            celltest::typeIntoCell(delegateOf(grid), grid,
-                                                                                   cellOf(grid, pick(rows), "person_type"),
-                                                                                   kinds.at(pick(kinds.size())));
-                                                        } else {
-                                                            dialog->slot_addButtonClicked();
-                                                            const int row = grid->model()->rowCount() - 1;
-                                                            celltest::typeIntoCell(delegateOf(grid), grid,
-                                                                                   cellOf(grid, row, "person_count"),
-                                                                                   QString::number(1 + pick(5)));
-                                                            celltest::typeIntoCell(delegateOf(grid), grid,
-                                                                                   cellOf(grid, row, "person_type"),
-                                                                                   kinds.at(pick(kinds.size())));
-                                                            typeTimeIntoCell(grid, row, "time_from", QStringLiteral("0700"));
-                                                            typeTimeIntoCell(grid, row, "time_to", QStringLiteral("1530"));
-                                                        }
-                                                    }
-                                                    // Cancel asks before dropping the changes.
-                                                    asker.answer(ovx::BoxButton::Ok);
-                                                    dialog->findChild<QPushButton *>(ok ? QStringLiteral("pushButtonOk")
-                                                                                        : QStringLiteral("pushButtonCancel"))
-                                                        ->click();
-                                                }),
-                             qPrintable(where));
-                    break;
-                }
-                }
-                asker.answers.clear();
-                QVERIFY2(failuresTold(asker).isEmpty(), qPrintable(where + QLatin1Char(' ') + failuresTold(asker).join('\n')));
-            }
-            const QString where = QStringLiteral("seed %1 round %2").arg(seed).arg(rounds);
+        bool diaryShown = false;
+        {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
+            // What the window shows while the first box is up.
+            boxes.whenShown = [&d, &diaryShown, &boxes](QMessageBox *) {
+                if (boxes.titles.size() == 1)
+                    diaryShown = d->doc->isValid() && reportList(*d)->model()->rowCount() == 2;
+            };
             d->action("actionFileSave")->trigger();
-            QVERIFY2(failuresTold(asker).isEmpty(), qPrintable(where + QLatin1Char(' ') + failuresTold(asker).join('\n')));
-            QVERIFY2(d->window->closeDocument(true), qPrintable(where));
-            QCOMPARE(d->window->openDocument(path, false, true), ovx::OpenResult::Opened);
-            asker.asked.clear();
+            QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
+            const QString told = boxes.texts.value(0);
+            QVERIFY2(told.startsWith(QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\n")
+                                         .arg(OvxDocFiles::workingCopyPath(path))),
+                     qPrintable(told));
+            QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(small->error()))), qPrintable(told));
+            QVERIFY2(told.endsWith(QStringLiteral("Die Datei\n%1\nist unverändert. Ihre Änderungen bleiben erhalten, "
+                                                  "sind aber noch nicht gespeichert.")
+                                       .arg(path)),
+                     qPrintable(told));
+        }
+        QVERIFY(diaryShown);
+        QVERIFY(d->doc->isValid());
+        QVERIFY(d->doc->saveFailed());
+        QCOMPARE(ovxtest::readFile(path), before);
+        // A limit on file sizes would hold for the files the commands make elsewhere as well.
+        if (!small->isFileSystem())
+            QVERIFY(small->makeRoom(size * 8));
 
-            // Each workforce row as its time recording makes it.
-            const QStringList mismatches = rowsAsRead(
-                path, "SELECT w.id, w.person_type, w.person_count, "
-                      "(SELECT group_concat(person_type, '/') FROM (SELECT person_type FROM entry_time_recording t "
-                      "WHERE t.workforce_id = w.id ORDER BY pos)), "
-                      "(SELECT SUM(person_count) FROM entry_time_recording t WHERE t.workforce_id = w.id) "
-                      "FROM entry_workforce w ORDER BY w.id");
-            for (const QString &line : mismatches) {
-                const QStringList values = line.split(QLatin1Char('|'));
-                QVERIFY2(values.size() == 5, qPrintable(where + QLatin1Char(' ') + line));
-                if (values.at(4) == QLatin1String("None"))
-                    continue; // never recorded, or every row removed
-                QStringList distinct;
-                for (const QString &kind : values.at(3).split(QLatin1Char('/')))
-                    if (!kind.isEmpty() && !distinct.contains(kind))
-                        distinct << kind;
-                QVERIFY2(values.at(1) == distinct.join(QStringLiteral(", ")), qPrintable(where + QLatin1Char(' ') + line));
-                QVERIFY2(values.at(2) == values.at(4), qPrintable(where + QLatin1Char(' ') + line));
+        // Each way out asks; Abbrechen stays, then the answer is given.
+        QString otherNow;
+        const auto runCommand = [&] {
+            if (command == QLatin1String("exit"))
+                return d->window->close();
+            if (command == QLatin1String("new")) {
+                d->action("actionFileNew")->trigger();
+            } else {
+                ovx::setFileChooser([&other](const ovx::FileChoice &) { return other; });
+                d->action("actionFileOpen")->trigger();
+                ovx::setFileChooser({});
             }
-            for (auto typed = timesTyped.cbegin(); typed != timesTyped.cend(); ++typed) {
-                const QStringList stored = rowsAsRead(
-                    path, QStringLiteral("SELECT substr(inspection_time_from, 1, 5) FROM entry WHERE id = %1").arg(typed.key()));
-                QVERIFY2(stored == QStringList{typed.value()}, qPrintable(where + QLatin1Char(' ') + stored.join(',')));
+            return d->doc->filepath() != path;
+        };
+        for (const QString &choice : {QStringLiteral("Abbrechen"), answer}) {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, choice}});
+            const bool left = runCommand();
+            QCOMPARE(boxes.titles, QStringList{"Dokument geändert"});
+            QStringList buttons = boxes.buttons.value(0);
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{"Abbrechen", "Behalten", "Verwerfen"}));
+            QVERIFY2(boxes.texts.value(0).startsWith(QStringLiteral("Das Speichern ist fehlgeschlagen")),
+                     qPrintable(boxes.texts.value(0)));
+            QCOMPARE(left, choice != QLatin1String("Abbrechen"));
+            if (!left) {
+                QVERIFY(d->doc->isValid());
+                QCOMPARE(d->doc->filepath(), path);
             }
         }
-        qInfo("%d rounds", rounds);
+        const bool kept = answer == QLatin1String("Behalten");
+        QCOMPARE(QFileInfo::exists(OvxDocFiles::workingCopyPath(path)), kept);
+        QCOMPARE(ovxtest::readFile(path), before);
+
+        // The next start, with room again.
+        d.reset();
+        QVERIFY(small->makeRoom(size * 8));
+        ovxtest::RecordedBoxes asker;
+        std::unique_ptr<WindowDiary> again = shownWindow();
+        QVERIFY(again);
+        QCOMPARE(again->window->openDocument(path, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(asker.texts().join(QLatin1Char('\n')).contains(QStringLiteral("nicht ordnungsgemäß abgeschlossen")),
+                 kept);
+        again->action("actionFileSave")->trigger();
+        QCOMPARE(failuresTold(asker), QStringList());
+        QVERIFY(again->window->closeDocument(false));
+        QCOMPARE(rowsAsRead(path, workAsRead), QStringList{kept ? "wolkig" : "sonnig"});
     }
 };
 

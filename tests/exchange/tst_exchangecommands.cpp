@@ -339,6 +339,8 @@ private slots:
         QCOMPARE(boxes.titles, (QStringList{"Umstellung der Datenbank", "Baubericht-Synchronisation",
                                             "Baubericht-Synchronisation", "Ergebnis der Synchronisation"}));
         QVERIFY(boxes.texts.first().contains("4-stellige Berichtsnummern"));
+        // The notice names the report being imported, not a report 1000 being created.
+        QVERIFY2(boxes.texts.first().startsWith("Der Baubericht Nr. 0004 wird importiert."), qPrintable(boxes.texts.first()));
 
         auto *list = real->findChild<KAVTableView *>("tableViewEntriesAll");
         QVERIFY(list);
@@ -908,7 +910,7 @@ private slots:
             real->form().action("actionExportImportSettings")->trigger();
             QCOMPARE(boxes.texts.size(), cut ? 2 : 1);
             if (cut)
-                QCOMPARE(boxes.texts.last(), QString("unerwartetes Dateiende in Zeile %1!").arg(missingLine));
+                QCOMPARE(boxes.texts.last(), QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(missingLine));
         }
         if (cut) {
             QCOMPARE(snapshot(), before);
@@ -1072,7 +1074,7 @@ private slots:
                                   "endet nach Zeile %2.")
                               .arg(nextLine)
                               .arg(kept)
-                        : QString("unerwartetes Dateiende in Zeile %1!").arg(kept + 1);
+                        : QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(kept + 1);
                 const QByteArray content = kept == 0 ? QByteArray() : lines.mid(0, kept).join('\n').toUtf8() + '\n';
                 const QString seen = loadAndSee(content, message);
                 QVERIFY2(seen.isEmpty(), qPrintable(QString("cut after line %1: %2").arg(kept).arg(seen)));

@@ -753,6 +753,62 @@ private slots:
         QCOMPARE(diary.doc->models().modelCompany1()->rowCount(), 2);
     }
 
+    // A list of 3,000 companies replaced by a file's 4,000 (most ids shared, the texts changed,
+    // archived copies and a foreign category among them): the diary, read by a connection of its
+    // own once closed, holds the file's companies of both lists with their ids, trimmed, and the
+    // two that the report still names and the file lacks.
+    void aWholeListAtRealSize()
+    {
+        OpenDiary diary(100);
+        QVERIFY(diary.fixture.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO company (id, "
+            "category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile, email, pos) "
+            "SELECT i, CASE WHEN i % 10 = 0 THEN -2 WHEN i % 3 = 0 THEN 1 ELSE 2 END, 'Alt', '', 'Alt ' || i, "
+            "'Alt GmbH', '', '', '', '', '', '', '', i FROM n"));
+        diary.addReport(diaryReport(40, "001", "AB", stamp(1)));
+        for (const int named : {5, 7, 3000})
+            QVERIFY(diary.fixture.insert("entry_workforce", {{"id", named}, {"entry_id", 40}, {"company_id", named}, {"pos", 1}}) > 0);
+        const QString path = fileWith(diary, [](ExchangeFile &file) {
+            file.addProject(1, "Neubau");
+            QVERIFY(file.exec(
+                "WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 4010) INSERT INTO company (id, "
+                "category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile, email, "
+                "pos) SELECT i, CASE WHEN i % 997 = 0 THEN 3 WHEN i % 10 = 0 THEN -2 WHEN i % 3 = 0 THEN -1 WHEN i % 2 "
+                "= 0 THEN 1 ELSE 2 END, 'Gewerk ' || (i % 40), ' Jürgen', 'Müller ' || i || ' ', ' Bau ' || i || ' "
+                "GmbH ', 'Weg ' || (i % 300), 10000 + i, 'Köln', '0221 ' || i, '', '0171 ' || i, 'm' || i || "
+                "'@bau.example', 4011 - i FROM n"));
+        });
+        const QString row = "id || '|' || category || '|' || pos || '|' || type || '|' || firstname || '|' || lastname || "
+                            "'|' || company || '|' || street || '|' || plz || '|' || city || '|' || telephone || '|' || "
+                            "telefax || '|' || mobile || '|' || email";
+        QStringList expected = ovxtest::queryColumn(
+            path, QStringLiteral("SELECT %1 FROM company WHERE category IN (1, -1, 2, -2) ORDER BY id")
+                      .arg(QString(row).replace("firstname", "trim(firstname)")
+                               .replace("lastname", "trim(lastname)")
+                               .replace("company ||", "trim(company) ||")));
+        QCOMPARE(expected.size(), 4000 - 4);
+        // The companies the report names and the file lacks.
+        for (const int kept : {7, 5})
+            expected.prepend(QStringLiteral("%1|2|%1|Alt||Alt %1|Alt GmbH").arg(kept) + QString(7, QLatin1Char('|')));
+
+        ovxtest::RecordedBoxes asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::Ok);
+        QVERIFY(run.masterData);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(diary.doc->models().modelCompany1()->rowCount() + diary.doc->models().modelCompany2()->rowCount(),
+                 expected.size());
+        diary.fixture.close();
+        const QStringList stored =
+            ovxtest::queryColumn(diary.fixture.path(), QStringLiteral("SELECT %1 FROM company ORDER BY id").arg(row));
+        QCOMPARE(stored.size(), expected.size());
+        for (int i = 0; i < stored.size(); ++i)
+            QCOMPARE(stored.at(i), expected.at(i));
+        QCOMPARE(ovxtest::queryColumn(diary.fixture.path(), "SELECT id_counter FROM id_generator WHERE id_table = 'company'"),
+                 QStringList{"4010"});
+        QCOMPARE(ovxtest::queryColumn(diary.fixture.path(), "SELECT name FROM kav"), QStringList{"Neubau"});
+    }
+
     void counterNeverGoesBack()
     {
         OpenDiary diary(500);

@@ -371,7 +371,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         QVERIFY(!loadSettingsExchangeFile(path, false));
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QCOMPARE(asker.texts(), QStringList{QString("unerwartetes Dateiende in Zeile %1!").arg(missingLine)});
+        QCOMPARE(asker.texts(), QStringList{QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(missingLine)});
         // Nothing of a file that fails is stored, not even what came before the failure.
         QCOMPARE(QSettings().allKeys(), QStringList());
         QCOMPARE(loaded, 0);

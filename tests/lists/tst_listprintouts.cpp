@@ -534,7 +534,8 @@ private slots:
     }
 
     // "Drucken" on the company lists of the project data dialog prints the company list, with
-    // the firm just added there: the form is written first. The formats tab prints nothing.
+    // the firm just added there: the form is written first, after the user agreed. The formats
+    // tab prints nothing.
     void projectDataPrintsTheCompanyList()
     {
         ovxtest::RecordedBoxes asker;
@@ -556,6 +557,8 @@ private slots:
                 emit dialog->findChild<KAVCompanyTableView *>("tableViewCompanies2")->signalButtonAddClicked();
                 KAVSqlTableModel *trades = window.document()->models().modelCompany2();
                 trades->setValueAt(trades->rowCount() - 1, "company", "Neubau Lindner KG");
+                // The new firm is written for the printout once the user agreed.
+                asker.answer(ovx::BoxButton::Yes);
                 print->click();
                 dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
                 enabledOnFormats = print->isEnabled();
@@ -572,6 +575,7 @@ private slots:
         ovx::setDialogRunner({});
         QVERIFY(enabled);
         QVERIFY(!enabledOnFormats);
+        QVERIFY(asker.titles().contains("Drucken"));
         const QString firms = printtest::pdfText(dir + "/firmen.pdf");
         QVERIFY2(firms.contains("Neubau Lindner KG"), qPrintable(firms));
         QVERIFY(firms.contains("Bauherr"));

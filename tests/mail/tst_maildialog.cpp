@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -144,6 +147,59 @@ private slots:
         QCOMPARE(entryMarks(diary.doc->connection()),
                  QStringList({"1,0,Bauleiter,Maier,,maier@bau.example", "0,1,Elektro,,Elektro Nord,neu@elektro.example",
                               "0,1,Elektro,,Elektro Nord,"}));
+    }
+
+    // 3,000 companies, each address three times among them, into a new list: "Abbrechen" keeps
+    // nothing of it; "Schließen" stores each address once (persons first, archived copies left
+    // out, and with them the addresses that only they hold), as the closed diary, read by a
+    // connection of its own, shows.
+    void aLargeCompanyList()
+    {
+        CsvDiary diary;
+        QVERIFY(diary.diary.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO company (id, "
+            "category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile, email, pos) "
+            "SELECT 100 + i, CASE WHEN i % 10 = 0 THEN -2 WHEN i % 3 = 0 THEN 1 ELSE 2 END, 'Gewerk ' || (i % 40), "
+            "'', 'Müller ' || (i % 1000), 'Bau ' || (i % 1000) || ' GmbH', '', '', '', '', '', '', "
+            "'m' || (i % 1000) || '@bau.example', 3001 - i FROM n"));
+        // What the list is to hold: persons, then trades, each in list order, an address once.
+        QStringList expected;
+        for (const char *category : {"1", "2"})
+            for (const QString &address :
+                 rows(diary.doc->connection(), QStringLiteral("SELECT type || ',' || lastname || ',' || company || "
+                                                              "',' || email FROM company WHERE category = %1 ORDER BY pos")
+                                                   .arg(category)))
+                if (!expected.contains(QStringLiteral("0,1,") + address))
+                    expected << QStringLiteral("0,1,") + address;
+        QCOMPARE(expected.size(), 900);
+        expected.first().replace(0, 3, QStringLiteral("1,0"));
+
+        ovxtest::RecordedBoxes asker;
+        KAVMailDialog dialog(nullptr);
+        diary.doc->models().setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        auto *lists = child<KAVAdressTableView>(dialog, "tableViewAddresslist");
+        auto *entries = child<KAVAdressTableView>(dialog, "tableViewAddresslistItem");
+        for (const char *button : {"pushButtonCancel", "pushButtonClose"}) {
+            asker.answer(ovx::BoxButton::Yes);
+            emit lists->signalButtonAddClicked();
+            QCOMPARE(asker.titles().last(), QString("Adressliste hinzugefügt"));
+            QCOMPARE(entries->model()->rowCount(), 900);
+            child<QPushButton>(dialog, button)->click();
+            QCOMPARE(rows(diary.doc->connection(), "SELECT COUNT(*) FROM addresslist_item"),
+                     QStringList{button == QByteArray("pushButtonCancel") ? "0" : "900"});
+        }
+        dialog.slotDocumentClosed(diary.doc);
+        diary.diary.close();
+        QCOMPARE(ovxtest::queryColumn(diary.diary.path(), "SELECT COUNT(*) || ',' || MIN(name) FROM addresslist"),
+                 QStringList{"1,Neue Adressliste"});
+        const QStringList stored = ovxtest::queryColumn(
+            diary.diary.path(), "SELECT active || ',' || bcc || ',' || type || ',' || lastname || ',' || company || ',' "
+                                "|| email FROM addresslist_item WHERE addresslist_id = (SELECT id FROM addresslist) "
+                                "ORDER BY id");
+        QCOMPARE(stored.size(), expected.size());
+        for (int i = 0; i < stored.size(); ++i)
+            QCOMPARE(stored.at(i), expected.at(i));
     }
 };
 
@@ -418,6 +474,53 @@ private slots:
         qunsetenv("FAKE_EXIT");
         QCOMPARE(ovx::XdgEmailHandOff(dir + "/missing").handOver(message), ovx::MailHandOff::NoMailProgram);
         QCOMPARE(ovx::XdgEmailHandOff("xdg-email").handOver(message), ovx::MailHandOff::NoMailProgram);
+    }
+
+    // What the mail program prints (xdg-email and the mail client it starts print the mailto
+    // address with the whole body and the attachments' paths, some 35 lines) reaches neither the
+    // terminal nor a log: nothing of it on the program's standard output or error.
+    void mailProgramOutputStaysOffTheTerminal()
+    {
+        const QString dir = ovxtest::freshDir("handoff");
+        const QString program = dir + "/xdg-email";
+        QVERIFY(ovxtest::writeFile(program, QString("#!/bin/sh\n"
+                                                    "for a in \"$@\"; do echo \"out: $a\"; echo \"err: $a\" >&2; done\n"
+                                                    "( sleep 0.1; echo 'late: Geheimer Text'; echo 'late: Geheimer Text' >&2; "
+                                                    "touch '%1/late' ) &\n")
+                                                .arg(dir)
+                                                .toUtf8()));
+        QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(ovxtest::writeFile(dir + "/Bericht.pdf", "%PDF-1.4"));
+        ovx::MailMessage message;
+        message.subject = "Bericht 012";
+        message.body = "Geheimer Text des Berichts";
+        message.recipients = {{QString(), "bauleitung@example.org", false}};
+        message.attachments = {{dir + "/Bericht.pdf", "Bericht.pdf"}};
+        // The terminal of this process, for the time of the hand-over: a file.
+        const QString terminal = dir + "/terminal";
+        fflush(stdout);
+        fflush(stderr);
+        const int savedOut = ::dup(1);
+        const int savedErr = ::dup(2);
+        const int file = ::open(QFile::encodeName(terminal).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(savedOut >= 0 && savedErr >= 0 && file >= 0);
+        ::dup2(file, 1);
+        ::dup2(file, 2);
+        ovx::XdgEmailHandOff handOff(program);
+        const ovx::MailHandOff::Result result = handOff.handOver(message);
+        // The program's own child, which printed after the program ended, has printed.
+        QTRY_VERIFY(QFile::exists(dir + "/late"));
+        fflush(stdout);
+        fflush(stderr);
+        ::dup2(savedOut, 1);
+        ::dup2(savedErr, 2);
+        ::close(savedOut);
+        ::close(savedErr);
+        ::close(file);
+        QCOMPARE(result, ovx::MailHandOff::HandedOver);
+        const QByteArray printed = ovxtest::readFile(terminal);
+        QVERIFY2(!printed.contains("Geheimer Text"), printed.constData());
+        QVERIFY2(!printed.contains("Bericht.pdf"), printed.constData());
     }
 
     // The copies handed to the mail program: gone at once when it failed or found no mail

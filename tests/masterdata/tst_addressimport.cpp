@@ -516,10 +516,12 @@ private slots:
             }
             if (!qobject_cast<KAVProjectDataWidget *>(dialog))
                 return import(dialog);
-            // A firm typed into the list before the import is written with it.
+            // A firm typed into the list before the import is written with it, once the user
+            // agreed to that.
             emit child<KAVCompanyTableView>(dialog, "tableViewCompanies2")->signalButtonAddClicked();
             KAVSqlTableModel *trades = f.doc->models().modelCompany2();
             trades->setValueAt(trades->rowCount() - 1, "company", "Vorher GmbH");
+            asker.answer(ovx::BoxButton::Yes);
             child<QPushButton>(dialog, "pbImport")->click();
             shown = trades->rowCount();
             stored = f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt();
@@ -531,7 +533,8 @@ private slots:
             }
             return dialog->result();
         });
-        QCOMPARE(asker.texts(), QStringList{"9 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(asker.titles(), QStringList({"Firmen importieren", "Import von Adressen"}));
+        QCOMPARE(asker.texts().last(), QString("9 Adressen wurden der Firmenliste hinzugefügt."));
         QCOMPARE(shown, 10);
         QCOMPARE(stored, 10);
         QCOMPARE(f.column("SELECT company FROM company WHERE category = 2 ORDER BY pos").value(0), QString("Vorher GmbH"));

@@ -3,6 +3,7 @@
 // failed write that keeps the dialog open, and the company lists with their participants,
 // archived companies and column widths.
 #include "allcompanymodel.h"
+#include "fixtures.h"
 #include "kavcompanyformat.h"
 #include "kavcompanysort.h"
 #include "kavcompanytableview.h"
@@ -27,6 +28,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 using mdtest::WindowFixture;
 
@@ -373,6 +375,97 @@ private slots:
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE id = ?", {loose}).toInt(), 0);
         QCOMPARE(f.scalar("SELECT company_id FROM entry_attendee").toInt(), named);
         QVERIFY(f.doc->marks().masterDataChanged());
+    }
+
+    // "Firmen importieren" and "Drucken" work on the stored lists. After "−" on a trade they ask
+    // first: No writes nothing (no import choice, no printout) and the later Cancel keeps the
+    // trade; Yes writes the removal first, and Cancel cannot take it back. Without pending
+    // changes nothing is asked. The diary is saved, opened again and read by another reader.
+    void buttonsInsideAskBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("removeFirst");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        const int no = int(ovx::BoxButton::No), yes = int(ovx::BoxButton::Yes), none = int(ovx::BoxButton::None);
+        QTest::newRow("import, No") << "pbImport" << true << no << false;
+        QTest::newRow("import, Yes") << "pbImport" << true << yes << true;
+        QTest::newRow("import, nothing pending") << "pbImport" << false << none << false;
+        QTest::newRow("print, No") << "pbPrint" << true << no << false;
+        QTest::newRow("print, Yes") << "pbPrint" << true << yes << true;
+        QTest::newRow("print, nothing pending") << "pbPrint" << false << none << false;
+    }
+    void buttonsInsideAskBeforeWriting()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, removeFirst);
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        ovxtest::RecordedBoxes asker;
+        WindowFixture f;
+        const int loose = f.addCompany(2, {{"company", "Lose GmbH"}});
+        f.addCompany(2, {{"company", "Bleibt KG"}});
+        const QString path = ovxtest::freshDir() + "/Liste.qk2";
+        QCOMPARE(f.doc->save(path), ovx::SaveResult::Saved);
+        const QString trades = QStringLiteral("SELECT company FROM company WHERE category = 2 ORDER BY id");
+        QStringList printed;
+        connect(f.projectData(), &KAVProjectDataWidget::si_printCompanyList, this,
+                [&] { printed << f.column(trades).join(QLatin1Char(',')); });
+        f.doc->changes().clear();
+        QStringList seen;
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            seen << QString::fromLatin1(d->metaObject()->className());
+            d->show();
+            if (!qobject_cast<KAVProjectDataWidget *>(d)) {
+                // The import's choice of source.
+                QTest::keyClick(d, Qt::Key_Escape);
+                return d->result();
+            }
+            KAVCompanyTableView *view = table(d, 2);
+            if (removeFirst) {
+                view->selectRow(rowOfId(f.doc->models().modelCompany2(), loose));
+                asker.answer(ovx::BoxButton::Yes);
+                QToolButton *minus = nullptr;
+                for (QToolButton *tool : view->findChildren<QToolButton *>())
+                    if (tool->toolTip() == QLatin1String("Eintrag entfernen"))
+                        minus = tool;
+                QTest::mouseClick(minus, Qt::LeftButton);
+            }
+            if (answer != int(ovx::BoxButton::None))
+                asker.answer(ovx::BoxButton(answer));
+            QTest::mouseClick(child<QPushButton>(d, button.toLatin1().constData()), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(d, "pushButtonCancel"), Qt::LeftButton);
+            return d->result();
+        });
+        const bool import = button == QLatin1String("pbImport");
+        const bool ran = answer != int(ovx::BoxButton::No);
+        QStringList titles;
+        if (removeFirst)
+            titles << "Eintrag entfernen";
+        if (answer != int(ovx::BoxButton::None))
+            titles << (import ? "Firmen importieren" : "Drucken");
+        QCOMPARE(asker.titles(), titles);
+        if (answer != int(ovx::BoxButton::None))
+            QCOMPARE(asker.texts().last(),
+                     QString("Vor dem %1 werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen. "
+                             "„Abbrechen“ kann sie danach nicht mehr verwerfen.\n\nSollen die Änderungen jetzt "
+                             "übernommen werden?")
+                         .arg(import ? "Import" : "Drucken"));
+        QStringList expectedSeen{"KAVProjectDataWidget"};
+        if (import && ran)
+            expectedSeen << "KAVImportSelectDialog";
+        QCOMPARE(seen, expectedSeen);
+        const QStringList stored = written ? QStringList{"Bleibt KG"} : QStringList({"Lose GmbH", "Bleibt KG"});
+        // The printout read the list as written then.
+        QCOMPARE(printed, !import && ran ? QStringList{stored.join(QLatin1Char(','))} : QStringList());
+        QCOMPARE(f.doc->changes().isChanged(), written);
+
+        QCOMPARE(f.doc->save(QString()), ovx::SaveResult::Saved);
+        QVERIFY(f.doc->close());
+        bool reportFailure = false;
+        QVERIFY(f.doc->open(path, reportFailure));
+        QCOMPARE(ovxtest::sqliteRows(path, trades), stored);
+        QCOMPARE(f.column(trades), stored);
     }
 
     void removingWithoutSelectionAsksNothing()

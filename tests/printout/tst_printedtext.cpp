@@ -3,10 +3,15 @@
 // and page widths, and for the layouts that used to lose or misplace text.
 #include "covxconfig.h"
 #include "covxprintoutreport.h"
+#include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "languagefixture.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
 #include "recordedboxes.h"
+
+#include <QScopeGuard>
 
 
 using namespace printtest;
@@ -206,6 +211,40 @@ private slots:
         const QString line = text.mid(weather).section(QLatin1Char('\n'), 0, 0).trimmed();
         QCOMPARE(line, QStringLiteral("sonnig, Temperatur: 12°C") + printed);
         QVERIFY(!text.contains(QStringLiteral("04:39")));
+    }
+
+    // A new report made by the program, its weather typed and the start of the inspection
+    // changed, its measurement time never touched: the printout names no time after the weather
+    // (it read "Tiempo: soleado a las 15:02"), in German as in Spanish.
+    void newReportPrintsNoUnsetMeasurementTime_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QStringLiteral("kav_es");
+    }
+    void newReportPrintsNoUnsetMeasurementTime()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
+        PrintDiary diary;
+        diary.doc->models().setupMasterModels();
+        KAVAllEntryTableModel *reports = diary.doc->models().modelEntryAll();
+        const int row = diary.doc->models().appendEntry();
+        QVERIFY(row >= 0);
+        QVERIFY(reports->setValueAt(row, QStringLiteral("env_weather1"), QStringLiteral("soleado")));
+        QVERIFY(reports->setValueAt(row, QStringLiteral("inspection_time_from"), QTime(6, 0)));
+        QVERIFY(reports->submitAllFetched());
+        const int id = reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        const QString path = ovxtest::freshDir() + QStringLiteral("/nuevo.pdf");
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {id});
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        const QString text = pdfText(path);
+        const int weather = text.indexOf(QStringLiteral("soleado"));
+        QVERIFY2(weather >= 0, qPrintable(text));
+        QCOMPARE(text.mid(weather).section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("soleado"));
     }
 
     void longWordsStayInsideTwoColumns_data()

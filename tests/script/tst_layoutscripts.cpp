@@ -16,12 +16,14 @@
 #include "recordingopener.h"
 #include "scriptdiary.h"
 #include "recordedboxes.h"
+#include "languagefixture.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextDocument>
 
@@ -202,6 +204,104 @@ private slots:
         const QString text = ovxtest::pdfText(pdf);
         for (const QString &expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+
+    // The printouts the scripts lay out speak the user's language: headings, labels, the page
+    // line and the category titles, with no German left.
+    void printoutsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("texts");
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+        QTest::newRow("report, English") << english << "kav_en" << 0
+                                         << QStringList{"Daily site report no. 0001", "Special incidents", "Delays",
+                                                        "Site staffing", "Photos of construction progress",
+                                                        "Page 1 of"};
+        QTest::newRow("empty form, English") << english << "kav_en" << 2
+                                             << QStringList{"Daily site report no.", "Inspection from / to",
+                                                            "Attendees / site staffing", "Signature", "Page 1 of 1"};
+        QTest::newRow("company list, English") << english << "kav_en" << 3
+                                               << QStringList{"Company list", "Trades and companies", "Trade / role",
+                                                              "Phone / mobile", "Page 1 of 1"};
+        QTest::newRow("report, Spanish") << spanish << "kav_es" << 0
+                                         << QStringList{"Parte diario de obra n.º 0001", "Incidencias especiales",
+                                                        "Retrasos", "Personal en obra", "Página 1 de"};
+        QTest::newRow("empty form, Spanish") << spanish << "kav_es" << 2
+                                             << QStringList{"Parte diario de obra n.º", "Inspección desde / hasta",
+                                                            "Firma", "Página 1 de 1"};
+        QTest::newRow("company list, Spanish") << spanish << "kav_es" << 3
+                                               << QStringList{"Lista de empresas", "Gremios y empresas",
+                                                              "Teléfono / móvil", "Página 1 de 1"};
+    }
+    void printoutsInTheUsersLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(int, kind);
+        QFETCH(QStringList, texts);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
+        ScriptDiary d;
+        QVERIFY(d.doc);
+        KAVScriptEnv env;
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
+        const QString pdf = ovxtest::freshDir() + "/ausgabe.pdf";
+        QVERIFY(env.runPrintScript(1, kind, d.doc, {1}, pdf, nullptr, QString(), false, false));
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
+        const QString text = ovxtest::pdfText(pdf).simplified();
+        for (const QString &expected : texts)
+            QVERIFY2(text.contains(expected), qPrintable(expected + " not in: " + text));
+        for (const char *german : {"Seite", "Bautagesbericht", "Unterschrift", "Firmenliste", "Gewerke", "Verzüge",
+                                   "Anwesende", "Baubesetzung", "Fotos Bautenstand"})
+            QVERIFY2(!text.contains(QString::fromUtf8(german)), german);
+    }
+
+    // The weather line names the time of the reading only when the user set one: not for
+    // midnight (the time fields' empty time), nor while an older report still holds its creation
+    // time in the reading time and both inspection times.
+    void weatherReadingTime_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected"); // the label of the weather's cell
+        QTest::newRow("set") << "07:15:00" << "06:00:00" << "16:00:00" << "Wetter (07:15)";
+        QTest::newRow("never set, new report") << "00:00:00" << "06:00:00" << "15:02:00" << "Wetter";
+        QTest::newRow("left empty") << "00:00:10" << "06:00:00" << "15:02:00" << "Wetter";
+        QTest::newRow("older report, never set") << "15:02:37" << "15:02:37" << "15:02:37" << "Wetter";
+        QTest::newRow("older report, start changed") << "15:02:37" << "06:00:00" << "15:02:37" << "Wetter (15:02)";
+    }
+    void weatherReadingTime()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
+        ScriptDiary d(0);
+        QVERIFY(d.doc);
+        KAVAllEntryTableModel *reports = d.doc->models().modelEntryAll();
+        for (const auto &[field, value] : {std::pair<const char *, QVariant>{"env_time", QTime::fromString(reading)},
+                                          {"inspection_time_from", QTime::fromString(from)},
+                                          {"inspection_time_to", QTime::fromString(to)},
+                                          {"env_weather1", QString("sonnig")}})
+            QVERIFY(reports->setValueById(1, field, value, Qt::EditRole));
+        QVERIFY(reports->submitAllFetched());
+        KAVScriptEnv env;
+        const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
+        QVERIFY(env.runPrintScript(1, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
+        const QString text = ovxtest::pdfText(pdf).simplified();
+        QVERIFY2(text.contains(QStringLiteral("sonnig")), qPrintable(text));
+        const int label = text.indexOf(QStringLiteral("Wetter"));
+        QVERIFY2(label >= 0, qPrintable(text));
+        // The label and the word after it ("Wetter (07:15)", or the label and the next cell).
+        const QString shown = text.mid(label).section(QLatin1Char(' '), 0, 1);
+        if (expected.contains(QLatin1Char('(')))
+            QCOMPARE(shown, expected);
+        else
+            QVERIFY2(!shown.contains(QLatin1Char('(')), qPrintable(shown));
     }
 
     // The upload album: five photos, two a page, give three pages beside each other that link

@@ -15,6 +15,7 @@
 #include "kavmasterdatawiring.h"
 #include "filechooser.h"
 #include "kavsearchwidget.h"
+#include "languagefixture.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "scriptfolder.h"
@@ -22,6 +23,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QDockWidget>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -115,6 +118,77 @@ private slots:
         }
         ovx::setFileChooser({});
         QVERIFY(captions.isEmpty());
+    }
+
+    // The scripts speak the user's language: Synchronisation > Manual > "Site report for Pocket
+    // PC" > Yes offers the exchange file under its type and name in English or Spanish, and the
+    // script's message follows; the report comes back with the message in that language too.
+    void pocketPcInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("exported");
+        QTest::addColumn<QStringList>("imported");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
+                                 << "Pocket PC report (*.ppc)" << "Report 0001"
+                                 << QStringList{"Export", "The daily site report has been exported."}
+                                 << QStringList{"Import", "The daily site report has been imported."};
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es"
+                                 << "Informe de Pocket PC (*.ppc)" << "Informe 0001"
+                                 << QStringList{"Exportar", "Se ha exportado el parte diario de obra."}
+                                 << QStringList{"Importación", "Se ha importado el parte diario de obra."};
+    }
+    void pocketPcInTheUsersLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QFETCH(QStringList, exported);
+        QFETCH(QStringList, imported);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"special_incidents", "Kran ausgefallen"}});
+        diary.close();
+        shelltest::RealWindow real([](ovxtest::FakeDocuments &) {
+            kavWireReportEditor();
+            kavWireMasterData();
+            kavWireScripts();
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        QAction *exportReport = real->form().action("actionEntryExportPocketPC");
+        QAction *importReport = real->form().action("actionEntryImportPocketPC");
+        QVERIFY(real->form().menu("menuManuelle_Synchronisation")->actions().contains(exportReport));
+        const QString reportFile = ovxtest::freshDir("activesync") + "/report.ppc";
+        QList<ovx::FileChoice> choices;
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            choices << choice;
+            return reportFile;
+        });
+        const auto chooser = qScopeGuard([] { ovx::setFileChooser({}); });
+        {
+            ovxtest::RecordedBoxes asker;
+            asker.answer(ovx::BoxButton::Yes);
+            exportReport->trigger();
+            QCOMPARE(choices.size(), 1);
+            QCOMPARE(choices.first().filter, filter);
+            const QString proposed = QFileInfo(choices.first().start).fileName();
+            QVERIFY2(proposed.startsWith(name) && proposed.endsWith(".ppc"), qPrintable(proposed));
+            QCOMPARE(asker.asked.size(), 2);
+            QCOMPARE(QStringList({asker.asked.last().title, asker.asked.last().text}), exported);
+        }
+        {
+            ovxtest::RecordedBoxes asker;
+            importReport->trigger();
+            QCOMPARE(choices.size(), 2);
+            QCOMPARE(choices.last().filter, filter);
+            QCOMPARE(asker.asked.size(), 1);
+            QCOMPARE(QStringList({asker.asked.last().title, asker.asked.last().text}), imported);
+        }
     }
 
     void init() { ovxtest::clearSettings(); }

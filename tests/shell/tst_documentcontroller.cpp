@@ -131,8 +131,9 @@ private slots:
         QTest::newRow("sample, Save: refused by the document")
             << false << false << true << false << true << false << SaveResult::Saved << QStringList{"Save"} << QString() << SaveResult::Cancelled
             << QStringList{Changed} << current << true;
+        // The document tells its failure itself: no second box follows.
         QTest::newRow("save fails") << false << false << true << false << false << false << SaveResult::Failed << QStringList{"Save"}
-                                    << QString() << SaveResult::Failed << QStringList{Changed, "Fehler"} << current << true;
+                                    << QString() << SaveResult::Failed << QStringList{Changed} << current << true;
     }
     void saveDecision()
     {

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 namespace ovxtest {
 
 class RealBoxes
@@ -47,6 +49,9 @@ public:
     QStringList detailedTexts;
     // Whether each box, every button of it included, lay within the free area of its screen.
     QList<bool> onScreen;
+    // Called with each box as it comes up, before it is answered: what the test looks at while
+    // the box is shown.
+    std::function<void(QMessageBox *box)> whenShown;
 
 private:
     void answerOpenBox()
@@ -67,6 +72,8 @@ private:
         for (QAbstractButton *button : box->buttons())
             inside = inside && room.contains(QRect(button->mapToGlobal(QPoint()), button->size()));
         onScreen << inside;
+        if (whenShown)
+            whenShown(box);
         const Step step = m_steps.isEmpty() ? Step{Escape, QString()} : m_steps.takeFirst();
         switch (step.action) {
         case Escape:

@@ -48,6 +48,20 @@ public:
 
     bool isFileSystem() const { return m_mounted; }
     int error() const { return m_mounted ? ENOSPC : EFBIG; }
+    // Room for that many bytes from now on, the folder's files kept: the file system made larger,
+    // or the limit raised. False when the file system could not be changed.
+    bool makeRoom(qint64 bytes)
+    {
+        if (m_mounted) {
+            const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+            return ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs",
+                           MS_REMOUNT | MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData())
+                   == 0;
+        }
+        struct rlimit limit = m_previous;
+        limit.rlim_cur = qMin(rlim_t(bytes), m_previous.rlim_cur);
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
 
 private:
     QString m_path;

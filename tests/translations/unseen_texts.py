@@ -17,11 +17,17 @@ followed to its callers (one level): each caller must give a literal context, an
 that is a literal the catalogue holds under that context, a mark of that context, or a
 variable whose folder marks texts for that context.
 
+The layout scripts (scripts/*.js), which kavdesk runs, translate through their global tr() in the
+context "Scripts": every literal text of a tr() and every text marked with QT_TR_NOOP must be in
+kavdesk's catalogue under "Scripts"; a tr() of anything else must take a variable or property
+whose every assignment in the scripts is marked (tr(category.title) with
+title: QT_TR_NOOP("...")), else the text it shows was seen by no catalogue.
+
 What it cannot see: a variable source is taken as marked when a file of its folder marks texts
-for the same context; which of those texts the variable holds is not followed. Texts of the
-layout scripts (scripts/*.js) are not read. A context that no rule can resolve may carry the comment
-"// translation context: <where its marks are>" on the call's line or the line before; the
-check then trusts it.
+for the same context; which of those texts the variable holds is not followed (in the scripts:
+an assignment of a list is taken as marked when it holds a mark). A context that no rule can
+resolve may carry the comment "// translation context: <where its marks are>" on the call's line
+or the line before; the check then trusts it.
 
   unseen_texts.py            exit 1 and list the findings, 0 when there are none
 """
@@ -31,6 +37,9 @@ import sys
 import xml.etree.ElementTree as ET
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(TOP, 'tools'))
+import scripttexts  # noqa: E402
+
 SHARED = ['common', 'platform', 'kits', 'resources/forms']
 PROGRAMS = {'kav': ['kavdesk'] + SHARED, 'wox': ['velmora'] + SHARED}
 CATALOGUE = os.path.join(TOP, 'resources', 'translations', '%s_en_GB.ts')
@@ -439,8 +448,98 @@ class Check:
         return self.findings
 
 
+def script_assignments(toks, name, property):
+    """[(line, value tokens)] of every assignment to the property name ("name: ..." in an object,
+    "x.name = ...") or, when property is false, to the variable name ("var name = ...",
+    "name = ...") in a script."""
+    found = []
+    for k, t in enumerate(toks):
+        if t.kind != 'name' or t.text != name or k + 1 >= len(toks):
+            continue
+        following = toks[k + 1]
+        if following.kind != 'punct' or following.text not in ('=', ':'):
+            continue
+        if following.text == '=' and k + 2 < len(toks) and toks[k + 2].kind == 'punct' and toks[k + 2].text == '=':
+            continue
+        before = toks[k - 1] if k > 0 else None
+        member = before is not None and before.kind == 'punct' and before.text == '.'
+        if following.text == ':':
+            # A property of an object, not the ":" of a ?: expression.
+            if not property or not (before is not None and before.kind == 'punct' and before.text in '{,'):
+                continue
+        elif member != property:
+            continue
+        value = []
+        depth = 0
+        for v in toks[k + 2:]:
+            if v.kind == 'punct' and v.text in '([{':
+                depth += 1
+            elif v.kind == 'punct' and v.text in ')]}':
+                if depth == 0:
+                    break
+                depth -= 1
+            elif v.kind == 'punct' and v.text in ',;' and depth == 0:
+                break
+            value.append(v)
+        found.append((t.line, value))
+    return found
+
+
+def check_scripts(catalogue):
+    """The findings of the layout scripts against kavdesk's catalogue."""
+    findings = []
+    files = {path: scripttexts.read_tokens(path) for path in scripttexts.script_files(TOP)}
+    held = {source for context, source in catalogue if context == scripttexts.CONTEXT}
+
+    def where(path, line):
+        return '%s:%d' % (os.path.relpath(path, TOP), line)
+
+    for path, line, source, _ in scripttexts.messages(TOP):
+        if source not in held:
+            findings.append('%s: tr(): "%s" is in no catalogue under "%s"' % (where(path, line), source, scripttexts.CONTEXT))
+    for path, toks in files.items():
+        for k, args in scripttexts.calls(toks, 'tr'):
+            if not args or len(args) > 2:
+                findings.append('%s: tr() takes a text and at most a disambiguation' % where(path, toks[k].line))
+                continue
+            if len(args) == 2 and scripttexts.literal(args[1]) is None:
+                findings.append('%s: tr(): disambiguation chosen at run time' % where(path, toks[k].line))
+            if scripttexts.literal(args[0]) is not None:
+                continue
+            expression = ''.join(t.text for t in args[0])
+            # The variable or property the text comes from: the last name before any index.
+            names = list(args[0])
+            while names and names[-1].kind == 'punct' and names[-1].text == ']':
+                depth = 0
+                while names:
+                    t = names.pop()
+                    if t.kind == 'punct' and t.text == ']':
+                        depth += 1
+                    elif t.kind == 'punct' and t.text == '[':
+                        depth -= 1
+                        if depth == 0:
+                            break
+            if not names or names[-1].kind != 'name' or \
+                    any(t.kind not in ('name',) and not (t.kind == 'punct' and t.text == '.') for t in names):
+                findings.append('%s: tr(): source "%s" chosen at run time' % (where(path, toks[k].line), expression))
+                continue
+            name = names[-1].text
+            property = len(names) > 1
+            assignments = [(p, line, value) for p, other in files.items()
+                           for line, value in script_assignments(other, name, property)]
+            if not assignments:
+                findings.append('%s: tr(): source "%s": no assignment of "%s" in the scripts'
+                                % (where(path, toks[k].line), expression, name))
+            for other, line, value in assignments:
+                if not any(t.kind == 'name' and t.text == scripttexts.MARK for t in value):
+                    findings.append('%s: tr(): source "%s": the text given to "%s" at %s is not marked with %s'
+                                    % (where(path, toks[k].line), expression, name, where(other, line), scripttexts.MARK))
+    return findings
+
+
 def main():
     findings = Check().run()
+    findings += check_scripts(read_catalogue('kav'))
     for finding in sorted(set(findings)):
         print(finding.replace('\n', '\\n'))
     print('%d translated texts that no catalogue holds or that the check cannot place' % len(set(findings)))

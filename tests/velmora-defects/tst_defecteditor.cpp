@@ -6,8 +6,10 @@
 #include "woxfilterdialog.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "recordedboxes.h"
 #include "woxcompleter.h"
+#include "woxprojectimages.h"
 #include "woxdateedit.h"
 #include "woxdefecteditor.h"
 #include "woxdefecthost.h"
@@ -37,6 +39,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -809,6 +812,30 @@ private slots:
         QCOMPARE(dialog.proposedDate, QDate(2022, 8, 9));
         QCOMPARE(dialog.captureReads, 0);
         QCOMPARE(e.combo("cbxPlan")->currentIndex(), -1); // still no plan
+    }
+    // A PDF plan that cannot be read, chosen in the defect editor: one box says what failed and
+    // why, and no second one follows; the defect keeps no plan and no plan is stored.
+    void unreadablePdfPlanIsToldOnce()
+    {
+        WOXProjectImages::setConverterPath(ovxtest::buildDir() + "/bin/ptc/ptc");
+        const auto converter = qScopeGuard([] { WOXProjectImages::setConverterPath(QString()); });
+        Window w;
+        const int id = addDefect(w.project());
+        const QString path = ovxtest::freshDir() + "/Ansicht.pdf";
+        QVERIFY(ovxtest::writeFile(path, QByteArray("Name;Firma;Ort\n").repeated(40)));
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
+        PlanDataDouble dialog(QDate(), true);
+        Editor e(w, id);
+        ovxtest::RealBoxes boxes({});
+        choose(e.combo("cbxPlan"), 0);
+        QCOMPARE(boxes.titles, QStringList{"PDF-Fehler"});
+        QCOMPARE(boxes.texts.value(0), QStringLiteral("Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt "
+                                                      "oder keine PDF-Datei.\nDer Plan wurde nicht importiert.")
+                                           .arg(path));
+        QCOMPARE(e.combo("cbxPlan")->currentIndex(), -1);
+        QSqlQuery count(w.project()->connection());
+        QVERIFY(count.exec("SELECT COUNT(*) FROM plan") && count.next());
+        QCOMPARE(count.value(0).toInt(), 0);
     }
     void newPlanThroughThePlanDataDialog_data()
     {

@@ -2,6 +2,7 @@
 // of companies, reports, defects and photos, its dialog, the result, and that a failure or a
 // cancelled run leaves the project as it was.
 #include "fixtures.h"
+#include "languagefixture.h"
 #include "importfixture.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -18,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -261,6 +264,51 @@ private slots:
         QVERIFY(velmora.window().action("actionInitialDataImport")->isVisible());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 0);
         QCOMPARE(velmora.project()->transactions().depth(), 0);
+    }
+
+    // The progress window is named by what it shows ("Dialog" before), in the user's language.
+    void progressWindowNamedByItsWork_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void progressWindowNamedByItsWork()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        ovxtest::RecordedBoxes asker;
+        DialogAnswers dialogs(acceptInitialImport());
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        // The titles and description lines of the progress window while the import runs.
+        QStringList seen;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&seen] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<WOXImportProgressDialog *>(widget);
+                if (progress && progress->isVisible()) {
+                    const QString shown = progress->windowTitle() + QLatin1Char('|') + progress->descriptionLabel()->text();
+                    if (!seen.contains(shown))
+                        seen << shown;
+                }
+            }
+        });
+        look.start(0);
+        import.initialImport(0, sample.path);
+        look.stop();
+        QVERIFY(import.committed());
+        QVERIFY(!seen.isEmpty());
+        for (const QString &shown : qAsConst(seen)) {
+            const QString title = shown.section(QLatin1Char('|'), 0, 0);
+            QVERIFY2(!title.isEmpty() && title != QLatin1String("Dialog"), qPrintable(shown));
+            QCOMPARE(title, shown.section(QLatin1Char('|'), 1));
+        }
     }
 
     void cancelLeavesProjectAsItWas()

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -280,6 +281,110 @@ private slots:
         QCOMPARE(QSettings().value("FileDialogPaths/DBOpenPath").toString(), QFileInfo(path).absolutePath());
     }
 
+    // A diary of 4,000 companies through the main window's command: Cancel writes nothing, the
+    // import adds the 2,000 trades once each after the company that was there, in the diary's
+    // pos order, and the saved project holds them as the diary does (read by a connection of
+    // its own).
+    void firmsOfALargeDiary()
+    {
+        ovxtest::RecordedBoxes asker;
+        constexpr int Companies = 4000;
+        const QString source = ovxtest::freshDir() + "/Gross.qk2";
+        // Categories 1, 2, 2, -2 in turn; pos runs against id; every tenth city is NULL.
+        QVERIFY(ovxtest::createSqliteFile(
+            source, {QStringLiteral("CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, %1, pos INTEGER)")
+                         .arg(CompanyColumns),
+                     QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                    "INSERT INTO company SELECT i, CASE i % 4 WHEN 0 THEN 1 WHEN 3 THEN -2 ELSE 2 END, "
+                                    "'Gewerk ' || (i % 40), 'Jürgen', 'Müller ' || i, 'Bau ' || i || ' GmbH', "
+                                    "'Weg ' || (i % 300), 10000 + i, CASE WHEN i % 10 = 0 THEN NULL ELSE 'Köln' END, "
+                                    "'0221 ' || i, '0221 9' || i, '0171 ' || i, 'm' || i || '@bau.example', "
+                                    "%1 + 1 - i FROM n")
+                         .arg(Companies)}));
+        const QByteArray sourceBefore = digest(source);
+        const QString texts = QStringLiteral("type || '|' || firstname || '|' || lastname || '|' || company || '|' || "
+                                             "street || '|' || plz || '|' || ifnull(city, '') || '|' || telephone || "
+                                             "'|' || telefax || '|' || mobile || '|' || email");
+        const QStringList expected =
+            ovxtest::queryColumn(source, QStringLiteral("SELECT %1 FROM company WHERE category = 2 ORDER BY pos").arg(texts));
+        QCOMPARE(expected.size(), Companies / 2);
+
+        woxtest::Window w;
+        WOXProject *p = w.project();
+        p->records().appendCompany("Schon da");
+        QVERIFY(p->models().companyModel()->submitChanges(true));
+        p->changes().clear();
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return source; });
+        QString button = "pbCancel";
+        woxtest::DialogScript script([&](QDialog *d) {
+            d->findChild<QPushButton *>(button)->click();
+            return d->result();
+        });
+        w.trigger("actionImportOstrelCompanies");
+        QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 1);
+        QVERIFY(!p->changes().isChanged());
+        QVERIFY(asker.asked.isEmpty());
+
+        button = "pbImport";
+        w.trigger("actionImportOstrelCompanies");
+        QCOMPARE(script.seen, QStringList({"WOXCompanyImportDBDialog", "WOXCompanyImportDBDialog"}));
+        QCOMPARE(asker.texts(), QStringList{"2000 Adressen wurden der Firmenliste hinzugefügt."});
+        QVERIFY(p->changes().isChanged());
+        QCOMPARE(p->models().companyModel()->rowCount(), Companies / 2 + 1);
+        QCOMPARE(digest(source), sourceBefore);
+
+        const QString saved = ovxtest::freshDir() + "/Projekt.fxp";
+        QCOMPARE(p->saveProject(saved), ovx::SaveResult::Saved);
+        const QStringList rows = ovxtest::queryColumn(
+            saved, QStringLiteral("SELECT %1 || '|' || pos || '|' || modified || '|' || ostrel_id || '|' || "
+                                  "delete_on_import FROM company ORDER BY pos")
+                       .arg(texts));
+        QCOMPARE(rows.size(), Companies / 2 + 1);
+        QCOMPARE(rows.first(), QStringLiteral("Schon da") + QString(10, QLatin1Char('|')) + QStringLiteral("|1|0|-1|1"));
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(rows.at(i + 1), expected.at(i) + QStringLiteral("|%1|0|-1|1").arg(i + 2));
+        QCOMPARE(ovxtest::queryColumn(saved, "SELECT COUNT(DISTINCT id) FROM company"),
+                 QStringList{QString::number(Companies / 2 + 1)});
+        // New companies draw ids after these.
+        QCOMPARE(ovxtest::queryColumn(saved, "SELECT (SELECT id_counter FROM id_generator WHERE id_table = 'company') "
+                                             "= (SELECT MAX(id) FROM company)"),
+                 QStringList{"1"});
+    }
+
+    // The source chooser is wide enough for its title in every language: a title bar showed the
+    // English "Choose source" cut ("Choo… urce").
+    void sourceChooserTitleWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString() << QString::fromUtf8("Quelle wählen");
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en" << "Choose source";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es" << "Elegir origen";
+    }
+    void sourceChooserTitleWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, title);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
+        woxtest::Window w;
+        WOXCompanyImportSelectDialog dialog(w.project(), &w.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), title);
+        // The title in a title bar's bold font, beside an icon and three buttons of the bar's
+        // height.
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int bar = metrics.height() + 8;
+        QVERIFY2(metrics.horizontalAdvance(title) + 4 * bar <= dialog.width(),
+                 qPrintable(QStringLiteral("%1 needs %2 of %3").arg(title).arg(metrics.horizontalAdvance(title) + 4 * bar).arg(dialog.width())));
+        dialog.reject();
+    }
+
     void theAddressFileIsDecodedAndSplit()
     {
         ovxtest::RecordedBoxes asker;
@@ -478,6 +583,15 @@ private slots:
         QCOMPARE(rows.at(1), QStringLiteral("Bau 1; Sohn|Maler|Köln|2"));
         QCOMPARE(rows.last(), QStringLiteral("Bau 20000; Sohn|Maler|Köln|20001"));
         QCOMPARE(column("SELECT COUNT(DISTINCT id) FROM company").value(0).toInt(), Records + 1);
+        // The saved project, read by a connection of its own, holds every row as the list shows it.
+        const QString saved = ovxtest::freshDir() + "/Projekt.fxp";
+        QCOMPARE(w.project()->saveProject(saved), ovx::SaveResult::Saved);
+        QCOMPARE(ovxtest::queryColumn(saved, "SELECT company || '|' || type || '|' || city || '|' || pos FROM company "
+                                             "ORDER BY pos"),
+                 rows);
+        QCOMPARE(ovxtest::queryColumn(saved, "SELECT company || '|' || plz || '|' || firstname || '|' || modified || "
+                                             "'|' || ostrel_id || '|' || delete_on_import FROM company WHERE pos = 7778"),
+                 QStringList{"Bau 7777; Sohn|||0|-1|1"});
     }
 
     // The file dialog of "Externe Adress-Datei" offers the address files by their suffixes,

@@ -4,8 +4,10 @@
 #include "masterdatafixture.h"
 #include "filechooser.h"
 #include "fixtures.h"
+#include "languagefixture.h"
 #include "realboxes.h"
 #include "woxdefecteditor.h"
+#include "ovxhelpers.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woxhelpers.h"
@@ -19,10 +21,13 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -116,6 +121,62 @@ private slots:
         // The process-wide format follows at once.
         QCOMPARE(companyOutputFormatFieldIdx1(), f1);
         QCOMPARE(companyOutputFormatField3InBracket(), in3);
+    }
+
+    // On first start the company list shows every header whole ("First na", "Surnam",
+    // "Compan", "Postcoc", "Telepho" before), in each language.
+    void companyHeadersWholeOnFirstStart_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void companyHeadersWholeOnFirstStart()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        woxtest::Window w;
+        Dialog d(w);
+        d.dialog.setCurrentTab(1);
+        d.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
+        WOXTableView *table = d.dialog.companyGrid();
+        QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
+        QHeaderView *header = table->horizontalHeader();
+        // Where the screen is too narrow for the headers (the test platform's screen is 800
+        // pixels wide), the dialog takes what the screen has; with room, no header is cut.
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        int headers = 0;
+        for (int column = 0; column < header->count(); ++column)
+            if (!table->isColumnHidden(column))
+                headers += header->fontMetrics().horizontalAdvance(
+                               table->model()->headerData(column, Qt::Horizontal).toString())
+                           + 2 * margin;
+        if (headers > table->viewport()->width()) {
+            QVERIFY2(d.dialog.width() >= availableScreenSize().width() * 9 / 10,
+                     qPrintable(QStringLiteral("%1 of %2").arg(d.dialog.width()).arg(availableScreenSize().width())));
+            QSKIP("the test platform's screen has no room for every header");
+        }
+        int shown = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            ++shown;
+            // The title with the header's margins, and the sort arrow where it stands.
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            const int needed = header->sortIndicatorSection() == column
+                                   ? header->sectionSizeHint(column)
+                                   : header->fontMetrics().horizontalAdvance(title)
+                                         + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            QVERIFY2(needed <= table->columnWidth(column),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3").arg(title).arg(needed).arg(table->columnWidth(column))));
+        }
+        QCOMPARE(shown, 11);
+        d.dialog.reject();
     }
 
     void storedFormat()
@@ -304,6 +365,51 @@ private slots:
         QVERIFY(!w.project()->changes().isChanged());
     }
 
+    // The delete question names the company in the quotation marks of the user's language
+    // (the German „…“ stood in English and Spanish questions).
+    void companyDeleteQuestionQuotes_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString() << "\u201EMaler Roth (Maler)\u201C";
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en"
+                               << "\u201CMaler Roth (Maler)\u201D";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es" << "\u00ABMaler Roth (Maler)\u00BB";
+    }
+    void companyDeleteQuestionQuotes()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, quoted);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        woxtest::Window w;
+        WOXProject *project = w.project();
+        WOXSqlTableModel *companies = project->models().companyModel();
+        const int row = project->records().appendCompany("Maler");
+        companies->setFieldData(row, "company", "Maler Roth");
+        const int roth = companies->fieldData(row, "id").toInt();
+        QVERIFY(companies->submitChanges(false));
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "&No"}});
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            if (auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog)) {
+                dialog->show();
+                WOXTableView *grid = masterData->companyGrid();
+                const QModelIndex cell = grid->model()->index(grid->viewRowOfId(roth), companies->fieldIndex("company"));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                grid->findChild<QToolButton *>("deleteButton")->click();
+                click(*dialog, "pbCancel");
+            }
+            return dialog->result();
+        });
+        w.trigger("actionEditCompanyTable");
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(quoted), qPrintable(boxes.texts.first()));
+        if (!catalogue.isEmpty())
+            QVERIFY2(!boxes.texts.first().contains(QChar(0x201E)), qPrintable(boxes.texts.first()));
+    }
+
     // "−" on a company that defects are assigned to asks in a real box that names the company
     // and its defects; Yes removes it from the grid. Cancel then leaves the company and every
     // defect's link as they were, in the defect list at once and in the project file after a
@@ -401,24 +507,106 @@ private slots:
                  accept ? QStringList{"Fliesen Kern"} : QStringList({"Maler Roth", "Fliesen Kern"}));
     }
 
-    // "Firmen importieren" writes what is pending first; a later Cancel cannot take it back, so it
-    // leaves the project marked as changed.
-    void importWritesPendingEditsFirst()
+    // "Firmen importieren" after "−" on a company with defects: the import needs the list
+    // written, so a real box asks first. No leaves everything pending (the chooser does not
+    // come, Cancel keeps the company and its defects' links); Yes writes it, so that the later
+    // Cancel cannot take it back. Without pending changes nothing is asked. The project file
+    // is saved, closed and opened again, and read back by another reader.
+    void importAsksBeforeWritingPendingChanges_data()
     {
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("No keeps the deletion pending") << true << "&No" << false;
+        QTest::newRow("Yes writes it") << true << "&Yes" << true;
+        QTest::newRow("nothing pending asks nothing") << false << QString() << false;
+    }
+    void importAsksBeforeWritingPendingChanges()
+    {
+        QFETCH(bool, deleteFirst);
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
         woxtest::Window w;
+        WOXProject *project = w.project();
+        WOXSqlTableModel *companies = project->models().companyModel();
+        const auto addCompany = [&](const QString &name) {
+            const int row = project->records().appendCompany(QStringLiteral("Maler"));
+            companies->setFieldData(row, "company", name);
+            return companies->fieldData(row, "id").toInt();
+        };
+        const int roth = addCompany("Maler Roth");
+        const int kern = addCompany("Fliesen Kern");
+        QVERIFY(companies->submitChanges(false));
+        WOXSqlTableModel *defects = project->models().defectModel();
+        const QList<int> ids = woxtest::addDefects(project, {1, 1});
+        defects->setFieldData(defects->rowOfId(ids.at(0)), "company_id", roth);
+        defects->setFieldData(defects->rowOfId(ids.at(1)), "company_id", kern);
+        QVERIFY(defects->submitChanges(false));
+        const QString path = ovxtest::freshDir() + "/Firmen.fxp";
+        ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
+            return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
+        });
+        w.trigger("actionSaveFile");
+        QCOMPARE(project->filepath(), path);
         w.project()->changes().clear();
-        Dialog d(w);
-        type(edit(d.dialog, "leProjectName"), "Vor dem Import");
-        woxtest::DialogScript script([](QDialog *dialog) {
-            click(*dialog, "pbCancel");
+
+        QList<ovxtest::RealBoxes::Step> steps;
+        if (deleteFirst)
+            steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, "&Yes"};
+        if (!answer.isEmpty())
+            steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, answer};
+        ovxtest::RealBoxes boxes(steps);
+        bool modifiedAfterCancel = true;
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            if (auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog)) {
+                dialog->show();
+                WOXTableView *grid = masterData->companyGrid();
+                // The save made the models anew.
+                const int name = project->models().companyModel()->fieldIndex("company");
+                const QModelIndex cell = grid->model()->index(grid->viewRowOfId(roth), name);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                if (deleteFirst)
+                    QTest::mouseClick(grid->findChild<QToolButton *>("deleteButton"), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton *>("pbImport"), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton *>("pbCancel"), Qt::LeftButton);
+                modifiedAfterCancel = w.project()->changes().isChanged();
+            } else {
+                // The source chooser: Escape.
+                dialog->show();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
             return dialog->result();
         });
-        click(d.dialog, "pbImport");
-        QCOMPARE(script.seen, QStringList{"WOXCompanyImportSelectDialog"});
-        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
-        click(d.dialog, "pbCancel");
-        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
-        QVERIFY(w.project()->changes().isChanged());
+        w.trigger("actionEditCompanyTable");
+        QStringList titles;
+        if (deleteFirst)
+            titles << "Firma entfernen";
+        if (!answer.isEmpty())
+            titles << "Firmen importieren";
+        QCOMPARE(boxes.titles, titles);
+        if (!answer.isEmpty())
+            QCOMPARE(boxes.texts.last(),
+                     QStringLiteral("Vor dem Import werden die Änderungen in diesem Fenster übernommen, auch entfernte "
+                                    "Firmen. „Abbrechen“ kann sie danach nicht mehr verwerfen.\n\nSollen die "
+                                    "Änderungen jetzt übernommen werden?"));
+        const bool chooserRan = answer != QLatin1String("&No");
+        QCOMPARE(script.seen, chooserRan ? QStringList({"WOXMasterDataDialog", "WOXCompanyImportSelectDialog"})
+                                         : QStringList{"WOXMasterDataDialog"});
+        // What was written stays marked as a change; otherwise Cancel leaves nothing changed.
+        QCOMPARE(modifiedAfterCancel, written);
+
+        // The working copy at once, then the file after File › Save, closing and opening again.
+        const QString r = QString::number(roth), k = QString::number(kern);
+        const QStringList links{QString::number(ids.at(0)) + "|" + (written ? QStringLiteral("NULL") : r),
+                                QString::number(ids.at(1)) + "|" + k};
+        const QStringList names = written ? QStringList{"Fliesen Kern"} : QStringList({"Maler Roth", "Fliesen Kern"});
+        QCOMPARE(woxtest::column("SELECT company FROM company ORDER BY id"), QVariantList(names.cbegin(), names.cend()));
+        w.trigger("actionSaveFile");
+        QVERIFY(w.window.closeProject(false));
+        QCOMPARE(w.window.openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(ovxtest::sqliteRows(path, "SELECT id, company_id FROM defect ORDER BY id"), links);
+        QCOMPARE(ovxtest::sqliteRows(path, "SELECT company FROM company ORDER BY id"), names);
+        QCOMPARE(w.project()->models().companyModel()->rowCount(), names.size());
     }
 
     void helpTexts_data()

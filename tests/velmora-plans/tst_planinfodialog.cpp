@@ -3,6 +3,8 @@
 #include "dialogrunner.h"
 #include "documentresults.h"
 #include "fixtures.h"
+#include "cellwidth.h"
+#include "languagefixture.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
@@ -20,7 +22,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QtMath>
@@ -104,7 +110,8 @@ private slots:
         dialog.show();
         click(&dialog, "pbAddPlans");
         QCOMPARE(asker.titles(), QStringList{"Fehler Plan Import"});
-        QCOMPARE(asker.texts(), QStringList{"Der Plan " + missing + " konnte nicht importiert werden."});
+        QCOMPARE(asker.texts(), QStringList{"Der Plan " + missing
+                                            + " konnte nicht importiert werden.\n\nDie Datei enthält kein lesbares Bild."});
         WOXSqlTableModel *plans = p->models().planInfoModel();
         QCOMPARE(plans->rowCount(), 4);
         QCOMPARE(p.storedCount("plan_info"), 4);
@@ -196,6 +203,50 @@ private slots:
         QVERIFY2(asker.asked.first().detailedText.contains("compression"), qPrintable(asker.asked.first().detailedText));
         QCOMPARE(p.storedCount("plan_info"), 0);
         QCOMPARE(p.storedCount("plan"), 0);
+    }
+
+    // A plan file that cannot be read, added or loaded as a new version through the real
+    // dialog: one box says what failed and why, and no second one follows; nothing is stored.
+    void unreadablePlanIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString unreadable = "Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt oder keine "
+                                   "PDF-Datei.\nDer Plan wurde nicht importiert.";
+        const QString noPicture = "Der Plan %1 konnte nicht importiert werden.\n\nDie Datei enthält kein lesbares Bild.";
+        QTest::newRow("no PDF, added") << "pbAddPlans" << "Plan.pdf" << "PDF-Fehler" << unreadable;
+        QTest::newRow("no PDF, new version") << "pbNewPlanVersion" << "Plan.pdf" << "PDF-Fehler" << unreadable;
+        QTest::newRow("no picture, added") << "pbAddPlans" << "Plan.jpg" << "Fehler Plan Import" << noPicture;
+        QTest::newRow("no picture, new version")
+            << "pbNewPlanVersion" << "Plan.jpg" << "Fehler Plan Import" << noPicture;
+    }
+    void unreadablePlanIsToldOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        PlanProject p;
+        const int plan = p.addPlan(300, 200, "EG");
+        const QByteArray before = p->images().readPlanBytes(p.planIdOf(plan));
+        const QString path = ovxtest::freshDir() + "/" + file;
+        QVERIFY(ovxtest::writeFile(path, QByteArray("Name;Firma;Ort\n").repeated(40)));
+        choose({path});
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        selectOnly(dialog, {0});
+        ovxtest::RealBoxes boxes({});
+        click(&dialog, qPrintable(button));
+        QCOMPARE(boxes.titles, QStringList{title});
+        QCOMPARE(boxes.texts.value(0), text.arg(path));
+        if (title == "PDF-Fehler")
+            QVERIFY2(!boxes.detailedTexts.value(0).isEmpty(), "the converter's complaint in the details");
+        QCOMPARE(p.storedCount("plan_info"), 1);
+        QCOMPARE(p.storedCount("plan"), 1);
+        QCOMPARE(p->images().readPlanBytes(p.planIdOf(plan)), before);
     }
 
     // A damaged page with a complaint of the converter for each of its 200 drawing commands: the
@@ -299,6 +350,51 @@ private slots:
         QCOMPARE(boxes.titles, QStringList{title});
         QCOMPARE(boxes.texts, QStringList{text});
         QCOMPARE(p.storedCount("plan_info"), plans.size());
+    }
+
+    // The plan list on first start, and made narrower: every date whole ("03.02.202" before),
+    // in each language.
+    void planDatesWholeOnFirstStart_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void planDatesWholeOnFirstStart()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        PlanProject p;
+        WOXSqlTableModel *plans = p->models().planInfoModel();
+        for (int day : {3, 28}) {
+            const int id = p.addPlan(300, 200, QStringLiteral("Erdgeschoss Ost %1").arg(day));
+            QVERIFY(plans->setFieldData(plans->rowOfId(id), "date", QDate(2024, 12, day)));
+        }
+        QVERIFY(plans->submitChanges(false));
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        WOXTableView *table = dialog.table();
+        QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
+        const int column = plans->fieldIndex("date");
+        const auto datesWhole = [&] {
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                const QString shown = table->model()->index(row, column).data().toString();
+                const int needed = ovxtest::cellWidthNeeded(table, table->model()->index(row, column));
+                if (shown.isEmpty() || needed > table->columnWidth(column))
+                    return QStringLiteral("\"%1\" needs %2 of %3").arg(shown).arg(needed).arg(table->columnWidth(column));
+            }
+            return QString();
+        };
+        QCOMPARE(datesWhole(), QString());
+        dialog.resize(dialog.minimumWidth(), dialog.height());
+        QTRY_COMPARE(dialog.width(), dialog.minimumWidth());
+        QCOMPARE(datesWhole(), QString());
     }
 
     // A plan takes its file's date by one rule, whatever the kind of the file: a PDF and a PNG

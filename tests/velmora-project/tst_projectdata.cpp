@@ -361,9 +361,11 @@ private slots:
         ovxtest::RecordedBoxes asker;
         QCOMPARE(p->images().importPdfPlan(pdf, -1, false, false, -1), -1);
         QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
-        QCOMPARE(asker.texts().first(), QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie "
-                                                       "PDF-Datei %1 wurde nicht importiert.")
+        // What failed and why, with the converter's complaint in the details.
+        QCOMPARE(asker.texts().first(), QStringLiteral("Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt "
+                                                       "oder keine PDF-Datei.\nDer Plan wurde nicht importiert.")
                                             .arg(pdf));
+        QVERIFY(!asker.asked.first().detailedText.isEmpty());
         QSqlQuery count(p->connection());
         QVERIFY(count.exec("SELECT COUNT(*) FROM plan") && count.next());
         QCOMPARE(count.value(0).toInt(), 0);

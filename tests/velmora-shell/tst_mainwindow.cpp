@@ -2,24 +2,30 @@
 // menu, driven through the window's own actions.
 #include "documentresults.h"
 #include "fixtures.h"
+#include "cellwidth.h"
 #include "languagefixture.h"
 #include "windowfixture.h"
 #include "ovxdocfiles.h"
 #include "ovxrecentfileswriter.h"
 #include "ovxtest.h"
+#include "dialogrunner.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
+#include "smallfolder.h"
 #include "filechooser.h"
+#include "woxdefecteditor.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,8 +33,14 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTextDocument>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 
 class TestVelmoraMainWindow : public QObject
@@ -200,13 +212,18 @@ private slots:
             w->resize(1600, 900);
             QTRY_VERIFY(table->viewport()->width() > 1.5 * small);
             QList<int> shown;
+            QList<int> whole; // the least width of a column of numbers or dates
             for (int column = 0; column < columns; ++column)
-                if (!table->isColumnHidden(column))
+                if (!table->isColumnHidden(column)) {
                     shown << table->columnWidth(column);
+                    whole << table->fittingWidth(column);
+                }
             QVERIFY(shown.size() > 3);
             const double share = double(table->viewport()->width()) / shown.size();
-            for (int width : qAsConst(shown))
-                QVERIFY2(qAbs(width - share) <= 2, qPrintable(QStringLiteral("run %1: %2 of %3").arg(run).arg(width).arg(share)));
+            // Each its share, but a date or number whole where its share is too narrow for it.
+            for (int i = 0; i < shown.size(); ++i)
+                QVERIFY2(qAbs(shown.at(i) - share) <= 2 || (whole.at(i) > share && shown.at(i) == whole.at(i)),
+                         qPrintable(QStringLiteral("run %1: %2 of %3").arg(run).arg(shown.at(i)).arg(share)));
         }
         // Stored as fitted: the last column no wider than the others.
         QList<int> stored;
@@ -285,6 +302,118 @@ private slots:
             w->closeProject(false);
         }
         QCOMPARE(QSettings().value(QStringLiteral("TableView/Defect/ShortColumnWidths")).toStringList(), stored);
+    }
+
+    // First start with the new project the program begins with: the table is laid out while it
+    // is empty, and the defects come later (past ten rows the row numbers widen). Every number
+    // and deadline shows whole, and so does every header, since the window has room for them
+    // all ("Nr." as "00…", "31.12.20…", "Compa", "Empre", "Estanci" before).
+    void newProjectColumnsWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void newProjectColumnsWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto restore = qScopeGuard([] { ovxtest::removeTranslators(); });
+        Window w;
+        // Wide enough for every header of the short format in the test platform's font.
+        w->resize(1400, 600);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        WOXTableView *table = w->defectTable();
+        QTRY_VERIFY(table->firstPaintDone() && !table->columnRulesChanged);
+        WOXSqlTableModel *defects = w->project()->models().defectModel();
+        QCOMPARE(defects->rowCount(), 0);
+        for (int i = 0; i < 12; ++i) {
+            WOXDefectRecord record;
+            record.description = QStringLiteral("Riss im Putz");
+            record.roomname = QStringLiteral("Flur");
+            record.correction_date = QDate(2026, 12, 28 - i);
+            QVERIFY(w->project()->records().appendDefect(record) >= 0);
+        }
+        QVERIFY(defects->submitChanges(true));
+        QTRY_COMPARE(table->model()->rowCount(), 12);
+        table->viewport()->repaint();
+        for (const char *field : {"number", "correction_date"}) {
+            const int column = defects->fieldIndex(field);
+            int widest = 0;
+            QString widestText;
+            for (int row = 0; row < defects->rowCount(); ++row) {
+                const QString shown = table->model()->index(row, column).data().toString();
+                const int needed = ovxtest::cellWidthNeeded(table, table->model()->index(row, column));
+                if (needed > widest) {
+                    widest = needed;
+                    widestText = shown;
+                }
+            }
+            QVERIFY(!widestText.isEmpty());
+            QVERIFY2(widest <= table->columnWidth(column), qPrintable(QStringLiteral("%1 \"%2\" needs %3 of %4")
+                                                                          .arg(field, widestText)
+                                                                          .arg(widest)
+                                                                          .arg(table->columnWidth(column))));
+        }
+        // Each title with the header's margins (the sort arrow stands in the sorted column only,
+        // which is the hidden id).
+        QHeaderView *header = table->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), defects->fieldIndex(QStringLiteral("id")));
+        const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < header->count(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString title = defects->headerData(column, Qt::Horizontal).toString();
+            const int needed = header->fontMetrics().horizontalAdvance(title) + 2 * headerMargin;
+            QVERIFY2(needed <= table->columnWidth(column),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3").arg(title).arg(needed).arg(table->columnWidth(column))));
+        }
+    }
+
+    // A click on the description's header sorts by the text shown, without regard to case, in
+    // the locale's order: a description typed in the defect editor (a whole rich-text document)
+    // stands among the others, "Riss im" before "Riss Stahl", "Äußere" among the A.
+    void descriptionsSortByTheirShownText()
+    {
+        Window w;
+        w->resize(1013, 570);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        WOXTableView *table = w->defectTable();
+        WOXSqlTableModel *defects = w->project()->models().defectModel();
+        QTextDocument typed;
+        typed.setPlainText(QStringLiteral("Tuer klemmt"));
+        for (const QString &description : {typed.toHtml(), QStringLiteral("Riss Stahl"), QStringLiteral("Beton bröckelt"),
+                                           QStringLiteral("Riss im Putz"), QStringLiteral("Äußere Wand feucht")}) {
+            WOXDefectRecord record;
+            record.description = description;
+            QVERIFY(w->project()->records().appendDefect(record) >= 0);
+        }
+        QVERIFY(defects->submitChanges(true));
+        QTRY_COMPARE(table->model()->rowCount(), 5);
+        const int column = defects->fieldIndex(QStringLiteral("description"));
+        const auto shown = [&] {
+            QStringList texts;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                texts << table->model()->index(row, column).data().toString();
+            return texts;
+        };
+        const QStringList ascending{"Äußere Wand feucht", "Beton bröckelt", "Riss im Putz", "Riss Stahl", "Tuer klemmt"};
+        QHeaderView *header = table->horizontalHeader();
+        const QPoint title(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        QTRY_COMPARE(header->sortIndicatorSection(), column);
+        if (header->sortIndicatorOrder() != Qt::AscendingOrder)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        QTRY_COMPARE(shown(), ascending);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QTRY_COMPARE(shown(), descending);
     }
 
     void defectTableFormatSwitch()
@@ -529,6 +658,129 @@ private slots:
         QCOMPARE(w->project()->lockFilePath(), dir + "/Projekt1.fxp.udf");
         QVERIFY(!QFileInfo::exists(dir + "/Projekt1"));
         QVERIFY(asker.asked.isEmpty());
+    }
+
+    // A save that fails for want of room on the disk, a real write failure: one box says what
+    // failed and why, that the file is unchanged and the work kept. Exit, New and Open then ask
+    // to keep, discard or cancel; cancelled, nothing changes. Kept, the next start recovers the
+    // new defect and saves it; discarded, it is gone. The file is read back with Python after
+    // that start.
+    void fullDiskSaveKeepsTheWork_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Exit, kept") << "exit" << "Behalten";
+        QTest::newRow("New, kept") << "new" << "Behalten";
+        QTest::newRow("Open, kept") << "open" << "Behalten";
+        QTest::newRow("Exit, discarded") << "exit" << "Verwerfen";
+    }
+    void fullDiskSaveKeepsTheWork()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        const QString fixture = savedProject("Fixture.fxp");
+        const QString other = savedProject("Andere.fxp");
+        QVERIFY(!fixture.isEmpty() && !other.isEmpty());
+        const qint64 size = QFileInfo(fixture).size();
+        // Room for the project and its working copy, not for the copy a save writes: a small
+        // file system where the test may mount one, else a limit on the size of written files,
+        // set once the window holds the project.
+        const QString dir = ovxtest::freshDir("full");
+        auto small = std::make_unique<ovxtest::SmallFolder>(dir, size * 5 / 2);
+        if (!small->isFileSystem())
+            small.reset();
+        const QString path = dir + "/P.fxp";
+        QVERIFY(QFile::copy(fixture, path));
+        const QByteArray before = ovxtest::readFile(path);
+        const QString defectsAsRead = "SELECT COUNT(*) FROM defect WHERE roomname = 'Keller'";
+
+        auto w = std::make_unique<Window>();
+        QCOMPARE((*w)->openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        // "+": a new defect through the defect editor.
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *editor = qobject_cast<WOXDefectEditor *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            QTest::keyClicks(editor->findChild<QLineEdit *>("leRoomName"), "Keller");
+            editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return editor->result();
+        });
+        (*w)->defectTable()->findChild<QToolButton *>("addButton")->click();
+        ovx::setDialogRunner({});
+        QCOMPARE((*w)->project()->models().defectModel()->rowCount(), 1);
+        if (!small)
+            small = std::make_unique<ovxtest::SmallFolder>(ovxtest::freshDir("limit"), size / 2);
+
+        bool projectShown = false;
+        {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+            // What the window shows while the first box is up.
+            boxes.whenShown = [&w, &projectShown, &boxes](QMessageBox *) {
+                if (boxes.titles.size() == 1)
+                    projectShown = (*w)->project()->isValid() && (*w)->defectTable()->model()
+                                   && (*w)->defectTable()->model()->rowCount() == 1;
+            };
+            (*w)->action("actionSaveFile")->trigger();
+            QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
+            const QString told = boxes.texts.value(0);
+            QVERIFY2(told.startsWith(QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\n")
+                                         .arg(OvxDocFiles::workingCopyPath(path))),
+                     qPrintable(told));
+            QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(small->error()))), qPrintable(told));
+            QVERIFY2(told.endsWith(QStringLiteral("Die Datei\n%1\nist unverändert. Ihre Änderungen bleiben erhalten, "
+                                                  "sind aber noch nicht gespeichert.")
+                                       .arg(path)),
+                     qPrintable(told));
+        }
+        QVERIFY(projectShown);
+        QVERIFY((*w)->project()->isValid());
+        QCOMPARE(ovxtest::readFile(path), before);
+        // A limit on file sizes would hold for the files the commands make elsewhere as well.
+        if (!small->isFileSystem())
+            QVERIFY(small->makeRoom(size * 8));
+
+        // Each way out asks; Abbrechen stays, then the answer is given.
+        const auto runCommand = [&] {
+            if (command == "exit")
+                return (*w)->close();
+            if (command == "new") {
+                (*w)->action("actionCreateFile")->trigger();
+            } else {
+                ovx::setFileChooser([&other](const ovx::FileChoice &) { return other; });
+                (*w)->action("actionOpenFile")->trigger();
+                ovx::setFileChooser({});
+            }
+            return (*w)->project()->filepath() != path;
+        };
+        for (const QString &choice : {QStringLiteral("Abbrechen"), answer}) {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, choice}});
+            const bool left = runCommand();
+            QCOMPARE(boxes.titles, QStringList{"Projekt geändert"});
+            QStringList buttons = boxes.buttons.value(0);
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{"Abbrechen", "Behalten", "Verwerfen"}));
+            QVERIFY2(boxes.texts.value(0).startsWith("Das Speichern ist fehlgeschlagen"), qPrintable(boxes.texts.value(0)));
+            QCOMPARE(left, choice != "Abbrechen");
+            if (!left) {
+                QVERIFY((*w)->project()->isValid());
+                QCOMPARE((*w)->project()->filepath(), path);
+            }
+        }
+        const bool kept = answer == "Behalten";
+        QCOMPARE(QFileInfo::exists(OvxDocFiles::workingCopyPath(path)), kept);
+        QCOMPARE(ovxtest::readFile(path), before);
+
+        // The next start, with room again.
+        w.reset();
+        QVERIFY(small->makeRoom(size * 8));
+        ovxtest::RecordedBoxes asker;
+        Window again;
+        QCOMPARE(again->openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
+        again->action("actionSaveFile")->trigger();
+        QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
+        QVERIFY(again->closeProject(false));
+        QCOMPARE(ovxtest::sqliteRows(path, defectsAsRead), QStringList{kept ? "1" : "0"});
     }
 
     void closingWithChangesAsks()

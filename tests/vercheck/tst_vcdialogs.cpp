@@ -67,6 +67,19 @@ private slots:
                                  << "Ihr Fendrix ist auf dem aktuellen Stand."
                                  << QString::fromUtf8("Laden Sie die Setup-Datei der Freeware herunter, schließen Sie "
                                                       "alle Tarvelo Programme und starten Sie die Setup-Datei.");
+        // Velmora in English or Spanish: its own product, and no diary program named.
+        QTest::newRow("Velmora, English") << 2 << true << "&Don't show again"
+                                          << "The check for updates failed due to the following errors:"
+                                          << "Your Fendrix is up to date."
+                                          << "Download the Freeware setup file, close all Tarvelo programs and execute "
+                                             "the setup file.";
+        QTest::newRow("Velmora, Spanish") << 3 << true << "&No mostrar este aviso de nuevo"
+                                          << QString::fromUtf8("La prueba de actualizaciones falló por los siguientes "
+                                                               "errores:")
+                                          << QString::fromUtf8("Su Fendrix está en el último estado.")
+                                          << QString::fromUtf8("Por favor descargue el Freeware archivo de instalación, "
+                                                               "cierre todos los programas de Tarvelo e inicie la "
+                                                               "instalación con un doble clic.");
     }
     void texts()
     {

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "ovxtest.h"
+#include "recordedboxes.h"
 #include "vchttp.h"
 #include "vcrun.h"
 #include "vctestsupport.h"
@@ -29,6 +30,17 @@ void setDiaryLanguage(int language)
     else
         diary.remove("language");
     diary.sync();
+}
+
+// Velmora's own language setting, as its language choice stores it.
+void setVelmoraLanguage(int language)
+{
+    QSettings velmora(QSettings::NativeFormat, QSettings::UserScope, "Tarvelo - Software", "Tarvelo Velmora");
+    if (language)
+        velmora.setValue("Language", language);
+    else
+        velmora.remove("Language");
+    velmora.sync();
 }
 } // namespace
 
@@ -105,7 +117,6 @@ private slots:
         QTest::newRow("53 German") << 53 << false << int(vercheck::German);
         QTest::newRow("54 Spanish") << 54 << false << int(vercheck::Spanish);
         QTest::newRow("111 Spanish") << 111 << false << int(vercheck::Spanish);
-        QTest::newRow("Velmora mode is German") << 111 << true << int(vercheck::German);
     }
     void language()
     {
@@ -114,6 +125,75 @@ private slots:
         QFETCH(int, language);
         setDiaryLanguage(setting);
         QCOMPARE(int(vercheck::detect_language(velmora)), language);
+    }
+
+    // Started by Velmora ("-vq"), the checker speaks Velmora's language, whatever the diary
+    // program's is (it always spoke German).
+    void velmoraModeSpeaksVelmorasLanguage_data()
+    {
+        QTest::addColumn<int>("velmora");
+        QTest::addColumn<int>("diary");
+        QTest::addColumn<int>("language");
+        QTest::newRow("no setting") << 0 << 31 << int(vercheck::German);
+        QTest::newRow("42 German, diary English") << 42 << 31 << int(vercheck::German);
+        QTest::newRow("31 English, diary Spanish") << 31 << 111 << int(vercheck::English);
+        QTest::newRow("51 English") << 51 << 42 << int(vercheck::English);
+        QTest::newRow("111 Spanish, diary English") << 111 << 31 << int(vercheck::Spanish);
+    }
+    void velmoraModeSpeaksVelmorasLanguage()
+    {
+        QFETCH(int, velmora);
+        QFETCH(int, diary);
+        QFETCH(int, language);
+        setDiaryLanguage(diary);
+        setVelmoraLanguage(velmora);
+        QCOMPARE(int(vercheck::detect_language(true)), language);
+        // The diary program's check keeps the diary program's language.
+        setVelmoraLanguage(111);
+        setDiaryLanguage(31);
+        QCOMPARE(int(vercheck::detect_language(false)), int(vercheck::English));
+    }
+
+    // An argument the checker does not know is refused with a word in the user's language, and
+    // nothing is checked; the known ones still run.
+    void unknownArgumentIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("velmora");
+        QTest::addColumn<QString>("refused"); // empty: runs
+        QTest::newRow("-x") << QStringList{"-x"} << 0 << "Unbekanntes Argument: -x";
+        QTest::newRow("-vqx") << QStringList{"-vqx"} << 0 << "Unbekanntes Argument: -vqx";
+        QTest::newRow("-s -vq -q, Velmora English") << QStringList{"-s", "-vq", "-q"} << 31 << "Unknown argument: -q";
+        QTest::newRow("-vq x, Velmora Spanish") << QStringList{"-vq", "x"} << 111 << "Argumento desconocido: x";
+        QTest::newRow("-s -vq") << QStringList{"-s", "-vq"} << 31 << QString();
+        QTest::newRow("-vq -s") << QStringList{"-vq", "-s"} << 31 << QString();
+        QTest::newRow("-silent") << QStringList{"-silent"} << 0 << QString();
+        QTest::newRow("-f") << QStringList{"-f"} << 0 << QString();
+    }
+    void unknownArgumentIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, velmora);
+        QFETCH(QString, refused);
+        setVelmoraLanguage(velmora);
+        install("Ostrand:1.0\r\nFendrix:1.0\r\n");
+        m_server->setReply(okHead + "Ostrand:1.0\r\nFendrix:1.0\r\n");
+        const int before = m_server->requestCount();
+        ovxtest::RecordedBoxes asker;
+        vctest::RecordingPresenter presenter;
+        const int code = run(arguments, presenter);
+        if (refused.isEmpty()) {
+            QCOMPARE(code, 0);
+            QVERIFY(asker.asked.isEmpty());
+            QCOMPARE(m_server->requestCount(), before + 1);
+            return;
+        }
+        QCOMPARE(code, vercheck::UnknownArgumentExit);
+        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
+        QVERIFY2(asker.asked.first().text.startsWith(refused), qPrintable(asker.asked.first().text));
+        QVERIFY(presenter.shown.isEmpty());
+        QCOMPARE(m_server->requestCount(), before);
     }
 
     void localDataFolderFollowsXdg()
@@ -311,7 +391,7 @@ private slots:
         QTest::newRow("no server, Spanish")
             << 111 << QStringList() << configText << versions << QByteArray() << es
             << QString::fromUtf8("- No hay acceso al internet.\r\n");
-        QTest::newRow("no server, Velmora mode is German")
+        QTest::newRow("no server, Velmora mode follows Velmora, not the diary program")
             << 31 << QStringList{"-vq"} << configText << versions << QByteArray() << de << noNetDe;
         QTest::newRow("reply without 200 OK")
             << 0 << QStringList() << configText << versions << QByteArray("HTTP/1.0 404 Not Found\r\n\r\nOstrand:1.1")

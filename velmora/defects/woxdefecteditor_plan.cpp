@@ -182,11 +182,10 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
             return;
         }
         setWaitCursor();
-        planId = pdf ? m_project->images().importPdfPlan(path, -1, false, false, -1) : m_project->images().storePlan(path, -1, false, -1);
+        // A plan not imported has been told, with why.
+        planId = m_project->images().importPlan(path, -1, false, -1);
         restoreCursor();
         if (planId == -1) {
-            ovx::critical(this, tr("Fehler Plan Import"),
-                          tr("Der Plan %1 konnte nicht importiert werden.").arg(QDir::toNativeSeparators(path)));
             selectCurrentPlan();
             return;
         }

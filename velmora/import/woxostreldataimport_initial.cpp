@@ -38,9 +38,8 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
             *cancelledByUser = true;
             return false;
         }
+        // A failure has been told by the project.
         const ovx::SaveResult saved = project->saveProject(file);
-        if (saved == ovx::SaveResult::Failed)
-            ovx::critical(window, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
         if (saved != ovx::SaveResult::Saved)
             return false;
         if (WOXWindowPort *port = woxWindowPort(window))

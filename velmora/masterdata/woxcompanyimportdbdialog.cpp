@@ -1,11 +1,13 @@
 #include "woxcompanyimportdbdialog.h"
 
 #include "windowport.h"
+#include "ovxcompanyrows.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
+#include "woxprojectrecords.h"
 #include "woxsqltablemodel.h"
 #include "woxtooltips.h"
 
@@ -299,18 +301,24 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
         reject();
         return;
     }
+    // The ticked rows in table order, written at once after the list's last company; a NULL
+    // text of the source stays empty.
+    QStringList columns = textColumns();
+    columns << QStringLiteral("modified") << QStringLiteral("ostrel_id") << QStringLiteral("delete_on_import");
+    OvxCompanyRows rows(columns);
+    rows.reserve(ticked.size());
     for (int row : qAsConst(ticked)) {
-        const int added = m_project->records().appendCompany(QString());
         const QStringList &texts = m_sourceCompanies.at(row);
+        QVector<QVariant> values;
+        values.reserve(columns.size());
         for (int n = 0; n < textColumns().size(); ++n)
-            if (!texts.value(n).isNull())
-                companies->setFieldData(added, textColumns().at(n), texts.at(n));
+            values << (texts.value(n).isNull() ? QStringLiteral("") : texts.at(n));
+        values << 0 << -1 << 1;
+        rows.append(values);
     }
-    if (!companies->submitChanges(true)) {
+    QSqlError error;
+    if (!m_project->records().appendCompanies(rows, &error)) {
         restoreCursor();
-        const QSqlError error = companies->lastError();
-        // Nothing of a failed import stays pending to be written later by someone else.
-        companies->revertAll();
         reportSqlError(tr("Die Firmen wurden nicht importiert."), error);
         reject();
         return;

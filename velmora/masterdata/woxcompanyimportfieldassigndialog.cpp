@@ -271,28 +271,10 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
         rows.append(values);
     }
     QSqlError error;
-    bool written = m_project->transactions().begin();
-    // Changes the list holds are written first: reading the list again would drop them.
-    if (written && companies->isDirty() && !companies->submitChanges(true)) {
-        written = false;
-        error = companies->lastError();
-    }
-    if (written) {
-        const int highest = OvxCompanyRows::highestPos(m_project->connection(), {}, &error);
-        written = highest >= 0 && rows.insert(m_project->connection(), highest + 1, &error);
-    }
-    if (written)
-        written = m_project->transactions().end();
-    else
-        m_project->transactions().rollback();
-    if (!written)
-        companies->revertAll();
-    companies->select();
-    fetchAllRows(companies);
+    const bool written = m_project->records().appendCompanies(rows, &error);
     restoreCursor();
     if (!written) {
-        reportSqlError(tr("Die Firmen wurden nicht importiert."),
-                       error.isValid() ? error : QSqlError(QString(), QString(), QSqlError::TransactionError));
+        reportSqlError(tr("Die Firmen wurden nicht importiert."), error);
         reject();
         return;
     }

@@ -4,6 +4,7 @@
 #include "woxcompanyimportdbdialog.h"
 #include "woxcompanyimportdialog.h"
 #include "filechooser.h"
+#include "ovxwidgethelpers.h"
 #include "ovxfiledialogs.h"
 #include "woxproject.h"
 #include "woxtooltips.h"
@@ -81,6 +82,7 @@ WOXCompanyImportSelectDialog::WOXCompanyImportSelectDialog(WOXProject *project, 
     connect(m_pbVelmora, &QPushButton::clicked, this, &WOXCompanyImportSelectDialog::pbImportVelmoraData_clicked);
     connect(m_pbOstrel, &QPushButton::clicked, this, &WOXCompanyImportSelectDialog::pbImportOstrelData_clicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    fitWindowTitle(this);
     setHelpToolTips();
 }
 

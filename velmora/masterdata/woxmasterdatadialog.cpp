@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
+#include "ovxpendingchanges.h"
 #include "woxcompanyimportselectdialog.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlError>
 #include <QSortFilterProxyModel>
@@ -274,12 +276,37 @@ void WOXMasterDataDialog::loadData()
             for (const auto &share : shares)
                 m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), 2, share.second);
             m_tvCompanies->columnRulesChanged = true;
+            // On first start the dialog is as wide as the list's headers need ("First name",
+            // "Postcode" whole), as far as the screen has room for it (showEvent).
+            m_widenForHeaders = !QSettings().contains(GeometryKey);
         }
     }
+    holdProjectData();
+}
+
+void WOXMasterDataDialog::holdProjectData()
+{
     m_heldProjectData.clear();
     WOXSqlTableModel *data = m_project ? m_project->models().projectModel() : nullptr;
     for (const QString &field : projectDataFields())
         m_heldProjectData << (data ? data->fieldData(0, field).toString() : QString());
+}
+
+bool WOXMasterDataDialog::hasPendingChanges() const
+{
+    if (!m_project)
+        return false;
+    if (m_project->records().companyListPending())
+        return true;
+    WOXSqlTableModel *data = m_project->models().projectModel();
+    if (data && data->isDirty())
+        return true;
+    const QList<QLineEdit *> edits{m_leProjectName, m_leProjectNumber, m_leHeaderLeft,  m_leHeaderCenter,
+                                   m_leHeaderRight,  m_leFooterLeft,    m_leFooterCenter, m_leFooterRight};
+    for (int n = 0; n < edits.size(); ++n)
+        if (edits.at(n)->text() != m_heldProjectData.value(n))
+            return true;
+    return false;
 }
 
 void WOXMasterDataDialog::setCurrentTab(int tab)
@@ -291,6 +318,24 @@ void WOXMasterDataDialog::setCurrentTab(int tab)
         m_tabWidget->setCurrentIndex(tab == 1 ? 1 : 2);
         setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-firmenliste.ico")));
     }
+}
+
+void WOXMasterDataDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_widenForHeaders || !m_companyModel)
+        return;
+    m_widenForHeaders = false;
+    // What the list's width rules share out (WOXTableView::applyWidthRules), against what the
+    // headers need.
+    int headers = 0;
+    for (int column = 0; column < m_companyModel->columnCount(); ++column)
+        if (!m_tvCompanies->isColumnHidden(column))
+            headers += m_tvCompanies->headerWidth(column);
+    const int available = m_tvCompanies->width() - m_tvCompanies->verticalScrollBar()->width()
+                          - m_tvCompanies->verticalHeader()->sizeHint().width() - 5;
+    if (headers > available)
+        resize(qMin(width() + headers - available, availableScreenSize().width() * 9 / 10), height());
 }
 
 int WOXMasterDataDialog::exec()
@@ -431,8 +476,15 @@ void WOXMasterDataDialog::slotAddCompany()
 
 void WOXMasterDataDialog::slotImportCompanyData()
 {
-    if (!actionSubmit())
-        return;
+    // The imports write into the project and read the company list again: what the dialog holds
+    // pending is written first, and only when the user agrees, since Cancel can no longer take it
+    // back then (a removed company's defects lose it at once).
+    processPendingEvents();
+    if (hasPendingChanges()) {
+        if (!OvxPendingChanges::agreeToWrite(this, OvxPendingChanges::Use::Import) || !actionSubmit())
+            return;
+        holdProjectData();
+    }
     WOXCompanyImportSelectDialog chooser(m_project, this);
     ovx::execDialog(&chooser);
     // What is written now stays written after a later Cancel, so Cancel must not take back the

@@ -4,6 +4,7 @@
 // with adding and importing of companies, and the company output format with its example.
 // OK writes the project data and the companies and stores the format; Cancel, Escape and the
 // close button discard the dialog's changes and restore the format and the modified flag.
+// "Firmen importieren" writes the pending changes before the import only when the user agrees.
 #include <QDialog>
 #include <QStringList>
 
@@ -47,6 +48,8 @@ protected slots:
     void actionRevert();
 
 protected:
+    // On first start the dialog widens for the company list's headers once its layout stands.
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Escape with company rows not yet written asks before they are dropped.
     void keyPressEvent(QKeyEvent *event) override;
@@ -71,6 +74,10 @@ private:
     void showCompanyOutputFormat();
     void setHelpToolTips();
     void storeDialogSettings();
+    // The project data as written now, to tell edits from them.
+    void holdProjectData();
+    // Companies or project data edited and not yet written.
+    bool hasPendingChanges() const;
     // Cancel's steps: the stored format back, the modified flag as at opening, the settings.
     void restoreOnCancel();
 
@@ -83,6 +90,7 @@ private:
     QStringList m_samples;
     bool m_toolTipShown = false;
     bool m_cancelling = false;
+    bool m_widenForHeaders = false;
 
     QTabWidget *m_tabWidget;
     QLineEdit *m_leProjectName;

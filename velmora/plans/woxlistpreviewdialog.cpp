@@ -228,11 +228,13 @@ void WOXListPreviewDialog::fitColumns()
         sum += widths.at(column);
     if (sum == 0 || widths.size() != columns)
         return;
-    const double factor = double(m_table->width() - m_table->verticalHeader()->width()
-                                 - m_table->verticalScrollBar()->width() - 2)
-                          / sum;
+    // The columns keep their proportions, but a date stays whole, and so do the headers while
+    // the table has room for them.
+    const int available = m_table->width() - m_table->verticalHeader()->width() - m_table->verticalScrollBar()->width() - 2;
+    const QList<int> fitted = m_table->fittedWidths(widths.mid(0, columns), available, true);
     for (int column = 0; column < columns; ++column)
-        m_table->setColumnWidth(column, int(std::floor(widths.at(column) * factor + 0.5)));
+        if (!m_table->isColumnHidden(column))
+            m_table->setColumnWidth(column, fitted.at(column));
     m_table->setupColumns();
 }
 

@@ -40,11 +40,6 @@ QString planFilter()
 {
     return WOXPlanInfoDialog::tr("Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)");
 }
-
-bool isPdf(const QString &path)
-{
-    return QFileInfo(path).suffix().toUpper() == QLatin1String("PDF");
-}
 } // namespace
 
 WOXPlanInfoDialog::WOXPlanInfoDialog(WOXProject *project, int defectId, QWidget *parent)
@@ -248,15 +243,10 @@ void WOXPlanInfoDialog::addPlans()
     setWaitCursor();
     int lastId = -1;
     for (const QString &path : files) {
-        const bool pdf = isPdf(path);
-        const int planId = pdf ? m_project->images().importPdfPlan(path, -1, false, false, -1)
-                               : m_project->images().storePlan(path, -1, false, -1);
-        if (planId < 0) {
-            restoreCursor();
-            ovx::critical(this, tr("Fehler Plan Import"), tr("Der Plan %1 konnte nicht importiert werden.").arg(path));
-            setWaitCursor();
+        // A plan not imported has been told, with why.
+        const int planId = m_project->images().importPlan(path, -1, false, -1);
+        if (planId < 0)
             continue;
-        }
         const int row =
             m_project->records().appendPlanInfo(planId, QFileInfo(path).fileName(), QString(), planFileDate(path));
         if (row < 0)
@@ -307,12 +297,10 @@ void WOXPlanInfoDialog::loadNewPlanVersion()
     if (path.isEmpty())
         return;
     setWaitCursor();
-    const bool pdf = isPdf(path);
-    const int stored =
-        pdf ? m_project->images().importPdfPlan(path, limit, false, true, planId) : m_project->images().storePlan(path, limit, true, planId);
+    // A plan not imported has been told, with why.
+    const int stored = m_project->images().importPlan(path, limit, true, planId);
     if (stored < 0) {
         restoreCursor();
-        ovx::critical(this, tr("Fehler Plan Import"), tr("Der Plan %1 konnte nicht importiert werden.").arg(path));
         return;
     }
     m_model->setFieldData(m_model->rowOfId(planInfoId), QStringLiteral("date"), planFileDate(path));

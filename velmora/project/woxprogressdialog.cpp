@@ -1,6 +1,5 @@
 #include "woxprogressdialog.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpacerItem>
@@ -12,7 +11,6 @@ WOXProgressDialog::WOXProgressDialog(QWidget *parent, const QString &description
 {
     setObjectName(QStringLiteral("WOXProgressDialog"));
     resize(400, 103);
-    setWindowTitle(QCoreApplication::translate("WOXProgressDialog", "Dialog"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     m_description = new QLabel(this);
@@ -27,7 +25,7 @@ WOXProgressDialog::WOXProgressDialog(QWidget *parent, const QString &description
     m_step->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_step);
 
-    m_description->setText(description);
+    setTitle(description);
     m_step->setText(stepText);
     // The range first, so that a value outside the bar's default range is kept.
     m_bar->setRange(minimum, maximum);
@@ -37,6 +35,8 @@ WOXProgressDialog::WOXProgressDialog(QWidget *parent, const QString &description
 void WOXProgressDialog::setTitle(const QString &text)
 {
     m_description->setText(text);
+    // Where the window is named (the task bar, the window list), it is named by what it shows.
+    setWindowTitle(text);
 }
 
 void WOXProgressDialog::setStepText(const QString &text)

@@ -83,6 +83,9 @@ public:
     bool isValid() const { return m_lifecycle.isValid(); }
     bool isNewProject() const { return m_lifecycle.isNew(); }
     bool isSaved() const { return m_lifecycle.isSaved(); }
+    // A save failed and none succeeded since (OvxDocumentLifecycle::saveFailed).
+    bool saveFailed() const { return m_lifecycle.saveFailed(); }
+    bool canKeepWork() const { return m_lifecycle.canKeepWork(); }
     QString filepath() const { return m_lifecycle.filePath(); }
     QString filepathWorkingCopy() const { return m_lifecycle.workingCopy(); }
     QString lockFilePath() const { return m_lifecycle.lockFilePath(); }
@@ -121,6 +124,7 @@ private:
     void closeConnection() override;
     void fileMissing(const QString &path) override;
     bool setUp(const QString &path, bool recovered) override;
+    QString unreadableContents() override;
     void announceOpened(bool recovered) override;
     void tearDown(bool announce) override;
     void announceReopened() override;

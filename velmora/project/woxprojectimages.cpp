@@ -15,6 +15,8 @@
 #include "woxsqltablemodel.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSettings>
 #include <QSqlError>
@@ -112,12 +114,28 @@ int WOXProjectImages::insertEncoded(const OvxPicture::Encoded &picture, QSqlErro
     return query.lastInsertId().toInt();
 }
 
-int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, int planId)
+int WOXProjectImages::importPlan(const QString &path, int maxSize, bool replace, int planId)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return importPdfPlan(path, maxSize, false, replace, planId);
+    QString reason;
+    const int stored = storePlan(path, maxSize, replace, planId, &reason);
+    if (stored < 0)
+        ovx::critical(mainWindow(), tr("Fehler Plan Import"),
+                      tr("Der Plan %1 konnte nicht importiert werden.").arg(QDir::toNativeSeparators(path))
+                          + QStringLiteral("\n\n") + reason);
+    return stored;
+}
+
+int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, int planId, QString *reason)
 {
     const int limit = maxSize >= 1 ? maxSize : QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt();
     OvxPicture::Encoded picture;
-    if (!preparePicture(path, limit, picture))
+    if (!preparePicture(path, limit, picture)) {
+        if (reason)
+            *reason = tr("Die Datei enthält kein lesbares Bild.");
         return -1;
+    }
     QVariantMap bindings{{QStringLiteral(":plan"), picture.image},
                          {QStringLiteral(":plan_width"), picture.imageSize.width()},
                          {QStringLiteral(":plan_height"), picture.imageSize.height()},
@@ -132,8 +150,11 @@ int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, 
                  QStringLiteral("UPDATE plan SET plan = :plan, plan_width = :plan_width, plan_height = :plan_height, "
                                 "thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = "
                                 ":thumbnail_width, thumbnail_height = :thumbnail_height WHERE id = :id"),
-                 bindings))
+                 bindings)) {
+            if (reason)
+                *reason = query.lastError().text();
             return -1;
+        }
         return planId;
     }
     bindings.insert(QStringLiteral(":plan_ct"), JpegContentType);
@@ -141,8 +162,11 @@ int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, 
              QStringLiteral("INSERT INTO plan (plan, plan_ct, plan_width, plan_height, thumbnail, thumbnail_ct, "
                             "thumbnail_width, thumbnail_height) VALUES (:plan, :plan_ct, :plan_width, :plan_height, "
                             ":thumbnail, :thumbnail_ct, :thumbnail_width, :thumbnail_height)"),
-             bindings))
+             bindings)) {
+        if (reason)
+            *reason = query.lastError().text();
         return -1;
+    }
     return query.lastInsertId().toInt();
 }
 

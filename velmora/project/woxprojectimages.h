@@ -41,7 +41,11 @@ public:
     // small pictures grow into it); the id, or -1 with the error.
     int insertImage(const QImage &image, QSqlError *error);
     int storeImage(int imageId, const QPixmap &pixmap);
-    int storePlan(const QString &path, int maxSize, bool replace, int planId);
+    // A plan picture from a file (the id, or -1 with *reason, when given, saying why).
+    int storePlan(const QString &path, int maxSize, bool replace, int planId, QString *reason = nullptr);
+    // A plan from a file of the user's, a picture or a PDF (importPdfPlan): the id, or -1 after
+    // one box that says what failed and why (none when the user cancelled the conversion).
+    int importPlan(const QString &path, int maxSize, bool replace, int planId);
     bool deleteImage(int imageId);
     bool deletePlan(int planId);
     QByteArray readImageBytes(int id);
@@ -63,7 +67,8 @@ public:
     // could not be written.
     bool rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
-    // PDF plans through the converter bin/ptc/ptc; the plan id, or -1.
+    // PDF plans through the converter bin/ptc/ptc; the plan id, or -1 after one box that says
+    // what failed and why (none when the user cancelled).
     int importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId);
     static QString converterPath();
     // Another converter program (tests); empty restores bin/ptc/ptc beside the program.

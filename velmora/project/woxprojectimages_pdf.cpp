@@ -106,9 +106,6 @@ void WOXProjectImages::setConverterPath(const QString &path)
 int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId)
 {
     QWidget *window = mainWindow();
-    const QString notImported = tr("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie PDF-Datei %1 wurde "
-                                   "nicht importiert.")
-                                    .arg(pdfPath);
     setWaitCursor();
     const QString suffix = QFileInfo(pdfPath).suffix();
     const QString pdfCopy = WOXProject::tempFileName(suffix);
@@ -175,7 +172,20 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     const QString page = timedOut ? QString() : firstPagePicture(base);
     if (page.isEmpty()) {
         removeConverterFiles(pdfCopy, base);
-        ovx::critical(window, tr("PDF-Fehler"), notImported);
+        // What the converter said about the file goes into the box's scrollable details.
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Critical;
+        request.window = window;
+        request.title = tr("PDF-Fehler");
+        request.text = timedOut ? tr("Die Umwandlung der PDF-Datei %1 hat zu lange gedauert und wurde abgebrochen.\n"
+                                     "Der Plan wurde nicht importiert.")
+                                      .arg(pdfPath)
+                                : tr("Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt oder keine "
+                                     "PDF-Datei.\nDer Plan wurde nicht importiert.")
+                                      .arg(pdfPath);
+        if (!timedOut)
+            request.detailedText = QString::fromLocal8Bit(converter.readAllStandardError()).trimmed();
+        ovx::UserPort::instance()->ask(request);
         return -1;
     }
     // A damaged page renders as one plain colour with exit code 0; what the converter said
@@ -194,22 +204,28 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
         return -1;
     }
     setWaitCursor();
-    const int stored = storePlan(page, maxSize, replace, planId);
+    QString storeFailure;
+    const int stored = storePlan(page, maxSize, replace, planId, &storeFailure);
     removeConverterFiles(pdfCopy, base);
     restoreCursor();
     // A page the store could not take at the converter's full size gets a second try at the
     // configured plan size.
     if (stored == -1 && !scale)
         return importPdfPlan(pdfPath, maxSize, true, replace, planId);
-    // Only the first page becomes the plan; the user learns so when there were more.
-    if (stored != -1) {
-        const int pages = pdfPageCount(pdfPath);
-        if (pages > 1)
-            ovx::information(window, tr("PDF-Import"),
-                             tr("Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.")
-                                 .arg(pdfPath)
-                                 .arg(pages));
+    if (stored == -1) {
+        ovx::critical(window, tr("PDF-Fehler"),
+                      tr("Die erste Seite der PDF-Datei %1 konnte nicht als Plan gespeichert werden.").arg(pdfPath)
+                          + QStringLiteral("\n\n") + storeFailure + QStringLiteral("\n\n")
+                          + tr("Der Plan wurde nicht importiert."));
+        return -1;
     }
+    // Only the first page becomes the plan; the user learns so when there were more.
+    const int pages = pdfPageCount(pdfPath);
+    if (pages > 1)
+        ovx::information(window, tr("PDF-Import"),
+                         tr("Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.")
+                             .arg(pdfPath)
+                             .arg(pages));
     return stored;
 }
 

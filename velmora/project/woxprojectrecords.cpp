@@ -8,11 +8,13 @@
 #include "woxprojectmodels.h"
 #include "woxprojecttransactions.h"
 
+#include "ovxcompanyrows.h"
 #include "woxmarkerlabel.h"
 #include "woxsqltablemodel.h"
 
 #include <QColor>
 #include <QSettings>
+#include <QSqlError>
 
 #include <algorithm>
 
@@ -54,7 +56,8 @@ int WOXProjectRecords::appendCompany(const QString &type)
     if (!models().companyModel())
         return -1;
     const QString empty = QStringLiteral("");
-    return append(models().companyModel(), {{QStringLiteral("type"), type},
+    // The text columns of a company are NOT NULL: no trade given is an empty trade.
+    return append(models().companyModel(), {{QStringLiteral("type"), type.isNull() ? empty : type},
                                    {QStringLiteral("firstname"), empty},
                                    {QStringLiteral("lastname"), empty},
                                    {QStringLiteral("company"), empty},
@@ -69,6 +72,38 @@ int WOXProjectRecords::appendCompany(const QString &type)
                                    {QStringLiteral("modified"), 0},
                                    {QStringLiteral("ostrel_id"), -1},
                                    {QStringLiteral("delete_on_import"), 1}});
+}
+
+bool WOXProjectRecords::appendCompanies(const OvxCompanyRows &rows, QSqlError *error)
+{
+    WOXSqlTableModel *companies = models().companyModel();
+    *error = QSqlError();
+    if (!companies) {
+        *error = QSqlError(QString(), QString(), QSqlError::StatementError);
+        return false;
+    }
+    bool written = beginTransaction();
+    // Changes the list holds are written first: reading the list again would drop them.
+    if (written && companies->isDirty() && !companies->submitChanges(true)) {
+        written = false;
+        *error = companies->lastError();
+    }
+    if (written) {
+        const int highest = OvxCompanyRows::highestPos(connection(), {}, error);
+        written = highest >= 0 && rows.insert(connection(), highest + 1, error);
+    }
+    if (written)
+        written = endTransaction();
+    else
+        rollbackTransaction();
+    if (!written) {
+        companies->revertAll();
+        if (!error->isValid())
+            *error = QSqlError(QString(), QString(), QSqlError::TransactionError);
+    }
+    // Nothing is pending now: the list is only read again, between the notices to its views.
+    companies->submitChanges(true);
+    return written;
 }
 
 int WOXProjectRecords::appendDefect(const WOXDefectRecord &defect)

@@ -12,6 +12,7 @@
 
 #include "woxrecords.h"
 
+class OvxCompanyRows;
 class QDate;
 class QSqlError;
 class QWidget;
@@ -30,6 +31,11 @@ public:
     // Appends; the row, or -1.
     static QString defectNumberText(int id);
     int appendCompany(const QString &type);
+    // New companies after the list's highest position, written at once in one transaction after
+    // the changes the company list holds; the list is then read again, its views keeping their
+    // chosen rows. False with the error when nothing was written (the list's changes are then
+    // dropped too).
+    bool appendCompanies(const OvxCompanyRows &rows, QSqlError *error);
     int appendDefect(const WOXDefectRecord &defect);
     int appendNewDefect();
     int appendPhotoInfo(const WOXPhotoRecord &photo);
@@ -85,6 +91,8 @@ public:
     void forgetDeletedCompanies() { m_deletedCompanyIds.clear(); }
     // The defects that name the company, as the working copy holds them.
     int defectCountOfCompany(int companyId);
+    // Edits of the company list (rows added, changed or removed) not yet written.
+    bool companyListPending() const;
     bool companyListChanged() const { return m_companyListChanged; }
     void setCompanyListChanged() { m_companyListChanged = true; }
 

@@ -183,6 +183,14 @@ bool WOXProjectRecords::submitCompanyList(QSqlError *error)
     return true;
 }
 
+bool WOXProjectRecords::companyListPending() const
+{
+    for (WOXSqlTableModel *model : {models().companyModel(), models().deletedOstrelCompanyModel()})
+        if (model && model->isDirty())
+            return true;
+    return !m_deletedCompanyIds.isEmpty();
+}
+
 void WOXProjectRecords::revertCompanyList()
 {
     for (WOXSqlTableModel *model : {models().companyModel(), models().deletedOstrelCompanyModel()})

@@ -1,6 +1,7 @@
 #include "woxsqltablemodel.h"
 
 #include "ovxdates.h"
+#include "ovxsqlite.h"
 #include "woxhelpers.h"
 #include "woxitemdelegate.h"
 #include "woxproject.h"
@@ -10,7 +11,7 @@
 #include <QDate>
 #include <QIcon>
 #include <QLocale>
-#include <QTextDocument>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -29,6 +30,8 @@ WOXSqlTableModel::WOXSqlTableModel(int tableKind, QObject *project, QSqlDatabase
     : QSqlTableModel(project, db), m_kind(tableKind), m_project(project)
 {
     setObjectName(kindName(tableKind));
+    // Descriptions sort by the text they show, in the locale's order.
+    ovx::installShownTextOrder(db);
     const auto forget = [this] { m_rowsOfIdsValid = false; };
     connect(this, &QAbstractItemModel::modelReset, this, forget);
     connect(this, &QAbstractItemModel::rowsInserted, this, forget);
@@ -257,6 +260,32 @@ QString WOXSqlTableModel::storedDateText(const QString &stored)
     return date.isValid() ? shortDateText(date) : stored;
 }
 
+void WOXSqlTableModel::setSort(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+    QSqlTableModel::setSort(column, order);
+}
+
+QString WOXSqlTableModel::orderByClause() const
+{
+    const QString field = m_sortColumn >= 0 ? record().fieldName(m_sortColumn) : QString();
+    if (field.isEmpty() || columnFlag(field) != KindDescription)
+        return QSqlTableModel::orderByClause();
+    // A description is a rich-text document: it sorts by the text it shows, in the locale's
+    // order without regard to case; equal texts by their records' ids.
+    const QSqlDriver *driver = database().driver();
+    const QString direction = m_sortOrder == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    QString clause = QStringLiteral("ORDER BY ovx_shown_text(%1.%2) COLLATE ovx_locale%3")
+                         .arg(driver->escapeIdentifier(tableName(), QSqlDriver::TableName),
+                              driver->escapeIdentifier(field, QSqlDriver::FieldName), direction);
+    if (record().indexOf(IdField) >= 0)
+        clause += QStringLiteral(", %1.%2%3")
+                      .arg(driver->escapeIdentifier(tableName(), QSqlDriver::TableName),
+                           driver->escapeIdentifier(IdField, QSqlDriver::FieldName), direction);
+    return clause;
+}
+
 QString WOXSqlTableModel::displayText(int kind, const QModelIndex &index) const
 {
     const QVariant stored = QSqlTableModel::data(index, Qt::EditRole);
@@ -269,14 +298,8 @@ QString WOXSqlTableModel::displayText(int kind, const QModelIndex &index) const
         const int row = companies->rowOfId(stored.toInt());
         return row < 0 ? QString() : companyDisplayText(companies, row, QStringLiteral("  "));
     }
-    case KindDescription: {
-        const QString text = stored.toString();
-        if (text.isEmpty())
-            return text;
-        QTextDocument document;
-        document.setHtml(text);
-        return document.toPlainText();
-    }
+    case KindDescription:
+        return ovx::shownText(stored.toString());
     case KindDate:
         return shortDateText(dateOfValue(stored));
     case KindStatus: {

@@ -82,9 +82,16 @@ public:
     // A stored date in that form; a text that is no date stays as stored.
     static QString storedDateText(const QString &stored);
 
+    // Remembers the sort for orderByClause.
+    void setSort(int column, Qt::SortOrder order) override;
+
 signals:
     void beforeSubmit();
     void afterSubmit();
+
+protected:
+    // A description column sorts by the text it shows, in the locale's order (case aside).
+    QString orderByClause() const override;
 
 private:
     QString displayText(int kind, const QModelIndex &index) const;
@@ -98,6 +105,8 @@ private:
     QSet<QString> m_backgroundColumns;
     QHash<int, int> m_rowsOfIds;
     bool m_rowsOfIdsValid = false;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 // Fetches until rowCount covers the whole table or filter.

@@ -9,6 +9,7 @@
 #include "woxsqltablemodel.h"
 #include "woxtooltips.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 
 namespace {
@@ -25,6 +27,12 @@ int &tableFormat()
 {
     static int format = 1;
     return format;
+}
+
+// A name in the quotation marks of the program's language.
+QString quoted(const QString &name)
+{
+    return QCoreApplication::translate("WOXTableView", "„%1“", "a name in quotation marks").arg(name);
 }
 
 QToolButton *makeButton(QWidget *parent, const QString &icon, int tip)
@@ -132,21 +140,117 @@ void WOXTableView::applyWidthRules()
     verticalHeader()->setVisible(model() && model()->rowCount() > 0);
     if (horizontalHeader()->count() == 0 || m_widthRules.isEmpty())
         return;
-    int remaining = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
+    const int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
     const int minimum = horizontalHeader()->minimumSectionSize();
+    // Columns of a width of their own take it, and never less than their widest value; the
+    // columns that share the rest divide it by their shares.
+    QMap<int, int> fixed;
+    QMap<int, int> shares;
     for (int column = 0; column < horizontalHeader()->count(); ++column) {
         if (isColumnHidden(column))
             continue;
         const auto rule = m_widthRules.value(column, {1, 0});
         if (rule.first == 2)
-            continue;
-        const int columnWidth = rule.first == 0 ? qMax(rule.second, fittingWidth(column)) : minimum;
-        setColumnWidth(column, columnWidth);
-        remaining -= columnWidth;
+            shares.insert(column, rule.second);
+        else
+            fixed.insert(column, rule.first == 0 ? qMax(rule.second, fittingWidth(column)) : minimum);
     }
-    for (auto it = m_widthRules.constBegin(); it != m_widthRules.constEnd(); ++it)
-        if (it.value().first == 2 && !isColumnHidden(it.key()))
-            setColumnWidth(it.key(), it.value().second * remaining / 100);
+    // The fixed columns are narrow: their headers are whole always.
+    int remaining = available;
+    for (auto it = fixed.begin(); it != fixed.end(); ++it) {
+        it.value() = qMax(it.value(), headerWidth(it.key()));
+        setColumnWidth(it.key(), it.value());
+        remaining -= it.value();
+    }
+    // The sharing columns' headers are whole as far as the rest has room for them; where it has
+    // not, the column of the largest share (the long texts, cut anyway) gives way first.
+    QMap<int, int> least;
+    for (auto it = shares.constBegin(); it != shares.constEnd(); ++it)
+        least.insert(it.key(), qMax(headerWidth(it.key()), fittingWidth(it.key())));
+    QMap<int, int> open = shares;
+    for (;;) {
+        int sum = 0;
+        for (auto it = least.constBegin(); it != least.constEnd(); ++it)
+            sum += it.value();
+        if (sum <= remaining || open.isEmpty())
+            break;
+        auto widest = open.constBegin();
+        for (auto it = open.constBegin(); it != open.constEnd(); ++it)
+            if (it.value() > widest.value())
+                widest = it;
+        least.insert(widest.key(), fittingWidth(widest.key()));
+        open.remove(widest.key());
+    }
+    const QMap<int, int> widths = divide(shares, least, remaining);
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
+        setColumnWidth(it.key(), it.value());
+}
+
+QMap<int, int> WOXTableView::divide(const QMap<int, int> &weights, const QMap<int, int> &least, int available)
+{
+    // A column whose part falls short of its least width takes that width; the others divide
+    // what is left anew, until every part suffices.
+    QMap<int, int> widths;
+    QMap<int, int> open = weights;
+    for (;;) {
+        int free = available;
+        for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
+            free -= it.value();
+        qint64 sum = 0;
+        for (auto it = open.constBegin(); it != open.constEnd(); ++it)
+            sum += it.value();
+        bool pinned = false;
+        for (auto it = open.constBegin(); it != open.constEnd(); ++it) {
+            const int part = sum > 0 ? int(qint64(qMax(free, 0)) * it.value() / sum) : 0;
+            if (part < least.value(it.key())) {
+                widths.insert(it.key(), least.value(it.key()));
+                open.remove(it.key());
+                pinned = true;
+                break;
+            }
+        }
+        if (pinned)
+            continue;
+        for (auto it = open.constBegin(); it != open.constEnd(); ++it)
+            widths.insert(it.key(), sum > 0 ? int(qint64(qMax(free, 0)) * it.value() / sum) : 0);
+        return widths;
+    }
+}
+
+QList<int> WOXTableView::fittedWidths(const QList<int> &proportions, int available, bool headersWhole) const
+{
+    QMap<int, int> weights;
+    QMap<int, int> values;
+    QMap<int, int> whole;
+    int wholeSum = 0;
+    for (int column = 0; column < proportions.size(); ++column) {
+        if (proportions.at(column) <= 0 || isColumnHidden(column))
+            continue;
+        weights.insert(column, proportions.at(column));
+        values.insert(column, fittingWidth(column));
+        whole.insert(column, qMax(values.value(column), headerWidth(column)));
+        wholeSum += whole.value(column);
+    }
+    const QMap<int, int> widths = divide(weights, headersWhole && wholeSum <= available ? whole : values, available);
+    QList<int> result;
+    for (int column = 0; column < proportions.size(); ++column)
+        result << widths.value(column, 0);
+    return result;
+}
+
+int WOXTableView::headerWidth(int column) const
+{
+    // The sort arrow takes room in the sorted column only.
+    QHeaderView *header = horizontalHeader();
+    if (!model() || (header->isSortIndicatorShown() && header->sortIndicatorSection() == column))
+        return header->sectionSizeHint(column);
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    option.orientation = Qt::Horizontal;
+    option.text = model()->headerData(column, Qt::Horizontal).toString();
+    option.sortIndicator = QStyleOptionHeader::None;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 int WOXTableView::fittingWidth(int column) const
@@ -158,18 +262,28 @@ int WOXTableView::fittingWidth(int column) const
     const int type = table->valueTypeOfColumn(column);
     const bool date = type == WOXSqlTableModel::TypeDate || type == WOXSqlTableModel::TypeDateTime
                       || table->columnFlagOfColumn(column) == WOXSqlTableModel::KindDate;
+    const bool number = table->fieldIndex(QStringLiteral("number")) == column;
     // Dates and numbers have one form: the column shows every one whole, also those of rows not
-    // there yet (a date of the widest day and month in the locale's form).
-    if (!date && table->fieldIndex(QStringLiteral("number")) != column)
+    // there yet (a date of the widest day and month in the locale's form, a number of four
+    // digits, as many as a project's numbers have).
+    if (!date && !number)
         return fitting;
     fitting = qMax(fitting, sizeHintForColumn(column));
-    if (date) {
-        QStyleOptionViewItem option = viewOptions();
-        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
-        const QString widest = WOXSqlTableModel::shortDateText(QDate(2000, 12, 28));
-        fitting = qMax(fitting, option.fontMetrics.horizontalAdvance(widest) + 2 * margin + (showGrid() ? 1 : 0));
+    QString widest = date ? WOXSqlTableModel::shortDateText(QDate(2000, 12, 28)) : QStringLiteral("0000");
+    QStyleOptionViewItem option = viewOptions();
+    if (number) {
+        // The widest digit in every place.
+        QChar digit = QLatin1Char('0');
+        for (const QChar other : QStringLiteral("123456789"))
+            if (option.fontMetrics.horizontalAdvance(other) > option.fontMetrics.horizontalAdvance(digit))
+                digit = other;
+        widest = QString(4, digit);
     }
-    return fitting;
+    // Measured as the cells measure their texts (sizeHintForColumn of a row that holds it).
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = widest;
+    const int cell = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    return qMax(fitting, cell + (showGrid() ? 1 : 0));
 }
 
 void WOXTableView::setColumnList(const QList<int> &widths)
@@ -317,7 +431,7 @@ QString WOXTableView::deleteQuestion(WOXSqlTableModel *table, int sourceRow) con
     if (firstLine.size() > 60)
         firstLine = firstLine.left(59).trimmed() + QChar(0x2026);
     if (!firstLine.isEmpty())
-        name += QStringLiteral(" \u201E%1\u201C").arg(firstLine);
+        name += QLatin1Char(' ') + quoted(firstLine);
     const int photos = project->records().photoCountOfDefect(table->fieldData(sourceRow, QStringLiteral("id")).toInt());
     if (photos == 1)
         return tr("Mangel %1 mit 1 Foto entfernen?").arg(name);
@@ -329,7 +443,7 @@ QString WOXTableView::deleteQuestion(WOXSqlTableModel *table, int sourceRow) con
 QString WOXTableView::companyDeleteQuestion(WOXProject *project, WOXSqlTableModel *companies, int sourceRow) const
 {
     QString name = companyDisplayText(companies, sourceRow, QStringLiteral("  ")).simplified();
-    name = name.isEmpty() ? tr("(ohne Namen)") : QStringLiteral("\u201E%1\u201C").arg(name);
+    name = name.isEmpty() ? tr("(ohne Namen)") : quoted(name);
     const QVariant id = companies->fieldData(sourceRow, QStringLiteral("id"));
     const int defects = id.isNull() ? 0 : project->records().defectCountOfCompany(id.toInt());
     if (defects == 0)

@@ -33,10 +33,20 @@ public:
     // Width rule of a column: mode 0 a width in pixels, 1 the header's minimum, 2 a percentage
     // of what the other visible columns leave.
     void setColumnWidthByName(const QString &field, int mode, int width);
+    // Fixed columns at their width (numbers and dates never below fittingWidth, headers whole),
+    // the others sharing the rest, their headers whole as far as the rest has room.
     void applyWidthRules();
-    // The least width of a column with a width of its own: for dates and the defect number every
-    // value whole (other texts are cut, as the columns that share the rest are).
+    // The least width of a column of dates or defect numbers: every value whole, also of rows
+    // not there yet; 0 for other columns (their texts are cut where room is short).
     int fittingWidth(int column) const;
+    // The header's own width of a column.
+    int headerWidth(int column) const;
+    // Widths of the columns in the proportions given (0: hidden) over the available width, but
+    // no column of numbers or dates below fittingWidth; with headersWhole no header cut while all
+    // fit whole.
+    QList<int> fittedWidths(const QList<int> &proportions, int available, bool headersWhole) const;
+    // available divided by the weights, each part at least its least width.
+    static QMap<int, int> divide(const QMap<int, int> &weights, const QMap<int, int> &least, int available);
     // Set by the owner after it changed the width rules; the next paint applies them.
     bool columnRulesChanged = false;
 

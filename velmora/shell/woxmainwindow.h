@@ -59,6 +59,10 @@ public:
     // without a question.
     void endOnRequest();
     ovx::SaveResult maybeSaveProject(bool saveAs, bool explicitSave) override;
+    // Before the project is closed (close, new, open): work that a failed save left in the working
+    // copy only is kept there for the next open to recover, or discarded; other changes get the
+    // save question. Saved lets the close go on.
+    ovx::SaveResult saveBeforeClose();
     void addRecentFile(const QString &path) override;
 
     void updateWindowTitle();
@@ -244,6 +248,8 @@ private:
     QPixmap m_previewPixmap;
     int m_shownPlanId = -1;
     DefectTableState m_stateAcrossSave;
+    // The next close keeps the working copy for recovery (chosen after a failed save).
+    bool m_keepWorkingCopy = false;
     DefectTableState m_stateAcrossImport;
     QHash<QString, QAction *> m_actions;
     QList<QAction *> m_actionOrder;

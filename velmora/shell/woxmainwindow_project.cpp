@@ -89,25 +89,44 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
         if (newPath.isEmpty())
             return ovx::SaveResult::Cancelled;
     }
+    // A failure has been told by the project, with what became of the file and the work.
     const ovx::SaveResult result = m_project->saveProject(newPath);
-    if (result == ovx::SaveResult::Cancelled)
-        return ovx::SaveResult::Cancelled;
-    if (result == ovx::SaveResult::Failed) {
-        ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
-        return ovx::SaveResult::Failed;
-    }
+    if (result != ovx::SaveResult::Saved)
+        return result;
     addRecentFile(m_project->filepath());
     m_project->changes().clear();
     return ovx::SaveResult::Saved;
+}
+
+ovx::SaveResult WOXMainWindow::saveBeforeClose()
+{
+    m_keepWorkingCopy = false;
+    if (!m_project->isValid() || !m_project->saveFailed())
+        return maybeSaveProject(false, false);
+    ovx::WindowPort port(this);
+    switch (OvxDocumentLifecycle::askToKeepWork(port, tr("Projekt geändert"),
+                                                m_project->canKeepWork() ? m_project->filepath() : QString())) {
+    case OvxDocumentLifecycle::KeepChoice::Keep:
+        m_keepWorkingCopy = true;
+        return ovx::SaveResult::Saved;
+    case OvxDocumentLifecycle::KeepChoice::Discard:
+        m_project->changes().clear();
+        return ovx::SaveResult::Saved;
+    case OvxDocumentLifecycle::KeepChoice::Cancel:
+        break;
+    }
+    return ovx::SaveResult::Cancelled;
 }
 
 bool WOXMainWindow::closeProject(bool askToSave)
 {
     if (!m_project->isValid())
         return true;
-    if (askToSave && maybeSaveProject(false, false) != ovx::SaveResult::Saved)
+    if (askToSave && saveBeforeClose() != ovx::SaveResult::Saved)
         return false;
-    if (m_project->closeProject())
+    const bool keep = m_keepWorkingCopy;
+    m_keepWorkingCopy = false;
+    if (keep ? m_project->closeForRecovery() : m_project->closeProject())
         return true;
     ovx::critical(this, tr("Fehler"), tr("Beim Schließen des Projekts ist ein Fehler aufgetreten!"));
     return false;
@@ -115,14 +134,14 @@ bool WOXMainWindow::closeProject(bool askToSave)
 
 void WOXMainWindow::endOnRequest()
 {
-    if (m_project->isValid() && m_project->changes().isChanged())
+    if (m_project->isValid() && (m_project->changes().isChanged() || m_project->saveFailed()))
         m_project->closeForRecovery();
     close();
 }
 
 bool WOXMainWindow::newProject()
 {
-    if (maybeSaveProject(false, false) != ovx::SaveResult::Saved)
+    if (saveBeforeClose() != ovx::SaveResult::Saved)
         return false;
     if (m_project->isValid() && !closeProject(false))
         return false;
@@ -135,7 +154,7 @@ bool WOXMainWindow::newProject()
 ovx::OpenResult WOXMainWindow::openProjectFile(const QString &requestedPath, bool noRecentFile, bool noSaveQuestion)
 {
     if (!noSaveQuestion) {
-        const ovx::SaveResult answer = maybeSaveProject(false, false);
+        const ovx::SaveResult answer = saveBeforeClose();
         if (answer != ovx::SaveResult::Saved)
             return answer == ovx::SaveResult::Cancelled ? ovx::OpenResult::Cancelled : ovx::OpenResult::Failed;
     }
@@ -144,8 +163,10 @@ ovx::OpenResult WOXMainWindow::openProjectFile(const QString &requestedPath, boo
         path = ovx::chooseOpenFile(this, tr("Projekt öffnen"), QString(), projectFilter(),
                                    ovx::FolderPurpose::ProjectOpen);
     // A cancelled dialog keeps the project that is open.
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        m_keepWorkingCopy = false;
         return ovx::OpenResult::Cancelled;
+    }
     if (m_project->isValid() && !closeProject(false))
         return ovx::OpenResult::Failed;
     bool reportError = true;
@@ -255,13 +276,9 @@ void WOXMainWindow::compactDatabase()
         const QString path = askProjectSaveName();
         if (path.isEmpty())
             return;
-        const ovx::SaveResult saved = m_project->saveProject(path);
-        if (saved == ovx::SaveResult::Cancelled)
+        // A failure has been told by the project.
+        if (m_project->saveProject(path) != ovx::SaveResult::Saved)
             return;
-        if (saved == ovx::SaveResult::Failed) {
-            ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
-            return;
-        }
         addRecentFile(path);
     }
     if (m_project->changes().isChanged()) {
@@ -414,12 +431,13 @@ void WOXMainWindow::fitColumnsToTable()
     const int available = m_defectTable->viewport()->width();
     if (sum <= 0 || available <= 0)
         return;
-    const double factor = double(available) / sum;
+    // In the user's shares, but numbers and dates whole.
+    const QList<int> fitted = m_defectTable->fittedWidths(widths, available, false);
     int last = -1;
     int used = 0;
     for (int i = 0; i < widths.size(); ++i) {
         if (widths.at(i) != 0) {
-            widths[i] = qMax(1, int(widths.at(i) * factor + 0.5));
+            widths[i] = qMax(1, fitted.value(i));
             used += widths.at(i);
             last = i;
         }

@@ -1,0 +1,87 @@
+// The German words of the messages of opening a diary, as a German user reads them: the
+// working copy is "Arbeitskopie" (the English word stood in German sentences), and a backup
+// that could not be put back is told without a typo.
+#include "filerights.h"
+#include "fixtures.h"
+#include "languagefixture.h"
+#include "lifecycle.h"
+#include "ovxtest.h"
+#include "recordedboxes.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+using namespace lifecycle;
+
+namespace {
+// Takes the read right of a file away when the first question comes.
+struct LockedAtFirstQuestion : ovxtest::RecordedBoxes {
+    QString file;
+    ovx::Reply ask(const ovx::Message &message) override
+    {
+        if (asked.isEmpty())
+            QFile::setPermissions(file, QFileDevice::Permissions());
+        return RecordedBoxes::ask(message);
+    }
+};
+} // namespace
+
+class TestGermanTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        // German with its own catalogue, as the program installs it for German.
+        QVERIFY(ovxtest::useLanguage(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("kav_de")));
+    }
+    void cleanup() { ovxtest::removeTranslators(); }
+
+    // A folder that takes no new file: the working copy cannot be made.
+    void workingCopyNotMade()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/W.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        ovxtest::RecordedBoxes asker;
+        {
+            ovxtest::FileRightsApply rights;
+            Document d;
+            QVERIFY(!d.open(path));
+        }
+        QVERIFY(!asker.texts().isEmpty());
+        const QString text = asker.texts().join(QLatin1Char('\n'));
+        QVERIFY2(text.startsWith(QStringLiteral("Die Arbeitskopie konnte nicht erstellt werden.")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Working Copy")), qPrintable(text));
+    }
+
+    // A damaged diary whose backup cannot be read: "Backup wiederherstellen" fails and says so.
+    void backupNotPutBack()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
+        QVERIFY(makeDiary(path + QStringLiteral(".01.bak"), "backup01"));
+        // Readable while the open looks for an intact backup, unreadable when it copies it.
+        LockedAtFirstQuestion asker;
+        asker.file = path + QStringLiteral(".01.bak");
+        asker.answerCustom(0);
+        {
+            ovxtest::FileRightsApply rights;
+            Document d;
+            d.open(path);
+        }
+        QFile::setPermissions(path + QStringLiteral(".01.bak"), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(asker.titles().value(1), QStringLiteral("Backup wiederherstellen"));
+        const QString text = asker.texts().value(1);
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datei konnte nicht wiederhergestellt werden.\n")), qPrintable(text));
+    }
+};
+
+OVX_TEST_CLASS(TestGermanTexts)
+#include "tst_germantexts.moc"
