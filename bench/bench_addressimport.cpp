@@ -239,7 +239,7 @@ int main(int argc, char **argv)
                 });
                 asker.texts.clear();
                 timer.restart();
-                window.form().action(QStringLiteral("actionImportExternalCompanies"))->trigger();
+                window.form().actionImportExternalCompanies->trigger();
                 QCoreApplication::processEvents();
                 steps << Step{"back in the main window", timer.lap()};
                 ovx::setDialogRunner({});

@@ -173,7 +173,9 @@ int main(int argc, char *argv[])
     const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int photos = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
     const int plans = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30;
-    const int listMode = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 1;
+    const WOXDefectListLayout layout = argc > 4 && QString::fromLocal8Bit(argv[4]).toInt() == 2
+                                           ? WOXDefectListLayout::Compact
+                                           : WOXDefectListLayout::Detailed;
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("bench.pdf"));
     NoOpener opener;
@@ -204,12 +206,12 @@ int main(int argc, char *argv[])
     int counted = 0;
     {
         WOXPrintDefects printout(&project, nullptr);
-        printout.print(WOXPrintDefects::PdfOutput, records, listMode, true, true, true);
+        printout.print(ovx::PrintOutput::PdfFile, records, layout, true, true, true);
         counted = printout.pageCount();
     }
     const qint64 printing = timer.elapsed();
     std::printf("%s list with photos in the list and both annexes to PDF: %lld ms (%.1f times the decoding)\n",
-                listMode == 2 ? "compact" : "detailed", printing, decoding > 0 ? double(printing) / decoding : 0.0);
+                layout == WOXDefectListLayout::Compact ? "compact" : "detailed", printing, decoding > 0 ? double(printing) / decoding : 0.0);
     std::printf("PDF of %lld MB, peak memory %ld MB\n", QFile(pdf).size() / (1024 * 1024), bench::peakKilobytes() / 1024);
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});

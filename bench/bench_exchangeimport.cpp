@@ -1,10 +1,17 @@
 // Times the import of one exchange file (reports x photos, with attendees, workforce, time
-// recording and defects) into a diary of many reports through the exchange engine, next to an
-// INSERT ... SELECT of the same rows into a copy of the same diary in the same run.
+// recording and defects) into a diary of many reports through the exchange engine, next to two
+// baselines over a copy of the same diary in the same run:
+// - the bulk copy: INSERT ... SELECT of the same rows, table by table;
+// - the row-by-row import: the same rows read from the exchange file and inserted one by one
+//   with statements prepared once, in one transaction, with the same durability as the engine's
+//   (the plainest honest per-row import).
 // Usage: bench_exchangeimport [folder] [diaryReports reports photos]
-// Without a shape it takes each of three in turn (a 5000-report diary and 50 reports x 20
+// Without a shape it takes each of five in turn: a 5000-report diary and 50 reports x 20
 // photos, a 300-report diary and 200 reports x 5 photos, a 300-report diary and 50 reports
-// without photos) and prints the ratio of each: the goal holds for every one.
+// without photos (goal: import <= 2x the bulk copy), and a 300-report diary with 2,000 and with
+// 10,000 reports without photos (goals: import <= 3x the row-by-row import; 10,000 reports cost
+// <= 5.5x what 2,000 do; the import's working memory flat in the number of reports). Every goal
+// is printed beside its figure.
 #include "benchsupport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -16,6 +23,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlRecord>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -24,6 +34,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+
+#include <malloc.h>
 
 namespace {
 bool exec(QSqlQuery &query, const QString &sql)
@@ -216,34 +229,142 @@ bool insertSelect(const QString &diaryPath, const QString &exchangePath)
     return ok;
 }
 
-// One shape: the ratio of the medians, or -1 when a step failed.
-double timeShape(const QString &folder, int diaryReports, int reports, int photos)
+// The same rows read from the exchange file and inserted one by one into a copy of the diary,
+// each statement prepared once, in one exclusive transaction on a connection set up as the
+// document's (exclusive locking, SQLite's default durability: a full sync at the commit). Ids
+// are moved past the diary's; pictures get new ids that the photos follow.
+bool rowByRow(const QString &diaryPath, const QString &exchangePath)
 {
+    bool ok = false;
+    {
+        QSqlDatabase diary = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-rows"));
+        diary.setDatabaseName(diaryPath);
+        QSqlDatabase exchange = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-rows-x"));
+        exchange.setDatabaseName(exchangePath);
+        exchange.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        ok = diary.open() && exchange.open();
+        QSqlQuery run(diary);
+        ok = ok && exec(run, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
+             && exec(run, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
+        constexpr int Offset = 1000000;
+        QHash<int, int> images;
+        // One table: every row read, its values bound (ids moved, pictures translated) and inserted.
+        const auto copy = [&](const QString &table, const std::function<void(const QString &, QVariant &)> &adjust) {
+            QSqlQuery read(exchange);
+            read.setForwardOnly(true);
+            if (!exec(read, QStringLiteral("SELECT * FROM %1").arg(table)))
+                return false;
+            const QSqlRecord columns = read.record();
+            QStringList names, marks;
+            for (int c = 0; c < columns.count(); ++c) {
+                if (table == QLatin1String("image") && columns.fieldName(c) == QLatin1String("id"))
+                    continue;
+                names << columns.fieldName(c);
+                marks << QStringLiteral("?");
+            }
+            if (table == QLatin1String("entry")) {
+                names << QStringLiteral("import_version");
+                marks << QStringLiteral("?");
+            }
+            QSqlQuery insert(diary);
+            if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))))) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(table), qPrintable(insert.lastError().text()));
+                return false;
+            }
+            while (read.next()) {
+                int position = 0;
+                for (int c = 0; c < columns.count(); ++c) {
+                    const QString name = columns.fieldName(c);
+                    if (table == QLatin1String("image") && name == QLatin1String("id"))
+                        continue;
+                    QVariant value = read.value(c);
+                    adjust(name, value);
+                    insert.bindValue(position++, value);
+                }
+                if (table == QLatin1String("entry"))
+                    insert.bindValue(position, QStringLiteral("2016-05-04T10:22:33"));
+                if (!insert.exec()) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(table), qPrintable(insert.lastError().text()));
+                    return false;
+                }
+                if (table == QLatin1String("image"))
+                    images.insert(read.value(QStringLiteral("id")).toInt(), insert.lastInsertId().toInt());
+            }
+            return true;
+        };
+        const auto moved = [](const QString &name, QVariant &value) {
+            if ((name == QLatin1String("id") || name == QLatin1String("entry_id") || name == QLatin1String("workforce_id"))
+                && !value.isNull())
+                value = value.toInt() + Offset;
+        };
+        ok = ok && copy(QStringLiteral("image"), [](const QString &, QVariant &) {})
+             && copy(QStringLiteral("entry"), [&](const QString &name, QVariant &value) {
+                    moved(name, value);
+                    if (name == QLatin1String("locked") || name == QLatin1String("exported_by_app"))
+                        value = 0;
+                });
+        for (const char *table : {"entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress",
+                                  "entry_photo", "entry_task", "entry_constructionmeasure", "entry_constructionmaterial",
+                                  "entry_scheduleddelivery", "entry_telephone_notice", "entry_concern", "entry_equipment"}) {
+            ok = ok && copy(QString::fromLatin1(table), [&](const QString &name, QVariant &value) {
+                     moved(name, value);
+                     if (name == QLatin1String("photo_image_id") && !value.isNull())
+                         value = images.value(value.toInt());
+                 });
+        }
+        ok = ok && exec(run, QStringLiteral("COMMIT TRANSACTION"));
+        run.finish();
+        diary.close();
+        exchange.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-rows"));
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-rows-x"));
+    return ok;
+}
+
+struct ShapeResult {
+    double importMs = -1;
+    double bulkMs = -1;
+    double rowsMs = -1;
+    // Above the resident size the import started from: its peak, and what it left resident.
+    qint64 peakMB = -1;
+    qint64 afterMB = -1;
+};
+
+// One shape: the medians of its rounds, importMs -1 when a step failed.
+ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int photos)
+{
+    ShapeResult result;
     const QByteArray jpeg = bench::gradientJpeg(1600, 1200);
     const QByteArray thumb = bench::gradientJpeg(160, 120);
     const QString template_ = folder + QStringLiteral("/template.qk2");
     const QString diary = folder + QStringLiteral("/Bench.qk2");
-    const QString baseline = folder + QStringLiteral("/Baseline.qk2");
+    const QString bulk = folder + QStringLiteral("/Bulk.qk2");
+    const QString rows = folder + QStringLiteral("/Rows.qk2");
     const QString exchange = folder + QStringLiteral("/Bench.2016-05-04T10-22-33.qkz");
     if (!createFile(template_, KavSchema::DiaryCreateScript, [&](QSqlDatabase db) { return fillDiary(db, diaryReports); })
         || !createFile(exchange, KAVReportSynchronisation::ExchangeSchema,
                        [&](QSqlDatabase db) { return fillExchange(db, reports, photos, jpeg, thumb); })) {
         std::fprintf(stderr, "cannot create the files\n");
-        return -1;
+        return result;
     }
     std::printf("diary of %d reports, exchange file of %d reports x %d photos (%lld KB per picture, %lld MB)\n",
                 diaryReports, reports, photos, qint64(jpeg.size() / 1024), QFileInfo(exchange).size() / 1000000);
+    std::fflush(stdout);
 
-    // One round to warm the page cache, then rounds that count, the two sides taking turns to
-    // go first; the medians are compared.
-    const int rounds = 7;
-    QVector<double> engineTimes, baselineTimes;
-    for (int round = 0; round < rounds; ++round) {
-        QFile::remove(diary);
-        QFile::remove(baseline);
-        QFile::copy(template_, diary);
-        QFile::copy(template_, baseline);
-
+    // One round to warm the page cache, then rounds that count, the three sides taking turns to
+    // go first; the medians are compared. A last round of the import alone measures its memory,
+    // from memory given back to the system first (which the timed rounds do not pay for).
+    const int rounds = reports >= 2000 ? 5 : 7;
+    QVector<double> engineTimes, bulkTimes, rowTimes;
+    for (int round = 0; round <= rounds; ++round) {
+        const bool memoryRound = round == rounds;
+        for (const QString &copy : {diary, bulk, rows}) {
+            QFile::remove(copy);
+            QFile::copy(template_, copy);
+        }
+        qint64 peak = -1, after = -1;
         const auto runEngine = [&]() -> double {
             auto *document = new KAVDocument;
             if (!document->openDocumentConnection(diary)) {
@@ -254,6 +375,10 @@ double timeShape(const QString &folder, int diaryReports, int reports, int photo
             document->models().setupMasterModels();
             // As in the main window, whose calendar has read every report row once the diary opened.
             document->models().modelEntryAll()->reportDates();
+            if (memoryRound)
+                malloc_trim(0);
+            const qint64 before = bench::residentMB();
+            bench::resetPeak();
             QElapsedTimer timer;
             timer.start();
             {
@@ -270,43 +395,81 @@ double timeShape(const QString &folder, int diaryReports, int reports, int photo
                 }
             }
             const double ms = timer.nsecsElapsed() / 1e6;
+            if (memoryRound) {
+                peak = bench::peakMB() - before;
+                malloc_trim(0);
+                after = bench::residentMB() - before;
+            }
             delete document;
             KAVDocument::closeDocumentConnection();
             return ms;
         };
-        const auto runBaseline = [&]() -> double {
+        const auto runBulk = [&]() -> double {
             QElapsedTimer timer;
             timer.start();
-            return insertSelect(baseline, exchange) ? timer.nsecsElapsed() / 1e6 : -1;
+            return insertSelect(bulk, exchange) ? timer.nsecsElapsed() / 1e6 : -1;
         };
-        double engineRound = 0, baselineRound = 0;
-        if (round % 2 == 0) {
-            engineRound = runEngine();
-            baselineRound = runBaseline();
-        } else {
-            baselineRound = runBaseline();
-            engineRound = runEngine();
+        const auto runRows = [&]() -> double {
+            QElapsedTimer timer;
+            timer.start();
+            return rowByRow(rows, exchange) ? timer.nsecsElapsed() / 1e6 : -1;
+        };
+        if (memoryRound) {
+            if (runEngine() < 0)
+                return result;
+            result.peakMB = peak;
+            result.afterMB = after;
+            std::printf("memory round: the import's peak +%lld MB, left +%lld MB above where it started\n", peak, after);
+            break;
         }
-        if (engineRound < 0 || baselineRound < 0)
-            return -1;
-        std::printf("round %d: engine %.0f ms, INSERT ... SELECT %.0f ms%s\n", round + 1, engineRound, baselineRound,
-                    round == 0 ? " (warming up)" : "");
+        double engineRound = 0, bulkRound = 0, rowRound = 0;
+        switch (round % 3) {
+        case 0:
+            engineRound = runEngine();
+            bulkRound = runBulk();
+            rowRound = runRows();
+            break;
+        case 1:
+            rowRound = runRows();
+            engineRound = runEngine();
+            bulkRound = runBulk();
+            break;
+        default:
+            bulkRound = runBulk();
+            rowRound = runRows();
+            engineRound = runEngine();
+            break;
+        }
+        if (engineRound < 0 || bulkRound < 0 || rowRound < 0)
+            return result;
+        std::printf("round %d: import %.0f ms, INSERT ... SELECT %.0f ms, row by row %.0f ms%s\n", round + 1, engineRound,
+                    bulkRound, rowRound, round == 0 ? " (warming up)" : "");
+        std::fflush(stdout);
         if (round > 0) {
             engineTimes.append(engineRound);
-            baselineTimes.append(baselineRound);
+            bulkTimes.append(bulkRound);
+            rowTimes.append(rowRound);
         }
     }
-    const auto median = [](QVector<double> times) {
-        std::sort(times.begin(), times.end());
-        return times.at(times.size() / 2);
+    const auto median = [](auto values) {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
     };
-    const double engineMs = median(engineTimes);
-    const double baselineMs = median(baselineTimes);
-    std::printf("import %.0f ms, INSERT ... SELECT %.0f ms (medians of %d rounds), ratio %.2f (goal <= 2)\n", engineMs,
-                baselineMs, rounds - 1, engineMs / baselineMs);
-    for (const QString &file : {template_, diary, baseline, exchange})
+    result.importMs = median(engineTimes);
+    result.bulkMs = median(bulkTimes);
+    result.rowsMs = median(rowTimes);
+    std::printf("import %.0f ms, INSERT ... SELECT %.0f ms, row by row %.0f ms (medians of %d rounds); import / "
+                "INSERT ... SELECT %.2f, import / row by row %.2f\n",
+                result.importMs, result.bulkMs, result.rowsMs, rounds - 1, result.importMs / result.bulkMs,
+                result.importMs / result.rowsMs);
+    for (const QString &file : {template_, diary, bulk, rows, exchange})
         QFile::remove(file);
-    return engineMs / baselineMs;
+    return result;
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
 }
 } // namespace
 
@@ -328,23 +491,61 @@ int main(int argc, char **argv)
         shapes << Shape{args.value(2).toInt(), args.value(3, QStringLiteral("50")).toInt(),
                         args.value(4, QStringLiteral("20")).toInt()};
     else
-        shapes << Shape{5000, 50, 20} << Shape{300, 200, 5} << Shape{300, 50, 0};
+        shapes << Shape{5000, 50, 20} << Shape{300, 200, 5} << Shape{300, 50, 0} << Shape{300, 2000, 0}
+               << Shape{300, 10000, 0};
     QDir().mkpath(folder);
     QStringList summary;
-    double worst = 0;
+    bool allMet = true;
+    ShapeResult at2000, at10000;
     for (const Shape &shape : shapes) {
-        const double ratio = timeShape(folder, shape.diaryReports, shape.reports, shape.photos);
-        if (ratio < 0)
+        const ShapeResult result = timeShape(folder, shape.diaryReports, shape.reports, shape.photos);
+        if (result.importMs < 0)
             return 1;
-        summary << QStringLiteral("%1 reports into %2, %3 photos each: %4")
-                       .arg(shape.reports)
-                       .arg(shape.diaryReports)
-                       .arg(shape.photos)
-                       .arg(ratio, 0, 'f', 2);
-        worst = qMax(worst, ratio);
+        const double bulkRatio = result.importMs / result.bulkMs;
+        const double rowsRatio = result.importMs / result.rowsMs;
+        QString line = QStringLiteral("%1 reports into %2, %3 photos each: import %4 ms; / INSERT ... SELECT %5, / row "
+                                      "by row %6")
+                           .arg(shape.reports)
+                           .arg(shape.diaryReports)
+                           .arg(shape.photos)
+                           .arg(result.importMs, 0, 'f', 0)
+                           .arg(bulkRatio, 0, 'f', 2)
+                           .arg(rowsRatio, 0, 'f', 2);
+        // The many-report shapes against the row-by-row import, the others against the bulk copy.
+        if (shape.reports >= 2000) {
+            const bool met = rowsRatio <= 3.0;
+            allMet = allMet && met;
+            line += QStringLiteral(" (goal <= 3 against row by row: %1)").arg(QLatin1String(verdict(met)));
+        } else {
+            const bool met = bulkRatio <= 2.0;
+            allMet = allMet && met;
+            line += QStringLiteral(" (goal <= 2 against INSERT ... SELECT: %1)").arg(QLatin1String(verdict(met)));
+        }
+        summary << line;
+        if (shape.diaryReports == 300 && shape.photos == 0 && shape.reports == 2000)
+            at2000 = result;
+        if (shape.diaryReports == 300 && shape.photos == 0 && shape.reports == 10000)
+            at10000 = result;
     }
-    std::printf("ratios: %s; highest %.2f (goal <= 2 for each)\n", qPrintable(summary.join(QStringLiteral("; "))),
-                worst);
+    std::printf("\n");
+    for (const QString &line : qAsConst(summary))
+        std::printf("%s\n", qPrintable(line));
+    if (at2000.importMs > 0 && at10000.importMs > 0) {
+        const double growth = at10000.importMs / at2000.importMs;
+        const bool linear = growth <= 5.5;
+        std::printf("growth from 2,000 to 10,000 reports: %.2f x the time (goal <= 5.5: %s)\n", growth, verdict(linear));
+        // The import's working memory: its peak above where it started, less what stays once it
+        // ended (the report list of the larger diary, as after opening it).
+        const qint64 working2000 = at2000.peakMB - at2000.afterMB;
+        const qint64 working10000 = at10000.peakMB - at10000.afterMB;
+        const bool flat = working10000 <= working2000 + qMax<qint64>(8, working2000 / 4);
+        std::printf("import's working memory (peak above the start less what stays): 2,000 reports %lld MB, 10,000 "
+                    "reports %lld MB (goal: flat, 10,000 <= 2,000 + max(8 MB, 25 %%): %s); left resident: %lld MB and "
+                    "%lld MB\n",
+                    working2000, working10000, verdict(flat), at2000.afterMB, at10000.afterMB);
+        allMet = allMet && linear && flat;
+    }
+    std::printf("all goals: %s\n", allMet ? "met" : "NOT all met");
     std::printf("peak memory %ld MB\n", bench::peakKilobytes() / 1024);
     return 0;
 }

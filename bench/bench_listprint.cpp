@@ -198,7 +198,7 @@ int main(int argc, char **argv)
             printout.sortRowsWithDeadline(0, QBitArray(2, true));
             printout.fillImageAlbum(flags, false, QDate(), QDate(), {}, true, true);
             printout.printRowImages = true;
-            if (!printout.prepareOutput(COvxPrintout::PdfMode, dir.path(), pdf, false))
+            if (!printout.prepareOutput(ovx::PrintOutput::PdfFile, dir.path(), pdf, false))
                 return -1;
             QPainter painter(printout.printer);
             printout.prepare_page_layout(painter);

@@ -95,7 +95,7 @@ int main(int argc, char **argv)
         window.show();
         QCoreApplication::processEvents();
         ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
-        QAction *open = window.form().action(QStringLiteral("actionFileOpen"));
+        QAction *open = window.form().actionFileOpen;
         const QString title = QFileInfo(path).fileName();
 
         // Until the window names the diary and has drawn itself.
@@ -119,7 +119,7 @@ int main(int argc, char **argv)
             timer.restart();
             const bool opened = openInWindow() >= 0;
             const qint64 firstOpen = timer.restart();
-            window.form().action(QStringLiteral("actionFileSave"))->trigger();
+            window.form().actionFileSave->trigger();
             out << "first open " << firstOpen << " ms" << (opened ? "" : " FAILED") << ", save " << timer.elapsed()
                 << " ms (not compared)\n";
             out.flush();

@@ -194,7 +194,7 @@ Figures reportPdf(const QString &folder, int count, const QList<QByteArray> &lan
     timer.start();
     {
         COvxPrintoutReport printout(nullptr, document.connection(), {1});
-        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
     }
     figures.printMs = timer.elapsed();
     figures.peakMB = bench::peakMB();
@@ -272,7 +272,7 @@ Figures defectListPdf(const QString &folder, int count, const QList<OvxPicture::
     timer.start();
     {
         WOXPrintDefects printout(&project, nullptr);
-        printout.print(WOXPrintDefects::PdfOutput, records, 2, false, true, false);
+        printout.print(ovx::PrintOutput::PdfFile, records, WOXDefectListLayout::Compact, false, true, false);
     }
     figures.printMs = timer.elapsed();
     figures.peakMB = bench::peakMB();

@@ -137,7 +137,7 @@ int main(int argc, char **argv)
         timer.restart();
         {
             COvxPrintoutReport printout(nullptr, document.connection(), {1});
-            printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+            printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
             counted = printout.page_count;
         }
         const qint64 printMs = timer.elapsed();

@@ -64,7 +64,7 @@ void KAVGraphicsTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *)
 {
     if (m_symbol || !m_editorScene || !m_editorScene->textEditorFactory())
         return;
-    std::unique_ptr<KAVTextEditorSession> editor = m_editorScene->textEditorFactory()(m_textColour, 2, nullptr);
+    std::unique_ptr<KAVTextEditorSession> editor = m_editorScene->textEditorFactory()(m_textColour, OvxTextEditorPurpose::EditText, nullptr);
     QTextDocument *shown = document();
     if (shown && !shown->isEmpty())
         editor->setText(shown->toPlainText());

@@ -4,6 +4,7 @@
 // help tool tips. kavdesk implements it over the diary, Velmora over its project; the editor
 // and its canvas are the same in both programs.
 #include "dialogrunner.h"
+#include "ovxtexteditorpurpose.h"
 
 #include <QColor>
 #include <QDialog>
@@ -50,8 +51,8 @@ template <class Editor>
 class KAVTextEditorSessionOf final : public KAVTextEditorSession
 {
 public:
-    KAVTextEditorSessionOf(const QColor &colour, int mode, QWidget *parent)
-        : m_editor(new Editor(colour, mode, parent))
+    KAVTextEditorSessionOf(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent)
+        : m_editor(new Editor(colour, purpose, parent))
     {
         connect(m_editor.get(), &Editor::textDocumentChanged, this, &KAVTextEditorSession::textDocumentChanged);
         connect(m_editor.get(), &Editor::textBold, this, &KAVTextEditorSession::textBold);
@@ -76,7 +77,7 @@ private:
     std::unique_ptr<Editor> m_editor;
 };
 
-using KAVTextEditorFactory = std::function<std::unique_ptr<KAVTextEditorSession>(const QColor &colour, int mode,
+using KAVTextEditorFactory = std::function<std::unique_ptr<KAVTextEditorSession>(const QColor &colour, OvxTextEditorPurpose purpose,
                                                                                  QWidget *parent)>;
 
 class KAVImageEditorPort
@@ -93,8 +94,8 @@ public:
     virtual int insertSketch(int entryId, int photoCategory, const QPixmap &picture, QString *error) = 0;
     // Marks the open document as changed by the user.
     virtual void setModified() = 0;
-    // The program's text editor dialog (mode 1 new text, 2 edit text, 3 new symbol).
-    virtual std::unique_ptr<KAVTextEditorSession> createTextEditor(const QColor &colour, int mode,
+    // The program's text editor dialog for a new text, an existing text or a new symbol.
+    virtual std::unique_ptr<KAVTextEditorSession> createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose,
                                                                    QWidget *parent) = 0;
     // The tool tip of a control: the editor's own text, or the program's numbered help text.
     virtual QString toolTip(int helpIndex, const QString &ownText) const;

@@ -38,8 +38,8 @@ KAVImageEditorWidget::KAVImageEditorWidget(KAVImageEditorPort *port, int imageId
     warnAboutMissingFonts();
     setUpForm();
 
-    m_scene.setTextEditorFactory([port](const QColor &colour, int mode, QWidget *owner) {
-        return port->createTextEditor(colour, mode, owner);
+    m_scene.setTextEditorFactory([port](const QColor &colour, OvxTextEditorPurpose purpose, QWidget *owner) {
+        return port->createTextEditor(colour, purpose, owner);
     });
     m_view->setScene(&m_scene);
     m_pictureItem = m_scene.addPixmap(m_picture);

@@ -173,7 +173,7 @@ void KAVImageEditorWidget::runTextTool(bool ownSymbol)
     m_scene.slotFontFamily(family);
     m_scene.slotFontSize(size);
 
-    std::unique_ptr<KAVTextEditorSession> editor = m_port->createTextEditor(Qt::black, ownSymbol ? 3 : 1, this);
+    std::unique_ptr<KAVTextEditorSession> editor = m_port->createTextEditor(Qt::black, ownSymbol ? OvxTextEditorPurpose::NewSymbol : OvxTextEditorPurpose::NewText, this);
     connect(editor.get(), &KAVTextEditorSession::textDocumentChanged, this,
             &KAVImageEditorWidget::slotTextDocumentChanged);
     connect(editor.get(), &KAVTextEditorSession::textBold, &m_scene, &KAVImageEditorGraphicsScene::slotTextBold);

@@ -7,6 +7,7 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxsqlite.h"
+#include "ovxoutputfile.h"
 #include "ovxworkingcopy.h"
 #include "userport.h"
 
@@ -145,7 +146,11 @@ QString OvxDocumentLifecycle::saveNameProposal(QString name, const QString &oldP
         name = oldPath.isEmpty() ? fallback : QFileInfo(oldPath).completeBaseName();
     if (name.isEmpty())
         return oldPath;
-    const QString proposal = withExtension(name, extension);
+    // A long name is shortened so that the working copy and the backups beside the file (up to
+    // ".workingcopy.<8 hex digits>.tmp-journal") still make names the disk takes.
+    QString proposal = withExtension(name, extension);
+    const int point = proposal.size() - extension.size() - 1;
+    proposal = ovx::fittedFileName(QString(), proposal.left(point), proposal.mid(point), ovx::LongestFileNameBytes - 40);
     return oldPath.isEmpty() ? proposal : QFileInfo(oldPath).dir().filePath(proposal);
 }
 
@@ -579,48 +584,27 @@ OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(co
     int count = 0;
     backup = findNewestIntactBackup(path, configuredBackups(m_kind->backupsKey(), 8), &count);
     *backupCount = count;
-    const QString damaged = m_kind->text(OvxDocumentKind::Text::Damaged);
-    const QString openDamaged = tr("Beschädigte Datei öffnen");
-    const QString cancel = tr("Abbrechen");
-    const QString title = tr("Beschädigte Datenbank-Datei");
-    // Escape and the close box cancel: the damaged file is opened only when chosen.
-    if (!backup.isEmpty()) {
-        const QString text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
-                                          "wiederhergestellt werden (empfohlen)?")
-                                           .arg(ovx::shortDateText(QFileInfo(backup).lastModified().date()));
-        switch (ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text,
-                                    {tr("Backup wiederherstellen"), openDamaged, cancel},
-                                    {ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject},
-                                    QString(), 0)
-                    .customButton) {
-        case 0:
-            return DamagedChoice::Restore;
-        case 1:
-            return DamagedChoice::OpenDamaged;
-        default:
-            return DamagedChoice::Cancel;
-        }
-    }
-    const QString text = damaged + m_kind->text(count == 0 ? OvxDocumentKind::Text::NoBackup
-                                                           : OvxDocumentKind::Text::BackupsDamaged);
-    return ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text, {cancel, openDamaged},
-                               {ovx::BoxRole::Reject, ovx::BoxRole::Destructive}, QString(), 0)
-                       .customButton == 1
-               ? DamagedChoice::OpenDamaged
-               : DamagedChoice::Cancel;
+    return askDamagedChoice(m_kind->text(OvxDocumentKind::Text::Damaged), backup, count);
 }
 
 OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAfterDamagedOpen(const QString &unreadable,
                                                                                const QString &backup, int backupCount)
 {
+    return askDamagedChoice(unreadable + QStringLiteral("\n\n"), backup, backupCount);
+}
+
+// The damaged-file question after its lead text: restore the newest intact backup where there is
+// one, open the damaged file, or cancel (Escape and the close box cancel).
+OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askDamagedChoice(const QString &lead, const QString &backup,
+                                                                            int backupCount)
+{
     const QString openDamaged = tr("Beschädigte Datei öffnen");
     const QString cancel = tr("Abbrechen");
     const QString title = tr("Beschädigte Datenbank-Datei");
     if (!backup.isEmpty()) {
-        const QString text = unreadable + QStringLiteral("\n\n")
-                             + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
-                                  "wiederhergestellt werden (empfohlen)?")
-                                   .arg(ovx::shortDateText(QFileInfo(backup).lastModified().date()));
+        const QString text = lead + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
+                                       "wiederhergestellt werden (empfohlen)?")
+                                        .arg(ovx::shortDateText(QFileInfo(backup).lastModified().date()));
         switch (ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text,
                                     {tr("Backup wiederherstellen"), openDamaged, cancel},
                                     {ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject},
@@ -634,9 +618,8 @@ OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAfterDamagedOpen(co
             return DamagedChoice::Cancel;
         }
     }
-    const QString text = unreadable + QStringLiteral("\n\n")
-                         + m_kind->text(backupCount == 0 ? OvxDocumentKind::Text::NoBackup
-                                                         : OvxDocumentKind::Text::BackupsDamaged);
+    const QString text = lead + m_kind->text(backupCount == 0 ? OvxDocumentKind::Text::NoBackup
+                                                              : OvxDocumentKind::Text::BackupsDamaged);
     return ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text, {cancel, openDamaged},
                                {ovx::BoxRole::Reject, ovx::BoxRole::Destructive}, QString(), 0)
                        .customButton == 1

@@ -229,6 +229,7 @@ private:
     DamagedChoice askAboutDamagedFile(const QString &path, QString &backup, int *backupCount);
     // After the damaged file was set up: what could not be read, and the choice again.
     DamagedChoice askAfterDamagedOpen(const QString &unreadable, const QString &backup, int backupCount);
+    DamagedChoice askDamagedChoice(const QString &lead, const QString &backup, int backupCount);
     // An open set up and then given up: the kind lets go, the copy and lock file of this open go.
     void dropSetUpOpen(const QString &workingCopy);
     bool restoreAndReopen(const QString &path, const QString &backup, bool &reportFailure);

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 #include <cerrno>
 #include <cstring>
@@ -222,9 +223,104 @@ QString safeFileName(const QString &name)
     return safe;
 }
 
+namespace {
+int utf8Bytes(const QString &text)
+{
+    return text.toUtf8().size();
+}
+
+// The text cut after its last whole character (grapheme) that keeps it within the bytes.
+QString cutToBytes(const QString &text, int bytes)
+{
+    if (utf8Bytes(text) <= bytes)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int cut = 0;
+    int used = 0;
+    for (int end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        used += utf8Bytes(text.mid(cut, end - cut));
+        if (used > bytes)
+            break;
+        cut = end;
+    }
+    return text.left(cut);
+}
+
+// Stands for the project's name while the pattern is filled: a character of private use.
+const QChar ProjectMark(0xE000);
+} // namespace
+
+QString fittedFileName(const QString &head, const QString &part, const QString &tail, int bytes)
+{
+    const int fixed = utf8Bytes(head) + utf8Bytes(tail);
+    if (fixed + utf8Bytes(part) <= bytes)
+        return head + part + tail;
+    if (fixed < bytes) {
+        const QString shortened = cutToBytes(part, bytes - fixed);
+        // A name cut off in its blanks ends at its last word.
+        int end = shortened.size();
+        while (end > 0 && shortened.at(end - 1).isSpace())
+            --end;
+        return head + shortened.left(end) + tail;
+    }
+    return cutToBytes(head, qMax(0, bytes - utf8Bytes(tail))) + tail;
+}
+
+QString projectFileName(const QString &pattern, const QString &projectName, const QStringList &parts,
+                        const QString &blankName)
+{
+    // The pattern filled in one pass, so that a part holding "%2" stays as it is.
+    QString filled;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('%') && i + 1 < pattern.size() && pattern.at(i + 1).isDigit()) {
+            int digits = 1;
+            if (i + 2 < pattern.size() && pattern.at(i + 2).isDigit())
+                digits = 2;
+            const int number = pattern.mid(i + 1, digits).toInt();
+            if (number == 1) {
+                filled += ProjectMark;
+                i += digits;
+                continue;
+            }
+            if (number >= 2 && number - 2 < parts.size()) {
+                filled += safeFileName(parts.at(number - 2));
+                i += digits;
+                continue;
+            }
+        }
+        filled += c;
+    }
+    const int at = filled.indexOf(ProjectMark);
+    QString head = safeFileName(filled.left(at < 0 ? filled.size() : at));
+    QString tail = at < 0 ? QString() : safeFileName(filled.mid(at + 1));
+    const QString project = at < 0 ? QString() : safeFileName(projectName).trimmed();
+    if (!project.isEmpty() && utf8Bytes(head) + utf8Bytes(tail) < LongestFileNameBytes)
+        return safeFileName(fittedFileName(head, project, tail));
+    // Without the project's name (blank, or no room left for it) the " - " joining it goes too.
+    static const QRegularExpression joinAfter(QStringLiteral("^\\s*-\\s*"));
+    static const QRegularExpression joinBefore(QStringLiteral("\\s*-\\s*$"));
+    if (at >= 0) {
+        const QRegularExpressionMatch after = joinAfter.match(tail);
+        if (after.hasMatch())
+            tail.remove(0, after.capturedLength());
+        else
+            head.remove(joinBefore);
+    }
+    const QString rest = (head + tail).trimmed();
+    const int point = rest.lastIndexOf(QLatin1Char('.'));
+    const QString extension = point >= 0 ? rest.mid(point) : QString();
+    const QString base = rest.left(point >= 0 ? point : rest.size()).trimmed();
+    if (!base.isEmpty())
+        return safeFileName(fittedFileName(QString(), base, extension));
+    // Nothing left but an extension: the blank name stands for the project.
+    const QString blank = safeFileName(blankName).trimmed();
+    return blank.isEmpty() ? QString() : safeFileName(fittedFileName(QString(), blank, extension));
+}
+
 QString projectOutputName(const QString &projectName, const QString &outputName)
 {
-    return safeFileName(projectName + QStringLiteral(" - ") + outputName.trimmed());
+    return projectFileName(QStringLiteral("%1 - %2"), projectName, {outputName.trimmed()});
 }
 
 } // namespace ovx

@@ -15,6 +15,7 @@
 //         return fail(out.errorString());
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -60,8 +61,25 @@ private:
 // cannot hold on any system, and "..", replaced by "_", so that the name stays in the folder it
 // is put in ("Haus 3/4" gives "Haus 3_4").
 QString safeFileName(const QString &name);
+// The most bytes a file name takes on the disks the programs write to (in UTF-8).
+constexpr int LongestFileNameBytes = 255;
+
+// head + part + tail, with part cut at its end (whole characters, blanks at the cut removed)
+// so that the whole takes at most the bytes given in UTF-8. When head and tail alone take more,
+// part is left out and the end of head is cut as well.
+QString fittedFileName(const QString &head, const QString &part, const QString &tail,
+                       int bytes = LongestFileNameBytes);
+
+// The name proposed for a file of a project, from a pattern in which "%1" stands for the
+// project's name and "%2", "%3" ... for further parts (tr("%1 - Bericht %2.pdf") with the
+// report's number): each part made safe, and the project's name, without blanks around it,
+// shortened at its end until the whole fits a file name, everything else kept. A blank project
+// name is left out together with the " - " that joins it ("Bericht 001.pdf"); where only the
+// extension would be left, blankName stands for the project (empty: no name is proposed).
+QString projectFileName(const QString &pattern, const QString &projectName, const QStringList &parts = {},
+                        const QString &blankName = QString());
 // The name proposed for an output of a project: the safe project name, " - " and the output's
-// own name without blanks around it ("Haus am See - Mängelliste.pdf").
+// own name without blanks around it ("Haus am See - Mängelliste.pdf"), as projectFileName.
 QString projectOutputName(const QString &projectName, const QString &outputName);
 
 // The bytes as the whole new content of the target, through an OutputFile; false and the

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace ovx {
@@ -47,6 +48,34 @@ QString lastFailureWithReason(const QSqlDatabase &db)
     if ((code != SQLITE_IOERR && code != SQLITE_FULL && code != SQLITE_CANTOPEN) || error == 0)
         return failure;
     return failure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+FailureKind lastFailureKind(const QSqlDatabase &db)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle)
+        return FailureKind::Other;
+    switch (sqlite3_errcode(handle) & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return FailureKind::None;
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+        return FailureKind::Value;
+    case SQLITE_FULL:
+        return FailureKind::DiskFull;
+    case SQLITE_IOERR:
+        return sqlite3_system_errno(handle) == ENOSPC ? FailureKind::DiskFull : FailureKind::File;
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return FailureKind::File;
+    default:
+        return FailureKind::Other;
+    }
 }
 
 void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data)

@@ -15,6 +15,11 @@ QString lastFailure(const QSqlDatabase &db);
 // The same with the system's reason when SQLite failed on the file itself (a write refused by a
 // full disk or a file-size limit): "disk I/O error: File too large". Empty after a success.
 QString lastFailureWithReason(const QSqlDatabase &db);
+// What the connection's last call failed on, by SQLite's result code: a value the table does
+// not take (a constraint, a type), a full disk, the file itself (reading, writing, a read-only or
+// damaged file), anything else; None after a success.
+enum class FailureKind { None, Value, DiskFull, File, Other };
+FailureKind lastFailureKind(const QSqlDatabase &db);
 // Calls hook(data) before each write transaction of the connection is committed (none: null);
 // SQLite holds data until the hook is replaced or the connection closes.
 void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data);

@@ -41,11 +41,11 @@ int weight(bool bold)
 }
 } // namespace
 
-OvxTextEditor::OvxTextEditor(const QColor &colour, int mode, QWidget *parent, Options options)
+OvxTextEditor::OvxTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent, Options options)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ui(new Ui::OvxPlainTextEditorClass)
     , m_colour(colour)
-    , m_mode(mode)
+    , m_purpose(purpose)
     , m_options(options)
 {
     ui->setupUi(this);
@@ -54,13 +54,13 @@ OvxTextEditor::OvxTextEditor(const QColor &colour, int mode, QWidget *parent, Op
     connect(ui->pushButtonTextColor, &QPushButton::clicked, this, &OvxTextEditor::chooseColour);
     connect(ui->pbRestoreDefaults, &QPushButton::clicked, this, &OvxTextEditor::restoreDefaults);
 
-    if (m_mode == NewText)
+    if (m_purpose == OvxTextEditorPurpose::NewText)
         setWindowTitle(tr("Text eingeben"));
-    else if (m_mode == EditText)
+    else if (m_purpose == OvxTextEditorPurpose::EditText)
         setWindowTitle(tr("Text bearbeiten"));
-    else if (m_mode == NewSymbol)
+    else if (m_purpose == OvxTextEditorPurpose::NewSymbol)
         setWindowTitle(tr("Symbol erstellen"));
-    else if (m_mode == MarkerTextDefaults)
+    else if (m_purpose == OvxTextEditorPurpose::MarkerTextDefaults)
         setWindowTitle(tr("Standardeinstellungen Plantexte"));
 
     connect(ui->pushButtonTextBold, &QPushButton::toggled, this, &OvxTextEditor::slotTextBold);
@@ -70,7 +70,7 @@ OvxTextEditor::OvxTextEditor(const QColor &colour, int mode, QWidget *parent, Op
     if (colour.isValid())
         applyColour(colour);
 
-    if (m_mode == 3) {
+    if (m_purpose == OvxTextEditorPurpose::NewSymbol) {
         for (int i = ui->comboBoxFont->count() - 1; i >= 0; --i) {
             if (!ovx::isSymbolFontFamily(ui->comboBoxFont->itemText(i)))
                 ui->comboBoxFont->removeItem(i);
@@ -90,7 +90,7 @@ OvxTextEditor::OvxTextEditor(const QColor &colour, int mode, QWidget *parent, Op
     syncControlsWithFont(ui->textEdit->font());
     m_family = ui->textEdit->font().family();
 
-    if (m_mode == MarkerTextDefaults) {
+    if (m_purpose == OvxTextEditorPurpose::MarkerTextDefaults) {
         ui->lblHelpText->setText(
             tr("Legen Sie die Standardeinstellungen für die automatisch im Plan erzeugten Mängeltexte fest. Sie können "
                "einzelne Texte im Plan ändern, indem Sie im Planeditor einen Doppelklick auf den Text ausführen. Den "
@@ -144,7 +144,7 @@ void OvxTextEditor::storeMarkerTextDefaults()
 
 void OvxTextEditor::restoreDefaults()
 {
-    if (m_mode != MarkerTextDefaults)
+    if (m_purpose != OvxTextEditorPurpose::MarkerTextDefaults)
         return;
     setFontFamily(DefaultFamily);
     setFontSize(DefaultSize);
@@ -335,7 +335,7 @@ bool OvxTextEditor::changed() const
 
 void OvxTextEditor::takeText()
 {
-    if (m_mode == MarkerTextDefaults) {
+    if (m_purpose == OvxTextEditorPurpose::MarkerTextDefaults) {
         storeMarkerTextDefaults();
     } else {
         QTextCursor end(ui->textEdit->document());
@@ -353,7 +353,7 @@ void OvxTextEditor::takeText()
     }
 
     const bool empty = ui->textEdit->toPlainText().trimmed().isEmpty();
-    if (empty && m_mode == EditText && m_options.askWhenTextDeleted) {
+    if (empty && m_purpose == OvxTextEditorPurpose::EditText && m_options.askWhenTextDeleted) {
         if (ovx::question(this, tr("Text"),
                           tr("Sie haben den kompletten Text gelöscht.\nDas Textelement im Plan wird dann ebenfalls "
                              "gelöscht.\nWenn Sie den Planeditor verlassen und für diesen Mangel erneut aufrufen, wird "
@@ -374,7 +374,7 @@ void OvxTextEditor::takeText()
 
 void OvxTextEditor::cancelAfterAsking()
 {
-    const bool asks = m_options.askOnCancelInEveryMode || m_mode == EditText || m_mode == MarkerTextDefaults;
+    const bool asks = m_options.askOnCancelInEveryMode || m_purpose == OvxTextEditorPurpose::EditText || m_purpose == OvxTextEditorPurpose::MarkerTextDefaults;
     if (asks && changed()
         && ovx::question(this, tr("Änderungen verwerfen"), tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
                          ovx::BoxButton::Yes | ovx::BoxButton::No)

@@ -1,9 +1,11 @@
 #pragma once
 // The small dialog of both programs in which the user types a text and gives the whole text
 // one family, size, colour and bold/italic/underline: the text and symbol items of the photo
-// editor, marker texts of Velmora's plans, and (mode 4) the format of Velmora's default marker
-// texts, kept in the settings. Every change is signalled for a live preview; OK scales the
+// editor, marker texts of Velmora's plans, and the format of Velmora's default marker texts,
+// kept in the settings. Every change is signalled for a live preview; OK scales the
 // size by the opener's font scale.
+#include "ovxtexteditorpurpose.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -15,10 +17,11 @@ class OvxPlainTextEditorClass;
 
 // What the programs do differently.
 struct OvxTextEditorOptions {
-    // Cancel asks before discarding changes in every mode; otherwise only in modes 2 and 4.
+    // Cancel asks before discarding changes for every purpose; otherwise only when editing an
+    // existing text or the marker text defaults.
     bool askOnCancelInEveryMode = true;
-    // OK in mode 2 with the whole text deleted asks whether the item goes; otherwise such an
-    // OK rejects.
+    // OK on an existing text with the whole text deleted asks whether the item goes; otherwise
+    // such an OK rejects.
     bool askWhenTextDeleted = false;
 };
 
@@ -26,12 +29,10 @@ class OvxTextEditor : public QDialog
 {
     Q_OBJECT
 public:
-    // Mode 1 new text ("Text eingeben"), 2 existing text ("Text bearbeiten"), 3 new symbol
-    // ("Symbol erstellen"), 4 default marker texts ("Standardeinstellungen Plantexte").
-    enum Mode { NewText = 1, EditText = 2, NewSymbol = 3, MarkerTextDefaults = 4 };
     using Options = OvxTextEditorOptions;
 
-    OvxTextEditor(const QColor &colour, int mode, QWidget *parent = nullptr, Options options = Options());
+    OvxTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent = nullptr,
+                  Options options = Options());
     ~OvxTextEditor() override;
 
     void setText(const QString &text);
@@ -49,7 +50,7 @@ public:
     // own set-up.
     bool modified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
-    int mode() const { return m_mode; }
+    OvxTextEditorPurpose purpose() const { return m_purpose; }
     QTextDocument *document() const;
 
 signals:
@@ -94,7 +95,7 @@ private:
     Ui::OvxPlainTextEditorClass *ui;
     QColor m_colour;
     bool m_modified = false;
-    int m_mode;
+    OvxTextEditorPurpose m_purpose;
     Options m_options;
     double m_fontScale = 1.0;
     QString m_initialText;

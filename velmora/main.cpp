@@ -9,6 +9,7 @@
 #include "ovxraiseserver.h"
 #include "ovxstartup.h"
 #include "ovxwindowstate.h"
+#include "ovxwindowstaterestore.h"
 #include "privatetemp.h"
 #ifdef OVX_TEST_HOOKS
 #include "ovxtesthooks.h"
@@ -101,9 +102,8 @@ int main(int argc, char *argv[])
     setOvxMainWindow(&window);
     window.startWithNewProject();
     window.grabPreviewGestures({Qt::PanGesture, Qt::PinchGesture});
-    QSettings settings;
-    window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
-    window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);
+    ovx::restoreStoredGeometry(&window, WoxKeys::Geometry);
+    ovx::restoreStoredState(&window, WoxKeys::WindowState, 0);
     window.show();
     // Logout and kill end the program as the window decides, not in the middle of its work.
     OvxEndRequests endRequests;

@@ -6,6 +6,7 @@
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "ovxwindowstate.h"
+#include "ovxwindowstaterestore.h"
 #include "ui_completereditor.h"
 
 #include <QAbstractButton>
@@ -48,8 +49,9 @@ void WordListEditor::setUpWidgets(const Widgets &widgets)
     settings.beginGroup(m_profile->editorGeometryGroup);
     const bool restore = m_profile->editorGeometryVersion < 0
                          || settings.value(QStringLiteral("Version"), -1).toInt() == m_profile->editorGeometryVersion;
-    if (restore && settings.contains(QStringLiteral("Geometry")))
-        restoreGeometry(settings.value(QStringLiteral("Geometry")).toByteArray());
+    const QString group = m_profile->editorGeometryGroup + QLatin1Char('/');
+    if (restore)
+        ovx::restoreStoredGeometry(this, group + QStringLiteral("Geometry"));
 
     m_model = new CompleterModel(*m_profile, this);
     load();
@@ -62,8 +64,8 @@ void WordListEditor::setUpWidgets(const Widgets &widgets)
     m_widgets.fields->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_widgets.fields->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_widgets.fields->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (restore && settings.contains(QStringLiteral("HeaderFieldsV")))
-        m_widgets.fields->verticalHeader()->restoreState(settings.value(QStringLiteral("HeaderFieldsV")).toByteArray());
+    if (restore)
+        ovx::restoreStoredState(m_widgets.fields->verticalHeader(), group + QStringLiteral("HeaderFieldsV"));
 
     m_widgets.words->setItemDelegate(new CompleterDelegate(m_widgets.words));
     m_widgets.words->setResizeMode(QListView::Adjust);

@@ -213,7 +213,7 @@ bool KAVDocumentModels::tidyEntryRows()
         if (!read.exec(QStringLiteral("SELECT id, number, %1 FROM entry WHERE number GLOB '*[^0-9]*' OR NOT (%2)")
                            .arg(richFields.join(QStringLiteral(", ")), stored.join(QStringLiteral(" AND ")))))
             return false;
-        QHash<QString, QString> richTexts;
+        RichTexts richTexts;
         while (read.next()) {
             const QVariant id = read.value(0);
             const QString number = read.value(1).toString();
@@ -224,7 +224,7 @@ bool KAVDocumentModels::tidyEntryRows()
                 const QString text = read.value(2 + i).toString();
                 if (isRichTextDocument(text))
                     continue;
-                changes << Change{id, richFields.at(i), richTextOf(text, richTexts)};
+                changes << Change{id, richFields.at(i), richTexts.of(text)};
             }
         }
     }
@@ -308,13 +308,6 @@ bool KAVDocumentModels::isRichTextField(const QString &table, const QString &fie
     return table == QLatin1String("entry") && richTextFields().contains(field);
 }
 
-QString KAVDocumentModels::richTextOf(const QString &text, QHash<QString, QString> &converted)
-{
-    auto found = converted.constFind(text);
-    if (found == converted.constEnd())
-        found = converted.insert(text, richTextOf(text));
-    return found.value();
-}
 
 bool KAVDocumentModels::isRichTextDocument(const QString &text)
 {
@@ -330,16 +323,52 @@ bool KAVDocumentModels::isRichTextDocument(const QString &text)
     return next == QLatin1Char('>') || next.isSpace();
 }
 
+namespace {
+// The document that converts plain report texts: the report texts' base size (not the
+// platform's default font size) and paragraphs without margins.
+void prepareConversion(QTextDocument &document)
+{
+    QFont font = document.defaultFont();
+    font.setPointSizeF(ovx::RichTextBasePointSize);
+    document.setDefaultFont(font);
+    document.setDefaultStyleSheet(QStringLiteral("p {margin-top: 0px; margin-bottom: 0px;}"));
+}
+
+QString convertedIn(QTextDocument &document, const QString &text)
+{
+    document.setHtml(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    return document.toHtml(QByteArray());
+}
+} // namespace
+
 QString KAVDocumentModels::richTextOf(const QString &text)
 {
     if (isRichTextDocument(text))
         return text;
     QTextDocument document;
-    // The HTML names the report texts' base size, not the platform's default font size.
-    QFont font = document.defaultFont();
-    font.setPointSizeF(ovx::RichTextBasePointSize);
-    document.setDefaultFont(font);
-    document.setDefaultStyleSheet(QStringLiteral("p {margin-top: 0px; margin-bottom: 0px;}"));
-    document.setHtml(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
-    return document.toHtml(QByteArray());
+    prepareConversion(document);
+    return convertedIn(document, text);
+}
+
+KAVDocumentModels::RichTexts::RichTexts() = default;
+KAVDocumentModels::RichTexts::~RichTexts() = default;
+
+QString KAVDocumentModels::RichTexts::of(const QString &text)
+{
+    auto found = m_converted.constFind(text);
+    if (found != m_converted.constEnd())
+        return found.value();
+    if (isRichTextDocument(text))
+        return text;
+    if (!m_document) {
+        m_document = std::make_unique<QTextDocument>();
+        // Nothing of one text is to be undone by the next.
+        m_document->setUndoRedoEnabled(false);
+        prepareConversion(*m_document);
+    }
+    // Texts repeat within a few reports (empty ones above all); a run over many reports of texts
+    // of their own keeps no more than a few of them.
+    if (m_converted.size() >= 256)
+        m_converted.clear();
+    return m_converted.insert(text, convertedIn(*m_document, text)).value();
 }

@@ -12,9 +12,14 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+#include <QSqlError>
+
 class KAVAllEntryTableModel;
+class QTextDocument;
 class KAVDocument;
 class KAVSqlTableModel;
+class QSqlQuery;
 
 class KAVDocumentModels
 {
@@ -56,21 +61,41 @@ public:
     // escaped) without paragraph margins.
     static QString richTextOf(const QString &text);
     // The same for a run over many texts (most of them equal, empty above all): each distinct
-    // text is converted once, the results kept in the given table.
-    static QString richTextOf(const QString &text, QHash<QString, QString> &converted);
+    // text is converted once, with one document for all, the results kept while it lives.
+    class RichTexts
+    {
+    public:
+        RichTexts();
+        ~RichTexts();
+        RichTexts(const RichTexts &) = delete;
+        RichTexts &operator=(const RichTexts &) = delete;
+        QString of(const QString &text);
+
+    private:
+        QHash<QString, QString> m_converted;
+        std::unique_ptr<QTextDocument> m_document;
+    };
 
     // The twenty category models of a report, created together on the first request.
     void ensureEntryModels(int entryId);
     // Drops the category models of a report that no view shows; the next request creates them
     // again and reads them from the file.
     void dropEntryModels(int entryId);
-    // A row of a report category (by the table kind of its model) written straight into its
-    // table as the category's model would store it: the fields converted to their column kinds,
-    // the id drawn from the id generator. For a new report whose category models are not in
-    // use; the caller's transaction holds the row. The new id, or 0 when nothing was written
-    // (an unknown table kind or column, no id, a failed statement). An id above 0 is one the
-    // caller drew for the row from the table's generator (drawTableIds).
+    // Rows written straight into their table, past the models (for imports, where a model would
+    // keep every row pending), as the table's model would store them: the fields converted to
+    // their column kinds. Table kinds: the report categories and the master tables whose model
+    // the document holds (reports, project row, the two company lists, address lists). Each
+    // statement is prepared once within the outermost transaction bracket, which holds the rows;
+    // the models show them once they read their rows again. lastRowError tells why a call failed.
+    // A new row: the id drawn from the table's generator, or the id given (one the caller drew,
+    // drawTableIds, or a row's own id). The new id, or 0 when nothing was written (an unknown
+    // table kind or column, no id, a failed statement).
+    int insertTableRow(int tableKind, const QHash<QString, QVariant> &fields, int id = 0);
+    // The same for the row of a report category of a new report whose models are not in use.
     int insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields, int id = 0);
+    // The named fields of the row with the id changed; false when nothing was changed.
+    bool updateTableRow(int tableKind, int id, const QHash<QString, QVariant> &fields);
+    const QSqlError &lastRowError() const { return m_rowError; }
     KAVSqlTableModel *modelEntryAttendee(int entryId);
     KAVSqlTableModel *modelEntryWorkforce(int entryId);
     KAVSqlTableModel *modelEntryTimeRecording(int entryId);
@@ -185,16 +210,26 @@ private:
     KAVSqlTableModel *m_modelCompany2 = nullptr;
     KAVSqlTableModel *m_modelExternalEntryNumber = nullptr;
     KAVAllEntryTableModel *m_modelEntryAll = nullptr;
-    // Per table kind of a report category: the table, its columns with the kinds of its model,
-    // and the insert statement for each set of columns written.
-    struct EntryRowLayout {
+    // Per table kind of the rows written straight: the table, its columns with the kinds of its
+    // model, and the insert and update statements for each set of columns written.
+    struct TableRowLayout {
         QString table;
+        QString escapedTable;
         QHash<QString, int> columns;
         QVector<int> kinds;
         QStringList escapedNames;
         int idColumn = -1;
         QHash<QByteArray, QString> inserts;
+        QHash<QByteArray, QString> updates;
     };
-    QHash<int, EntryRowLayout> m_entryRowLayouts;
+    // Null for a kind without a model to take it from.
+    TableRowLayout *rowLayout(int tableKind);
+    TableRowLayout *rowLayoutOf(int tableKind, KAVSqlTableModel *model);
+    TableRowLayout *categoryRowLayout(int tableKind);
+    QSqlQuery *rowStatement(const QString &sql);
+    // Rows the statement changed; -1 when it failed (lastRowError).
+    int runRowStatement(QSqlQuery *query);
+    QHash<int, TableRowLayout> m_rowLayouts;
+    QSqlError m_rowError;
     QMap<int, KAVSqlTableModel *> m_entryModels[EntryCategoryCount];
 };

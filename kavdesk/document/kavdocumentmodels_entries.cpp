@@ -283,83 +283,18 @@ KAVSqlTableModel *KAVDocumentModels::createEntryModel(EntryCategory category, in
     return model;
 }
 
-int KAVDocumentModels::insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields, int drawnId)
+KAVDocumentModels::TableRowLayout *KAVDocumentModels::categoryRowLayout(int tableKind)
 {
-    auto layout = m_entryRowLayouts.find(tableKind);
-    if (layout == m_entryRowLayouts.end()) {
-        int category = -1;
-        for (int c = 0; c < EntryCategoryCount; ++c) {
-            if (Categories[c].tableKind == tableKind)
-                category = c;
-        }
-        if (category < 0)
-            return 0;
-        // The category's model, built once without reading rows, tells the table and the kinds.
-        std::unique_ptr<KAVSqlTableModel> model(createEntryModel(EntryCategory(category), 0, false));
-        const QSqlDriver *driver = m_document.connection().driver();
-        const QSqlRecord record = model->record();
-        EntryRowLayout rows;
-        rows.table = model->tableName();
-        for (int column = 0; column < record.count(); ++column) {
-            rows.columns.insert(record.fieldName(column), column);
-            rows.kinds.append(model->columnKind(column));
-            rows.escapedNames << driver->escapeIdentifier(record.fieldName(column), QSqlDriver::FieldName);
-        }
-        rows.idColumn = record.indexOf(QStringLiteral("id"));
-        if (rows.idColumn < 0)
-            return 0;
-        layout = m_entryRowLayouts.insert(tableKind, rows);
+    int category = -1;
+    for (int c = 0; c < EntryCategoryCount; ++c) {
+        if (Categories[c].tableKind == tableKind)
+            category = c;
     }
-    // As the model's insert: the id is drawn first, then the fields are set.
-    const int columnCount = layout->kinds.size();
-    QVector<QVariant> values(columnCount);
-    QByteArray written(columnCount, '\0');
-    values[layout->idColumn] = drawnId > 0 ? drawnId : m_document.ids().drawTableId(layout->table);
-    written[layout->idColumn] = 1;
-    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
-        const auto column = layout->columns.constFind(it.key());
-        if (column == layout->columns.constEnd())
-            return 0;
-        values[column.value()] = KAVSqlTableModel::toStoredValue(it.value(), layout->kinds.at(column.value()));
-        written[column.value()] = 1;
-    }
-    const int id = values.at(layout->idColumn).toInt();
-    if (id <= 0)
-        return 0;
-    // The table and column names are the model's own, checked above; the values are bound, in
-    // the order of the table's columns.
-    auto sql = layout->inserts.constFind(written);
-    if (sql == layout->inserts.constEnd()) {
-        QStringList columns;
-        QStringList marks;
-        for (int column = 0; column < columnCount; ++column) {
-            if (written.at(column)) {
-                columns << layout->escapedNames.at(column);
-                marks << QStringLiteral("?");
-            }
-        }
-        sql = layout->inserts.insert(
-            written, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(m_document.connection().driver()->escapeIdentifier(layout->table, QSqlDriver::TableName),
-                              columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    }
-    QSqlQuery *insert = m_document.transactions().statements().prepared(m_document.connection(), sql.value());
-    if (!insert)
-        return 0;
-    int position = 0;
-    for (int column = 0; column < columnCount; ++column) {
-        if (written.at(column))
-            insert->bindValue(position++, values.at(column));
-    }
-    const bool ok = insert->exec();
-    if (!ok)
-        qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(insert->lastError().text()));
-    // Outside a transaction nothing drops the statement later.
-    if (m_document.transactions().depth() == 0)
-        m_document.transactions().statements().clear();
-    if (!ok)
-        return 0;
-    return id;
+    if (category < 0)
+        return nullptr;
+    // The category's model, built once without reading rows, tells the table and the kinds.
+    std::unique_ptr<KAVSqlTableModel> model(createEntryModel(EntryCategory(category), 0, false));
+    return rowLayoutOf(tableKind, model.get());
 }
 
 void KAVDocumentModels::connectIdGenerator(KAVSqlTableModel *model)
@@ -371,7 +306,7 @@ void KAVDocumentModels::connectIdGenerator(KAVSqlTableModel *model)
 
 void KAVDocumentModels::releaseEntryModels()
 {
-    m_entryRowLayouts.clear();
+    m_rowLayouts.clear();
     m_document.transactions().statements().clear();
     for (auto &models : m_entryModels) {
         qDeleteAll(models);

@@ -4,12 +4,16 @@
 
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
+#include "kavdocumenttransactions.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavreportnumber.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 #include "userport.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -149,6 +153,47 @@ void KAVReportNumbers::widenEntryNumbers(int width, const QString &importedNumbe
     // Only numbers shorter than the width are padded: a report numbered 1200 in a diary of
     // three digits keeps its number.
     entryAll()->fetchAll();
+    if (!entryAll()->isDirty()) {
+        // Nothing pending in the list: the numbers go straight into the table by id with one
+        // statement prepared once (the list would keep every changed row pending until the last
+        // and look each up among them), and the list reads them again.
+        QSqlDatabase db = m_document.connection();
+        KAVDocumentTransactions &transactions = m_document.transactions();
+        transactions.run([&]() {
+            QList<QPair<QVariant, QString>> changes;
+            {
+                QSqlQuery read(db);
+                read.setForwardOnly(true);
+                if (!read.exec(QStringLiteral("SELECT id, number FROM entry")))
+                    return false;
+                while (read.next()) {
+                    const QString stored = read.value(1).toString();
+                    const QString wide = KavReportNumber::widened(stored, width);
+                    if (wide != stored)
+                        changes.append(qMakePair(read.value(0), wide));
+                }
+            }
+            QSqlQuery *update =
+                transactions.statements().prepared(db, QStringLiteral("UPDATE entry SET number = ? WHERE id = ?"));
+            if (!update)
+                return false;
+            for (const auto &change : qAsConst(changes)) {
+                update->bindValue(0, change.second);
+                update->bindValue(1, change.first);
+                const bool ok = update->exec();
+                update->finish();
+                if (!ok) {
+                    qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(update->lastError().text()));
+                    return false;
+                }
+            }
+            return true;
+        });
+        entryAll()->select();
+        entryAll()->fetchAll();
+        restoreCursor();
+        return;
+    }
     for (int row = 0; row < entryAll()->rowCount(); ++row) {
         const QString stored = storedEntryNumber(row);
         const QString wide = KavReportNumber::widened(stored, width);

@@ -51,24 +51,24 @@ void COvxCompanyComboBox::setEditorKind(int kind)
 void COvxCompanyComboBox::slot_selectedCompanyChanged(int index)
 {
     if (index == 0 && m_document)
-        createEntry(KAVCompanyDialog::CompanyMode);
+        createEntry(KAVCompanyDialog::Choice::Company);
 }
 
 void COvxCompanyComboBox::slot_selectedPersonChanged(int index)
 {
     if (index == 0 && m_document)
-        createEntry(KAVCompanyDialog::PersonMode);
+        createEntry(KAVCompanyDialog::Choice::Person);
 }
 
 void COvxCompanyComboBox::slot_selectedEntryChanged(int index)
 {
     if (index == 0 && m_document)
-        createEntry(KAVCompanyDialog::PersonOrCompanyMode);
+        createEntry(KAVCompanyDialog::Choice::PersonOrCompany);
 }
 
-void COvxCompanyComboBox::createEntry(int mode)
+void COvxCompanyComboBox::createEntry(KAVCompanyDialog::Choice choice)
 {
-    KAVCompanyDialog dialog(mode, this);
+    KAVCompanyDialog dialog(choice, this);
     if (ovx::execDialog(&dialog) != QDialog::Accepted) {
         // "Neu..." stays current, so the cell keeps its value: nothing changed.
         setEditable(true);
@@ -81,15 +81,15 @@ void COvxCompanyComboBox::createEntry(int mode)
     const QString name = dialog.enteredNameText();
     const QString type = dialog.enteredTypeText();
     int list = CompanyList;
-    if (mode == KAVCompanyDialog::PersonMode)
+    if (choice == KAVCompanyDialog::Choice::Person)
         list = PersonList;
-    else if (mode == KAVCompanyDialog::PersonOrCompanyMode)
+    else if (choice == KAVCompanyDialog::Choice::PersonOrCompany)
         list = dialog.enteredKind() == KAVCompanyDialog::PersonKind ? PersonList : CompanyList;
-    const bool format1 = mode == KAVCompanyDialog::CompanyMode && m_editorKind != KAVItemDelegate::CompanyChooserFormat2;
+    const bool format1 = choice == KAVCompanyDialog::Choice::Company && m_editorKind != KAVItemDelegate::CompanyChooserFormat2;
     const QString text = format1 ? formatCompanyOutput1ForCombo(company, name, type, Blank)
                                  : formatCompanyOutput2ForCombo(company, name, type, Blank);
     // A person chosen in the dialog for both lists goes right after "Neu...".
-    const int position = mode == KAVCompanyDialog::PersonOrCompanyMode && list == PersonList ? 1 : count();
+    const int position = choice == KAVCompanyDialog::Choice::PersonOrCompany && list == PersonList ? 1 : count();
     insertItem(position, QIcon(), text, -1);
     setCurrentIndex(position);
 
@@ -99,7 +99,7 @@ void COvxCompanyComboBox::createEntry(int mode)
         setCurrentIndex(0);
     } else {
         setItemData(position, id);
-        if (mode != KAVCompanyDialog::PersonOrCompanyMode)
+        if (choice != KAVCompanyDialog::Choice::PersonOrCompany)
             m_document->marks().setMasterDataChanged();
     }
 }

@@ -3,6 +3,8 @@
 // company list 1 and/or 2 in the project's display formats, with "Neu..." first, which creates a
 // new person or company on the spot (KAVCompanyDialog) and stores it in its list at once. The
 // cell delegate creates, fills and reads it; each item carries the row's id (user role).
+#include "kavcompanydialog.h"
+
 #include <QComboBox>
 
 class KAVDocument;
@@ -35,8 +37,8 @@ protected:
     void showPopup() override;
 
 private:
-    // Runs the new-entry dialog in the mode and stores its result.
-    void createEntry(int mode);
+    // Runs the new-entry dialog for that choice and stores its result.
+    void createEntry(KAVCompanyDialog::Choice choice);
     // Appends the new row to company list 1 (persons) or 2 and stores it; its id, -1 on failure
     // (told to the user, nothing left pending).
     int storeEntry(int list, const QString &company, const QString &name, const QString &type);

@@ -1,5 +1,7 @@
 #include "covxtimevalidator.h"
 
+#include <QRegularExpression>
+
 namespace {
 // A part is numeric when it holds only the digits 0-9 and converts to a 32-bit integer.
 bool numericPart(const QString &part, int &value)
@@ -90,7 +92,12 @@ QValidator::State COvxTimeValidator::validate(QString &input, int &pos) const
     if (input.isEmpty())
         return Acceptable;
     QTime time;
-    return stateOf(input, &time);
+    const State state = stateOf(input, &time);
+    if (state != Invalid)
+        return state;
+    // Digits, and one colon after the first of them, are let through as no time yet.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+(:[0-9]*)?$"));
+    return digits.match(input).hasMatch() ? Intermediate : Invalid;
 }
 
 QTime COvxTimeValidator::timeOf(const QString &input)

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDoubleValidator>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QRegExpValidator>
 #include <QSpinBox>
 #include <QTimer>
@@ -36,7 +37,9 @@ const QString PosField = QStringLiteral("pos");
 const QString CategoryField = QStringLiteral("category");
 const QString DescriptionField = QStringLiteral("description");
 const QString Blank = QStringLiteral(" ");
-const QString DurationPattern = QStringLiteral("(?:[0-9]+:[0-5][0-9])?");
+// What a duration field takes: digits and a colon, so that no typed digit is dropped; text that
+// is no "h:mm" shows red and is refused when written.
+const QString DurationShape = QStringLiteral("[0-9]*:?[0-9]*");
 // Rows of a photo grid below this position show the chooser's help tool tip.
 constexpr int HelpTooltipRows = 6;
 // How long a company chooser that lost the focus waits before it commits and closes.
@@ -47,28 +50,11 @@ constexpr int CompanyList = 2;
 
 KAVFileField::~KAVFileField() = default;
 
-namespace {
-KAVFileField::Maker &fileFieldMaker()
-{
-    static KAVFileField::Maker maker;
-    return maker;
-}
-} // namespace
-
-void KAVFileField::setMaker(Maker maker)
-{
-    fileFieldMaker() = std::move(maker);
-}
-
-const KAVFileField::Maker &KAVFileField::maker()
-{
-    return fileFieldMaker();
-}
-
 using namespace cellkinds;
 
-KAVCellEditorDelegate::KAVCellEditorDelegate(int tabNumber, QObject *parent)
+KAVCellEditorDelegate::KAVCellEditorDelegate(int tabNumber, KAVFileField::Maker fileFields, QObject *parent)
     : KAVItemDelegate(tabNumber, parent)
+    , m_fileFields(std::move(fileFields))
 {
 }
 
@@ -235,7 +221,14 @@ QWidget *KAVCellEditorDelegate::createKindEditor(int kind, QWidget *parent, cons
     case Downtime: {
         auto *edit = new QLineEdit(parent);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setValidator(new QRegExpValidator(QRegExp(DurationPattern), edit));
+        edit->setValidator(new QRegExpValidator(QRegExp(DurationShape), edit));
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+            int minutes = 0;
+            const bool noDuration = !text.isEmpty() && !KavCellRules::parseHoursMinutes(text, &minutes);
+            QPalette colours = edit->palette();
+            colours.setColor(QPalette::Text, noDuration ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
+            edit->setPalette(colours);
+        });
         return edit;
     }
     case DefectOfPhoto: {
@@ -288,11 +281,10 @@ QWidget *KAVCellEditorDelegate::createCompleterTextEdit(QWidget *parent, const Q
 QWidget *KAVCellEditorDelegate::createFileField(QWidget *parent, bool readOnly, const QModelIndex &index,
                                                 KAVSqlTableModel *table) const
 {
-    const KAVFileField::Maker &maker = KAVFileField::maker();
-    if (!maker)
+    if (!m_fileFields)
         return nullptr;
     const int row = sourceRow(index);
-    return maker(parent, readOnly, table->document(), table->valueAt(row, EntryIdField, Qt::EditRole).toInt(),
+    return m_fileFields(parent, readOnly, table->document(), table->valueAt(row, EntryIdField, Qt::EditRole).toInt(),
                  table->tableName(), table->valueAt(row, IdField, Qt::EditRole).toInt());
 }
 
@@ -404,6 +396,25 @@ bool KAVCellEditorDelegate::eventFilter(QObject *object, QEvent *event)
             return false;
     }
     const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    // Digits that are no time: Qt would neither commit them nor say a word on Tab, Return or
+    // leaving the cell. The cell refuses them with its message and keeps its time.
+    if (auto *time = qobject_cast<KAVTimeEdit *>(editor); time && time->isUnfinished()) {
+        const bool finishing = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
+                                       || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        bool leaving = event->type() == QEvent::FocusOut;
+        // The picker is the field's own.
+        for (QWidget *w = QApplication::focusWidget(); leaving && w; w = w->parentWidget())
+            leaving = w != editor;
+        if (finishing || leaving) {
+            if (m_refusingTime == editor)
+                return true;
+            m_refusingTime = editor;
+            emit commitData(editor);
+            m_refusingTime = nullptr;
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+    }
     // Return starts a new line of a text; the keypad's Enter commits.
     if (key && key->key() == Qt::Key_Return && editor->inherits("QTextEdit"))
         return false;

@@ -6,6 +6,7 @@
 // document fields, read-only; no other cell of its grid takes an edit.
 // Topics: kavcelleditordelegate.cpp (editors, editor data, geometry, event filter),
 // kavcelleditordelegate_write.cpp (writing back), kavcelleditordelegate_paint.cpp (painting).
+#include "kavfilefield.h"
 #include "kavitemdelegate.h"
 
 #include <QPersistentModelIndex>
@@ -22,7 +23,8 @@ class KAVCellEditorDelegate : public KAVItemDelegate
 {
     Q_OBJECT
 public:
-    KAVCellEditorDelegate(int tabNumber, QObject *parent);
+    // The document cells open the fields of fileFields (none: they open nothing).
+    KAVCellEditorDelegate(int tabNumber, KAVFileField::Maker fileFields, QObject *parent);
 
     // The table model behind a model: the model itself or the source of a proxy; else null.
     static KAVSqlTableModel *sourceTableModel(const QAbstractItemModel *model);
@@ -63,6 +65,8 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    KAVFileField::Maker m_fileFields;
+
     // The kind of the index's column; 0 without one.
     int kindOf(const QModelIndex &index) const;
     QWidget *createKindEditor(int kind, QWidget *parent, const QStyleOptionViewItem &option,
@@ -109,4 +113,7 @@ private:
     bool isRefusedCell(const QModelIndex &index) const;
     void clearRefusal() const;
     mutable Refusal m_refusal;
+    // A time editor whose digits are no time while the cell refuses them (its message box takes
+    // the focus meanwhile).
+    QPointer<QWidget> m_refusingTime;
 };

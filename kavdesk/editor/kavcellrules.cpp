@@ -92,7 +92,8 @@ bool parseHoursMinutes(const QString &text, int *minutes)
     bool minutesOk = false;
     const int hours = parts[0].toInt(&hoursOk);
     const int rest = parts[1].toInt(&minutesOk);
-    if (!hoursOk || !minutesOk || hours < 0 || rest < 0 || hours > (INT_MAX - rest) / 60)
+    if (!hoursOk || !minutesOk || hours < 0 || rest < 0 || rest > 59 || parts[1].size() > 2
+        || hours > (INT_MAX - rest) / 60)
         return false;
     *minutes = hours * 60 + rest;
     return true;

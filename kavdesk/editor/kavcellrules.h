@@ -26,7 +26,7 @@ QString storedText(const QString &typed);
 // empty for 0.
 QString hoursMinutesText(int minutes);
 // "h:mm" to minutes: the text split at ":" with empty parts dropped must give exactly two
-// numbers. False otherwise.
+// numbers, the minutes one or two digits up to 59. False otherwise.
 bool parseHoursMinutes(const QString &text, int *minutes);
 
 // A decimal number in the locale's notation; false when the text is none.

@@ -13,6 +13,7 @@
 #include "kavservices.h"
 #include "kavtimerecordingwidget.h"
 #include "kavvelmorastart.h"
+#include "launcher.h"
 
 #include <QLayout>
 
@@ -46,8 +47,7 @@ KAVReportEditorPort *KAVReportEditorProvider::placeReportEditor(KAVMainWindow *w
     QObject::connect(window, &KAVMainWindow::rehighlightAllSpellCheckerWidgets, editor,
                      &KAVEntryWidget::slot_rehighlight);
     if (auto *list = window->findChild<KAVEntryListWidget *>())
-        QObject::connect(editor, &KAVEntryWidget::currentRowChanged, list,
-                         &KAVEntryListWidget::slot_entryWidget_currentRowChanged);
+        list->connectReportEditor(editor);
     QObject::connect(editor, &KAVEntryWidget::doOpenHelp, window->helpCommands(), &KAVHelpCommands::openTabHelp);
     editor->updateGui();
     return editor;
@@ -74,7 +74,7 @@ bool KAVReportEditorProvider::runTimeRecording(QWidget *parent, KAVDocument *doc
 
 void KAVReportEditorProvider::startVelmora(QWidget *parent, KAVDocument *document)
 {
-    KavVelmoraStart::start(parent, document);
+    KavVelmoraStart::start(parent, document, *ovx::Launcher::instance());
 }
 
 void kavWireReportEditor()
@@ -83,12 +83,13 @@ void kavWireReportEditor()
     kavServices().reportEditor = &provider;
     KAVEntryWidget::setReportCommandsFactory(
         [](KAVEntryWidget *form) -> KAVEntryReportCommands * { return new KAVEntryReportActions(form); });
-    KAVFileField::setMaker([](QWidget *parent, bool readOnly, KAVDocument *document, int entryId,
-                              const QString &tableName, int recordId) -> QWidget * {
+    const KAVFileField::Maker fileFields = [](QWidget *parent, bool readOnly, KAVDocument *document, int entryId,
+                                              const QString &tableName, int recordId) -> QWidget * {
         auto *field = new KAVFileLineEdit(parent, readOnly);
         field->setRecord(document, entryId, tableName, recordId);
         return field;
+    };
+    KAVItemDelegate::setFactory([fileFields](int tabNumber, QObject *parent) -> KAVItemDelegate * {
+        return new KAVCellEditorDelegate(tabNumber, fileFields, parent);
     });
-    KAVItemDelegate::setFactory(
-        [](int tabNumber, QObject *parent) -> KAVItemDelegate * { return new KAVCellEditorDelegate(tabNumber, parent); });
 }

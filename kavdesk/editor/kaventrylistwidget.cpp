@@ -4,7 +4,7 @@
 #include "kavdocument.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
-#include "ovxevents.h"
+#include "kaventrywidget.h"
 #include "ovxpiemenu.h"
 #include "ui_kaventrylistwidget.h"
 #include "ovxwindowstate.h"
@@ -70,13 +70,22 @@ KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
     for (int item = 0; item < PieItemCount; ++item)
         m_pieMenu->insertItem(QIcon(IconPrefix + QString::fromUtf8(PieIcons[item])), this, pieSlots[item]);
     connect(table, &KAVTableView::right_mouse_btn_signal, this, &KAVEntryListWidget::display_piemenu);
-
-    OvxEventsController::instance()->subscribe(this, OvxCurrentRowChanged);
+    connect(table, &KAVTableView::currentRowChanged, this, &KAVEntryListWidget::tableRowChanged,
+            Qt::QueuedConnection);
 }
 
-KAVEntryListWidget::~KAVEntryListWidget()
+KAVEntryListWidget::~KAVEntryListWidget() = default;
+
+void KAVEntryListWidget::connectReportEditor(KAVEntryWidget *editor)
 {
-    OvxEventsController::instance()->unsubscribe(this);
+    // Each side hears of the other after the event loop, in the order told.
+    connect(this, &KAVEntryListWidget::reportLeft, editor, &KAVEntryWidget::saveGridLayouts, Qt::QueuedConnection);
+    connect(this, &KAVEntryListWidget::reportChosen, editor, &KAVEntryWidget::gotoListRow, Qt::QueuedConnection);
+    connect(this, &KAVEntryListWidget::reportEntered, editor, &KAVEntryWidget::restoreGridLayouts,
+            Qt::QueuedConnection);
+    connect(editor, &KAVEntryWidget::listRowSelected, ui->tableViewEntriesAll, &KAVTableView::selectRowById,
+            Qt::QueuedConnection);
+    connect(editor, &KAVEntryWidget::currentRowChanged, this, &KAVEntryListWidget::slot_entryWidget_currentRowChanged);
 }
 
 KAVTableView *KAVEntryListWidget::tableView() const
@@ -149,9 +158,9 @@ void KAVEntryListWidget::showColumns(bool authors)
     const int numberShare = authors ? 60 : 50;
     const int dateShare = 100 - numberShare;
     if (authors)
-        table->setColumnWidthByName(UserIdField, KAVTableView::FixedWidth, AuthorWidth);
-    table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, numberShare);
-    table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, dateShare);
+        table->setColumnWidthByName(UserIdField, ovx::ColumnWidth::Fixed, AuthorWidth);
+    table->setColumnWidthByName(NumberField, ovx::ColumnWidth::ShareOfRest, numberShare);
+    table->setColumnWidthByName(DateField, ovx::ColumnWidth::ShareOfRest, dateShare);
     // The list is never narrower than its shares need to show whole numbers and dates: those it
     // holds, and those of reports still to come (a draft's number of four digits, the widest date
     // in the locale's form), so that a list opened empty does not cut the first report's date.
@@ -221,9 +230,8 @@ bool KAVEntryListWidget::isLocked(int row) const
 
 void KAVEntryListWidget::announceReportChange(const QVariant &leftReportId, int gotoRow)
 {
-    OvxEventsController *bus = OvxEventsController::instance();
-    bus->post(OvxSaveGridLayout, leftReportId);
-    bus->post(OvxGotoReport, gotoRow);
+    emit reportLeft(leftReportId.toInt());
+    emit reportChosen(gotoRow);
     m_rowChangePending = false;
     if (m_model) {
         const QDate date = QDate::fromString(m_model->valueAt(m_currentRow, DateField, Qt::EditRole).toString(),
@@ -231,7 +239,7 @@ void KAVEntryListWidget::announceReportChange(const QVariant &leftReportId, int 
         if (date.isValid())
             emit dateSelected(date);
     }
-    bus->post(OvxRestoreGridLayout, reportId(m_currentRow));
+    emit reportEntered(reportId(m_currentRow).toInt());
 }
 
 void KAVEntryListWidget::rowChanged(const QModelIndex &actIndex, const QModelIndex &prevIndex)
@@ -252,16 +260,10 @@ void KAVEntryListWidget::announceClickedFirstRow(const QModelIndex &index)
         announceReportChange(reportId(-1), index.row());
 }
 
-void KAVEntryListWidget::customEvent(QEvent *event)
+void KAVEntryListWidget::tableRowChanged(int current, int previous)
 {
-    auto *busEvent = dynamic_cast<OvxEvent *>(event);
-    if (!busEvent || int(event->type()) != OvxCurrentRowChanged || busEvent->values.size() < 3)
-        return;
-    // Every grid posts 1002; only the rows of the list's own table are rows of its model.
-    if (busEvent->values.at(2).value<QObject *>() != ui->tableViewEntriesAll)
-        return;
-    m_currentRow = busEvent->values.at(0).toInt();
-    m_previousRow = busEvent->values.at(1).toInt();
+    m_currentRow = current;
+    m_previousRow = previous;
     m_rowChangePending = true;
     if (!m_model)
         return;

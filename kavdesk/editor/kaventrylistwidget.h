@@ -1,6 +1,6 @@
 #pragma once
 // The content of the report-list dock: every report of the open diary, newest number first.
-// The row that becomes current is shown by the report editor (through the event bus), moves the
+// The row that becomes current is shown by the report editor (connectReportEditor), moves the
 // calendar to the report's date and tells the main window whether the report is finished. A
 // right click opens a pie menu of seven commands for the current report; the list hands each
 // command on as a signal, and offers only the commands whose signal someone receives.
@@ -12,6 +12,7 @@
 #include <memory>
 
 class KAVAllEntryTableModel;
+class KAVEntryWidget;
 class KAVTableView;
 namespace Ui {
 class KAVEntryListWidgetClass;
@@ -41,6 +42,10 @@ public:
     KAVTableView *tableView() const;
     OvxPieMenu *pieMenu() const { return m_pieMenu; }
     KAVAllEntryTableModel *reportModel() const { return m_model; }
+    // The report editor shows the report of the row that becomes current, with the grid layouts
+    // of the report left and entered; the list selects the rows the editor names and follows the
+    // report it shows.
+    void connectReportEditor(KAVEntryWidget *editor);
 
     // Its signals (the pie commands, the date and the finished state of the current report)
     // are KAVEntryListView's.
@@ -54,11 +59,16 @@ public slots:
     void slot_entryWidget_currentRowChanged(int row);
     void rowChanged(const QModelIndex &actIndex, const QModelIndex &prevIndex);
 
-protected:
-    // Event 1002 of the list's own table: the current report's finished state.
-    void customEvent(QEvent *event) override;
+signals:
+    // A change of the current report, always in this order: the id of the report left (0 for
+    // none), the row to show, the id of the report entered.
+    void reportLeft(int reportId);
+    void reportChosen(int row);
+    void reportEntered(int reportId);
 
 private slots:
+    // The list's own table moved its current row: the current report's finished state.
+    void tableRowChanged(int current, int previous);
     void announceClickedFirstRow(const QModelIndex &index);
     // Writing the reports reads them again, which leaves the table without a current row; the
     // report that was current stays current, so that the next click or arrow key changes it.
@@ -79,8 +89,7 @@ private:
     void moveAuthorAfterNumber();
     QVariant reportId(int row) const;
     bool isLocked(int row) const;
-    // 1007 for the report left, 1001 for the row to show, the new date, 1008 for the report
-    // shown; always in this order.
+    // reportLeft, reportChosen, the new date, reportEntered; always in this order.
     void announceReportChange(const QVariant &leftReportId, int gotoRow);
     void emitPieCommand(int item);
     void emitPieSignal(int item, int row);

@@ -12,7 +12,6 @@
 #include "kaventrywidget.h"
 #include "kavhelpers.h"
 #include "kavsqlexec.h"
-#include "ovxevents.h"
 #include "ovxhelpers.h"
 #include "ovxerrorboxes.h"
 
@@ -58,7 +57,7 @@ void KAVEntryReportActions::showReport(int entryId)
     if (row < 0)
         return;
     m_form->actionGoto(row);
-    OvxEventsController::instance()->post(OvxSelectRow, row);
+    m_form->selectRowInLists(row);
 }
 
 QString KAVEntryReportActions::finishQuestion(int audioId, const QVariant &status)
@@ -183,7 +182,7 @@ void KAVEntryReportActions::actionDelete()
     }
     const int next = qMin(row, count - 1);
     m_form->actionGoto(next);
-    OvxEventsController::instance()->post(OvxSelectRow, next);
+    m_form->selectRowInLists(next);
 }
 
 void KAVEntryReportActions::actionCopy()

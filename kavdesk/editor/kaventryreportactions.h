@@ -44,7 +44,7 @@ private:
     KAVAllEntryTableModel *reports() const;
     int entryIdAt(int row) const;
     bool isLocked(int row) const;
-    // Shows the report with that id and lets every table select its row (bus event 1003);
+    // Shows the report with that id and lets the report list select its row;
     // nothing is shown when there is no such report.
     void showReport(int entryId);
 

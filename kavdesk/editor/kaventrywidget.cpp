@@ -10,7 +10,6 @@
 #include "kavshellglobals.h"
 #include "kavservices.h"
 #include "kavspellcheckercompletertextedit.h"
-#include "ovxevents.h"
 
 #include <QMetaMethod>
 
@@ -37,8 +36,8 @@ const QVector<Spec> &specs()
 {
     using Ui = Ui::KAVEntryWidgetClass;
     using D = KAVDocumentModels;
-    constexpr int Px = KAVTableView::FixedWidth;
-    constexpr int Pc = KAVTableView::ShareOfRest;
+    constexpr ovx::ColumnWidth Px = ovx::ColumnWidth::Fixed;
+    constexpr ovx::ColumnWidth Pc = ovx::ColumnWidth::ShareOfRest;
     static const QVector<Spec> grids{
         {&Ui::entrydataAttendees, &D::modelEntryAttendee, &D::appendEntryAttendee,
          {{"company_id", Pc, 50}, {"comment", Pc, 50}}},
@@ -140,6 +139,10 @@ KAVEntryWidget::KAVEntryWidget(QWidget *parent)
 
     for (const entrygrids::Spec &spec : entrygrids::specs()) {
         KAVTableView *grid = (*ui).*spec.view;
+        // Like the report list, the grids hear of a row to select and of the editable state
+        // after the event loop.
+        connect(this, &KAVEntryWidget::listRowSelected, grid, &KAVTableView::selectRowById, Qt::QueuedConnection);
+        connect(this, &KAVEntryWidget::editableChanged, grid, &KAVTableView::setButtonsEnabled, Qt::QueuedConnection);
         grid->setEditTriggers(EditableTriggers);
         grid->setDragEnabled(true);
         grid->setAcceptDrops(true);
@@ -149,7 +152,6 @@ KAVEntryWidget::KAVEntryWidget(QWidget *parent)
     }
 
     setUpCompleters();
-    OvxEventsController::instance()->subscribe(this, OvxGotoReport);
 
     ui->pushButtonSave->setEnabled(false);
     ui->pushButtonSave->hide();
@@ -165,10 +167,7 @@ KAVEntryWidget::KAVEntryWidget(QWidget *parent)
     }
 }
 
-KAVEntryWidget::~KAVEntryWidget()
-{
-    OvxEventsController::instance()->unsubscribe(this);
-}
+KAVEntryWidget::~KAVEntryWidget() = default;
 
 void KAVEntryWidget::connectButtons()
 {

@@ -70,6 +70,10 @@ public:
 
 signals:
     void currentRowChanged(int row);
+    // The report list and the form's grids select that row (selectRowInLists).
+    void listRowSelected(int row);
+    // The report shown became editable or read-only; the form's grids follow.
+    void editableChanged(bool editable);
     void displayPhotos1(int row);
     void displayPhotos2(int row);
     void displayPhotos3(int row);
@@ -101,19 +105,23 @@ public slots:
     void actionSettingsChangeUID() override;
     void actionEntryChangeUID() override;
     bool actionAskForSubmit() override;
+    void selectRowInLists(int row) override;
     void slot_rehighlight();
 
-    // Enables or disables everything that changes the report and tells the grids (bus event
-    // 1006).
+    // The report list moves to another report: the grids store their layout for the report
+    // left; a modified report is settled, then the row is shown; the grids take the layout
+    // stored for the report entered. A report that cannot be written stays shown, and the list
+    // selects it again.
+    void saveGridLayouts(int reportId);
+    void gotoListRow(int row);
+    void restoreGridLayouts(int reportId);
+
+    // Enables or disables everything that changes the report and tells the grids.
     void setEditable(bool editable);
     void updateWorkforceCount();
     // The grid hooks: the time recording of a workforce row and the defect photos of a report.
     void slot_entrydataWorkforce_startTimeRecording(int row, int workforceID, int entryID);
     void slot_entrydataDfcy_startImageAssignDialog(int row, int dfcyId, int entryId);
-
-protected:
-    // Bus event 1001: settles a modified report, then shows the row it carries.
-    void customEvent(QEvent *event) override;
 
 private slots:
     // The form's buttons: discard the edits after asking, finish the report, the progress
@@ -168,10 +176,10 @@ private:
     void showReportInGrids(int entryId);
     // The report model and the models of a report's rows, in submit order.
     QList<KAVSqlTableModel *> reportModels(int entryId) const;
-    // Goes to row r of a non-empty diary and posts it (1003); an empty diary shows none.
+    // Goes to row r of a non-empty diary and lets the lists select it; an empty diary shows none.
     void gotoAndPost(const std::function<int(int count)> &target);
-    // Goes to the first report for which the test holds and posts its row (1003); false when
-    // there is none.
+    // Goes to the first report for which the test holds and lets the lists select its row;
+    // false when there is none.
     bool gotoFirstMatch(const std::function<bool(int row)> &matches);
     // After a submit or a revert: the fields show the row again, the report is unmodified.
     void showSettledReport();

@@ -12,7 +12,6 @@
 #include "kavservices.h"
 #include "kaventrywidgetgrids.h"
 #include "kavspellcheckercompletertextedit.h"
-#include "ovxevents.h"
 #include "ovxerrorboxes.h"
 
 #include <QHeaderView>
@@ -147,7 +146,7 @@ void KAVEntryWidget::showReportInGrids(int entryId)
         grid->hideAllColumns();
         for (const entrygrids::Column &column : spec.columns) {
             grid->setColumnHiddenByName(QString::fromLatin1(column.field), false);
-            grid->setColumnWidthByName(QString::fromLatin1(column.field), column.mode, column.value);
+            grid->setColumnWidthByName(QString::fromLatin1(column.field), column.width, column.value);
         }
         // A new model brings the header's own order back: the defect grid repeats its moves.
         if (index == entrygrids::Defects)
@@ -171,7 +170,7 @@ void KAVEntryWidget::gotoAndPost(const std::function<int(int count)> &target)
     }
     const int row = target(count);
     actionGoto(row);
-    OvxEventsController::instance()->post(OvxSelectRow, row);
+    emit listRowSelected(row);
 }
 
 void KAVEntryWidget::actionToFirst()
@@ -210,7 +209,7 @@ bool KAVEntryWidget::gotoFirstMatch(const std::function<bool(int row)> &matches)
     for (int row = 0; row < reports->rowCount(); ++row) {
         if (matches(row)) {
             actionGoto(row);
-            OvxEventsController::instance()->post(OvxSelectRow, row);
+            emit listRowSelected(row);
             return true;
         }
     }
@@ -300,13 +299,25 @@ bool KAVEntryWidget::actionAskForSubmit()
     return !m_modified || actionSubmit();
 }
 
-void KAVEntryWidget::customEvent(QEvent *event)
+void KAVEntryWidget::selectRowInLists(int row)
 {
-    if (int(event->type()) != OvxGotoReport)
-        return;
-    auto *busEvent = dynamic_cast<OvxEvent *>(event);
-    if (!busEvent || busEvent->values.isEmpty())
-        return;
+    emit listRowSelected(row);
+}
+
+void KAVEntryWidget::saveGridLayouts(int reportId)
+{
+    for (const entrygrids::Spec &spec : entrygrids::specs())
+        ((*ui).*spec.view)->saveLayoutOfReport(reportId);
+}
+
+void KAVEntryWidget::restoreGridLayouts(int reportId)
+{
+    for (const entrygrids::Spec &spec : entrygrids::specs())
+        ((*ui).*spec.view)->restoreLayoutOfReport(reportId);
+}
+
+void KAVEntryWidget::gotoListRow(int row)
+{
     if (m_mapper && m_document && m_currentRow != -1) {
         // A cell editor or field still open hands its value over first: only then is it known
         // whether the report was changed.
@@ -314,11 +325,11 @@ void KAVEntryWidget::customEvent(QEvent *event)
         m_mapper->submit();
         if (m_modified && !actionSubmit()) {
             // The report stays shown with its edits; the list selects it again.
-            OvxEventsController::instance()->post(OvxSelectRow, m_currentRow);
+            emit listRowSelected(m_currentRow);
             return;
         }
     }
-    actionGoto(busEvent->values.first().toInt());
+    actionGoto(row);
 }
 
 void KAVEntryWidget::revertAfterAsking()
@@ -332,7 +343,7 @@ void KAVEntryWidget::revertAfterAsking()
 void KAVEntryWidget::setEditable(bool editable)
 {
     m_editable = editable;
-    OvxEventsController::instance()->post(OvxEditableState, editable);
+    emit editableChanged(editable);
 
     for (QWidget *field : std::initializer_list<QWidget *>{
              ui->entrydataInspectionDate, ui->entrydataInspectionTimeFrom, ui->entrydataInspectionTimeTo,

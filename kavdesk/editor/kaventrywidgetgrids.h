@@ -31,7 +31,7 @@ enum Grid {
 
 struct Column {
     const char *field;
-    int mode; // KAVTableView::WidthMode
+    ovx::ColumnWidth width;
     int value;
 };
 

@@ -31,6 +31,4 @@ public:
     // only open the document. The widget must implement KAVFileField.
     using Maker = std::function<QWidget *(QWidget *parent, bool readOnly, KAVDocument *document, int entryId,
                                           const QString &tableName, int recordId)>;
-    static void setMaker(Maker maker);
-    static const Maker &maker();
 };

@@ -10,8 +10,8 @@ namespace {
 const QString IconPath = QStringLiteral(":/KAVMainWindow/Resources/icon-texteditor-%1%2.png");
 } // namespace
 
-KAVTextEditor::KAVTextEditor(const QColor &colour, int mode, QWidget *parent)
-    : OvxTextEditor(colour, mode, parent)
+KAVTextEditor::KAVTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent)
+    : OvxTextEditor(colour, purpose, parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-texte.png")));
     static_cast<QPushButton *>(formWidget("pushButtonOk"))->setIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-ok.png")));

@@ -7,7 +7,5 @@ class KAVTextEditor : public OvxTextEditor
 {
     Q_OBJECT
 public:
-    // Mode 1 new text ("Text eingeben"), 2 existing text ("Text bearbeiten"), 3 new symbol
-    // ("Symbol erstellen").
-    KAVTextEditor(const QColor &colour, int mode, QWidget *parent = nullptr);
+    KAVTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent = nullptr);
 };

@@ -3,10 +3,14 @@
 #include "covxtimevalidator.h"
 #include "kavfieldbutton.h"
 #include "kavtimepickerwidget.h"
+#include "windowport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -40,11 +44,37 @@ QTime KAVTimeEdit::timeOrInvalid()
 
 QTime KAVTimeEdit::readTime(const QTime &fallback)
 {
-    const QTime result = COvxTimeValidator::timeOf(text());
-    if (!result.isValid())
+    if (text().isEmpty()) {
+        m_accepted = QTime();
         return fallback;
+    }
+    const QTime result = COvxTimeValidator::timeOf(text());
+    if (!result.isValid()) {
+        queueWarning();
+        return m_accepted.isValid() ? m_accepted : fallback;
+    }
+    m_accepted = result;
     setText(result.toString(TimeFormat));
     return result;
+}
+
+void KAVTimeEdit::queueWarning()
+{
+    // One warning for all the reads of one operation (leaving the field, then saving).
+    if (m_warningQueued)
+        return;
+    m_warningQueued = true;
+    QPointer<KAVTimeEdit> field(this);
+    QPointer<QWidget> window(this->window());
+    QTimer::singleShot(0, qApp, [field, window] {
+        if (field)
+            field->m_warningQueued = false;
+        // The message of the cells that refuse a value.
+        ovx::warning(field ? static_cast<QWidget *>(field) : window.data(),
+                     QCoreApplication::translate("KAVCellEditorDelegate", "Warnung"),
+                     QCoreApplication::translate("KAVCellEditorDelegate", "Sie haben eine ungültigen Wert eingegeben."),
+                     ovx::BoxButton::Ok);
+    });
 }
 
 bool KAVTimeEdit::isUnfinished() const
@@ -63,14 +93,23 @@ void KAVTimeEdit::markUnfinished()
 void KAVTimeEdit::setTime(const QTime &time)
 {
     clear();
-    if (time.isValid() && !(time.hour() == 0 && time.minute() == 0))
+    m_accepted = QTime();
+    if (time.isValid() && !(time.hour() == 0 && time.minute() == 0)) {
+        m_accepted = QTime(time.hour(), time.minute());
         setText(time.toString(TimeFormat));
+    }
 }
 
 void KAVTimeEdit::togglePicker(bool checked)
 {
     Q_UNUSED(checked)
-    m_picker->setTime(time());
+    // The picker replaces whatever the text holds, so it opens without a warning.
+    QTime shown = COvxTimeValidator::timeOf(text());
+    if (shown.isValid())
+        setText(shown.toString(TimeFormat));
+    else if (!text().isEmpty())
+        shown = m_accepted;
+    m_picker->setTime(shown.isValid() ? shown : QTime(0, 0, 10));
     m_picker->move(QCursor::pos());
     m_picker->show();
     m_picker->activateWindow();

@@ -1,7 +1,10 @@
 #pragma once
 // The one time-of-day field of the diary: "hh:mm" text (or hours and minutes typed as digits,
 // "0730") checked by COvxTimeValidator, with a button inside its right end that opens
-// KAVTimePickerWidget. Midnight stands for an empty time; digits that are no time yet show red.
+// KAVTimePickerWidget. Midnight stands for an empty time. Digits that are no time ("73" on the
+// way to "730", "2400") stay in the field and show red; reading such a text warns that the value
+// is invalid and gives the time the field last showed or read, so that a digit too many never
+// turns into another time.
 #include <QLineEdit>
 #include <QTime>
 
@@ -16,9 +19,11 @@ class KAVTimeEdit : public QLineEdit
 public:
     explicit KAVTimeEdit(QWidget *parent = nullptr);
 
-    // The time in the text, rewritten as "hh:mm"; 00:00:10 for an empty or unacceptable text.
+    // The time in the text, rewritten as "hh:mm"; 00:00:10 for an empty text. A text that is no
+    // time queues the warning, stays as it is and gives the time last shown or read (00:00:10
+    // when that was none).
     QTime time();
-    // As time(), but an invalid time for an empty or unacceptable text.
+    // As time(), but an invalid time for an empty text and where time() gives 00:00:10.
     QTime timeOrInvalid();
     // Shows "hh:mm"; an invalid time and any time with hour and minute 0 show an empty field.
     void setTime(const QTime &time);
@@ -35,8 +40,13 @@ protected:
 private:
     QTime readTime(const QTime &fallback);
     void markUnfinished();
+    void queueWarning();
+
 
     COvxTimeValidator *m_validator;
     QToolButton *m_pickerButton;
     KAVTimePickerWidget *m_picker;
+    // The time the field last showed or read; invalid for an empty field.
+    QTime m_accepted;
+    bool m_warningQueued = false;
 };

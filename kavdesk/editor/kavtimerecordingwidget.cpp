@@ -145,10 +145,10 @@ bool KAVTimeRecordingWidget::prepare()
     m_columnWidths.clear();
     m_rowHeights.clear();
     if (!restoreSettings()) {
-        grid->setColumnWidthByName(PersonCountField, KAVTableView::FixedWidth, CountWidth);
-        grid->setColumnWidthByName(QStringLiteral("person_type"), KAVTableView::ShareOfRest, 100);
+        grid->setColumnWidthByName(PersonCountField, ovx::ColumnWidth::Fixed, CountWidth);
+        grid->setColumnWidthByName(QStringLiteral("person_type"), ovx::ColumnWidth::ShareOfRest, 100);
         for (const char *field : {"time_from", "time_to", "breaks", "hours"})
-            grid->setColumnWidthByName(QString::fromLatin1(field), KAVTableView::FixedWidth, ColumnWidth);
+            grid->setColumnWidthByName(QString::fromLatin1(field), ovx::ColumnWidth::Fixed, ColumnWidth);
         m_rulesPending = true;
     }
 

@@ -9,6 +9,7 @@
 #include "ovxfiledialogs.h"
 #include "kavmainwindow.h"
 #include "kavshellglobals.h"
+#include "launcher.h"
 #include "ovxinstall.h"
 #include "ovxlanguage.h"
 #include "ovxdocfiles.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,12 +29,6 @@ namespace {
 const QString Title = QStringLiteral("Tarvelo Fendrix");
 const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/Velmora.ico");
 const QString CheckConnection = QStringLiteral("VQPROJECT");
-
-Launcher &launcher()
-{
-    static Launcher value;
-    return value;
-}
 
 QWidget *mainWindowWidget()
 {
@@ -82,15 +76,13 @@ void handOverLanguage()
 
 // Starts Velmora for the project unless a Velmora has the project open: this user's comes to
 // the front, another user's or computer's is told.
-bool launch(int mode, const QString &program, const QString &project, const QString &diary)
+bool launch(ovx::Launcher &launcher, ConnectMode connect, const QString &program, const QString &project,
+            const QString &diary)
 {
     if (QFileInfo::exists(project) && !lockAllowsStart(nullptr, project))
         return false;
     handOverLanguage();
-    const QStringList args = arguments(mode, project, diary);
-    if (launcher())
-        return launcher()(program, args);
-    return QProcess::startDetached(program, args);
+    return launcher.startDetached(program, arguments(connect, project, diary));
 }
 
 void refuseOtherDiary(bool withAdvice, const QString &project)
@@ -129,14 +121,21 @@ QString linkExistingProject(QWidget *form, KAVDocument *document, const QString 
 }
 } // namespace
 
-void setLauncher(Launcher value)
-{
-    launcher() = std::move(value);
-}
 
-QStringList arguments(int mode, const QString &project, const QString &diary)
+QStringList arguments(ConnectMode connect, const QString &project, const QString &diary)
 {
-    return {QStringLiteral("-connectmode"), QString::number(mode), QStringLiteral("-file"), project,
+    int number = 103;
+    switch (connect) {
+    case ConnectMode::CreateAndImport:
+        number = 101;
+        break;
+    case ConnectMode::OpenAndImport:
+        number = 102;
+        break;
+    case ConnectMode::OpenOnly:
+        break;
+    }
+    return {QStringLiteral("-connectmode"), QString::number(number), QStringLiteral("-file"), project,
             QStringLiteral("-ostrelfile"), diary};
 }
 
@@ -231,7 +230,7 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
     return ovx::UserPort::instance()->ask(request).customButton == 0;
 }
 
-void start(QWidget *form, KAVDocument *document)
+void start(QWidget *form, KAVDocument *document, ovx::Launcher &launcher)
 {
     if (!document || !document->isValid())
         return;
@@ -291,17 +290,17 @@ void start(QWidget *form, KAVDocument *document)
             if (project.isEmpty())
                 return;
             document->meta().setVelmoraDatabasePath(project);
-            launch(CreateAndImport, program, project, diary);
+            launch(launcher, ConnectMode::CreateAndImport, program, project, diary);
         } else if (answer.customButton == 1) {
             const QString project = linkExistingProject(form, document, folder, false);
             if (!project.isEmpty())
-                launch(OpenAndImport, program, project, diary);
+                launch(launcher, ConnectMode::OpenAndImport, program, project, diary);
         }
         return;
     }
 
     if (QFileInfo::exists(link)) {
-        launch(OpenOnly, program, link, diary);
+        launch(launcher, ConnectMode::OpenOnly, program, link, diary);
         return;
     }
     const ovx::Reply answer =
@@ -318,7 +317,7 @@ void start(QWidget *form, KAVDocument *document)
     } else if (answer.customButton == 1) {
         const QString project = linkExistingProject(form, document, QFileInfo(link).absolutePath(), true);
         if (!project.isEmpty())
-            launch(OpenOnly, program, project, diary);
+            launch(launcher, ConnectMode::OpenOnly, program, project, diary);
     }
 }
 

@@ -8,20 +8,17 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class KAVDocument;
 class QWidget;
 
+namespace ovx {
+class Launcher;
+}
+
 namespace KavVelmoraStart {
 
-// Connect modes of Velmora's command line.
-enum ConnectMode { CreateAndImport = 101, OpenAndImport = 102, OpenOnly = 103 };
-
-// Starts a program detached with an argument list; false when it did not start. Tests replace
-// it; an empty launcher restores QProcess::startDetached.
-using Launcher = std::function<bool(const QString &program, const QStringList &arguments)>;
-void setLauncher(Launcher launcher);
+// Connect modes of Velmora's command line (given there as 101, 102 and 103).
+enum class ConnectMode { CreateAndImport, OpenAndImport, OpenOnly };
 
 // The program file in the folder that InstallPathFX names (ovxinstall.h), or without that value
 // in ownFolder (default: this program's folder); empty after telling the user that no
@@ -36,10 +33,11 @@ int checkProjectFile(QWidget *parent, const QString &project, const QString &dia
 // of this user on this computer was brought to the front, or after telling that another user
 // or computer has the project open.
 bool lockAllowsStart(QWidget *parent, const QString &project);
-// "-connectmode", the mode, "-file", the project, "-ostrelfile", the diary.
-QStringList arguments(int mode, const QString &project, const QString &diary);
+// "-connectmode", the mode's number, "-file", the project, "-ostrelfile", the diary.
+QStringList arguments(ConnectMode connect, const QString &project, const QString &diary);
 
-// The report form's "Tarvelo Fendrix" button for the document.
-void start(QWidget *form, KAVDocument *document);
+// The report form's "Tarvelo Fendrix" button for the document; Velmora is started through the
+// launcher.
+void start(QWidget *form, KAVDocument *document, ovx::Launcher &launcher);
 
 } // namespace KavVelmoraStart

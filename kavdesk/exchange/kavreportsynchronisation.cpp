@@ -110,7 +110,6 @@ KAVReportSynchronisation::KAVReportSynchronisation(KAVDocument *document, QObjec
 
 KAVReportSynchronisation::~KAVReportSynchronisation()
 {
-    carryHighestReport(false);
     clearResults();
 }
 
@@ -344,7 +343,36 @@ void KAVReportSynchronisation::showProgress(const QString &title, const QString 
     request.closeButton = false;
     m_progress = userPort().startProgress(request);
     m_progress->show();
+    m_progressShown.invalidate();
+    m_eventsRun.invalidate();
+    m_progressPending = false;
     setProgressText(text);
+}
+
+void KAVReportSynchronisation::reportProgress(int value, const QString &text)
+{
+    emit progressTextChanged(text);
+    m_pendingValue = value;
+    m_pendingText = text;
+    m_progressPending = true;
+    // Shown a few times a second: painting the box for every report of a large file would cost
+    // more than the reports.
+    if (m_progressShown.isValid() && m_progressShown.elapsed() < ProgressIntervalMs)
+        return;
+    flushProgress();
+}
+
+void KAVReportSynchronisation::flushProgress()
+{
+    if (!m_progressPending)
+        return;
+    m_progressPending = false;
+    setProgressValue(m_pendingValue);
+    if (m_progress)
+        m_progress->setLabelText(m_pendingText);
+    processPendingEvents();
+    m_eventsRun.start();
+    m_progressShown.start();
 }
 
 void KAVReportSynchronisation::setProgressText(const QString &text)
@@ -376,7 +404,11 @@ void KAVReportSynchronisation::hideProgress()
 bool KAVReportSynchronisation::cancelRequested()
 {
     if (!m_cancelled) {
-        processPendingEvents();
+        // Often enough that Cancel answers at once, seldom enough to cost nothing.
+        if (!m_eventsRun.isValid() || m_eventsRun.elapsed() >= EventsIntervalMs) {
+            processPendingEvents();
+            m_eventsRun.start();
+        }
         m_cancelled = m_progress && m_progress->wasCanceled();
     }
     return m_cancelled;

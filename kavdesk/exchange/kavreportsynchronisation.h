@@ -10,6 +10,7 @@
 // kavreportsynchronisation_runs.cpp (the import runs and their report),
 // kavreportsynchronisation_export.cpp (master-data file and diary exports).
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -17,21 +18,26 @@
 #include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
-#include "kavstampedreports.h"
+#include "kavdiaryreports.h"
+#include "kavdocumentmodels.h"
+#include "kavreportrowkeys.h"
 #include "ovxstatementcache.h"
 #include "userport.h"
 
+#include <map>
 #include <memory>
 
 class KAVDocument;
 class KAVExchangeFileCheck;
 class KAVExchangeHost;
 class KAVSqlTableModel;
+class QSqlRecord;
 
 
 // What the report import did with one report of an exchange file.
@@ -158,8 +164,8 @@ public:
     bool importReports(QSqlDatabase exchangeDb, const QString &filePath, int totalReports, int reportsBefore,
                        int *reportsInFile, const QDateTime &exchangeCreation);
     // Id of the diary report matching an exchange report (by author and creation time, or an
-    // unstamped one by id), -1 when none; row receives its row in the report model.
-    int findLocalReport(int exchangeId, const QString &userId, const QDateTime &creationDate, int *row);
+    // unstamped one by id), -1 when none. During a run of reports only.
+    int findLocalReport(int exchangeId, const QString &userId, const QDateTime &creationDate);
     // False when the diary report was imported from a later exchange file than this one.
     bool isNewerImportVersion(int localId, const QDateTime &exchangeCreation);
     // A report without a stamp that an import of this very file (import_version the file's
@@ -172,9 +178,9 @@ public:
     // empty, as one of its defects, where opening the diary moved it.
     bool hasDeficienciesText(int entryId, const QString &stored, const QString &imported);
     // Whether a new report with this number, date and start time is offered the next number;
-    // also the diary's highest number and its row (-1, -1 without reports).
+    // also the diary's highest number and the id of its report (-1, -1 without reports).
     bool isNewerThanLastReport(const QString &number, const QDate &inspectionDate, const QTime &inspectionTimeFrom,
-                               int *highestNumber, int *highestRow);
+                               int *highestNumber, int *highestId);
 
     // The table importers: rows of one exchange report (exchangeId) under the new report
     // (newId). The number of rows written or 0, -1 on failure.
@@ -186,8 +192,9 @@ public:
                         WorkforcePairs &pairs);
     int importTimeRecording(int newWorkforceId, int exchangeWorkforceId, int newId, int exchangeId,
                             QSqlDatabase exchangeDb, const QString &filePath);
+    // lastDeficiencyPos, when given, receives the highest pos of the deficiency rows (0 without).
     int importProgress(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath, int &delays,
-                       int &obstructions, int &acceptances, IdMap &deficiencyIds);
+                       int &obstructions, int &acceptances, IdMap &deficiencyIds, int *lastDeficiencyPos = nullptr);
     int importImages(int exchangeId, QSqlDatabase exchangeDb, const QString &filePath, IdMap &imageIds);
     int importPhotos(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath,
                      const IdMap &imageIds, const IdMap &deficiencyIds, int photoCounts[5]);
@@ -210,9 +217,11 @@ public:
     // The master-data file written at target through a temporary file beside it, which takes
     // the target's place only when complete. False after a message; an existing target stays.
     bool writeMasterDataFileAt(const QString &target);
+    // Where the exports of the File menu write: a folder (SD card) or a device on the USB cable.
+    enum class Device { SdCard, Usb };
     // The exports of the File menu; each first saves the diary as needed and puts it on the
-    // manual synchronisation list. Mode 0 a folder (SD card), 1 a device on the USB cable.
-    void exportMasterDataToDevice(int mode);
+    // manual synchronisation list.
+    void exportMasterDataToDevice(Device device);
     // The master-data file or the diary itself sent with the synchronisation mail.
     void exportMasterDataByMail();
     void exportDatabaseByMail();
@@ -221,7 +230,7 @@ public:
     bool mailMasterData(const QString &diaryPath);
     bool exportMasterDataToSdCard();
     bool exportMasterDataToUsb();
-    void exportDatabaseToDevice(int mode);
+    void exportDatabaseToDevice(Device device);
     bool exportDatabaseToSdCard();
     bool exportDatabaseToUsb();
     // The master-data file in the cloud folder rebuilt; the old one comes back on failure.
@@ -236,35 +245,68 @@ public slots:
     void slotRenameCheckboxStateChanged(int state);
 
 private:
-    // One table importer: its query, the columns it writes and where the rows go.
+    // One table importer: the columns it writes and where the rows go.
     struct RowCopy;
     int copyExchangeRows(const RowCopy &copy, int newId, int exchangeId, QSqlDatabase exchangeDb,
                          const QString &filePath);
-    // The report import's steps for one report (kavreportsynchronisation_reports.cpp).
-    struct ReportTurn;
-    bool writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
-    bool copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
-    bool copyReportRowsInto(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
-    void askRenumber(ReportTurn &turn);
-    void removeReplacedReport(ReportTurn &turn);
-    void reloadReportModels(int entryId);
-    // The models a run of reports wrote, read again while the run's transaction is open or was
-    // rolled back, their written rows settled as read once it was committed; the category
-    // models of the new reports (shown by no view) are dropped, to be read on request.
-    void refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports, bool committed = false);
-    void relinkDocuments(int newId);
-    // The highest-numbered report while a run writes reports: found by one pass over the report
-    // model, then carried along as the run appends reports at the end; found again whenever the
-    // model's rows were read again, removed or moved.
-    struct HighestReport {
-        bool known = false;
-        int row = -1;
-        int number = -1;
-        QChar letter;
+    // During a run of reports: the file's rows of one report table (or the pictures of its
+    // photos) read once for the whole file, in the order of the run's reports, each report
+    // taking its own rows as it comes (kavreportsynchronisation_tables.cpp).
+    struct ReportRowCursor {
+        explicit ReportRowCursor(QSqlDatabase db)
+            : query(db)
+        {
+        }
+        QSqlQuery query;
+        bool atRow = false; // on a row not taken yet
+        bool ended = false;
     };
-    void carryHighestReport(bool on);
-    // The report just written at the end of the model (number final) taken into account.
-    void noteAppendedReport(int row);
+    bool openReportRowCursors(QSqlDatabase exchangeDb, QString *error);
+    void closeReportRowCursors();
+    // The rows of the report (of one of its workforce rows, when given) taken from the cursor;
+    // false with the reason when the file could not be read.
+    bool takeReportRows(ReportRowCursor &cursor, int exchangeId, int workforceId, QVector<QSqlRecord> &rows,
+                        QString *error);
+    // The rows of the report in the table, from the run's cursor or, outside a run, the table.
+    bool readReportRows(const QString &table, int exchangeId, int workforceId, QSqlDatabase exchangeDb,
+                        QVector<QSqlRecord> &rows, QString *error);
+    // Ids of a table's generator: during a run of reports from counters read once per run and
+    // written once per report (storeHeldIds, within the report's savepoint), as drawing them one
+    // by one would leave them.
+    int drawIds(const QString &table, int count);
+    bool storeHeldIds();
+    // The report import's steps for one report (kavreportsynchronisation_reports.cpp). Every
+    // row goes straight into its table within the run's transaction; the models read the
+    // diary again once the run ended.
+    struct ReportTurn;
+    bool readReport(ReportTurn &turn, const QSqlRecord &row, KAVDocumentModels::RichTexts &richTexts) const;
+    bool writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
+    // Why the report cannot go into the diary as the file holds it (no valid date or time), in
+    // the user's words; empty when nothing is wrong.
+    QString invalidReportValue(const ReportTurn &turn) const;
+    // The last failure of the diary's connection in the user's words; SQLite's text goes to the
+    // log (number: the report concerned, if any).
+    QString failureInWords(const QString &number) const;
+    bool copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
+    bool askRenumber(ReportTurn &turn);
+    // The report's deficiencies text written as a defect of the report, behind its defects.
+    bool importDeficienciesText(ReportTurn &turn, int lastDeficiencyPos);
+    // The rows of the report being replaced deleted, its pictures and dictation noted for
+    // deletion, its attached documents for re-linking.
+    bool removeReplacedReport(ReportTurn &turn);
+    // A row of a report category written straight into its table (the keys of the diary's
+    // rows follow); its new id, 0 when it was not written.
+    int writeEntryRow(int tableKind, const QString &table, const QHash<QString, QVariant> &fields, int id = 0);
+    // The diary report's row as the report model reads it.
+    QHash<QString, QVariant> diaryReport(int id);
+    // An unstamped report of the exchange file whose id the diary gave out and no longer has.
+    bool deletedInDiary(int exchangeId);
+    // The report list, the project row and the category models of the given reports read
+    // again from the diary after a run wrote them.
+    void readModelsAgain(const QList<int> &entryIds);
+    void relinkDocuments(int newId);
+    // Statement prepared once on the diary's connection within the run's transaction.
+    QSqlQuery *diaryStatement(const QString &sql);
 
     // Message boxes of a running import: the wait cursor is off while one is open. While the
     // file's check runs beside the import, they await its result first; a damaged file asks and
@@ -275,6 +317,10 @@ private:
     ovx::BoxButton box(ovx::BoxIcon icon, const QString &title, const QString &text);
     void showProgress(const QString &title, const QString &icon, const QString &text, int maximum);
     void setProgressText(const QString &text);
+    // The progress of a run of reports: told at once (progressTextChanged), shown at most every
+    // ProgressIntervalMs; flushProgress shows what is still waiting.
+    void reportProgress(int value, const QString &text);
+    void flushProgress();
     void setProgressValue(int value);
     void setProgressMaximum(int maximum);
     void hideProgress();
@@ -312,19 +358,32 @@ private:
     };
     QList<DocumentRemap> documentRemaps;
     KAVExchangeHost *m_host = nullptr;
-    KAVStampedReports m_stampedReports;
-    HighestReport m_highest;
-    bool m_carryHighest = false;
-    QVector<QMetaObject::Connection> m_highestConnections;
     QStringList m_importedFiles;
     bool m_cancelled = false;
-    // The table importers write the rows of a new report straight into the tables (inside the
-    // run's transaction) instead of through its category models, which no view shows.
-    bool m_rowsIntoTables = false;
     int m_progressTotal = 0;
-    // The per-report queries into the open exchange file, prepared once per file; dropped
-    // before the file is closed.
+    // Since the progress was last shown and events last ran; what waits to be shown.
+    static constexpr int ProgressIntervalMs = 100;
+    static constexpr int EventsIntervalMs = 50;
+    QElapsedTimer m_progressShown;
+    QElapsedTimer m_eventsRun;
+    bool m_progressPending = false;
+    int m_pendingValue = 0;
+    QString m_pendingText;
+    // The queries into the open exchange file, prepared once per file; dropped before the file
+    // is closed.
     OvxStatementCache m_exchangeQueries;
+    // The diary's reports during a run of reports; the keys of the rows of each report in the
+    // diary (made when a report is first replaced).
+    KAVDiaryReports m_diaryReports;
+    std::map<QString, std::unique_ptr<ReportRowCursor>> m_cursors;
+    // The file's reports met so far in the run (their rows that were not taken are passed over).
+    QSet<int> m_reportsMet;
+    bool m_holdIds = false;
+    QHash<QString, int> m_nextIds;
+    QSet<QString> m_idsDrawn;
+    std::unique_ptr<KAVReportRowKeys> m_diaryKeys;
+    // The report list was read during the run (for a widening): it holds what a rollback takes back.
+    bool m_reportsReadDuringRun = false;
     // The check of the file being imported, from the end of the checks before its master data
     // and reports until its import ended; null outside.
     KAVExchangeFileCheck *m_fileCheck = nullptr;

@@ -175,15 +175,13 @@ bool KAVReportSynchronisation::prepareExport(bool writeCheck, bool pathCheck, bo
     return !m_host || m_host->switchToManualSync(document->filepath());
 }
 
-void KAVReportSynchronisation::exportMasterDataToDevice(int mode)
+void KAVReportSynchronisation::exportMasterDataToDevice(Device device)
 {
-    if (mode != 0 && mode != 1)
-        return;
     const bool changed = document->marks().masterDataChanged() || document->marks().companyOrderChanged()
                          || document->marks().lockedReportArchived();
     if (!prepareExport(false, false, changed))
         return;
-    if (mode == 0 ? exportMasterDataToSdCard() : exportMasterDataToUsb())
+    if (device == Device::SdCard ? exportMasterDataToSdCard() : exportMasterDataToUsb())
         document->marks().clear();
 }
 
@@ -291,13 +289,11 @@ bool KAVReportSynchronisation::exportMasterDataToUsb()
     return true;
 }
 
-void KAVReportSynchronisation::exportDatabaseToDevice(int mode)
+void KAVReportSynchronisation::exportDatabaseToDevice(Device device)
 {
-    if (mode != 0 && mode != 1)
-        return;
     if (!prepareExport(false, true, document->changes().isChanged()))
         return;
-    if (mode == 0 ? exportDatabaseToSdCard() : exportDatabaseToUsb())
+    if (device == Device::SdCard ? exportDatabaseToSdCard() : exportDatabaseToUsb())
         document->marks().clear();
 }
 

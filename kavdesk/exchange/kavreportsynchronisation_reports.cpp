@@ -2,7 +2,11 @@
 // (author and creation time), then added, replaced or left out. The reports of one file are
 // written in one transaction of the diary, each behind a savepoint: a report's row, its
 // category rows, pictures and dictation go in together or not at all, and a report that fails
-// or is cancelled leaves the diary as it was before it.
+// or is cancelled leaves the diary as it was before it. Every row goes straight into its table
+// by a statement prepared once; what a report must be checked against (its diary report, the
+// file's earlier reports, the highest number) is looked up in an index of the diary's reports
+// kept along the run, and the rows of one report in either file through keys by report. The
+// models read the diary again once, when the run ended.
 #include "kavreportsynchronisation.h"
 
 #include "kavallentrytablemodel.h"
@@ -22,11 +26,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 
 #include <iterator>
 
 namespace {
 const QString IdField = QStringLiteral("id");
+const QString EntryIdField = QStringLiteral("entry_id");
 const QString NumberField = QStringLiteral("number");
 const QString LockedField = QStringLiteral("locked");
 const QString UserIdField = QStringLiteral("user_id");
@@ -34,10 +40,15 @@ const QString CreationField = QStringLiteral("creation_date");
 const QString ImportVersionField = QStringLiteral("import_version");
 const QString AudioField = QStringLiteral("progress_audio_id");
 const QString DocumentField = QStringLiteral("document");
-const QString PosField = QStringLiteral("pos");
 const QString PhotoImageField = QStringLiteral("photo_image_id");
+const QString DeficienciesField = QStringLiteral("deficiencies");
+const QString DateField = QStringLiteral("inspection_date");
+const QString TimeFromField = QStringLiteral("inspection_time_from");
 constexpr int ProjectRowId = 1;
 const QString ReportSavepoint = QStringLiteral("exchange_report");
+const QString PhotoTable = QStringLiteral("entry_photo");
+const QString MaterialTable = QStringLiteral("entry_constructionmaterial");
+const QString DeliveryTable = QStringLiteral("entry_scheduleddelivery");
 
 // Ties of the date are broken by the start time and the id, so that the order is always the same.
 const QString EntryQuery = QStringLiteral(
@@ -53,9 +64,29 @@ const char *const TextColumns[] = {"number",   "env_weather1", "env_weather2", "
 const char *const ZeroColumns[] = {"construction_material_sample", "print_notice", "print_telephone_notice",
                                    "progress_audio_id"};
 
-// The category models of a report in the order they are written.
+// The rows of a report in the diary's report tables, each with the condition of the rows the
+// report's category models hold (a row of another type belongs to none and stays).
+const struct {
+    const char *table;
+    const char *kinds;
+} ReportTables[] = {
+    {"entry_attendee", nullptr},
+    {"entry_workforce", nullptr},
+    {"entry_time_recording", nullptr},
+    {"entry_progress", "type IN (1, 2, 3, 4)"},
+    {"entry_photo", "type IN (1, 2, 3, 4, 5)"},
+    {"entry_task", "type IN (1, 2)"},
+    {"entry_constructionmeasure", nullptr},
+    {"entry_constructionmaterial", nullptr},
+    {"entry_scheduleddelivery", nullptr},
+    {"entry_telephone_notice", nullptr},
+    {"entry_concern", nullptr},
+    {"entry_equipment", nullptr},
+};
+
+// The category models of a report.
 using ModelGetter = KAVSqlTableModel *(KAVDocumentModels::*)(int);
-const ModelGetter SubmitOrder[] = {
+const ModelGetter CategoryModels[] = {
     &KAVDocumentModels::modelEntryAttendee,         &KAVDocumentModels::modelEntryWorkforce,
     &KAVDocumentModels::modelEntryTimeRecording,    &KAVDocumentModels::modelEntryDelay,
     &KAVDocumentModels::modelEntryDfcy,             &KAVDocumentModels::modelEntryObstruction,
@@ -67,13 +98,10 @@ const ModelGetter SubmitOrder[] = {
     &KAVDocumentModels::modelEntryScheduleddelivery, &KAVDocumentModels::modelEntryTelephoneNotice,
     &KAVDocumentModels::modelEntryConcern,          &KAVDocumentModels::modelEntryEquipment,
 };
-const ModelGetter PhotoModels[] = {&KAVDocumentModels::modelEntryPhoto1, &KAVDocumentModels::modelEntryPhoto2,
-                                   &KAVDocumentModels::modelEntryPhoto3, &KAVDocumentModels::modelEntryPhoto4,
-                                   &KAVDocumentModels::modelEntryPhoto5};
 
 QDateTime dateTimeOf(const QVariant &value)
 {
-    return KAVStampedReports::dateTimeOf(value);
+    return KAVDiaryReports::dateTimeOf(value);
 }
 
 // The value of the leading digits after white space and a sign, as the renumbering compares it.
@@ -94,6 +122,7 @@ int leadingValue(const QString &text, int *digitsEnd)
 
 struct KAVReportSynchronisation::ReportTurn {
     QHash<QString, QVariant> values; // the report row as written (without id)
+    QSqlRecord exchangeRow;          // the report row as the file holds it
     int exchangeId = 0;
     QString number;
     QString userId;
@@ -109,15 +138,64 @@ struct KAVReportSynchronisation::ReportTurn {
     bool askRename = false;
     int highestNumber = -1;
     int highestId = -1;
+    // The numbers of the diary were widened within this report's savepoint.
+    bool widened = false;
 
     int newId = -1;
-    int newRow = -1;
     bool rowWritten = false;
     QString writtenNumber;
     int newAudioId = 0;
     IdMap imageIds;
     IdMap deficiencyIds;
 };
+
+bool KAVReportSynchronisation::readReport(ReportTurn &turn, const QSqlRecord &row,
+                                          KAVDocumentModels::RichTexts &richTexts) const
+{
+    turn.exchangeRow = row;
+    turn.exchangeId = row.value(IdField).toInt();
+    for (int column = 0; column < row.count(); ++column)
+        turn.values.insert(row.fieldName(column), row.value(column));
+    turn.values.remove(IdField);
+    for (const char *column : TextColumns) {
+        const QString name = QString::fromLatin1(column);
+        if (turn.values.value(name).isNull())
+            turn.values.insert(name, QStringLiteral(""));
+    }
+    for (const char *column : ZeroColumns) {
+        const QString name = QString::fromLatin1(column);
+        if (turn.values.value(name).isNull())
+            turn.values.insert(name, 0);
+    }
+    for (const QString &name : KAVDocumentModels::richTextFields())
+        turn.values.insert(name, richTexts.of(turn.values.value(name).toString()));
+    turn.inspectionDate = row.value(DateField).toDate();
+    turn.inspectionTimeFrom = row.value(TimeFromField).toTime();
+    turn.values.insert(DateField, turn.inspectionDate.isValid() ? QVariant(turn.inspectionDate) : QVariant(QVariant::Date));
+    turn.values.insert(TimeFromField, turn.inspectionTimeFrom.isValid() ? QVariant(turn.inspectionTimeFrom)
+                                                                         : QVariant(QVariant::Time));
+    for (const char *column : {"inspection_time_to", "env_time"}) {
+        const QString name = QString::fromLatin1(column);
+        const QTime time = row.value(name).toTime();
+        turn.values.insert(name, time.isValid() ? QVariant(time) : QVariant(QVariant::Time));
+    }
+    turn.creation = dateTimeOf(row.value(CreationField));
+    turn.values.insert(CreationField, turn.creation.isValid() ? QVariant(turn.creation) : QVariant(QVariant::DateTime));
+    turn.values.insert(LockedField, 0);
+    turn.values.insert(QStringLiteral("exported_by_app"), 0);
+    turn.values.insert(ImportVersionField, turn.exchangeCreation);
+    turn.number = turn.values.value(NumberField).toString();
+    // The diary stores no draft mark; the sender's, in its language, stays out.
+    turn.values.insert(NumberField, KavReportNumber::withoutDraftMark(turn.number));
+    turn.userId = turn.values.value(UserIdField).toString();
+    turn.exchangeAudioId = turn.values.value(AudioField).toInt();
+    return row.value(LockedField).toInt() == 0;
+}
+
+QSqlQuery *KAVReportSynchronisation::diaryStatement(const QString &sql)
+{
+    return document->transactions().statements().prepared(document->connection(), sql);
+}
 
 bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QString &filePath, int totalReports,
                                              int reportsBefore, int *reportsInFile, const QDateTime &exchangeCreation)
@@ -135,25 +213,39 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         return false;
 
     // The reports of the file are written in one transaction of the diary, each behind a
-    // savepoint: a report that fails or is cancelled is taken back alone. The models keep what
-    // was written as pending rows and read the file once the transaction ended.
-    if (!document->transactions().begin()) {
+    // savepoint: a report that fails or is cancelled is taken back alone. What the user left
+    // pending in the report list and the project row is written with them, as the models are
+    // read again from the diary at the end.
+    const auto writePending = [](KAVSqlTableModel *model) { return !model || !model->isDirty() || model->writePendingRows(); };
+    if (!document->transactions().begin() || !writePending(reports) || !writePending(document->models().modelKav())
+        || !m_diaryReports.read(document->connection())) {
         document->transactions().rollback();
         box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Änderungen konnten nicht in die Datei geschrieben werden."));
         return true;
     }
+    // The rows of every report table of the file are read once, in the order of its reports.
+    QString cursorError;
+    if (!openReportRowCursors(exchangeDb, &cursorError)) {
+        closeReportRowCursors();
+        document->transactions().rollback();
+        box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
+            tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2").arg(filePath, cursorError));
+        return true;
+    }
+    m_holdIds = true;
+    m_nextIds.clear();
+    m_idsDrawn.clear();
     reports->holdDateUpdates(true);
-    carryHighestReport(true);
-    QList<KAVSqlTableModel *> written;
-    QList<int> newReports;
     QSet<int> writtenIds;
     QSet<int> alreadyThere;
+    QList<int> replacedIds;
+    bool wroteAny = false;
     // Indexes into m_results.
     QList<int> importedHere;
     QList<QPair<int, QList<DocumentRemap>>> relinks;
     bool transactionLost = false;
-    QHash<QString, QString> richTexts;
+    KAVDocumentModels::RichTexts richTexts;
 
     const auto record = [&](const QString &number, const QString &newNumber, const QString &userId, bool replaced,
                             KAVReportSynchronisationResult::Status status, const QString &reason = QString()) {
@@ -166,56 +258,16 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         if (cancelRequested() || m_fileDamaged)
             break;
         ++*reportsInFile;
-        setProgressValue(reportsBefore + *reportsInFile - 1);
-        setProgressText(tr("Baubericht %1 von %2 wird importiert ...").arg(*reportsInFile + reportsBefore).arg(totalReports));
-
-        const QSqlRecord row = query.record();
-        if (row.value(LockedField).toInt() != 0)
-            continue;
+        reportProgress(reportsBefore + *reportsInFile - 1,
+                       tr("Baubericht %1 von %2 wird importiert ...").arg(*reportsInFile + reportsBefore).arg(totalReports));
 
         ReportTurn turn;
         turn.exchangeCreation = exchangeCreation;
-        turn.exchangeId = row.value(IdField).toInt();
-        for (int column = 0; column < row.count(); ++column)
-            turn.values.insert(row.fieldName(column), row.value(column));
-        turn.values.remove(IdField);
-        for (const char *column : TextColumns) {
-            const QString name = QString::fromLatin1(column);
-            if (turn.values.value(name).isNull())
-                turn.values.insert(name, QStringLiteral(""));
-        }
-        for (const char *column : ZeroColumns) {
-            const QString name = QString::fromLatin1(column);
-            if (turn.values.value(name).isNull())
-                turn.values.insert(name, 0);
-        }
-        for (const QString &name : KAVDocumentModels::richTextFields())
-            turn.values.insert(name, KAVDocumentModels::richTextOf(turn.values.value(name).toString(), richTexts));
-        turn.inspectionDate = row.value(QStringLiteral("inspection_date")).toDate();
-        turn.inspectionTimeFrom = row.value(QStringLiteral("inspection_time_from")).toTime();
-        turn.values.insert(QStringLiteral("inspection_date"),
-                           turn.inspectionDate.isValid() ? QVariant(turn.inspectionDate) : QVariant(QVariant::Date));
-        turn.values.insert(QStringLiteral("inspection_time_from"), turn.inspectionTimeFrom.isValid()
-                                                                       ? QVariant(turn.inspectionTimeFrom)
-                                                                       : QVariant(QVariant::Time));
-        for (const char *column : {"inspection_time_to", "env_time"}) {
-            const QString name = QString::fromLatin1(column);
-            const QTime time = row.value(name).toTime();
-            turn.values.insert(name, time.isValid() ? QVariant(time) : QVariant(QVariant::Time));
-        }
-        turn.creation = dateTimeOf(row.value(CreationField));
-        turn.values.insert(CreationField, turn.creation.isValid() ? QVariant(turn.creation) : QVariant(QVariant::DateTime));
-        turn.values.insert(LockedField, 0);
-        turn.values.insert(QStringLiteral("exported_by_app"), 0);
-        turn.values.insert(ImportVersionField, exchangeCreation);
-        turn.number = turn.values.value(NumberField).toString();
-        // The diary stores no draft mark; the sender's, in its language, stays out.
-        turn.values.insert(NumberField, KavReportNumber::withoutDraftMark(turn.number));
-        turn.userId = turn.values.value(UserIdField).toString();
-        turn.exchangeAudioId = turn.values.value(AudioField).toInt();
+        m_reportsMet.insert(query.value(0).toInt());
+        if (!readReport(turn, query.record(), richTexts))
+            continue;
 
-        int localRow = -1;
-        turn.localId = findLocalReport(turn.exchangeId, turn.userId, turn.creation, &localRow);
+        turn.localId = findLocalReport(turn.exchangeId, turn.userId, turn.creation);
         // Without a stamp and without a diary report of its id: a report this file brought in
         // before (kept after a crash, a cancel or "Später speichern" and imported again) is
         // there already and comes in no second time.
@@ -223,20 +275,16 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             const int earlier = findReportImportedBefore(turn.values, exchangeCreation, writtenIds + alreadyThere);
             if (earlier > 0) {
                 alreadyThere.insert(earlier);
-                record(reports->valueById(earlier, NumberField, Qt::EditRole).toString(), QString(), turn.userId, false,
+                record(m_diaryReports.byId(earlier)->number, QString(), turn.userId, false,
                        KAVReportSynchronisationResult::Status::SkippedAlreadyImported);
                 continue;
             }
         }
         // Deleted in the diary: only a report that came from the diary (which gives none a
         // creation time) and whose id the diary has given out before.
-        if (!turn.creation.isValid()) {
-            QSqlQuery counter(document->connection());
-            if (counter.exec(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = 'entry'"))
-                && counter.next() && counter.value(1).toInt() >= turn.exchangeId && reports->rowById(turn.exchangeId) < 0) {
-                record(turn.number, QString(), QString(), false, KAVReportSynchronisationResult::Status::SkippedDeleted);
-                continue;
-            }
+        if (!turn.creation.isValid() && deletedInDiary(turn.exchangeId)) {
+            record(turn.number, QString(), QString(), false, KAVReportSynchronisationResult::Status::SkippedDeleted);
+            continue;
         }
         obsoleteImageIds.clear();
         obsoleteAudioIds.clear();
@@ -244,75 +292,77 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
 
         turn.replacing = turn.localId > 0;
         if (turn.replacing) {
-            turn.localNumber = reports->valueAt(localRow, NumberField).toString();
+            const KAVDiaryReports::Report *local = m_diaryReports.byId(turn.localId);
+            turn.localNumber = local->number;
             if (!isNewerImportVersion(turn.localId, exchangeCreation)) {
                 record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::Status::SkippedNewerVersion);
                 continue;
             }
-            if (reports->valueAt(localRow, LockedField, Qt::EditRole).toBool()) {
+            if (local->locked) {
                 record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::Status::SkippedClosed);
                 continue;
             }
-            // A report that this file wrote before is changed from what the file holds now.
-            if (writtenIds.contains(turn.localId))
-                refreshWrittenModels(written, newReports);
+            // The keys of the diary's rows by report, made once before the first replacement,
+            // outside its savepoint.
+            if (!m_diaryKeys)
+                m_diaryKeys = std::make_unique<KAVReportRowKeys>(QStringLiteral("kav_import_keys_"),
+                                                                 document->transactions().statements());
+            for (const auto &table : ReportTables)
+                m_diaryKeys->ensure(document->connection(), QString::fromLatin1(table.table));
+            m_diaryKeys->ensure(document->connection(), PhotoTable, PhotoImageField);
         }
-        int highestRow = -1;
         turn.askRename = isNewerThanLastReport(turn.number, turn.inspectionDate, turn.inspectionTimeFrom,
-                                               &turn.highestNumber, &highestRow);
-        turn.highestId = highestRow >= 0 ? reports->valueAt(highestRow, IdField, Qt::EditRole).toInt() : -1;
-        // Widening the numbers changes every report row, the ones written before too.
-        if (!turn.replacing && !written.isEmpty()
-            && !KavReportNumber::wideningSteps(qMax(0, turn.highestNumber), document->numbers().entryNumberDigitCount(0)).isEmpty())
-            refreshWrittenModels(written, newReports);
+                                               &turn.highestNumber, &turn.highestId);
 
         m_reportRefusal.clear();
+        const QHash<QString, int> idsBefore = m_nextIds;
+        const QSet<QString> drawnBefore = m_idsDrawn;
         bool ok = document->transactions().setSavepoint(ReportSavepoint);
         const bool savepointSet = ok;
         ok = ok && writeReport(turn, exchangeDb, filePath);
         if (ok && !turn.replacing && turn.askRename)
-            askRenumber(turn);
+            ok = askRenumber(turn);
         if (ok && cancelRequested())
             ok = false;
-        QList<KAVSqlTableModel *> models;
-        if (ok) {
-            models << reports;
-            if (!turn.replacing)
-                models << document->models().modelKav();
-            // A new report's rows went straight into the tables; a replaced one's are in its models.
-            for (int i = 0; turn.replacing && i < int(std::size(SubmitOrder)); ++i) {
-                KAVSqlTableModel *model = (document->models().*SubmitOrder[i])(turn.newId);
-                if (model->isDirty())
-                    models << model;
-            }
-        }
-        for (KAVSqlTableModel *model : qAsConst(models)) {
-            if (ok && !model->writePendingRows())
-                ok = false;
-        }
         for (int i = 0; ok && i < obsoleteImageIds.size(); ++i) {
-            QSqlQuery remove(document->connection());
-            remove.prepare(QStringLiteral("DELETE FROM image WHERE id = :id"));
-            remove.bindValue(QStringLiteral(":id"), obsoleteImageIds.at(i));
-            ok = remove.exec();
+            QSqlQuery *remove = diaryStatement(QStringLiteral("DELETE FROM image WHERE id = ?"));
+            remove->bindValue(0, obsoleteImageIds.at(i));
+            ok = remove->exec();
+            remove->finish();
         }
         for (int i = 0; ok && i < obsoleteAudioIds.size(); ++i) {
-            QSqlQuery remove(document->connection());
-            remove.prepare(QStringLiteral("DELETE FROM audio WHERE id = :id"));
-            remove.bindValue(QStringLiteral(":id"), obsoleteAudioIds.at(i));
-            ok = remove.exec();
+            QSqlQuery *remove = diaryStatement(QStringLiteral("DELETE FROM audio WHERE id = ?"));
+            remove->bindValue(0, obsoleteAudioIds.at(i));
+            ok = remove->exec();
+            remove->finish();
+        }
+        // The id counters and the project row's count of reports follow each report, within its
+        // savepoint: between two reports the diary is as the reports so far left it.
+        ok = ok && storeHeldIds();
+        if (ok && !turn.replacing) {
+            QSqlQuery *counter = diaryStatement(QStringLiteral("UPDATE kav SET entrycounter = ? WHERE id = ?"));
+            ok = counter;
+            if (counter) {
+                counter->bindValue(0, turn.newId);
+                counter->bindValue(1, ProjectRowId);
+                ok = counter->exec();
+                counter->finish();
+            }
         }
         ok = ok && document->transactions().releaseSavepoint(ReportSavepoint);
         if (!ok) {
             // The statement that failed was the last one; going back would replace its message.
-            const QString reason =
-                m_reportRefusal.isEmpty() ? ovx::lastFailure(document->connection()) : m_reportRefusal;
+            const QString reason = m_reportRefusal.isEmpty() ? failureInWords(turn.number) : m_reportRefusal;
             if (!savepointSet || !document->transactions().rollbackToSavepoint(ReportSavepoint)) {
                 // Without a savepoint to go back to, nothing of the file's transaction can stay.
                 transactionLost = true;
                 document->transactions().rollback();
             }
-            reloadReportModels(turn.replacing ? turn.localId : -1);
+            // The ids drawn and the numbers widened for the report are back as they were.
+            m_nextIds = idsBefore;
+            m_idsDrawn = drawnBefore;
+            if (turn.widened && !transactionLost)
+                m_diaryReports.read(document->connection());
             if (m_cancelled)
                 break;
             if (!turn.rowWritten)
@@ -324,25 +374,29 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
                 break;
             continue;
         }
-        for (KAVSqlTableModel *model : qAsConst(models)) {
-            model->keepWrittenRows();
-            if (!written.contains(model) && (turn.replacing || model == reports || model == document->models().modelKav()))
-                written << model;
-        }
-        if (!turn.replacing)
-            newReports << turn.newId;
+        // The report as it now stands in the diary, for the reports that follow.
+        KAVDiaryReports::Report written;
+        written.id = turn.newId;
+        written.number = turn.writtenNumber;
+        written.userId = turn.userId;
+        written.creation = turn.creation;
+        written.importVersion = dateTimeOf(KAVSqlTableModel::toReadValue(
+            KAVSqlTableModel::toStoredValue(exchangeCreation, QVariant::DateTime), QVariant::DateTime));
+        written.date = turn.inspectionDate;
+        written.timeFrom = turn.inspectionTimeFrom;
+        m_diaryReports.put(written);
+        wroteAny = true;
         writtenIds.insert(turn.newId);
-        // The row written stays where it was put unless the model was read again meanwhile.
-        const int newRow = reports->valueAt(turn.newRow, IdField, Qt::EditRole).toInt() == turn.newId
-                               ? turn.newRow
-                               : reports->rowById(turn.newId);
-        if (!turn.replacing)
-            noteAppendedReport(newRow);
-        importedHere << record(turn.number, reports->valueAt(newRow, NumberField).toString(), turn.userId, false,
-                               KAVReportSynchronisationResult::Status::Imported);
-        if (turn.replacing)
+        if (turn.replacing) {
+            replacedIds << turn.newId;
             relinks.append(qMakePair(turn.newId, documentRemaps));
+        }
+        importedHere << record(turn.number, turn.writtenNumber, turn.userId, false,
+                               KAVReportSynchronisationResult::Status::Imported);
     }
+
+    query.finish();
+    closeReportRowCursors();
 
     // The file's check ran beside the run: nothing of a damaged file is kept, nor reported as met.
     const bool damaged = !fileIntact();
@@ -352,57 +406,124 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         document->transactions().rollback();
     } else if (!transactionLost) {
         committed = document->transactions().end();
-        commitFailure = committed ? QString() : ovx::lastFailure(document->connection());
+        if (!committed)
+            commitFailure = failureInWords(QString());
         if (!committed && document->transactions().depth() == 0)
             QSqlQuery(document->connection()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     }
+    m_holdIds = false;
     if (!committed) {
         for (const int index : qAsConst(importedHere)) {
             m_results[index].status = KAVReportSynchronisationResult::Status::DatabaseError;
             m_results[index].reason = commitFailure;
         }
         relinks.clear();
-        reloadReportModels(-1);
+        // The keys went with the transaction.
+        if (m_diaryKeys)
+            m_diaryKeys->forgetAll();
     }
     if (damaged) {
         m_results.erase(m_results.begin() + resultsBefore, m_results.end());
         importedHere.clear();
     }
-    refreshWrittenModels(written, newReports, committed);
-    carryHighestReport(false);
-    reports->holdDateUpdates(false);
     for (const auto &relink : qAsConst(relinks)) {
         documentRemaps = relink.second;
         relinkDocuments(relink.first);
     }
     documentRemaps.clear();
+    if (m_diaryKeys) {
+        document->transactions().statements().clear();
+        m_diaryKeys->clear(document->connection());
+        m_diaryKeys.reset();
+    }
+    // The models show the diary as the run left it, read again once; after a rollback only a
+    // model read during the run (for a widening) holds what is gone.
+    if ((committed && wroteAny) || m_reportsReadDuringRun)
+        readModelsAgain(committed ? replacedIds : QList<int>());
+    m_reportsReadDuringRun = false;
+    reports->holdDateUpdates(false);
+    if (wroteAny && committed)
+        QTimer::singleShot(0, reports, &KAVAllEntryTableModel::updateDates);
+    flushProgress();
     setProgressValue(reportsBefore + *reportsInFile);
     return damaged;
 }
 
-void KAVReportSynchronisation::refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports,
-                                                    bool committed)
+void KAVReportSynchronisation::readModelsAgain(const QList<int> &entryIds)
 {
-    for (KAVSqlTableModel *model : qAsConst(written)) {
-        // After the commit the rows written are the file's: they count as read without
-        // reading every report again.
-        if (committed)
-            model->settleKeptRows();
-        else
-            model->select();
+    const auto reload = [](KAVSqlTableModel *model) {
+        if (!model)
+            return;
+        model->revertAll();
+        model->select();
         model->fetchAll();
+    };
+    reload(document->models().modelEntryAll());
+    reload(document->models().modelKav());
+    // A replaced report's models exist when a view shows it; those of new reports do not.
+    const QList<int> inUse = document->models().entryIdsInUse();
+    for (const int entryId : entryIds) {
+        if (!inUse.contains(entryId))
+            continue;
+        for (const ModelGetter getter : CategoryModels)
+            reload((document->models().*getter)(entryId));
     }
-    written.clear();
-    for (const int entryId : qAsConst(newReports))
-        document->models().dropEntryModels(entryId);
-    newReports.clear();
 }
+QString KAVReportSynchronisation::invalidReportValue(const ReportTurn &turn) const
+{
+    // What the diary requires of every report and the file may hold wrong: the date, the times.
+    const QString date = turn.exchangeRow.value(QStringLiteral("inspection_date")).toString().trimmed();
+    if (!turn.inspectionDate.isValid())
+        return date.isEmpty() ? tr("Der Bericht hat kein Datum.") : tr("Der Bericht hat kein gültiges Datum („%1“).").arg(date);
+    const struct {
+        const char *field;
+        const char *label;
+    } times[] = {{"inspection_time_from", QT_TR_NOOP("Uhrzeit von")},
+                 {"inspection_time_to", QT_TR_NOOP("Uhrzeit bis")},
+                 {"env_time", QT_TR_NOOP("Uhrzeit der Messung")}};
+    for (const auto &time : times) {
+        const QString name = QString::fromLatin1(time.field);
+        if (turn.values.value(name).toTime().isValid())
+            continue;
+        const QString stored = turn.exchangeRow.value(name).toString().trimmed();
+        return stored.isEmpty() ? tr("Im Bericht fehlt die Angabe „%1“.").arg(tr(time.label))
+                                : tr("Im Bericht ist die Angabe „%1“ ungültig („%2“).").arg(tr(time.label), stored);
+    }
+    return QString();
+}
+
+QString KAVReportSynchronisation::failureInWords(const QString &number) const
+{
+    // SQLite's own text is for the log; the user reads what kind of failure it was.
+    const QSqlDatabase db = document->connection();
+    const QString failure = ovx::lastFailureWithReason(db);
+    qCWarning(ovxDiagnostics, "Exchange import, report %s: %s", qPrintable(number),
+              qPrintable(failure.isEmpty() ? QStringLiteral("unknown failure") : failure));
+    switch (ovx::lastFailureKind(db)) {
+    case ovx::FailureKind::Value:
+        return tr("Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder "
+                  "ungültige Angabe).");
+    case ovx::FailureKind::DiskFull:
+        return tr("Der Bericht konnte nicht geschrieben werden, da der Datenträger voll ist.");
+    case ovx::FailureKind::File:
+        return tr("Der Bericht konnte nicht geschrieben werden, da die Ostrand-Datei nicht beschrieben werden "
+                  "konnte.");
+    default:
+        return tr("Der Bericht konnte nicht in das Ostrand geschrieben werden.");
+    }
+}
+
 
 bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
 {
-    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
-    if (turn.replacing)
-        removeReplacedReport(turn);
+    m_reportRefusal = invalidReportValue(turn);
+    if (!m_reportRefusal.isEmpty()) {
+        qCWarning(ovxDiagnostics, "Exchange import, report %s refused: %s", qPrintable(turn.number),
+                  qPrintable(m_reportRefusal));
+        return false;
+    }
+    if (turn.replacing && !removeReplacedReport(turn))
+        return false;
 
     // The number width: widened before the number after 999 or 9999 could be needed. A new
     // report needs a number; a replaced one keeps its own, even at the highest number.
@@ -416,57 +537,60 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
         ask(request);
         return false;
     }
-    // The notice names the report being imported, with the number it gets in the wider diary.
-    for (const int width : KavReportNumber::wideningSteps(highest, document->numbers().entryNumberDigitCount(0)))
-        document->numbers().widenEntryNumbers(
-            width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width));
+    const QList<int> widths =
+        KavReportNumber::wideningSteps(highest, KavReportNumber::prefixLength(m_diaryReports.firstNumber()));
+    if (!widths.isEmpty()) {
+        // Every report of the diary, those of this run too, changes its number: through the
+        // report list, which reads them first, and the index reads them again.
+        KAVAllEntryTableModel *reports = document->models().modelEntryAll();
+        reports->select();
+        reports->fetchAll();
+        m_reportsReadDuringRun = true;
+        // The notice names the report being imported, with the number it gets in the wider diary.
+        for (const int width : widths)
+            document->numbers().widenEntryNumbers(
+                width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width));
+        turn.widened = true;
+        if (!m_diaryReports.read(document->connection()))
+            return false;
+        if (turn.replacing)
+            turn.localNumber = m_diaryReports.byId(turn.localId)->number;
+    }
     // A new report's number takes the width of a widened diary, as every number in it has.
-    const int width = document->numbers().entryNumberDigitCount(0);
+    const int width = KavReportNumber::prefixLength(m_diaryReports.firstNumber());
     if (!turn.replacing && width > KavReportNumber::MinWidth)
         turn.values.insert(NumberField, KavReportNumber::widened(turn.values.value(NumberField).toString(), width));
 
+    // The deficiencies text goes into a defect of the report (importDeficienciesText).
+    QHash<QString, QVariant> row = turn.values;
+    row.insert(DeficienciesField, QStringLiteral(""));
     if (turn.replacing) {
         turn.newId = turn.localId;
-        turn.newRow = reports->rowById(turn.localId);
-        bool ok = turn.newRow >= 0;
-        for (auto it = turn.values.constBegin(); ok && it != turn.values.constEnd(); ++it) {
-            if (it.key() != NumberField)
-                ok = reports->setValueAt(turn.newRow, it.key(), it.value());
-        }
-        if (!ok)
+        // A replaced report keeps its number.
+        row.remove(NumberField);
+        if (!document->models().updateTableRow(KAVSqlTableModel::KindEntryAll, turn.newId, row))
             return false;
+        turn.writtenNumber = turn.localNumber;
     } else {
-        turn.newRow = reports->appendRow(turn.values);
-        if (turn.newRow < 0)
-            return false;
-        turn.newId = reports->valueAt(turn.newRow, IdField, Qt::EditRole).toInt();
+        // The project row's count of reports follows once the run ended.
+        const int id = drawIds(QStringLiteral("entry"), 1);
+        turn.newId = id > 0 ? document->models().insertTableRow(KAVSqlTableModel::KindEntryAll, row, id) : 0;
         if (turn.newId <= 0)
             return false;
-        document->models().modelKav()->setValueById(ProjectRowId, QStringLiteral("entrycounter"), turn.newId);
+        turn.writtenNumber = row.value(NumberField).toString();
     }
     turn.rowWritten = true;
-    turn.writtenNumber = reports->valueAt(turn.newRow, NumberField).toString();
     return copyReportRows(turn, exchangeDb, filePath);
 }
 
 bool KAVReportSynchronisation::copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
 {
-    // The rows of a new report go straight into the tables (its models, which no view shows,
-    // are not built); a replaced report's rows go through its models, which hold its removals.
-    m_rowsIntoTables = !turn.replacing;
-    const bool ok = copyReportRowsInto(turn, exchangeDb, filePath);
-    m_rowsIntoTables = false;
-    return ok;
-}
-
-bool KAVReportSynchronisation::copyReportRowsInto(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
-{
-    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     const int newId = turn.newId;
     const int exchangeId = turn.exchangeId;
     if (turn.exchangeAudioId > 0) {
         turn.newAudioId = importAudio(turn.exchangeAudioId, exchangeDb, filePath);
-        if (turn.newAudioId <= 0 || !reports->setValueAt(turn.newRow, AudioField, turn.newAudioId))
+        if (turn.newAudioId <= 0
+            || !document->models().updateTableRow(KAVSqlTableModel::KindEntryAll, newId, {{AudioField, turn.newAudioId}}))
             return false;
     }
     if (cancelRequested() || importAttendees(newId, exchangeId, exchangeDb, filePath) < 0)
@@ -481,105 +605,134 @@ bool KAVReportSynchronisation::copyReportRowsInto(ReportTurn &turn, QSqlDatabase
     }
     int delays = 0, obstructions = 0, acceptances = 0, directives = 0, auxiliaries = 0;
     int photoCounts[5];
-    if (!timesOk || cancelRequested()
-        || importProgress(newId, exchangeId, exchangeDb, filePath, delays, obstructions, acceptances,
-                          turn.deficiencyIds) != 0
-        || importImages(exchangeId, exchangeDb, filePath, turn.imageIds) != 0 || cancelRequested()
-        || importPhotos(newId, exchangeId, exchangeDb, filePath, turn.imageIds, turn.deficiencyIds, photoCounts) != 0
-        || importTasks(newId, exchangeId, exchangeDb, filePath, directives, auxiliaries) != 0
-        || importConstructionMeasures(newId, exchangeId, exchangeDb, filePath) < 0
-        || importConstructionMaterial(turn.replacing, newId, exchangeId, exchangeDb, filePath) < 0
-        || importScheduledDeliveries(turn.replacing, newId, exchangeId, exchangeDb, filePath) < 0
-        || importTelephoneNotices(newId, exchangeId, exchangeDb, filePath) < 0
-        || importConcerns(newId, exchangeId, exchangeDb, filePath) < 0
-        || importEquipment(newId, exchangeId, exchangeDb, filePath) < 0)
-        return false;
-
-    // The photos of each category are numbered 1, 2, 3 ... in their order (rows written straight
-    // into the table were numbered so).
-    for (int i = 0; turn.replacing && i < int(std::size(PhotoModels)); ++i) {
-        const ModelGetter getter = PhotoModels[i];
-        KAVSqlTableModel *photos = (document->models().*getter)(newId);
-        int pos = 0;
-        for (int row = 0; row < photos->rowCount(); ++row) {
-            if (photos->isPendingRemoval(row))
-                continue;
-            ++pos;
-            if (photos->valueAt(row, PosField, Qt::EditRole).toInt() != pos && !photos->setValueAt(row, PosField, pos))
-                return false;
-        }
-    }
-    return true;
+    int lastDeficiencyPos = 0;
+    return timesOk && !cancelRequested()
+           && importProgress(newId, exchangeId, exchangeDb, filePath, delays, obstructions, acceptances,
+                             turn.deficiencyIds, &lastDeficiencyPos) == 0
+           && importDeficienciesText(turn, lastDeficiencyPos)
+           && importImages(exchangeId, exchangeDb, filePath, turn.imageIds) == 0 && !cancelRequested()
+           && importPhotos(newId, exchangeId, exchangeDb, filePath, turn.imageIds, turn.deficiencyIds, photoCounts) == 0
+           && importTasks(newId, exchangeId, exchangeDb, filePath, directives, auxiliaries) == 0
+           && importConstructionMeasures(newId, exchangeId, exchangeDb, filePath) >= 0
+           && importConstructionMaterial(turn.replacing, newId, exchangeId, exchangeDb, filePath) >= 0
+           && importScheduledDeliveries(turn.replacing, newId, exchangeId, exchangeDb, filePath) >= 0
+           && importTelephoneNotices(newId, exchangeId, exchangeDb, filePath) >= 0
+           && importConcerns(newId, exchangeId, exchangeDb, filePath) >= 0
+           && importEquipment(newId, exchangeId, exchangeDb, filePath) >= 0;
 }
 
-void KAVReportSynchronisation::removeReplacedReport(ReportTurn &turn)
+bool KAVReportSynchronisation::importDeficienciesText(ReportTurn &turn, int lastDeficiencyPos)
+{
+    // As opening a diary does with such a text: a defect of its own behind the report's others,
+    // without company or date.
+    const QString text = turn.values.value(DeficienciesField).toString();
+    if (text.isEmpty())
+        return true;
+    const QHash<QString, QVariant> fields{{EntryIdField, turn.newId},
+                                          {QStringLiteral("type"), 4},
+                                          {QStringLiteral("roomname"), QStringLiteral("")},
+                                          {QStringLiteral("roombook_number"), QStringLiteral("")},
+                                          {QStringLiteral("description"), text},
+                                          {QStringLiteral("company_id"), QVariant(QVariant::Int)},
+                                          {QStringLiteral("date"), QVariant(QVariant::Date)},
+                                          {QStringLiteral("pos"), lastDeficiencyPos + 1},
+                                          {QStringLiteral("image_cnt"), 0}};
+    return writeEntryRow(KAVSqlTableModel::KindDefects, QStringLiteral("entry_progress"), fields) > 0;
+}
+
+int KAVReportSynchronisation::writeEntryRow(int tableKind, const QString &table, const QHash<QString, QVariant> &fields,
+                                            int id)
+{
+    const int drawn = id > 0 ? id : drawIds(table, 1);
+    const int written = drawn > 0 ? document->models().insertEntryRow(tableKind, fields, drawn) : 0;
+    if (written <= 0 || !m_diaryKeys)
+        return written;
+    return m_diaryKeys->noteRow(document->connection(), table, written, fields) ? written : 0;
+}
+
+bool KAVReportSynchronisation::removeReplacedReport(ReportTurn &turn)
 {
     const int localId = turn.localId;
+    QSqlDatabase db = document->connection();
+    const auto select = [this, localId](const QString &sql) -> QSqlQuery * {
+        QSqlQuery *query = diaryStatement(sql);
+        if (query) {
+            query->bindValue(QStringLiteral(":entryId"), localId);
+            if (!query->exec())
+                return nullptr;
+        }
+        return query;
+    };
     // Attached documents of the report, to be linked to its new rows afterwards.
     documentRemaps.clear();
-    for (const ModelGetter getter : {&KAVDocumentModels::modelEntryConstructionmaterial, &KAVDocumentModels::modelEntryScheduleddelivery}) {
-        KAVSqlTableModel *model = (document->models().*getter)(localId);
-        model->fetchAll();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QString name = model->valueAt(row, DocumentField).toString();
+    for (const QString &table : {MaterialTable, DeliveryTable}) {
+        const KAVReportRowKeys::Rows named = m_diaryKeys->rows(table, QStringLiteral("t"));
+        QSqlQuery *rows = select(QStringLiteral("SELECT t.id, t.document FROM %1 WHERE %2 ORDER BY t.pos, t.id")
+                                     .arg(named.from, named.where));
+        if (!rows)
+            return false;
+        while (rows->next()) {
+            const QString name = rows->value(1).toString();
             if (!name.isEmpty())
-                documentRemaps.append({localId, model->valueAt(row, IdField, Qt::EditRole).toInt(), model->tableName(), name});
+                documentRemaps.append({localId, rows->value(0).toInt(), table, name});
         }
+        rows->finish();
     }
-    for (const ModelGetter getter : SubmitOrder) {
-        KAVSqlTableModel *model = (document->models().*getter)(localId);
-        model->fetchAll();
-        bool photos = false;
-        for (const ModelGetter photoGetter : PhotoModels)
-            photos = photos || photoGetter == getter;
-        if (!photos) {
-            if (model->rowCount() > 0)
-                model->removeRows(0, model->rowCount());
-            continue;
-        }
-        for (int row = model->rowCount() - 1; row >= 0; --row) {
-            const int imageId = model->valueAt(row, PhotoImageField, Qt::EditRole).toInt();
-            // A picture that a photo of another report shows stays.
-            QSqlQuery users(document->connection());
-            users.prepare(QStringLiteral("SELECT count(*) FROM entry_photo WHERE photo_image_id = :image AND entry_id <> :entry"));
-            users.bindValue(QStringLiteral(":image"), imageId);
-            users.bindValue(QStringLiteral(":entry"), localId);
-            const bool usedElsewhere = !users.exec() || !users.next() || users.value(0).toInt() > 0;
-            model->removeRows(row, 1);
-            if (imageId > 0 && !usedElsewhere && !obsoleteImageIds.contains(imageId))
+    // Its pictures go once the report is replaced, unless a photo of another report shows them.
+    {
+        const KAVReportRowKeys::Rows shown = m_diaryKeys->rows(PhotoTable, QStringLiteral("t"));
+        QSqlQuery *photos = select(QStringLiteral("SELECT DISTINCT t.photo_image_id FROM %1 WHERE %2 AND t.type IN (1, 2, "
+                                                  "3, 4, 5) AND t.photo_image_id > 0")
+                                       .arg(shown.from, shown.where));
+        if (!photos)
+            return false;
+        QList<int> imageIds;
+        while (photos->next())
+            imageIds << photos->value(0).toInt();
+        photos->finish();
+        for (const int imageId : qAsConst(imageIds)) {
+            QSqlQuery *users = diaryStatement(QStringLiteral("SELECT count(*) FROM main.entry_photo t WHERE %1 AND "
+                                                             "t.entry_id <> :entry")
+                                                  .arg(m_diaryKeys->rowsWhere(PhotoTable, QStringLiteral("t"),
+                                                                              PhotoImageField, QStringLiteral(":image"))));
+            if (!users)
+                return false;
+            users->bindValue(QStringLiteral(":image"), imageId);
+            users->bindValue(QStringLiteral(":entry"), localId);
+            const bool usedElsewhere = !users->exec() || !users->next() || users->value(0).toInt() > 0;
+            users->finish();
+            if (!usedElsewhere && !obsoleteImageIds.contains(imageId))
                 obsoleteImageIds.append(imageId);
         }
     }
-    const int audioId = document->models().modelEntryAll()->valueById(localId, AudioField, Qt::EditRole).toInt();
-    if (audioId > 0)
-        obsoleteAudioIds.append(audioId);
-}
-
-void KAVReportSynchronisation::reloadReportModels(int entryId)
-{
-    const auto reload = [](KAVSqlTableModel *model) {
-        if (!model)
-            return;
-        model->revertAll();
-        model->select();
-        model->fetchAll();
-    };
-    reload(document->models().modelEntryAll());
-    reload(document->models().modelKav());
-    if (entryId > 0) {
-        for (const ModelGetter getter : SubmitOrder)
-            reload((document->models().*getter)(entryId));
+    // The report's rows, of the kinds its category models hold.
+    for (const auto &tableRows : ReportTables) {
+        const QString table = QString::fromLatin1(tableRows.table);
+        const QString kinds = tableRows.kinds ? QStringLiteral("t.") + QString::fromLatin1(tableRows.kinds) : QString();
+        QSqlQuery *remove = diaryStatement(QStringLiteral("DELETE FROM main.%1 AS t WHERE %2%3")
+                                               .arg(table, m_diaryKeys->rowsWhere(table, QStringLiteral("t")),
+                                                    kinds.isEmpty() ? QString() : QStringLiteral(" AND ") + kinds));
+        if (!remove)
+            return false;
+        remove->bindValue(QStringLiteral(":entryId"), localId);
+        const bool removed = remove->exec();
+        remove->finish();
+        if (!removed || !m_diaryKeys->forgetDeleted(db, table, localId))
+            return false;
     }
+    const QVariant audioId = diaryReport(localId).value(AudioField);
+    if (audioId.toInt() > 0)
+        obsoleteAudioIds.append(audioId.toInt());
+    return true;
 }
 
-void KAVReportSynchronisation::askRenumber(ReportTurn &turn)
+bool KAVReportSynchronisation::askRenumber(ReportTurn &turn)
 {
-    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
-    const int highestRow = reports->rowById(turn.highestId);
-    if (highestRow < 0)
-        return;
+    const KAVDiaryReports::Report *highestReport = m_diaryReports.byId(turn.highestId);
+    if (!highestReport)
+        return true;
     const QString newNumber =
-        KavReportNumber::padded(turn.highestNumber + 1, qMax(1, document->numbers().entryNumberDigitCount(highestRow)));
+        KavReportNumber::padded(turn.highestNumber + 1, qMax(1, KavReportNumber::prefixLength(highestReport->number)));
     bool rename = false;
     if (renumberForAll) {
         rename = renumberAnswer;
@@ -590,7 +743,8 @@ void KAVReportSynchronisation::askRenumber(ReportTurn &turn)
         request.title = tr("Baubericht-Synchronisation");
         request.text = tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
                           "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
-                           .arg(trimReportNumber(turn.number), document->numbers().entryNumberText(highestRow), newNumber);
+                           .arg(trimReportNumber(turn.number), KavReportNumber::numberText(highestReport->number),
+                                newNumber);
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Baubericht umbenennen"), tr("Nein")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
@@ -603,50 +757,51 @@ void KAVReportSynchronisation::askRenumber(ReportTurn &turn)
             renumberAnswer = rename;
     }
     if (!rename)
-        return;
-    reports->setValueAt(turn.newRow, NumberField, newNumber);
-    document->numbers().updateEntryDraftMark(turn.newRow);
+        return true;
+    // The diary stores the number without a draft mark; the new one has none.
+    const QString stored = KavReportNumber::withoutDraftMark(newNumber);
+    if (!document->models().updateTableRow(KAVSqlTableModel::KindEntryAll, turn.newId, {{NumberField, stored}}))
+        return false;
+    turn.writtenNumber = stored;
+    return true;
 }
 
-int KAVReportSynchronisation::findLocalReport(int exchangeId, const QString &userId, const QDateTime &creationDate,
-                                              int *row)
+int KAVReportSynchronisation::findLocalReport(int exchangeId, const QString &userId, const QDateTime &creationDate)
 {
-    *row = -1;
-    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
-    if (!reports)
-        return -1;
+    // A stamped report matches the first diary report of the same author and creation time.
     if (creationDate.isValid()) {
-        // A stamped report matches the first diary report of the same author and creation time.
-        *row = m_stampedReports.firstRow(reports, userId, creationDate);
-        return *row < 0 ? -1 : reports->cellValue(*row, reports->fieldIndex(IdField)).toInt();
+        const KAVDiaryReports::Report *stamped = m_diaryReports.byStamp(userId, creationDate);
+        return stamped ? stamped->id : -1;
     }
     // An unstamped one matches by id a diary report that carries no stamp either.
-    reports->fetchAll();
-    const int userColumn = reports->fieldIndex(UserIdField);
-    const int creationColumn = reports->fieldIndex(CreationField);
-    const int idColumn = reports->fieldIndex(IdField);
-    const int rows = reports->rowCount();
-    for (int r = 0; r < rows; ++r) {
-        const int id = reports->cellValue(r, idColumn).toInt();
-        if (id != exchangeId)
-            continue;
-        const QString rowUser = reports->cellValue(r, userColumn).toString();
-        const bool stamped = !rowUser.isEmpty() && dateTimeOf(reports->cellValue(r, creationColumn)).isValid();
-        if (!stamped) {
-            *row = r;
-            return id;
+    const KAVDiaryReports::Report *report = m_diaryReports.byId(exchangeId);
+    if (!report || (!report->userId.isEmpty() && report->creation.isValid()))
+        return -1;
+    return report->id;
+}
+
+QHash<QString, QVariant> KAVReportSynchronisation::diaryReport(int id)
+{
+    QHash<QString, QVariant> values;
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
+    QSqlQuery *query = diaryStatement(QStringLiteral("SELECT * FROM entry WHERE id = ?"));
+    if (!reports || !query)
+        return values;
+    query->bindValue(0, id);
+    if (query->exec() && query->next()) {
+        const QSqlRecord row = query->record();
+        for (int column = 0; column < row.count(); ++column) {
+            const QString name = row.fieldName(column);
+            values.insert(name, KAVSqlTableModel::toReadValue(row.value(column), reports->columnKind(reports->fieldIndex(name))));
         }
     }
-    return -1;
+    query->finish();
+    return values;
 }
 
 int KAVReportSynchronisation::findReportImportedBefore(const QHash<QString, QVariant> &values,
                                                        const QDateTime &exchangeCreation, const QSet<int> &skipped)
 {
-    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
-    if (!reports || !exchangeCreation.isValid())
-        return -1;
-    reports->fetchAll();
     const auto dateOf = [](const QVariant &value) {
         return value.userType() == QMetaType::QDate ? value.toDate()
                                                      : QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate);
@@ -655,21 +810,13 @@ int KAVReportSynchronisation::findReportImportedBefore(const QHash<QString, QVar
         return value.userType() == QMetaType::QTime ? value.toTime()
                                                      : QTime::fromString(value.toString().trimmed(), Qt::ISODateWithMs);
     };
-    const int importColumn = reports->fieldIndex(ImportVersionField);
-    const int creationColumn = reports->fieldIndex(CreationField);
-    const int idColumn = reports->fieldIndex(IdField);
-    const int rows = reports->rowCount();
-    for (int r = 0; r < rows; ++r) {
-        if (dateTimeOf(reports->cellValue(r, importColumn)) != exchangeCreation
-            || dateTimeOf(reports->cellValue(r, creationColumn)).isValid())
-            continue;
-        const int id = reports->cellValue(r, idColumn).toInt();
+    // The reports without creation time that this very file brought in, in the diary's order.
+    for (const int id : m_diaryReports.importedFrom(exchangeCreation)) {
         if (skipped.contains(id))
             continue;
-        const auto value = [reports, r](const char *field) {
-            return reports->valueAt(r, QString::fromLatin1(field), Qt::EditRole);
-        };
-        bool same = dateOf(value("inspection_date")) == dateOf(values.value(QStringLiteral("inspection_date")));
+        const QHash<QString, QVariant> stored = diaryReport(id);
+        const auto value = [&stored](const char *field) { return stored.value(QString::fromLatin1(field)); };
+        bool same = dateOf(value("inspection_date")) == dateOf(values.value(DateField));
         for (const char *field : {"inspection_time_from", "inspection_time_to", "env_time"})
             same = same && timeOf(value(field)) == timeOf(values.value(QString::fromLatin1(field)));
         // The number may have been renumbered on the way in; the author is empty on both sides.
@@ -680,8 +827,7 @@ int KAVReportSynchronisation::findReportImportedBefore(const QHash<QString, QVar
         }
         for (const char *field : {"construction_material_sample", "print_notice", "print_telephone_notice"})
             same = same && value(field).toInt() == values.value(QString::fromLatin1(field)).toInt();
-        if (same && hasDeficienciesText(id, value("deficiencies").toString(),
-                                        values.value(QStringLiteral("deficiencies")).toString()))
+        if (same && hasDeficienciesText(id, value("deficiencies").toString(), values.value(DeficienciesField).toString()))
             return id;
     }
     return -1;
@@ -691,53 +837,59 @@ bool KAVReportSynchronisation::hasDeficienciesText(int entryId, const QString &s
 {
     if (stored == imported)
         return true;
-    // Opening a diary moves the text into a defect of its report and empties the field.
+    // The import and the opening of a diary move the text into a defect of its report and empty
+    // the field.
     if (!stored.isEmpty() || imported.isEmpty())
         return false;
-    QSqlQuery query(document->connection());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT 1 FROM entry_progress WHERE entry_id = :id AND type = 4 AND description = :text "
-                                 "LIMIT 1"));
-    query.bindValue(QStringLiteral(":id"), entryId);
-    query.bindValue(QStringLiteral(":text"), imported);
-    return query.exec() && query.next();
+    const QString table = QStringLiteral("entry_progress");
+    if (!m_diaryKeys)
+        m_diaryKeys = std::make_unique<KAVReportRowKeys>(QStringLiteral("kav_import_keys_"),
+                                                         document->transactions().statements());
+    m_diaryKeys->ensure(document->connection(), table);
+    const KAVReportRowKeys::Rows defects = m_diaryKeys->rows(table, QStringLiteral("t"));
+    QSqlQuery *query = diaryStatement(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND t.type = 4 AND t.description = :text "
+                                                     "LIMIT 1")
+                                          .arg(defects.from, defects.where));
+    if (!query)
+        return false;
+    query->bindValue(QStringLiteral(":entryId"), entryId);
+    query->bindValue(QStringLiteral(":text"), imported);
+    const bool found = query->exec() && query->next();
+    query->finish();
+    return found;
+}
+
+bool KAVReportSynchronisation::deletedInDiary(int exchangeId)
+{
+    if (m_diaryReports.byId(exchangeId))
+        return false;
+    // The ids the run drew count as given out.
+    const auto held = m_nextIds.constFind(QStringLiteral("entry"));
+    if (m_holdIds && held != m_nextIds.constEnd())
+        return held.value() - 1 >= exchangeId;
+    QSqlQuery *counter =
+        diaryStatement(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = 'entry'"));
+    if (!counter)
+        return false;
+    const bool deleted = counter->exec() && counter->next() && counter->value(1).toInt() >= exchangeId;
+    counter->finish();
+    return deleted;
 }
 
 bool KAVReportSynchronisation::isNewerImportVersion(int localId, const QDateTime &exchangeCreation)
 {
-    const QDateTime imported = dateTimeOf(document->models().modelEntryAll()->valueById(localId, ImportVersionField, Qt::EditRole));
-    return !(imported.isValid() && exchangeCreation < imported);
+    const KAVDiaryReports::Report *local = m_diaryReports.byId(localId);
+    return !(local && local->importVersion.isValid() && exchangeCreation < local->importVersion);
 }
 
 bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, const QDate &inspectionDate,
                                                      const QTime &inspectionTimeFrom, int *highestNumber,
-                                                     int *highestRow)
+                                                     int *highestId)
 {
-    QChar highestLetter;
-    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
-    // The carried report holds only while its row still bears the number it was found with.
-    bool carried = m_carryHighest && m_highest.known && reports;
-    if (carried && m_highest.row < 0) {
-        reports->fetchAll();
-        carried = reports->rowCount() == 0;
-    } else if (carried) {
-        const QString stored = m_highest.row < reports->rowCount()
-                                   ? reports->valueAt(m_highest.row, NumberField).toString()
-                                   : QString();
-        carried = !stored.isNull() && KavReportNumber::value(stored) == m_highest.number
-                  && KavReportNumber::indexLetter(stored) == m_highest.letter;
-    }
-    if (carried) {
-        *highestRow = m_highest.row;
-        *highestNumber = m_highest.number;
-        highestLetter = m_highest.letter;
-    } else {
-        *highestRow = document->numbers().highestEntry(*highestNumber, highestLetter);
-        if (*highestRow < 0)
-            *highestNumber = -1;
-        if (m_carryHighest && reports)
-            m_highest = HighestReport{true, *highestRow, *highestNumber, highestLetter};
-    }
+    const KAVDiaryReports::Report *highestReport = m_diaryReports.highest();
+    *highestId = highestReport ? highestReport->id : -1;
+    *highestNumber = highestReport ? KavReportNumber::value(highestReport->number) : -1;
+    const QChar highestLetter = highestReport ? KavReportNumber::indexLetter(highestReport->number) : QChar();
     int digitsEnd = 0;
     const int n = leadingValue(number, &digitsEnd);
     if (n > *highestNumber)
@@ -750,63 +902,16 @@ bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, cons
         if (!highestLetter.isNull() && !importedLetter.isNull() && highestLetter < importedLetter)
             return false;
     }
-    if (*highestRow < 0)
+    if (!highestReport)
         return false;
-    const QDate highestDate = reports->valueAt(*highestRow, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
-    const QTime highestTime = reports->valueAt(*highestRow, QStringLiteral("inspection_time_from"), Qt::EditRole).toTime();
     // A null date or time counts as earlier than every other.
     const auto dateLess = [](const QDate &a, const QDate &b) { return !b.isValid() ? false : (!a.isValid() || a < b); };
     const auto timeLess = [](const QTime &a, const QTime &b) { return !b.isValid() ? false : (!a.isValid() || a < b); };
-    if (dateLess(highestDate, inspectionDate))
+    if (dateLess(highestReport->date, inspectionDate))
         return true;
-    if (dateLess(inspectionDate, highestDate))
+    if (dateLess(inspectionDate, highestReport->date))
         return false;
-    return !timeLess(inspectionTimeFrom, highestTime);
-}
-
-void KAVReportSynchronisation::carryHighestReport(bool on)
-{
-    for (const QMetaObject::Connection &connection : qAsConst(m_highestConnections))
-        QObject::disconnect(connection);
-    m_highestConnections.clear();
-    m_highest = HighestReport();
-    m_carryHighest = false;
-    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
-    if (!on || !reports)
-        return;
-    m_carryHighest = true;
-    const auto forget = [this]() { m_highest = HighestReport(); };
-    m_highestConnections << connect(reports, &QAbstractItemModel::modelReset, this, forget);
-    m_highestConnections << connect(reports, &QAbstractItemModel::layoutChanged, this, forget);
-    m_highestConnections << connect(reports, &QAbstractItemModel::rowsRemoved, this, forget);
-    m_highestConnections << connect(reports, &QAbstractItemModel::rowsMoved, this, forget);
-    // Rows added anywhere but at the end change the rows after them.
-    m_highestConnections << connect(reports, &QAbstractItemModel::rowsInserted, this,
-                                    [this, reports](const QModelIndex &, int, int last) {
-                                        if (last + 1 != reports->rowCount())
-                                            m_highest = HighestReport();
-                                    });
-}
-
-void KAVReportSynchronisation::noteAppendedReport(int row)
-{
-    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
-    if (!m_carryHighest || !m_highest.known || !reports)
-        return;
-    // Only a row behind every other one can be taken on as the scan would take it.
-    if (row < 0 || row + 1 != reports->rowCount() || row <= m_highest.row) {
-        m_highest = HighestReport();
-        return;
-    }
-    const QString number = reports->valueAt(row, NumberField).toString();
-    const int value = KavReportNumber::value(number);
-    const QChar letter = KavReportNumber::indexLetter(number);
-    if (value > m_highest.number
-        || (value == m_highest.number && !letter.isNull() && (m_highest.letter.isNull() || m_highest.letter < letter))) {
-        m_highest.row = row;
-        m_highest.number = value;
-        m_highest.letter = letter;
-    }
+    return !timeLess(inspectionTimeFrom, highestReport->timeFrom);
 }
 
 void KAVReportSynchronisation::relinkDocuments(int newId)
@@ -825,8 +930,8 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
                                               "werden."),
                                            query.lastError()));
     };
-    const auto run = [&](const QString &sql, const QVariantMap &values) {
-        QSqlQuery query(db);
+    const auto run = [&](QSqlDatabase on, const QString &sql, const QVariantMap &values) {
+        QSqlQuery query(on);
         query.prepare(sql);
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
             query.bindValue(it.key(), it.value());
@@ -834,25 +939,34 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
         report(query);
         return query;
     };
-    const auto modelRowWith = [&](const QString &table, int entryId, const QString &documentName) -> int {
-        KAVSqlTableModel *model = table == QLatin1String("entry_constructionmaterial")
-                                      ? document->models().modelEntryConstructionmaterial(entryId)
-                                      : document->models().modelEntryScheduleddelivery(entryId);
-        model->fetchAll();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->valueAt(row, DocumentField).toString() == documentName
-                && model->valueAt(row, QStringLiteral("entry_id"), Qt::EditRole).toInt() == newId)
-                return model->valueAt(row, IdField, Qt::EditRole).toInt();
-        }
-        return -1;
+    // The keys of the run are there while it links the documents of its replaced reports.
+    const auto rowsOf = [this](const QString &table) {
+        const KAVReportRowKeys::Rows rows = m_diaryKeys ? m_diaryKeys->rows(table, QStringLiteral("t"))
+                                                        : KAVReportRowKeys::Rows{QStringLiteral("main.") + table
+                                                                                     + QStringLiteral(" t"),
+                                                                                 QStringLiteral("t.entry_id = :entryId"),
+                                                                                 QString()};
+        return rows.from + QStringLiteral(" WHERE ") + rows.where;
+    };
+    // The first row of the report (in the order its model shows them) that names the document.
+    const auto rowWith = [&](const QString &table, int entryId, const QString &documentName) -> int {
+        if (entryId != newId)
+            return -1;
+        QSqlQuery found = run(document->connection(),
+                              QStringLiteral("SELECT t.id FROM %1 AND t.document = :name ORDER BY t.pos LIMIT 1")
+                                  .arg(rowsOf(table)),
+                              {{QStringLiteral(":entryId"), entryId}, {QStringLiteral(":name"), documentName}});
+        return found.next() ? found.value(0).toInt() : -1;
     };
     const QVariantMap deleted{{QStringLiteral(":status1"), KavDocuments::SavedDeleted},
                               {QStringLiteral(":status2"), KavDocuments::AddedDeleted}};
-    run(QStringLiteral("UPDATE documents SET orig_record_id = record_id, orig_entry_id = entry_id WHERE (status = "
+    run(db,
+        QStringLiteral("UPDATE documents SET orig_record_id = record_id, orig_entry_id = entry_id WHERE (status = "
                        ":status1 OR status = :status2) AND orig_record_id = -1 AND orig_entry_id = -1;"),
         deleted);
     {
-        QSqlQuery rows = run(QStringLiteral("SELECT id, entry_id, tablename, documentname, record_id FROM documents "
+        QSqlQuery rows = run(db,
+                             QStringLiteral("SELECT id, entry_id, tablename, documentname, record_id FROM documents "
                                             "WHERE status = :status1 OR status = :status2;"),
                              deleted);
         QList<QVariantList> found;
@@ -861,11 +975,12 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
         for (const QVariantList &documentRow : qAsConst(found)) {
             const QString table = documentRow.at(2).toString();
             // Only these two tables have attached documents.
-            if (table != QLatin1String("entry_constructionmaterial") && table != QLatin1String("entry_scheduleddelivery"))
+            if (table != MaterialTable && table != DeliveryTable)
                 continue;
-            const int rowId = modelRowWith(table, documentRow.at(1).toInt(), documentRow.at(3).toString());
+            const int rowId = rowWith(table, documentRow.at(1).toInt(), documentRow.at(3).toString());
             if (rowId > -1 && newId > -1)
-                run(QStringLiteral("UPDATE documents SET record_id = :newid, entry_id = :newentryId, status = :status "
+                run(db,
+                    QStringLiteral("UPDATE documents SET record_id = :newid, entry_id = :newentryId, status = :status "
                                    "WHERE id = :id;"),
                     {{QStringLiteral(":newid"), rowId},
                      {QStringLiteral(":newentryId"), newId},
@@ -878,16 +993,18 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
                                {QStringLiteral(":id"), remap.rowId},
                                {QStringLiteral(":entryId"), remap.entryId},
                                {QStringLiteral(":documentname"), remap.documentName}};
-        run(QStringLiteral("UPDATE documents SET orig_record_id = record_id, orig_entry_id = entry_id WHERE tablename = "
+        run(db,
+            QStringLiteral("UPDATE documents SET orig_record_id = record_id, orig_entry_id = entry_id WHERE tablename = "
                            ":tablename AND record_id = :id AND entry_id = :entryId AND documentname = :documentname "
                            "AND orig_record_id = -1 AND orig_entry_id = -1;"),
             keys);
-        const int rowId = modelRowWith(remap.tableName, remap.entryId, remap.documentName);
+        const int rowId = rowWith(remap.tableName, remap.entryId, remap.documentName);
         if (rowId >= 0 && newId >= 0) {
             QVariantMap values = keys;
             values.insert(QStringLiteral(":newid"), rowId);
             values.insert(QStringLiteral(":newentryId"), newId);
-            run(QStringLiteral("UPDATE documents SET record_id = :newid, entry_id = :newentryId WHERE tablename = "
+            run(db,
+                QStringLiteral("UPDATE documents SET record_id = :newid, entry_id = :newentryId WHERE tablename = "
                                ":tablename AND record_id = :id AND entry_id = :entryId AND documentname = :documentname;"),
                 values);
         } else {
@@ -895,25 +1012,26 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
         }
     }
     // A name that no documents row holds is no attached document: the row loses it.
-    for (const ModelGetter getter : {&KAVDocumentModels::modelEntryConstructionmaterial, &KAVDocumentModels::modelEntryScheduleddelivery}) {
-        KAVSqlTableModel *model = (document->models().*getter)(newId);
-        model->fetchAll();
-        bool changed = false;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QString name = model->valueAt(row, DocumentField).toString();
-            if (name.isEmpty())
-                continue;
-            QSqlQuery query = run(QStringLiteral("SELECT id FROM documents WHERE tablename = :tablename AND record_id = "
-                                                 ":recorId AND documentname = :documentname;"),
-                                  {{QStringLiteral(":tablename"), model->tableName()},
-                                   {QStringLiteral(":recorId"), model->valueAt(row, IdField, Qt::EditRole)},
-                                   {QStringLiteral(":documentname"), name}});
-            if (query.isActive() && !query.next()) {
-                model->setValueAt(row, DocumentField, QStringLiteral(""));
-                changed = true;
-            }
+    for (const QString &table : {MaterialTable, DeliveryTable}) {
+        QList<QPair<int, QString>> named;
+        {
+            QSqlQuery rows = run(document->connection(),
+                                 QStringLiteral("SELECT t.id, t.document FROM %1 AND t.document <> '' ORDER BY t.pos")
+                                     .arg(rowsOf(table)),
+                                 {{QStringLiteral(":entryId"), newId}});
+            while (rows.next())
+                named.append(qMakePair(rows.value(0).toInt(), rows.value(1).toString()));
         }
-        if (changed)
-            model->submitAllFetched();
+        for (const auto &row : qAsConst(named)) {
+            QSqlQuery query = run(db,
+                                  QStringLiteral("SELECT id FROM documents WHERE tablename = :tablename AND record_id = "
+                                                 ":recorId AND documentname = :documentname;"),
+                                  {{QStringLiteral(":tablename"), table},
+                                   {QStringLiteral(":recorId"), row.first},
+                                   {QStringLiteral(":documentname"), row.second}});
+            if (query.isActive() && !query.next())
+                run(document->connection(), QStringLiteral("UPDATE main.%1 SET document = '' WHERE id = :id").arg(table),
+                    {{QStringLiteral(":id"), row.first}});
+        }
     }
 }

@@ -1,10 +1,15 @@
-// The table importers: the rows of one exchange report copied into the category models of the
-// new report under new ids, the pictures and the dictation inserted into the diary. One
-// description per table drives the copy; nothing here is submitted or reverted (the report
-// import does that for the whole report).
+// The table importers: the rows of one exchange report copied into the report tables of the
+// diary under new ids, as the report's category models would store them, the pictures and the
+// dictation inserted into the diary. One description per table drives the copy. During a run of
+// reports the rows of each table are read once for the whole file, in the order of its reports
+// (ReportRowCursor), and each report takes its own as it comes; outside a run a report's rows are
+// read from the whole table. Nothing here is committed or taken back (the report import does
+// that for the whole report).
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
+#include "ovxidgenerator.h"
 #include "kavtableids.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
@@ -14,14 +19,14 @@
 #include <QSqlRecord>
 #include <QVector>
 
+#include <climits>
 #include <functional>
 
 using RowCopyModelGetter = KAVSqlTableModel *(KAVDocumentModels::*)(int);
 
 struct KAVReportSynchronisation::RowCopy {
-    RowCopy(const char *table, const char *query, const char *written, const char *emptyTexts)
+    RowCopy(const char *table, const char *written, const char *emptyTexts)
         : table(table)
-        , query(query)
         , written(written)
         , emptyTexts(emptyTexts)
     {
@@ -33,7 +38,6 @@ struct KAVReportSynchronisation::RowCopy {
         ModelGetter model;
     };
     const char *table;
-    const char *query;
     // Columns written besides entry_id, space separated.
     const char *written;
     // Columns whose null becomes an empty text.
@@ -41,26 +45,69 @@ struct KAVReportSynchronisation::RowCopy {
     // One model, or the models by the row's type.
     ModelGetter model = nullptr;
     QList<TypedModel> typedModels;
-    // Further values bound to the query besides :entryId.
-    QVariantMap binds;
+    // The rows of one workforce row of the report only (its id in the file; -1: all rows).
+    int workforceId = -1;
     // Changes the field map before the append.
     std::function<void(QHash<QString, QVariant> &fields, const QSqlRecord &row)> adjust;
     // After a successful append: the id of the new row.
     std::function<void(int id, const QSqlRecord &exchangeRow)> appended;
-    // Rows written straight into the table are numbered 1, 2, 3 ... per model (pos), in the
-    // order of the query, as the report import numbers the rows of the models.
+    // The rows are numbered 1, 2, 3 ... per model (pos), in the order read.
     bool numberPositions = false;
 };
 
 namespace {
 const QString EntryIdField = QStringLiteral("entry_id");
+
+// What is read of each report table of the file: the columns (after entry_id), and the order of
+// a report's rows when it is not the order of the table's rows.
+const struct TableRead {
+    const char *table;
+    const char *columns;
+    const char *order;
+} TableReads[] = {
+    {"entry_attendee", "id, company_id, comment, pos", nullptr},
+    {"entry_workforce", "id, company_id, comment, person_count, person_type, man_hours, pos", nullptr},
+    {"entry_time_recording", "id, workforce_id, person_count, person_type, time_from, time_to, breaks, hours, pos",
+     nullptr},
+    {"entry_progress", "id, type, description, company_id, date, roomname, roombook_number, pos, image_cnt", nullptr},
+    {"entry_task", "id, type, description, company_id, pos", nullptr},
+    // In the order of their positions, so that the positions numbered anew keep it.
+    {"entry_photo", "id, pos, type, photo_image_id, company_id, caption, comment, date, relation_id", "t.pos, t.id"},
+    {"entry_constructionmeasure", "id, description, timefrom, timeto, company_id, location, kks, pos", nullptr},
+    {"entry_constructionmaterial",
+     "id, material, quantity, unit, process, company_id, material_temperature, conditions, workflow, note, document, pos",
+     nullptr},
+    {"entry_scheduleddelivery", "id, deliverynumber, deliveryindex, deliverydate, company_id, comment, document, pos",
+     nullptr},
+    {"entry_telephone_notice", "id, description, company_id, time, pos", nullptr},
+    {"entry_concern", "id, description, company_id, pos", nullptr},
+    {"entry_equipment",
+     "id, equipment, operating_zone, company_id, entry_time, exit_time, operating_time, downtime, downtime_reasons, "
+     "comment, pos",
+     nullptr},
+};
+const QString TimeRecordingTable = QStringLiteral("entry_time_recording");
+const QString PhotoPictures = QStringLiteral("#pictures");
+
+const TableRead *tableRead(const QString &table)
+{
+    for (const TableRead &read : TableReads) {
+        if (table == QLatin1String(read.table))
+            return &read;
+    }
+    return nullptr;
+}
+
+// The columns read (after the report's id, and the workforce row's for the time recording).
+QString readColumns(const TableRead &read)
+{
+    QStringList columns{QStringLiteral("t.entry_id")};
+    for (const QString &column : QString::fromLatin1(read.columns).split(QStringLiteral(", ")))
+        columns << QStringLiteral("t.") + column;
+    return columns.join(QStringLiteral(", "));
+}
 const QString IdField = QStringLiteral("id");
 const QString TypeField = QStringLiteral("type");
-
-QStringList words(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
 
 // The table kind of the model a getter gives; -1 for none.
 int tableKindOf(RowCopyModelGetter getter)
@@ -108,33 +155,28 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
                                                QSqlDatabase exchangeDb, const QString &filePath)
 {
     QString error;
-    QSqlQuery *query = m_exchangeQueries.prepared(exchangeDb, QString::fromLatin1(copy.query), &error);
-    if (query) {
-        query->bindValue(QStringLiteral(":entryId"), exchangeId);
-        for (auto it = copy.binds.constBegin(); it != copy.binds.constEnd(); ++it)
-            query->bindValue(it.key(), it.value());
-        if (!query->exec())
-            error = query->lastError().text();
-        else if (!query->isActive())
-            return 0;
-    }
-    if (!query || !error.isEmpty()) {
+    const QString table = QString::fromLatin1(copy.table);
+    QVector<QSqlRecord> rows;
+    if (!readReportRows(table, exchangeId, copy.workforceId, exchangeDb, rows, &error)) {
         box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
-            tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
-                .arg(QString::fromLatin1(copy.table), filePath, error));
+            tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3").arg(table, filePath, error));
         return -1;
     }
-
+    // The lists of the importers' own texts, split once.
+    static QHash<const char *, QStringList> split;
+    const auto words = [](const char *text) {
+        auto found = split.constFind(text);
+        if (found == split.constEnd())
+            found = split.insert(text, QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        return found.value();
+    };
     const QStringList written = words(copy.written);
     const QStringList emptyTexts = words(copy.emptyTexts);
-    QVector<QSqlRecord> rows;
-    while (query->next())
-        rows.append(query->record());
     // Rows written straight into their table take their ids as one block of its generator, in
     // the order a row at a time would have drawn them.
     int nextRowId = 0;
-    if (m_rowsIntoTables && !rows.isEmpty()) {
-        nextRowId = document->ids().drawTableIds(QString::fromLatin1(copy.table), rows.size());
+    if (!rows.isEmpty()) {
+        nextRowId = drawIds(table, rows.size());
         if (nextRowId <= 0)
             return -1;
     }
@@ -148,7 +190,7 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
         }
     }
     int count = 0;
-    QHash<int, int> positions; // rows written straight per table kind
+    QHash<int, int> positions; // rows numbered per table kind
     for (const QSqlRecord &row : qAsConst(rows)) {
         RowCopyModelGetter getter = copy.model;
         if (!getter) {
@@ -174,22 +216,12 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
         }
         if (copy.adjust)
             copy.adjust(fields, row);
-        int rowId = 0;
-        if (m_rowsIntoTables) {
-            // The models of a new report are not in use: the row goes straight into its table.
-            const int kind = tableKindOf(getter);
-            if (copy.numberPositions)
-                fields.insert(QStringLiteral("pos"), ++positions[kind]);
-            rowId = kind < 0 ? 0 : document->models().insertEntryRow(kind, fields, nextRowId++);
-            if (rowId <= 0)
-                return -1;
-        } else {
-            KAVSqlTableModel *model = (document->models().*getter)(newId);
-            const int newRow = model->appendRow(fields);
-            if (newRow < 0)
-                return -1;
-            rowId = model->valueAt(newRow, IdField, Qt::EditRole).toInt();
-        }
+        const int kind = tableKindOf(getter);
+        if (copy.numberPositions)
+            fields.insert(QStringLiteral("pos"), ++positions[kind]);
+        const int rowId = kind < 0 ? 0 : writeEntryRow(kind, table, fields, nextRowId++);
+        if (rowId <= 0)
+            return -1;
         if (copy.appended)
             copy.appended(rowId, row);
         ++count;
@@ -200,7 +232,7 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
 int KAVReportSynchronisation::importAttendees(int newId, int exchangeId, QSqlDatabase exchangeDb,
                                               const QString &filePath)
 {
-    RowCopy copy{"entry_attendee", "SELECT id, company_id, comment, pos FROM entry_attendee WHERE entry_id = :entryId;",
+    RowCopy copy{"entry_attendee",
                  "company_id comment pos", "comment"};
     copy.model = &KAVDocumentModels::modelEntryAttendee;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
@@ -211,8 +243,6 @@ int KAVReportSynchronisation::importWorkforce(int newId, int exchangeId, QSqlDat
 {
     pairs.clear();
     RowCopy copy{"entry_workforce",
-                 "SELECT id, company_id, comment, person_count, person_type, man_hours, pos FROM entry_workforce "
-                 "WHERE entry_id = :entryId;",
                  "company_id comment person_count person_type man_hours pos", "comment person_type"};
     copy.model = &KAVDocumentModels::modelEntryWorkforce;
     copy.appended = [&pairs](int id, const QSqlRecord &exchangeRow) {
@@ -225,11 +255,9 @@ int KAVReportSynchronisation::importTimeRecording(int newWorkforceId, int exchan
                                                   int exchangeId, QSqlDatabase exchangeDb, const QString &filePath)
 {
     RowCopy copy{"entry_time_recording",
-                 "SELECT id, person_count, person_type, time_from, time_to, breaks, hours, pos FROM "
-                 "entry_time_recording WHERE workforce_id = :workforceId AND entry_id = :entryId;",
                  "person_count person_type time_from time_to breaks hours pos", "person_type"};
     copy.model = &KAVDocumentModels::modelEntryTimeRecording;
-    copy.binds.insert(QStringLiteral(":workforceId"), exchangeWorkforceId);
+    copy.workforceId = exchangeWorkforceId;
     copy.adjust = [newWorkforceId](QHash<QString, QVariant> &fields, const QSqlRecord &) {
         fields.insert(QStringLiteral("workforce_id"), newWorkforceId);
     };
@@ -238,13 +266,12 @@ int KAVReportSynchronisation::importTimeRecording(int newWorkforceId, int exchan
 
 int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlDatabase exchangeDb,
                                              const QString &filePath, int &delays, int &obstructions,
-                                             int &acceptances, IdMap &deficiencyIds)
+                                             int &acceptances, IdMap &deficiencyIds, int *lastDeficiencyPos)
 {
     delays = obstructions = acceptances = 0;
     deficiencyIds.clear();
+    int lastPos = 0;
     RowCopy copy{"entry_progress",
-                 "SELECT id, type, description, company_id, date, roomname, roombook_number, pos, image_cnt FROM "
-                 "entry_progress WHERE entry_id = :entryId;",
                  "type roomname roombook_number description company_id date pos image_cnt",
                  "description roomname roombook_number"};
     copy.typedModels = {{1, &KAVDocumentModels::modelEntryDelay},
@@ -264,17 +291,21 @@ int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlData
             break;
         default:
             deficiencyIds.insert(exchangeRow.value(IdField).toInt(), id);
+            lastPos = qMax(lastPos, exchangeRow.value(QStringLiteral("pos")).toInt());
             break;
         }
     };
-    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
+    const int result = copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
+    if (lastDeficiencyPos)
+        *lastDeficiencyPos = lastPos;
+    return result;
 }
 
 int KAVReportSynchronisation::importTasks(int newId, int exchangeId, QSqlDatabase exchangeDb,
                                           const QString &filePath, int &directives, int &auxiliaryServices)
 {
     directives = auxiliaryServices = 0;
-    RowCopy copy{"entry_task", "SELECT id, type, description, company_id, pos FROM entry_task WHERE entry_id = :entryId;",
+    RowCopy copy{"entry_task",
                  "type description company_id pos", "description"};
     copy.typedModels = {{1, &KAVDocumentModels::modelEntryDirective}, {2, &KAVDocumentModels::modelEntryAuxiliaryservice}};
     copy.appended = [&](int, const QSqlRecord &exchangeRow) {
@@ -291,8 +322,6 @@ int KAVReportSynchronisation::importPhotos(int newId, int exchangeId, QSqlDataba
         photoCounts[i] = 0;
     // In the order of their positions, so that the positions renumbered afterwards keep it.
     RowCopy copy{"entry_photo",
-                 "SELECT id, pos, type, photo_image_id, company_id, caption, comment, date, relation_id FROM "
-                 "entry_photo WHERE entry_id = :entryId ORDER BY pos, id;",
                  "pos type photo_image_id caption comment company_id date relation_id", "caption comment"};
     copy.typedModels = {{1, &KAVDocumentModels::modelEntryPhoto1},
                         {2, &KAVDocumentModels::modelEntryPhoto2},
@@ -314,8 +343,6 @@ int KAVReportSynchronisation::importConstructionMeasures(int newId, int exchange
                                                          const QString &filePath)
 {
     RowCopy copy{"entry_constructionmeasure",
-                 "SELECT id, description, timefrom, timeto, company_id, location, kks, pos FROM "
-                 "entry_constructionmeasure WHERE entry_id = :entryId;",
                  "description timefrom timeto location kks company_id pos", "description"};
     copy.model = &KAVDocumentModels::modelEntryConstructionmeasure;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
@@ -325,8 +352,6 @@ int KAVReportSynchronisation::importConstructionMaterial(bool replacing, int new
                                                          QSqlDatabase exchangeDb, const QString &filePath)
 {
     RowCopy copy{"entry_constructionmaterial",
-                 "SELECT id, material, quantity, unit, process, company_id, material_temperature, conditions, "
-                 "workflow, note, document, pos FROM entry_constructionmaterial WHERE entry_id = :entryId;",
                  "material quantity unit process company_id material_temperature conditions workflow note document pos",
                  "material process conditions workflow note"};
     copy.model = &KAVDocumentModels::modelEntryConstructionmaterial;
@@ -342,8 +367,6 @@ int KAVReportSynchronisation::importScheduledDeliveries(bool replacing, int newI
                                                         QSqlDatabase exchangeDb, const QString &filePath)
 {
     RowCopy copy{"entry_scheduleddelivery",
-                 "SELECT id, deliverynumber, deliveryindex, deliverydate, company_id, comment, document, pos FROM "
-                 "entry_scheduleddelivery WHERE entry_id = :entryId;",
                  "deliverynumber deliveryindex deliverydate company_id comment document pos",
                  "deliverynumber deliveryindex comment"};
     copy.model = &KAVDocumentModels::modelEntryScheduleddelivery;
@@ -358,7 +381,6 @@ int KAVReportSynchronisation::importTelephoneNotices(int newId, int exchangeId, 
                                                      const QString &filePath)
 {
     RowCopy copy{"entry_telephone_notice",
-                 "SELECT id, description, company_id, time, pos FROM entry_telephone_notice WHERE entry_id = :entryId;",
                  "description company_id time pos", "description"};
     copy.model = &KAVDocumentModels::modelEntryTelephoneNotice;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
@@ -367,7 +389,7 @@ int KAVReportSynchronisation::importTelephoneNotices(int newId, int exchangeId, 
 int KAVReportSynchronisation::importConcerns(int newId, int exchangeId, QSqlDatabase exchangeDb,
                                              const QString &filePath)
 {
-    RowCopy copy{"entry_concern", "SELECT id, description, company_id, pos FROM entry_concern WHERE entry_id = :entryId;",
+    RowCopy copy{"entry_concern",
                  "description company_id pos", "description"};
     copy.model = &KAVDocumentModels::modelEntryConcern;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
@@ -377,8 +399,6 @@ int KAVReportSynchronisation::importEquipment(int newId, int exchangeId, QSqlDat
                                               const QString &filePath)
 {
     RowCopy copy{"entry_equipment",
-                 "SELECT id, equipment, operating_zone, company_id, entry_time, exit_time, operating_time, downtime, "
-                 "downtime_reasons, comment, pos FROM entry_equipment WHERE entry_id = :entryId;",
                  "equipment operating_zone company_id entry_time exit_time operating_time downtime downtime_reasons "
                  "comment pos",
                  "equipment operating_zone downtime_reasons comment"};
@@ -390,54 +410,84 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
                                            IdMap &imageIds)
 {
     imageIds.clear();
-    QString error;
-    QSqlQuery *found = m_exchangeQueries.prepared(
-        exchangeDb,
-        QStringLiteral("SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, "
-                       "image.thumbnail, image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image, "
-                       "entry_photo ON image.id=entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId;"),
-        &error);
-    if (found) {
-        found->bindValue(QStringLiteral(":entryId"), exchangeId);
-        if (!found->exec())
-            error = found->lastError().text();
-    }
-    if (!found || !error.isEmpty()) {
+    const auto failed = [this, &filePath](const QString &error) {
         box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
                 .arg(QStringLiteral("image"), filePath, error));
         return -1;
+    };
+    // The pictures of the report's photos, in the order of the photos.
+    QString error;
+    QVector<QSqlRecord> photos;
+    const auto cursor = m_cursors.find(PhotoPictures);
+    if (cursor != m_cursors.end()) {
+        if (!takeReportRows(*cursor->second, exchangeId, -1, photos, &error))
+            return failed(error);
+    } else {
+        QSqlQuery *query = m_exchangeQueries.prepared(
+            exchangeDb,
+            QStringLiteral("SELECT t.entry_id, t.photo_image_id FROM main.entry_photo t WHERE t.entry_id = :entryId "
+                           "ORDER BY t.rowid"),
+            &error);
+        if (!query)
+            return failed(error);
+        query->bindValue(QStringLiteral(":entryId"), exchangeId);
+        if (!query->exec())
+            return failed(query->lastError().text());
+        while (query->next())
+            photos.append(query->record());
+        query->finish();
     }
-    QSqlQuery &query = *found;
-    QSqlQuery insert(document->connection());
-    insert.prepare(QStringLiteral(
+    if (photos.isEmpty())
+        return 0;
+    QSqlQuery *picture = m_exchangeQueries.prepared(
+        exchangeDb,
+        QStringLiteral("SELECT id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
+                       "thumbnail_height FROM main.image WHERE id = :id"),
+        &error);
+    QSqlQuery *insert = diaryStatement(QStringLiteral(
         "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
         "thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
         ":thumbnail_width, :thumbnail_height)"));
-    while (query.next()) {
-        const int id = query.value(QStringLiteral("id")).toInt();
-        // A picture that two photos show is inserted once.
-        if (imageIds.contains(id))
+    if (!picture || !insert)
+        return failed(picture ? tr("Die Anweisung konnte nicht vorbereitet werden.") : error);
+    for (const QSqlRecord &photo : qAsConst(photos)) {
+        const QVariant shown = photo.value(1);
+        // A picture that two photos show is inserted once; a photo without its picture has none.
+        if (shown.isNull() || imageIds.contains(shown.toInt()))
             continue;
+        picture->bindValue(QStringLiteral(":id"), shown);
+        if (!picture->exec())
+            return failed(picture->lastError().text());
+        if (!picture->next()) {
+            picture->finish();
+            continue;
+        }
+        const int id = picture->value(0).toInt();
         for (const char *name : {"image", "thumbnail"}) {
             const QString field = QString::fromLatin1(name);
-            const QVariant bytes = query.value(field);
-            insert.bindValue(QLatin1Char(':') + field, bytes.isNull() ? QByteArray("") : bytes.toByteArray());
-            const QVariant contentType = query.value(field + QStringLiteral("_ct"));
-            insert.bindValue(QLatin1Char(':') + field + QStringLiteral("_ct"),
-                             contentType.isNull() ? QVariant(QVariant::String) : contentType);
-            insert.bindValue(QLatin1Char(':') + field + QStringLiteral("_width"), query.value(field + QStringLiteral("_width")));
-            insert.bindValue(QLatin1Char(':') + field + QStringLiteral("_height"),
-                             query.value(field + QStringLiteral("_height")));
+            const QVariant bytes = picture->value(field);
+            insert->bindValue(QLatin1Char(':') + field, bytes.isNull() ? QByteArray("") : bytes.toByteArray());
+            const QVariant contentType = picture->value(field + QStringLiteral("_ct"));
+            insert->bindValue(QLatin1Char(':') + field + QStringLiteral("_ct"),
+                              contentType.isNull() ? QVariant(QVariant::String) : contentType);
+            insert->bindValue(QLatin1Char(':') + field + QStringLiteral("_width"),
+                              picture->value(field + QStringLiteral("_width")));
+            insert->bindValue(QLatin1Char(':') + field + QStringLiteral("_height"),
+                              picture->value(field + QStringLiteral("_height")));
         }
-        if (!insert.exec()) {
-            box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
-                tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
-                    .arg(QStringLiteral("image"), filePath, insert.lastError().text()));
-            return -1;
-        }
-        imageIds.insert(id, insert.lastInsertId().toInt());
+        picture->finish();
+        const bool inserted = insert->exec();
+        const int newId = insert->lastInsertId().toInt();
+        const QString insertError = inserted ? QString() : insert->lastError().text();
+        insert->finish();
+        if (!inserted)
+            return failed(insertError);
+        imageIds.insert(id, newId);
     }
+    // Outside a transaction nothing drops the statement later.
+    if (document->transactions().depth() == 0)
+        document->transactions().statements().clear();
     return 0;
 }
 
@@ -468,4 +518,145 @@ int KAVReportSynchronisation::importAudio(int exchangeAudioId, QSqlDatabase exch
         return -1;
     }
     return insert.lastInsertId().toInt();
+}
+
+bool KAVReportSynchronisation::openReportRowCursors(QSqlDatabase exchangeDb, QString *error)
+{
+    closeReportRowCursors();
+    // The order of the run's reports (the report query's), then the order of a report's rows.
+    const QString reportOrder = QStringLiteral("e.inspection_date, e.inspection_time_from, e.id");
+    const auto open = [&](const QString &name, const QString &sql) {
+        auto cursor = std::make_unique<ReportRowCursor>(exchangeDb);
+        cursor->query.setForwardOnly(true);
+        if (!cursor->query.exec(sql)) {
+            *error = cursor->query.lastError().text();
+            return false;
+        }
+        m_cursors.emplace(name, std::move(cursor));
+        return true;
+    };
+    for (const TableRead &read : TableReads) {
+        const QString table = QString::fromLatin1(read.table);
+        // A time recording belongs to a workforce row of its own report, in that row's order.
+        const bool times = table == TimeRecordingTable;
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM main.%2 t %3JOIN main.entry e ON e.id = t.entry_id ORDER BY %4, %5")
+                .arg(readColumns(read), table,
+                     times ? QStringLiteral("JOIN main.entry_workforce w ON w.id = t.workforce_id AND w.entry_id = "
+                                            "t.entry_id ")
+                           : QString(),
+                     reportOrder,
+                     times ? QStringLiteral("w.rowid, t.rowid")
+                           : (read.order ? QString::fromLatin1(read.order) : QStringLiteral("t.rowid")));
+        if (!open(table, sql))
+            return false;
+    }
+    // The pictures of each report's photos, the picture itself read when the report needs it.
+    return open(PhotoPictures, QStringLiteral("SELECT t.entry_id, t.photo_image_id FROM main.entry_photo t JOIN main.entry "
+                                              "e ON e.id = t.entry_id ORDER BY %1, t.rowid")
+                                   .arg(reportOrder));
+}
+
+void KAVReportSynchronisation::closeReportRowCursors()
+{
+    m_cursors.clear();
+    m_reportsMet.clear();
+}
+
+bool KAVReportSynchronisation::takeReportRows(ReportRowCursor &cursor, int exchangeId, int workforceId,
+                                              QVector<QSqlRecord> &rows, QString *error)
+{
+    while (!cursor.ended) {
+        if (!cursor.atRow) {
+            if (!cursor.query.next()) {
+                cursor.ended = true;
+                if (cursor.query.lastError().type() != QSqlError::NoError) {
+                    *error = cursor.query.lastError().text();
+                    return false;
+                }
+                break;
+            }
+            cursor.atRow = true;
+        }
+        const int entryId = cursor.query.value(0).toInt();
+        if (entryId == exchangeId) {
+            // The rows of another workforce row of the report wait for their turn.
+            if (workforceId >= 0 && cursor.query.value(2).toInt() != workforceId)
+                break;
+            rows.append(cursor.query.record());
+            cursor.atRow = false;
+            continue;
+        }
+        // Rows of a report met before (left out, or failed before it took them) are passed over;
+        // a later report's rows wait for it.
+        if (!m_reportsMet.contains(entryId))
+            break;
+        cursor.atRow = false;
+    }
+    return true;
+}
+
+bool KAVReportSynchronisation::readReportRows(const QString &table, int exchangeId, int workforceId,
+                                              QSqlDatabase exchangeDb, QVector<QSqlRecord> &rows, QString *error)
+{
+    const auto cursor = m_cursors.find(table);
+    if (cursor != m_cursors.end())
+        return takeReportRows(*cursor->second, exchangeId, workforceId, rows, error);
+    // Outside a run: the report's rows from the whole table.
+    const TableRead *read = tableRead(table);
+    if (!read) {
+        *error = tr("Unbekannte Tabelle.");
+        return false;
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM main.%2 t WHERE t.entry_id = :entryId").arg(readColumns(*read), table);
+    if (workforceId >= 0)
+        sql += QStringLiteral(" AND t.workforce_id = :workforceId");
+    sql += QStringLiteral(" ORDER BY ") + (read->order ? QString::fromLatin1(read->order) : QStringLiteral("t.rowid"));
+    QSqlQuery *query = m_exchangeQueries.prepared(exchangeDb, sql, error);
+    if (!query)
+        return false;
+    query->bindValue(QStringLiteral(":entryId"), exchangeId);
+    if (workforceId >= 0)
+        query->bindValue(QStringLiteral(":workforceId"), workforceId);
+    if (!query->exec()) {
+        *error = query->lastError().text();
+        return false;
+    }
+    while (query->next())
+        rows.append(query->record());
+    query->finish();
+    return true;
+}
+
+int KAVReportSynchronisation::drawIds(const QString &table, int count)
+{
+    if (!m_holdIds)
+        return document->ids().drawTableIds(table, count);
+    if (count < 1)
+        return 0;
+    // While a run holds the counters, each is read once and written once before the commit.
+    auto next = m_nextIds.find(table);
+    if (next == m_nextIds.end()) {
+        const int first = OvxIdGenerator::nextId(document->connection(), table, &document->transactions().statements());
+        if (first <= 0)
+            return 0;
+        next = m_nextIds.insert(table, first);
+    }
+    const int id = next.value();
+    if (id > INT_MAX - count)
+        return 0;
+    next.value() = id + count;
+    m_idsDrawn.insert(table);
+    return id;
+}
+
+bool KAVReportSynchronisation::storeHeldIds()
+{
+    for (const QString &table : qAsConst(m_idsDrawn)) {
+        if (!OvxIdGenerator::storeCounter(document->connection(), table, m_nextIds.value(table) - 1,
+                                          &document->transactions().statements()))
+            return false;
+    }
+    m_idsDrawn.clear();
+    return true;
 }

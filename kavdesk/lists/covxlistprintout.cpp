@@ -88,7 +88,7 @@ void COvxListPrintout::break_page(QPainter &painter)
 
 void COvxListPrintout::discardOutput(QPainter &painter)
 {
-    if (output_mode == PrinterMode && printer)
+    if (output_mode == ovx::PrintOutput::Printer && printer)
         printer->abort();
     painter.end();
     open_pdf_when_done = false;

@@ -316,12 +316,12 @@ void COvxMangelListeDialog::unrelatedImagesOutputChanged(int state)
 
 void COvxMangelListeDialog::print_clicked()
 {
-    printList(0);
+    printList(ovx::PrintOutput::Printer);
 }
 
 void COvxMangelListeDialog::pdf_output_clicked()
 {
-    printList(1);
+    printList(ovx::PrintOutput::PdfFile);
 }
 
 void COvxMangelListeDialog::read_data()
@@ -467,7 +467,7 @@ void COvxMangelListeDialog::saveSettings(const QList<int> &companyIds)
     }
 }
 
-void COvxMangelListeDialog::printList(int mode)
+void COvxMangelListeDialog::printList(ovx::PrintOutput output)
 {
     QBitArray flags(3);
     flags.setBit(0, currentReportRadio->isChecked());
@@ -489,7 +489,7 @@ void COvxMangelListeDialog::printList(int mode)
     const QString pdfName = defaultPdfName();
     const QString folder =
         m_document && !m_document->filepath().isEmpty() ? QFileInfo(m_document->filepath()).absolutePath() : QString();
-    const bool toPdf = mode == 1;
+    const bool toPdf = output == ovx::PrintOutput::PdfFile;
 
     if (m_kind == TimeRecording || m_kind == Equipment) {
         bool done = false;
@@ -499,7 +499,7 @@ void COvxMangelListeDialog::printList(int mode)
                                   folder);
         } else {
             COvxPrintoutEquipment printout(this, m_document->connection(), m_entryId, {});
-            done = printout.print(mode, flags, sortBits, dateFilter, from, to, companyIds, companyListOutput, pdfName,
+            done = printout.print(output, flags, sortBits, dateFilter, from, to, companyIds, companyListOutput, pdfName,
                                   folder);
         }
         if (done)

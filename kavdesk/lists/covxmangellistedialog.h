@@ -4,6 +4,8 @@
 // equipment): scope, firm filter, rows without a firm, date range, sort order and photo or firm
 // list options; prints on the printer or into a PDF file. Its choices are remembered in the
 // settings group MangelPrintDialog, shared by all kinds.
+#include "ovxprintoutput.h"
+
 #include <QBitArray>
 #include <QDate>
 #include <QDialog>
@@ -98,7 +100,8 @@ private:
     void read_data();
     void loadSettings();
     void saveSettings(const QList<int> &companyIds);
-    void printList(int mode);
+    // To the printer or to a PDF file.
+    void printList(ovx::PrintOutput output);
     // The firm name of a company row; empty when there is none.
     QString firmName(int id) const;
 

@@ -62,10 +62,10 @@ int COvxPrintFirmList::blocksPerPage() const
 
 void COvxPrintFirmList::print(bool separateLists, bool pdf, const QString &pdfName, const QString &folder)
 {
-    set_output_mode(pdf ? PdfMode : PrinterMode);
+    set_output_mode(pdf ? ovx::PrintOutput::PdfFile : ovx::PrintOutput::Printer);
     if (!create_printer())
         return;
-    const bool ready = pdf ? choose_pdf_file(pdfName, true, CompanyListPdf, folder) : setup_output(pdfName, true);
+    const bool ready = pdf ? choose_pdf_file(pdfName, true, PdfFolder::CompanyList, folder) : setup_output(pdfName, true);
     if (!ready)
         return;
     QPainter painter(printer);

@@ -298,11 +298,11 @@ bool COvxPrintoutEquipment::getEquipmentCompanyData(const QBitArray &flags, cons
     return true;
 }
 
-bool COvxPrintoutEquipment::print(int mode, const QBitArray &flags, const QBitArray &sortBits, bool dateFilterOn,
-                                  QDate fromDate, QDate toDate, const QList<int> &companyIds, int &companyListOutput,
-                                  const QString &defaultPdfName, const QString &folder)
+bool COvxPrintoutEquipment::print(ovx::PrintOutput output, const QBitArray &flags, const QBitArray &sortBits,
+                                  bool dateFilterOn, QDate fromDate, QDate toDate, const QList<int> &companyIds,
+                                  int &companyListOutput, const QString &defaultPdfName, const QString &folder)
 {
-    if (!prepare_output(mode != 0 ? PdfMode : PrinterMode, folder, defaultPdfName, true, ListPdf))
+    if (!prepare_output(output, folder, defaultPdfName, true, PdfFolder::List))
         return false;
     QPainter painter(printer);
     prepareListPage(painter);

@@ -23,7 +23,7 @@ class COvxPrintoutEquipment : public COvxListPrintout
 public:
     COvxPrintoutEquipment(QObject *parent, const QSqlDatabase &db, int entryId, const QList<int> &reportIds);
 
-    bool print(int mode, const QBitArray &flags, const QBitArray &sortBits, bool dateFilterOn, QDate fromDate,
+    bool print(ovx::PrintOutput output, const QBitArray &flags, const QBitArray &sortBits, bool dateFilterOn, QDate fromDate,
                QDate toDate, const QList<int> &companyIds, int &companyListOutput, const QString &defaultPdfName,
                const QString &folder);
     bool getEquipmentData(COvxSectionColumn &col1, COvxSectionColumn &col2, COvxSectionColumn &col3,

@@ -21,9 +21,9 @@ COvxPrintoutFormblatt::COvxPrintoutFormblatt(QObject *parent, const QSqlDatabase
         captions << texts->text(n);
 }
 
-void COvxPrintoutFormblatt::print(int mode)
+void COvxPrintoutFormblatt::print(ovx::PrintOutput output)
 {
-    if (!begin_output(mode == 0 ? PrinterMode : PdfMode, QString(), true))
+    if (!begin_output(output, QString(), true))
         return;
     QPainter painter(printer);
     prepareListPage(painter);

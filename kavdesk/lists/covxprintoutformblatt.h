@@ -10,8 +10,8 @@ class COvxPrintoutFormblatt : public COvxPrintout
 public:
     explicit COvxPrintoutFormblatt(QObject *parent, const QSqlDatabase &db);
 
-    // Mode 0 printer, any other a PDF file chosen in the save dialog.
-    void print(int mode);
+    // To the printer, or to a PDF file chosen in the save dialog.
+    void print(ovx::PrintOutput output);
     // Pages and boxes on an open painter after the page layout (the print run's steps 4 to 8).
     void render(QPainter &painter);
     int countPages() const;

@@ -298,7 +298,7 @@ bool COvxPrintoutTimeRecording::print(bool pdf, const QBitArray &selection, cons
     m_from = fromDate;
     m_to = toDate;
     m_companyIds = companyIds;
-    if (!prepare_output(pdf ? PdfMode : PrinterMode, folder, pdfName, true, ListPdf))
+    if (!prepare_output(pdf ? ovx::PrintOutput::PdfFile : ovx::PrintOutput::Printer, folder, pdfName, true, PdfFolder::List))
         return false;
     QPainter painter(printer);
     prepareListPage(painter);

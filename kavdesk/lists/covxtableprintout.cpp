@@ -27,7 +27,7 @@ COvxTablePrintout::COvxTablePrintout(QObject *parent, const QSqlDatabase &db, in
 {
     dateCol = date2Col = textCol = idCol = photoCountCol = 0;
     // Annex captions of defect photos: title, blank, description (no colon).
-    defect_caption_mode = 2;
+    defect_caption_colon = false;
 }
 
 void COvxTablePrintout::printThreeColumnTable(bool toPdf, const QString &fileName, double s0, double s1, double s2,
@@ -42,20 +42,21 @@ void COvxTablePrintout::printFourColumnTable(bool toPdf, const QString &fileName
     printTable(toPdf, fileName, {s0, s1, s2, s3}, folder);
 }
 
-bool COvxTablePrintout::prepareOutput(int mode, const QString &folder, const QString &fileName, bool ask)
+bool COvxTablePrintout::prepareOutput(ovx::PrintOutput output, const QString &folder, const QString &fileName,
+                                      bool ask)
 {
-    set_output_mode(mode);
+    set_output_mode(output);
     if (!create_printer())
         return false;
-    if (mode == PdfMode)
-        return choose_pdf_file(fileName, ask, ListPdf, folder);
+    if (output == ovx::PrintOutput::PdfFile)
+        return choose_pdf_file(fileName, ask, PdfFolder::List, folder);
     return setup_output(fileName, ask);
 }
 
 void COvxTablePrintout::printTable(bool toPdf, const QString &fileName, const QVector<double> &shares,
                                    const QString &folder)
 {
-    if (!prepareOutput(toPdf ? PdfMode : PrinterMode, folder, fileName, true))
+    if (!prepareOutput(toPdf ? ovx::PrintOutput::PdfFile : ovx::PrintOutput::Printer, folder, fileName, true))
         return;
     QPainter painter(printer);
     prepareListPage(painter);

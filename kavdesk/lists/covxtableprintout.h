@@ -34,7 +34,7 @@ public:
                                const QString &folder);
     void printFourColumnTable(bool toPdf, const QString &fileName, double s0, double s1, double s2, double s3,
                               const QString &folder);
-    bool prepareOutput(int mode, const QString &folder, const QString &fileName, bool ask);
+    bool prepareOutput(ovx::PrintOutput output, const QString &folder, const QString &fileName, bool ask);
 
     // The table on an open painter after the page layout: font fitting (false after the
     // "cannot format" message), both passes and, with four columns, the annexes.

@@ -29,7 +29,7 @@ void KAVListPrintoutProvider::printEmptyForm(QWidget *parent, KAVDocument *docum
 {
     COvxPrintout::setMessageParent(parent);
     COvxPrintoutFormblatt printout(parent, document->connection());
-    printout.print(0);
+    printout.print(ovx::PrintOutput::Printer);
 }
 
 void kavWireLists()

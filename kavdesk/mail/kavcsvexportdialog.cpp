@@ -9,6 +9,7 @@
 #include "kavhelpers.h"
 #include "ovxhelpers.h"
 #include "ovxerrorboxes.h"
+#include "ovxoutputfile.h"
 
 #include <QBitArray>
 #include <QButtonGroup>
@@ -211,7 +212,7 @@ const char *KAVCDataExportDialog::fileNamePart(int category)
 QString KAVCDataExportDialog::proposedFileName() const
 {
     const char *part = fileNamePart(m_category);
-    return part ? projectName + QStringLiteral(" - ") + tr(part) : QString();
+    return part ? ovx::projectFileName(QStringLiteral("%1 - %2"), projectName, {tr(part)}) : QString();
 }
 
 void KAVCDataExportDialog::fillTableChoice()

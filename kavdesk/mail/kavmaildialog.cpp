@@ -217,7 +217,7 @@ void KAVMailDialog::slotDocumentOpened(KAVDocument *document)
     m_lists->setModel(m_document->models().modelAddresslist());
     m_lists->hideAllColumns();
     m_lists->setColumnHiddenByName(NameField, false);
-    m_lists->setColumnWidthByName(NameField, KAVTableView::ShareOfRest, 100);
+    m_lists->setColumnWidthByName(NameField, ovx::ColumnWidth::ShareOfRest, 100);
     m_lists->adjustColumnWidths();
     m_entries->setModel(nullptr);
     m_entries->setEnabled(false);
@@ -331,10 +331,10 @@ void KAVMailDialog::showEntries(int addresslistId)
     m_entries->hideAllColumns();
     for (const QString &field : {ActiveField, BccField, TypeField, LastnameField, CompanyField, EmailField})
         m_entries->setColumnHiddenByName(field, false);
-    m_entries->setColumnWidthByName(ActiveField, KAVTableView::MinimumWidth, 0);
-    m_entries->setColumnWidthByName(BccField, KAVTableView::FixedWidth, 30);
+    m_entries->setColumnWidthByName(ActiveField, ovx::ColumnWidth::HeaderMinimum, 0);
+    m_entries->setColumnWidthByName(BccField, ovx::ColumnWidth::Fixed, 30);
     for (const QString &field : EntryFields)
-        m_entries->setColumnWidthByName(field, KAVTableView::ShareOfRest, 25);
+        m_entries->setColumnWidthByName(field, ovx::ColumnWidth::ShareOfRest, 25);
     m_entries->adjustColumnWidths();
     m_entries->setSortingEnabled(false);
     m_entries->setEnabled(true);
@@ -588,7 +588,7 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
     const QString pdf = m_document->tempFiles().createKept(QStringLiteral("pdf"));
     if (!pdf.isEmpty()) {
         COvxPrintoutReport printout(this, m_document->connection(), {m_entryId});
-        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
     }
     if (pdf.isEmpty() || !isPdf(pdf)) {
         ovx::critical(this, tr("Fehler"), tr("Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden."));
@@ -604,7 +604,7 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
     message->subject = fillPlaceholders(m_subject->text(), project, number, dateText);
     message->body = fillPlaceholders(m_body->toPlainText(), project, number, dateText);
     message->attachments.clear();
-    message->attachments << ovx::MailAttachment{pdf, ovx::safeFileName(tr("%1 - %2.pdf").arg(project, number))};
+    message->attachments << ovx::MailAttachment{pdf, ovx::projectFileName(tr("%1 - %2.pdf"), project, {number})};
 
     QStringList taken;
     if (m_attachDocuments->isChecked()) {

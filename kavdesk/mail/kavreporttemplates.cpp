@@ -9,6 +9,7 @@
 #include "ncreport.h"
 #include "ncreportpreviewwindow.h"
 #include "opener.h"
+#include "ovxoutputfile.h"
 #include "ovxprintsupport.h"
 
 #include <QDir>
@@ -76,8 +77,8 @@ QString KAVReportTemplates::projectDataPdfFolder(const QString &diaryFolder)
 
 QString KAVReportTemplates::projectDataPdfName(const QString &folder, const QString &projectName)
 {
-    return folder + QLatin1Char('/') + kavSafeFileName(projectName) + QStringLiteral(" - ") +
-           tr(" Projektdatenblatt.pdf");
+    return folder + QLatin1Char('/') +
+           ovx::projectFileName(QStringLiteral("%1 - %2"), projectName, {tr(" Projektdatenblatt.pdf")});
 }
 
 void KAVReportTemplates::printProjectDataSheet(QWidget *window, const QString &programFolder,

@@ -20,8 +20,9 @@ const QString LogoFolderKey = QStringLiteral("Logo/logo directory");
 class KavLogoStore : public OvxLogoStore
 {
 public:
-    explicit KavLogoStore(KAVDocument &document)
+    KavLogoStore(KAVDocument &document, KAVLogoFolder &folder)
         : m_document(document)
+        , m_folder(folder)
     {
     }
     QSqlDatabase database() const override { return m_document.connection(); }
@@ -36,11 +37,11 @@ public:
     QString chooseLogoFile(QWidget *parent) override
     {
         const QString file = ovx::getOpenFileName(parent, QCoreApplication::translate("COvxProjectLogoPanel", "Logo auswählen"),
-                                                  QDir::toNativeSeparators(COvxProjectLogoDialog::logoFolder()),
+                                                  QDir::toNativeSeparators(m_folder.folder()),
                                                   QCoreApplication::translate("COvxProjectLogoPanel",
                                                                               "Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"));
         if (!file.isEmpty())
-            COvxProjectLogoDialog::setLogoFolder(QFileInfo(file).absolutePath());
+            m_folder.setFolder(QFileInfo(file).absolutePath());
         return file;
     }
     void reportError(const QString &doing, const QSqlError &error) override
@@ -51,18 +52,22 @@ public:
 
 private:
     KAVDocument &m_document;
+    KAVLogoFolder &m_folder;
 };
 } // namespace
 
-std::function<QString()> COvxProjectLogoDialog::logoFolder = [] {
+QString KAVSettingsLogoFolder::folder() const
+{
     return QSettings().value(LogoFolderKey, QCoreApplication::applicationDirPath()).toString();
-};
-std::function<void(const QString &)> COvxProjectLogoDialog::setLogoFolder = [](const QString &folder) {
-    QSettings().setValue(LogoFolderKey, folder);
-};
+}
 
-COvxProjectLogoDialog::COvxProjectLogoDialog(KAVDocument &document, QWidget *parent)
-    : OvxLogoDialog(std::make_unique<KavLogoStore>(document), parent)
+void KAVSettingsLogoFolder::setFolder(const QString &folder)
+{
+    QSettings().setValue(LogoFolderKey, folder);
+}
+
+COvxProjectLogoDialog::COvxProjectLogoDialog(KAVDocument &document, KAVLogoFolder &folder, QWidget *parent)
+    : OvxLogoDialog(std::make_unique<KavLogoStore>(document, folder), parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/4 Stammdaten/07-stammdaten-logo.ico")));
     findChild<QPushButton *>(QStringLiteral("pbOk"))->setIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-ok.png")));

@@ -1,12 +1,19 @@
 #pragma once
 // kavdesk's project logos: the shared logo dialog over a document's diary (its one row of table kav,
-// pictures within the photo size), the file dialog starting in the print configuration's logo
-// folder.
+// pictures within the photo size), the file dialog starting in the logo folder it was given.
+#include "kavprintingservice.h"
 #include "ovxlogodialog.h"
 
-#include <functional>
-
 class KAVDocument;
+
+// The logo folder kept under the settings key "Logo/logo directory" (default the program
+// folder), for a program without the print configuration.
+class KAVSettingsLogoFolder : public KAVLogoFolder
+{
+public:
+    QString folder() const override;
+    void setFolder(const QString &folder) override;
+};
 
 using COvxProjectLogoPanel = OvxLogoPanel;
 
@@ -14,12 +21,7 @@ class COvxProjectLogoDialog : public OvxLogoDialog
 {
     Q_OBJECT
 public:
-    // The logos of the document's diary, which must stay open while the dialog runs.
-    explicit COvxProjectLogoDialog(KAVDocument &document, QWidget *parent = nullptr);
-
-    // The folder the logo file dialog starts in and remembers: the print configuration's, which
-    // the program installs; without it the settings key "Logo/logo directory" (default the
-    // program folder).
-    static std::function<QString()> logoFolder;
-    static std::function<void(const QString &)> setLogoFolder;
+    // The logos of the document's diary, which must stay open while the dialog runs; the logo
+    // file dialog starts in the folder and remembers the chosen one there (not owned).
+    COvxProjectLogoDialog(KAVDocument &document, KAVLogoFolder &folder, QWidget *parent = nullptr);
 };

@@ -8,7 +8,7 @@ namespace {
 constexpr int CompactHeight = 125;
 }
 
-KAVCompanyDialog::KAVCompanyDialog(int mode, QWidget *parent)
+KAVCompanyDialog::KAVCompanyDialog(Choice choice, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::KAVCompanyDialogClass>())
 {
@@ -20,24 +20,24 @@ KAVCompanyDialog::KAVCompanyDialog(int mode, QWidget *parent)
     setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::WindowContextHelpButtonHint);
 
     QString title;
-    switch (mode) {
-    case PersonMode:
+    switch (choice) {
+    case Choice::Person:
         m_kind = PersonKind;
         title = tr("Am Bau beteiligte Person anlegen");
         ui->lbl_type->setText(tr("Typ:"));
         break;
-    case PersonOrCompanyMode:
+    case Choice::PersonOrCompany:
         title = tr("Am Bau beteiligte Person / Baufirma anlegen");
         ui->rdBt_addPerson->setChecked(false);
         ui->rdBt_addCompany->setChecked(true);
         break;
-    default:
+    case Choice::Company:
         title = tr("Gewerk / Baufirma anlegen");
         break;
     }
     setWindowTitle(title);
     setToolTip(title);
-    if (mode != PersonOrCompanyMode) {
+    if (choice != Choice::PersonOrCompany) {
         ui->gBx_changeType->hide();
         resize(width(), CompactHeight);
     }

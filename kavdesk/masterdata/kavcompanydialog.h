@@ -1,6 +1,6 @@
 #pragma once
 // The small form in which the user creates one new person or trade/company from a company
-// chooser of a report grid: company, last name and type, and in mode 3 which of the two it is.
+// chooser of a report grid: company, last name and type, and, where the user chooses, which of the two it is.
 // It writes nothing; the chooser appends the row to company list 1 or 2.
 #include <QDialog>
 #include <QString>
@@ -16,10 +16,10 @@ class KAVCompanyDialog : public QDialog
     Q_OBJECT
 public:
     // What the dialog may create.
-    enum Mode {
-        CompanyMode = 1,         // a trade or company (list 2)
-        PersonMode = 2,          // a person (list 1)
-        PersonOrCompanyMode = 3, // the user chooses
+    enum class Choice {
+        Company,         // a trade or company (list 2)
+        Person,          // a person (list 1)
+        PersonOrCompany, // the user chooses
     };
     // The kinds, equal to the company lists' category values.
     enum Kind {
@@ -27,7 +27,7 @@ public:
         CompanyKind = 2,
     };
 
-    KAVCompanyDialog(int mode, QWidget *parent = nullptr);
+    KAVCompanyDialog(Choice choice, QWidget *parent = nullptr);
     ~KAVCompanyDialog() override;
 
     // The texts as typed (untrimmed) and the kind, valid after the dialog ran.

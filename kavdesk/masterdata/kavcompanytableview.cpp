@@ -1,7 +1,6 @@
 #include "kavcompanytableview.h"
 
 #include "kavsqltablemodel.h"
-#include "ovxevents.h"
 
 namespace {
 // The persons every new diary starts with (Bauherr, Bauleitung, Architekt).
@@ -14,13 +13,6 @@ bool isPresetPerson(int id)
 KAVCompanyTableView::KAVCompanyTableView(QWidget *parent)
     : KAVTableView(parent)
 {
-}
-
-void KAVCompanyTableView::customEvent(QEvent *event)
-{
-    if (event->type() == QEvent::Type(OvxEditableState))
-        return;
-    KAVTableView::customEvent(event);
 }
 
 bool KAVCompanyTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

@@ -27,10 +27,9 @@ KAVProjectDataView *KAVMasterDataProvider::createProjectData(KAVMainWindow *wind
                      &KAVProjectDataWidget::slot_rehighlight);
     if (auto *form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry))
         QObject::connect(dialog, &KAVProjectDataWidget::si_updateEntryWidget, form, &KAVEntryWidget::updateGui);
-    if (kavServices().lists) {
-        if (QAction *print = window->form().action(QStringLiteral("actionFilePrintCompanyList")))
-            QObject::connect(dialog, &KAVProjectDataWidget::si_printCompanyList, print, &QAction::trigger);
-    }
+    if (kavServices().lists)
+        QObject::connect(dialog, &KAVProjectDataWidget::si_printCompanyList, window->form().actionFilePrintCompanyList,
+                         &QAction::trigger);
     // "Drucken" on the project data shows the data sheet once the report templates are wired.
     if (kavServices().dataExport)
         QObject::connect(dialog, &KAVProjectDataWidget::si_printProjectdata, window->listCommands(),
@@ -42,7 +41,10 @@ KAVProjectDataView *KAVMasterDataProvider::createProjectData(KAVMainWindow *wind
 
 void KAVMasterDataProvider::runProjectLogos(QWidget *parent, KAVDocument *document)
 {
-    COvxProjectLogoDialog dialog(*document, parent);
+    // The print configuration's logo folder; without the printout the one in the settings.
+    static KAVSettingsLogoFolder settingsFolder;
+    KAVLogoFolder &folder = kavServices().printing ? kavServices().printing->logoFolder() : settingsFolder;
+    COvxProjectLogoDialog dialog(*document, folder, parent);
     ovx::execDialog(&dialog);
 }
 

@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "kavprinttextmodel.h"
+#include "ovxwindowstaterestore.h"
 #include "ui_kavprinttextseditor.h"
 
 #include <QHeaderView>
@@ -22,11 +23,10 @@ KAVPrintTextsEditor::KAVPrintTextsEditor(KAVPrintTextModel *model, QWidget *pare
     connect(ui->pushButtonOk, &QPushButton::clicked, this, &KAVPrintTextsEditor::saveTexts);
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &KAVPrintTextsEditor::reject);
     connect(ui->pb_factoryDefaults, &QPushButton::clicked, this, &KAVPrintTextsEditor::restoreFactoryDefaults);
-    QSettings settings;
-    restoreGeometry(settings.value(GeometryKey).toByteArray());
+    ovx::restoreStoredGeometry(this, GeometryKey);
     ui->tableView->setModel(m_model);
-    ui->tableView->horizontalHeader()->restoreState(settings.value(HeaderHKey).toByteArray());
-    ui->tableView->verticalHeader()->restoreState(settings.value(HeaderVKey).toByteArray());
+    ovx::restoreStoredState(ui->tableView->horizontalHeader(), HeaderHKey);
+    ovx::restoreStoredState(ui->tableView->verticalHeader(), HeaderVKey);
     ui->tableView->resizeColumnsToContents();
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
 }

@@ -14,6 +14,7 @@
 #include "kavsqltablemodel.h"
 #include "ui_kavprojectdatawidget.h"
 #include "ovxerrorboxes.h"
+#include "ovxwindowstaterestore.h"
 
 #include <QCheckBox>
 #include <QMetaMethod>
@@ -90,7 +91,7 @@ KAVProjectDataWidget::KAVProjectDataWidget(QWidget *parent)
     setEnabled(false);
     setUpCompanyTables();
     // The form's size leaves too little room for its inputs with larger fonts.
-    if (!restoreGeometry(QSettings().value(GeometryKey).toByteArray()))
+    if (!ovx::restoreStoredGeometry(this, GeometryKey))
         resize(size().expandedTo(minimumSizeHint()));
 
     // Each box of the sheet's choice switches the input beside it.

@@ -82,8 +82,8 @@ void KAVDocumentImagePort::setModified()
     m_document->changes().mark();
 }
 
-std::unique_ptr<KAVTextEditorSession> KAVDocumentImagePort::createTextEditor(const QColor &colour, int mode,
+std::unique_ptr<KAVTextEditorSession> KAVDocumentImagePort::createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose,
                                                                              QWidget *parent)
 {
-    return std::make_unique<KAVTextEditorSessionOf<KAVTextEditor>>(colour, mode, parent);
+    return std::make_unique<KAVTextEditorSessionOf<KAVTextEditor>>(colour, purpose, parent);
 }

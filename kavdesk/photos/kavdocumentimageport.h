@@ -15,7 +15,7 @@ public:
     // written in one transaction; the report's photo model is written with it.
     int insertSketch(int entryId, int photoCategory, const QPixmap &picture, QString *error) override;
     void setModified() override;
-    std::unique_ptr<KAVTextEditorSession> createTextEditor(const QColor &colour, int mode, QWidget *parent) override;
+    std::unique_ptr<KAVTextEditorSession> createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent) override;
 
 private:
     KAVDocument *m_document;

@@ -254,14 +254,14 @@ void KAVImageManagerWidget::setCategoryAndEntry(int category, int entryId)
         m_grid->setColumnHiddenByName(field, false);
     if (companies) {
         m_grid->setColumnHiddenByName(QStringLiteral("company_id"), false);
-        m_grid->setColumnWidthByName(QStringLiteral("caption"), KAVTableView::ShareOfRest, 20);
-        m_grid->setColumnWidthByName(second, KAVTableView::ShareOfRest, 40);
-        m_grid->setColumnWidthByName(QStringLiteral("date"), KAVTableView::FixedWidth, 70);
-        m_grid->setColumnWidthByName(QStringLiteral("company_id"), KAVTableView::ShareOfRest, 40);
+        m_grid->setColumnWidthByName(QStringLiteral("caption"), ovx::ColumnWidth::ShareOfRest, 20);
+        m_grid->setColumnWidthByName(second, ovx::ColumnWidth::ShareOfRest, 40);
+        m_grid->setColumnWidthByName(QStringLiteral("date"), ovx::ColumnWidth::Fixed, 70);
+        m_grid->setColumnWidthByName(QStringLiteral("company_id"), ovx::ColumnWidth::ShareOfRest, 40);
     } else {
-        m_grid->setColumnWidthByName(QStringLiteral("caption"), KAVTableView::ShareOfRest, 30);
-        m_grid->setColumnWidthByName(second, KAVTableView::ShareOfRest, 30);
-        m_grid->setColumnWidthByName(QStringLiteral("date"), KAVTableView::ShareOfRest, 40);
+        m_grid->setColumnWidthByName(QStringLiteral("caption"), ovx::ColumnWidth::ShareOfRest, 30);
+        m_grid->setColumnWidthByName(second, ovx::ColumnWidth::ShareOfRest, 30);
+        m_grid->setColumnWidthByName(QStringLiteral("date"), ovx::ColumnWidth::ShareOfRest, 40);
     }
     setEnabled(true);
 

@@ -37,18 +37,17 @@ QFont installedFont(QFont font)
     return font;
 }
 
-QString pdfKindKey(int kind)
+QString pdfFolderKey(COvxPrintout::PdfFolder folder)
 {
-    switch (kind) {
-    case COvxPrintout::CompanyListPdf:
+    switch (folder) {
+    case COvxPrintout::PdfFolder::CompanyList:
         return QStringLiteral("PDFExport/stdCompanyListPDFDir");
-    case COvxPrintout::ListPdf:
+    case COvxPrintout::PdfFolder::List:
         return QStringLiteral("PDFExport/stdDeficiencyListPDFDir");
-    case COvxPrintout::ReportPdf:
+    case COvxPrintout::PdfFolder::Report:
         return QStringLiteral("PDFExport/stdEntryPDFDir");
-    default:
-        return QString();
     }
+    return QString();
 }
 } // namespace
 
@@ -90,9 +89,9 @@ QWidget *COvxPrintout::messageParent()
     return g_messageParent;
 }
 
-void COvxPrintout::set_output_mode(int mode)
+void COvxPrintout::set_output_mode(ovx::PrintOutput output)
 {
-    output_mode = mode;
+    output_mode = output;
 }
 
 bool COvxPrintout::create_printer()
@@ -104,9 +103,9 @@ bool COvxPrintout::create_printer()
     return true;
 }
 
-bool COvxPrintout::begin_output(int mode, const QString &filePath, bool ask)
+bool COvxPrintout::begin_output(ovx::PrintOutput output, const QString &filePath, bool ask)
 {
-    set_output_mode(mode);
+    set_output_mode(output);
     return create_printer() && setup_output(filePath, ask);
 }
 
@@ -135,7 +134,7 @@ bool COvxPrintout::setup_output(const QString &filePath, bool ask)
     if (!printer)
         return false;
     switch (output_mode) {
-    case PrinterMode: {
+    case ovx::PrintOutput::Printer: {
         printer->setResolution(300);
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setOutputFormat(QPrinter::NativeFormat);
@@ -145,7 +144,7 @@ bool COvxPrintout::setup_output(const QString &filePath, bool ask)
         compute_margins();
         return true;
     }
-    case PdfMode: {
+    case ovx::PrintOutput::PdfFile: {
         const QString folder = filePath.isEmpty() ? pdf_directory : QFileInfo(filePath).absolutePath();
         const QString start = ovx::joinFolderAndFileName(folder.isEmpty() ? pdf_directory : folder,
                                                          QFileInfo(filePath).fileName());
@@ -166,7 +165,7 @@ bool COvxPrintout::setup_output(const QString &filePath, bool ask)
         }
         return set_pdf_target(path);
     }
-    case PreviewMode: {
+    case ovx::PrintOutput::Preview: {
         printer->setResolution(150);
         paper_rect = printer->paperRect(QPrinter::DevicePixel).toRect();
         preview_files.clear();
@@ -184,12 +183,12 @@ bool COvxPrintout::setup_output(const QString &filePath, bool ask)
     }
 }
 
-bool COvxPrintout::choose_pdf_file(const QString &filePath, bool ask, int kind, const QString &defaultFolder)
+bool COvxPrintout::choose_pdf_file(const QString &filePath, bool ask, PdfFolder remembered, const QString &defaultFolder)
 {
     if (!printer)
         return false;
     const QString fallback = ovx::pdfDefaultFolder(defaultFolder);
-    const QString key = pdfKindKey(kind);
+    const QString key = pdfFolderKey(remembered);
     QString folder = key.isEmpty() ? QString() : QSettings().value(key, fallback).toString();
     if (folder.isEmpty())
         folder = QFileInfo(filePath).absolutePath();
@@ -261,7 +260,7 @@ void COvxPrintout::prepareListPage(QPainter &painter)
 
 QSize COvxPrintout::page_size() const
 {
-    if (output_mode == PreviewMode)
+    if (output_mode == ovx::PrintOutput::Preview)
         return preview_page.size();
     if (!printer)
         return QSize();
@@ -270,7 +269,7 @@ QSize COvxPrintout::page_size() const
 
 void COvxPrintout::new_page(QPainter &)
 {
-    if (output_mode == PreviewMode) {
+    if (output_mode == ovx::PrintOutput::Preview) {
         save_preview_page();
         preview_page.fill(Qt::white);
     } else if (printer) {
@@ -344,10 +343,10 @@ void COvxPrintout::finish_output(bool complete)
             pdf_file.clear();
         }
     }
-    if (output_mode == PdfMode) {
+    if (output_mode == ovx::PrintOutput::PdfFile) {
         if (open_pdf_when_done && !pdf_file.isEmpty() && QFileInfo(pdf_file).size() > 0)
             ovx::Opener::instance()->openFile(pdf_file);
-    } else if (output_mode == PreviewMode) {
+    } else if (output_mode == ovx::PrintOutput::Preview) {
         if (preview_files.size() < page_count)
             save_preview_page();
         COvxPrintPreview preview(QApplication::activeWindow(), preview_files);

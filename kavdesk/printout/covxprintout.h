@@ -6,6 +6,7 @@
 // derived printout draws its body between content_top and page_bottom; coordinates are device
 // pixels from the top left of the printable area.
 #include "covxtextblock.h"
+#include "ovxprintoutput.h"
 
 #include <QFont>
 #include <QImage>
@@ -31,10 +32,8 @@ class COvxPrintout : public QObject, public OvxPageFrame
 {
     Q_OBJECT
 public:
-    // Output modes.
-    enum { PrinterMode = 0, PdfMode = 1, PreviewMode = 2 };
-    // Remembered PDF folders (settings group PDFExport) by kind.
-    enum { CompanyListPdf = 1, ListPdf = 2, ReportPdf = 3 };
+    // The remembered folder (settings group PDFExport) a PDF file's save dialog starts in.
+    enum class PdfFolder { CompanyList, List, Report };
     // Reads the diary on db (the document's connection), which must stay open while it prints.
     COvxPrintout(QObject *parent, const QSqlDatabase &db, const QString &title);
     ~COvxPrintout() override;
@@ -45,11 +44,11 @@ public:
     static void setMessageParent(QWidget *parent);
     static QWidget *messageParent();
 
-    void set_output_mode(int mode);
+    void set_output_mode(ovx::PrintOutput output);
     bool create_printer();
     bool setup_output(const QString &filePath, bool ask);
-    bool choose_pdf_file(const QString &filePath, bool ask, int kind, const QString &defaultFolder);
-    bool begin_output(int mode, const QString &filePath, bool ask);
+    bool choose_pdf_file(const QString &filePath, bool ask, PdfFolder folder, const QString &defaultFolder);
+    bool begin_output(ovx::PrintOutput output, const QString &filePath, bool ask);
     void compute_margins();
     void prepare_page_layout(QPainter &painter);
     // The list printouts' start: antialiased, a black pen two wide, then the page layout.
@@ -68,7 +67,8 @@ public:
     void read_image(int imageId, QImage &target);
 
     QStringList split_text_to_width(QPainter &painter, int width, const QString &text);
-    static QString compose_photo_caption(const COvxTextBlockList &parts, int mode);
+    // The five caption parts in three lines, a colon or only a space after the title.
+    static QString compose_photo_caption(const COvxTextBlockList &parts, bool colonAfterTitle);
     static QString compose_photo_caption_compact(const COvxTextBlockList &parts);
     static QString join_lines(const COvxTextBlockList &lines);
 
@@ -80,7 +80,7 @@ public:
     QString page_line_text() const;
 
     QPrinter *printer = nullptr;
-    int output_mode = PrinterMode;
+    ovx::PrintOutput output_mode = ovx::PrintOutput::Printer;
     bool display_empty = false;
     bool signature_line = false;
     QString pdf_directory;

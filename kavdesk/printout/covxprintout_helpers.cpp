@@ -25,9 +25,9 @@ QString COvxPrintout::join_lines(const COvxTextBlockList &lines)
     return join_caption_lines(textsOf(lines));
 }
 
-QString COvxPrintout::compose_photo_caption(const COvxTextBlockList &parts, int mode)
+QString COvxPrintout::compose_photo_caption(const COvxTextBlockList &parts, bool colonAfterTitle)
 {
-    return compose_caption(textsOf(parts), mode == 1);
+    return compose_caption(textsOf(parts), colonAfterTitle);
 }
 
 QString COvxPrintout::compose_photo_caption_compact(const COvxTextBlockList &parts)

@@ -14,14 +14,14 @@ COvxPrintoutReport::COvxPrintoutReport(QObject *parent, const QSqlDatabase &db, 
     signature_line = true;
 }
 
-bool COvxPrintoutReport::prepare_output(int mode, const QString &defaultFolder, const QString &filePath, bool ask,
-                                        int kind)
+bool COvxPrintoutReport::prepare_output(ovx::PrintOutput output, const QString &defaultFolder, const QString &filePath,
+                                        bool ask, PdfFolder remembered)
 {
-    set_output_mode(mode);
+    set_output_mode(output);
     if (!create_printer())
         return false;
-    if (mode == PdfMode)
-        return choose_pdf_file(filePath, ask, kind, defaultFolder);
+    if (output == ovx::PrintOutput::PdfFile)
+        return choose_pdf_file(filePath, ask, remembered, defaultFolder);
     return setup_output(filePath, ask);
 }
 

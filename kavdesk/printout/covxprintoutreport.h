@@ -29,7 +29,8 @@ class COvxPrintoutReport : public COvxPrintout
 public:
     COvxPrintoutReport(QObject *parent, const QSqlDatabase &db, const QList<int> &reportIds);
 
-    bool prepare_output(int mode, const QString &defaultFolder, const QString &filePath, bool ask, int kind);
+    bool prepare_output(ovx::PrintOutput output, const QString &defaultFolder, const QString &filePath, bool ask,
+                        PdfFolder remembered);
     static bool is_table_empty(const COvxSectionColumn &column);
     static QString format_removal_deadline(const QString &isoDate);
     static QString format_recovery_deadline(const QString &isoDate);
@@ -39,7 +40,7 @@ public:
     static QString format_stored_time(const QVariant &value);
 
     // Print run.
-    void print(int mode, const QString &filePath, bool ask, const QString &defaultFolder);
+    void print(ovx::PrintOutput output, const QString &filePath, bool ask, const QString &defaultFolder);
     // The print run for the shell's choice of output (a PDF file with the question where).
     void print(KAVReportOutput output, const QString &filePath, const QString &defaultFolder);
     bool render_report(QPainter &painter);
@@ -223,8 +224,8 @@ protected:
     // The three-column section being printed cannot be fitted even at 6 pt: its text wraps
     // anywhere.
     bool wrap_anywhere = false;
-    // Mode of compose_photo_caption for the compact captions of defect photos.
-    int defect_caption_mode = 1;
+    // The compact captions of defect photos: a colon after the title.
+    bool defect_caption_colon = true;
 
 private:
     // Where the columns of a table and its lines lie.

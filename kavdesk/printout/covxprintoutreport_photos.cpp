@@ -176,7 +176,7 @@ void COvxPrintoutReport::photo_slot_caption(QPainter &, int code, int slot, int 
     if (!ovx::isColumnCaption(code, slot)) {
         text = join_lines(parts);
     } else if (category == 2) {
-        text = compose_photo_caption(parts, defect_caption_mode);
+        text = compose_photo_caption(parts, defect_caption_colon);
         withTail = true;
     } else {
         text = compose_photo_caption_compact(parts);

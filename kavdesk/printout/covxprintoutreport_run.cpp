@@ -54,27 +54,27 @@ void COvxPrintoutReport::print(KAVReportOutput output, const QString &filePath, 
     // The viewer's output is the printer mode's temporary PDF.
     switch (output) {
     case KAVReportOutput::PdfFile:
-        print(PdfMode, filePath, true, defaultFolder);
+        print(ovx::PrintOutput::PdfFile, filePath, true, defaultFolder);
         return;
     case KAVReportOutput::Preview:
-        print(PreviewMode, filePath, false, defaultFolder);
+        print(ovx::PrintOutput::Preview, filePath, false, defaultFolder);
         return;
     case KAVReportOutput::Viewer:
         break;
     }
-    print(PrinterMode, filePath, false, defaultFolder);
+    print(ovx::PrintOutput::Printer, filePath, false, defaultFolder);
 }
 
-void COvxPrintoutReport::print(int mode, const QString &filePath, bool ask, const QString &defaultFolder)
+void COvxPrintoutReport::print(ovx::PrintOutput output, const QString &filePath, bool ask, const QString &defaultFolder)
 {
     if (report_ids.isEmpty())
         return;
-    if (mode == PrinterMode) {
+    if (output == ovx::PrintOutput::Printer) {
         const QString folder = ovx::privateTempDir();
         if (folder.isEmpty())
             return;
         const QString path = folder + tr("/Ostrand.pdf");
-        print(PdfMode, path, false, defaultFolder);
+        print(ovx::PrintOutput::PdfFile, path, false, defaultFolder);
         // Opened only when this run wrote it completely.
         if (pdf_file == path && QFileInfo(path).size() > 0) {
             auto *opener = new PDFReaderTimer(path);
@@ -83,10 +83,10 @@ void COvxPrintoutReport::print(int mode, const QString &filePath, bool ask, cons
         return;
     }
     pdf_file.clear();
-    if (!prepare_output(mode, defaultFolder, filePath, ask, ReportPdf))
+    if (!prepare_output(output, defaultFolder, filePath, ask, PdfFolder::Report))
         return;
     QPainter painter;
-    const bool started = mode == PreviewMode ? painter.begin(&preview_page) : painter.begin(printer);
+    const bool started = output == ovx::PrintOutput::Preview ? painter.begin(&preview_page) : painter.begin(printer);
     if (!started) {
         pdf_file.clear();
         finish_output(false);

@@ -4,7 +4,6 @@
 #include "covxconfigdialog.h"
 #include "covxprintout.h"
 #include "covxprintoutreport.h"
-#include "covxprojectlogodialog.h"
 #include "covxtexts.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
@@ -45,6 +44,22 @@ void KAVPrintoutProvider::runPrintTexts(QWidget *parent)
     ovx::execDialog(&editor);
 }
 
+namespace {
+// The logo folder of the print configuration.
+class ConfigLogoFolder : public KAVLogoFolder
+{
+public:
+    QString folder() const override { return COvxConfig::instance()->logo_directory; }
+    void setFolder(const QString &folder) override { COvxConfig::instance()->logo_directory = folder; }
+};
+} // namespace
+
+KAVLogoFolder &KAVPrintoutProvider::logoFolder()
+{
+    static ConfigLogoFolder folder;
+    return folder;
+}
+
 void kavWirePrintout()
 {
     // Loaded settings replace what the print configuration and the print texts hold, so that
@@ -56,7 +71,4 @@ void kavWirePrintout()
     });
     static KAVPrintoutProvider provider;
     kavServices().printing = &provider;
-    // The logo dialog starts in the configuration's logo folder and remembers the new one there.
-    COvxProjectLogoDialog::logoFolder = [] { return COvxConfig::instance()->logo_directory; };
-    COvxProjectLogoDialog::setLogoFolder = [](const QString &folder) { COvxConfig::instance()->logo_directory = folder; };
 }

@@ -14,6 +14,7 @@ public:
     void printReports(QWidget *parent, KAVDocument *document, const QList<int> &entryIds, KAVReportOutput output,
                       const QString &fileName, const QString &folder) override;
     void runPrintTexts(QWidget *parent) override;
+    KAVLogoFolder &logoFolder() override;
 };
 
 // Also registers KAVPrintoutProvider.

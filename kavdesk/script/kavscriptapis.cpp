@@ -138,10 +138,9 @@ void KAVScriptGuiAPI::shellExec(const QString &file)
     ovx::Opener::instance()->openFile(file);
 }
 
-KAVScriptIoStream::KAVScriptIoStream(const QString &filepath, int mode, QObject *parent)
+KAVScriptIoStream::KAVScriptIoStream(const QString &filepath, QIODevice::OpenMode openMode, QObject *parent)
     : QObject(parent)
 {
-    const QIODevice::OpenMode openMode(mode);
     if ((openMode & QIODevice::WriteOnly) && !(openMode & (QIODevice::ReadOnly | QIODevice::Append))) {
         m_output = std::make_unique<ovx::OutputFile>(filepath);
         if (m_output->open() && m_output->device())
@@ -241,10 +240,10 @@ void KAVScriptIoAPI::install(QScriptEngine *engine, const KAVScriptFileGrants *g
                    {"Text", QIODevice::Text}});
 }
 
-QObject *KAVScriptIoAPI::openFileStream(const QString &filepath, int mode)
+QObject *KAVScriptIoAPI::openFileStream(const QString &filepath, int flags)
 {
     if (!m_grants || !m_grants->allows(filepath))
         return nullptr;
-    auto *stream = new KAVScriptIoStream(filepath, mode, this);
+    auto *stream = new KAVScriptIoStream(filepath, QIODevice::OpenMode(flags), this);
     return stream->isOpen() ? stream : nullptr;
 }

@@ -4,6 +4,7 @@
 // object with "api", the QObject whose methods scripts call, and "flags", the named numbers of
 // their arguments and results. Streams reach only the process's temporary folder and the files
 // the user chose in a dialog of the same run.
+#include <QIODevice>
 #include <QObject>
 #include <QScriptable>
 #include <QSet>
@@ -66,7 +67,7 @@ class KAVScriptIoStream : public QObject, protected QScriptable
 {
     Q_OBJECT
 public:
-    KAVScriptIoStream(const QString &filepath, int mode, QObject *parent);
+    KAVScriptIoStream(const QString &filepath, QIODevice::OpenMode openMode, QObject *parent);
     ~KAVScriptIoStream() override;
 
     bool isOpen() const { return m_stream != nullptr; }
@@ -96,9 +97,9 @@ public:
 
     static void install(QScriptEngine *engine, const KAVScriptFileGrants *grants);
 
-    // A stream of the file in the mode (a sum of the flags of "io"); null when the file may not
-    // be opened by scripts or does not open.
-    Q_INVOKABLE QObject *openFileStream(const QString &filepath, int mode);
+    // A stream of the file opened with the flags (the script's sum of the flags of "io"); null
+    // when the file may not be opened by scripts or does not open.
+    Q_INVOKABLE QObject *openFileStream(const QString &filepath, int flags);
 
 private:
     const KAVScriptFileGrants *m_grants;

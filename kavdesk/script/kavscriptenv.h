@@ -34,12 +34,14 @@ public:
     // The photo album of layout 0 (photoalbum-tab.js), 1 (photoalbum.js), 2 (photoalbum-ot.js)
     // or 3 (a file the user picks and confirms). False when nothing ran.
     bool runPhotoAlbumScript(KAVDocument *document, int layout);
-    // The page output of the print scripts: mode 0 the printer (after the print dialog), 1 the
-    // PDF file pdfPath, 2 a PDF file the user chooses (opened afterwards), 3 one picture file
-    // per page appended to pictureFiles (at least one, also without output). kind 0 and 1
-    // reports, 2 the empty form, 3 the company list. Hits of highlightText (when not null) are
-    // marked in flowing text. False when the output was cancelled before any script ran.
-    bool runPrintScript(int mode, int kind, KAVDocument *document, QList<int> entryIds, QString pdfPath,
+    // Where the pages of the print scripts go: the printer (after the print dialog), the PDF file
+    // pdfPath, a PDF file the user chooses (opened afterwards), or one picture file per page
+    // appended to pictureFiles (at least one, also without output).
+    enum class PrintOutput { Printer, PdfFile, ChosenPdfFile, Pictures };
+    // The pages of the print scripts to the output. kind 0 and 1 reports, 2 the empty form, 3
+    // the company list. Hits of highlightText (when not null) are marked in flowing text. False
+    // when the output was cancelled before any script ran.
+    bool runPrintScript(PrintOutput output, int kind, KAVDocument *document, QList<int> entryIds, QString pdfPath,
                         QStringList *pictureFiles, QString highlightText, bool caseSensitive, bool wholeWord);
 
     // Loads and evaluates one file of the scripts folder, or of folder when one is given; a

@@ -12,13 +12,13 @@
 #include "kavsqltablemodel.h"
 #include "opener.h"
 #include "ovxoutputfile.h"
-#include "ovxoutputfile.h"
 #include "ovxerrorboxes.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
 #include "printscriptenv.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,7 +27,6 @@
 #include <memory>
 
 namespace {
-enum PrintMode { PrinterMode = 0, PdfFileMode = 1, PdfChosenMode = 2, PictureMode = 3 };
 
 // The fourth file of a print run by kind; none for another kind.
 QString kindScript(int kind)
@@ -50,12 +49,14 @@ QString proposedPdfName(int kind, KAVDocument *document, const QList<int> &entry
     if ((kind == 0 || kind == 1) && !entryIds.isEmpty() && reports) {
         const int row = reports->rowById(entryIds.first());
         if (row >= 0)
-            return ovx::safeFileName(
-                KAVScriptEnv::tr("%1 - Bericht %2.pdf").arg(projectName, document->numbers().entryNumberShown(row)));
+            return ovx::projectFileName(KAVScriptEnv::tr("%1 - Bericht %2.pdf"), projectName,
+                                        {document->numbers().entryNumberShown(row)});
     }
     if (kind == 2)
-        return ovx::safeFileName(KAVScriptEnv::tr("%1 - Formular.pdf").arg(projectName));
-    return ovx::safeFileName(KAVScriptEnv::tr("%1.pdf").arg(projectName));
+        return ovx::projectFileName(KAVScriptEnv::tr("%1 - Formular.pdf"), projectName);
+    // Without a project name the diary's file gives the name.
+    const QString diary = document ? QFileInfo(document->filepath()).completeBaseName() : QString();
+    return ovx::projectFileName(KAVScriptEnv::tr("%1.pdf"), projectName, {}, diary);
 }
 
 // Saves a finished page picture as a temporary file of the document and lists it.
@@ -70,15 +71,15 @@ void savePicture(QPicture &picture, KAVDocument *document, QStringList *pictureF
 }
 } // namespace
 
-bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QList<int> entryIds, QString pdfPath,
+bool KAVScriptEnv::runPrintScript(PrintOutput output, int kind, KAVDocument *document, QList<int> entryIds, QString pdfPath,
                                   QStringList *pictureFiles, QString highlightText, bool caseSensitive,
                                   bool wholeWord)
 {
-    if (mode == PictureMode && !document)
+    if (output == PrintOutput::Pictures && !document)
         return false;
     std::unique_ptr<QPicture> picture;
     std::unique_ptr<QPrinter> printer;
-    if (mode == PictureMode) {
+    if (output == PrintOutput::Pictures) {
         picture = std::make_unique<QPicture>();
     } else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -86,12 +87,12 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setPageOrientation(QPageLayout::Portrait);
     }
-    if (mode == PdfChosenMode)
+    if (output == PrintOutput::ChosenPdfFile)
         pdfPath = ovx::chooseSaveFile(nullptr, tr("PDF erzeugen"), proposedPdfName(kind, document, entryIds),
                                       tr("PDF (*.pdf)"), ovx::FolderPurpose::None);
     // A PDF is written beside its name and takes it when complete.
     std::unique_ptr<ovx::OutputFile> pdf;
-    if (mode == PdfFileMode || mode == PdfChosenMode) {
+    if (output == PrintOutput::PdfFile || output == PrintOutput::ChosenPdfFile) {
         if (pdfPath.isEmpty())
             return false;
         pdf = std::make_unique<ovx::OutputFile>(pdfPath);
@@ -102,7 +103,7 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
         printer->setOutputFileName(pdf->temporaryPath());
         printer->setOutputFormat(QPrinter::PdfFormat);
     }
-    if (mode == PrinterMode) {
+    if (output == PrintOutput::Printer) {
         printer->setOutputFormat(QPrinter::NativeFormat);
         QPrintDialog dialog(printer.get());
         if (ovx::execDialog(&dialog) != QDialog::Accepted)
@@ -160,7 +161,7 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
         ovx::showFileWriteError(nullptr, pdfPath, printed ? pdf->errorString() : QString());
         return false;
     }
-    if (mode == PdfChosenMode)
+    if (output == PrintOutput::ChosenPdfFile)
         ovx::Opener::instance()->openFile(pdfPath);
     return true;
 }

@@ -15,7 +15,7 @@ QStringList KAVScriptProvider::previewSearchHit(KAVMainWindow *window, KAVDocume
     QObject::connect(&env, &KAVScriptEnv::scriptErrorOccurred, window,
                      &KAVMainWindow::slot_scriptEnv_scriptErrorOccurred);
     QStringList pages;
-    env.runPrintScript(3, 0, document, {entryId}, QString(), &pages, text, caseSensitive, wholeWord);
+    env.runPrintScript(KAVScriptEnv::PrintOutput::Pictures, 0, document, {entryId}, QString(), &pages, text, caseSensitive, wholeWord);
     return pages;
 }
 

@@ -189,8 +189,8 @@ void KAVCloudCommands::selectCloud()
     request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico");
     ovx::UserPort::instance()->ask(request);
     // The submenu of the automatic synchronisation opens below its menu, where the user goes on.
-    QMenu *sync = window()->form().menu(QStringLiteral("menuSynchronisation"));
-    QMenu *automatic = window()->form().menu(QStringLiteral("menuCloudSynchronisation"));
+    QMenu *sync = window()->form().menuSynchronisation;
+    QMenu *automatic = window()->form().menuCloudSynchronisation;
     QMenuBar *menuBar = window()->menuBar();
     if (sync && automatic && window()->isVisible()) {
         const QRect item = menuBar->actionGeometry(sync->menuAction());

@@ -10,7 +10,6 @@
 #include "ovxdocumentchanges.h"
 #include "ovxdocfiles.h"
 #include "ovxdocumentlifecycle.h"
-#include "ovxevents.h"
 
 #include <QDir>
 #include <QFile>

@@ -164,15 +164,15 @@ KAVExchangeCommands::KAVExchangeCommands(KAVMainWindow *window)
     // The exports of master data and of the diary into a folder and for a device on the USB
     // cable, and the follow-up diary.
     connectExport(form.actionExportMasterDataBySdCard,
-                  [](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(0); });
+                  [](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard); });
     connectExport(form.actionExportMasterDataByUSB,
-                  [](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(1); });
+                  [](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::Usb); });
     connectExport(form.actionExportMasterDataByEmail,
                   [](KAVReportSynchronisation &engine) { engine.exportMasterDataByMail(); });
     connectExport(form.actionExportDatabaseByEmail, [](KAVReportSynchronisation &engine) { engine.exportDatabaseByMail(); });
     connectExport(form.actionExportDatabaseBySdCard,
-                  [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(0); });
-    connectExport(form.actionExportDatabaseByUSB, [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(1); });
+                  [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(KAVReportSynchronisation::Device::SdCard); });
+    connectExport(form.actionExportDatabaseByUSB, [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(KAVReportSynchronisation::Device::Usb); });
     connect(form.actionExportMasterData, &QAction::triggered, this, &KAVExchangeCommands::exportMasterDataToNewFile);
 }
 

@@ -45,16 +45,19 @@ KAVHelpCommands::KAVHelpCommands(KAVMainWindow *window)
 
 void KAVHelpCommands::createDialogs()
 {
-    m_tipsWidget = new KAVTipsWidget(window(), false);
-    m_welcomeWidget = new KAVTipsWidget(window(), true);
-    KAVTipsWidget::Links links;
-    links.openHelp = [this](const QString &topic) { openHelp(topic); };
-    links.showTips = [this] { displayTip(); };
-    // "Musterprojekt öffnen" as in the file menu, once diaries can be opened.
-    if (window()->lifecycle())
-        links.openSampleProject = [this] { window()->form().actionOpenDemoProject->trigger(); };
-    m_welcomeWidget->setLinks(links);
+    m_tipsWidget = new KAVTipsWidget(window());
+    m_welcomeWidget = new KAVTipsWidget(window(), static_cast<KAVWelcomeLinks *>(this));
     m_languageWidget = new KAVLanguageWidget(window());
+}
+
+bool KAVHelpCommands::hasSampleProject() const
+{
+    return bool(window()->lifecycle());
+}
+
+void KAVHelpCommands::openSampleProject()
+{
+    window()->form().actionOpenDemoProject->trigger();
 }
 
 QStringList KAVHelpCommands::commands() const

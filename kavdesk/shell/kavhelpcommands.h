@@ -2,15 +2,15 @@
 // The main window's language choice, tips and welcome page, help, program information, update
 // test, spell-checking commands and the dictation manager; it keeps the tips, welcome and
 // language dialogs.
+#include "kavtipswidget.h"
 #include "kavwindowcommands.h"
 
 #include <QStringList>
 
 class KAVLanguageWidget;
-class KAVTipsWidget;
 class QNetworkReply;
 
-class KAVHelpCommands : public KAVWindowCommands
+class KAVHelpCommands : public KAVWindowCommands, private KAVWelcomeLinks
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ public:
 
     // The help of the user-interface language at a page ("/Tagesdaten.htm"), or at its start
     // page for a null topic.
-    void openHelp(const QString &topic);
+    void openHelp(const QString &topic) override;
     // The help buttons of the report editor's tabs (1 to 8).
     void openTabHelp(int tab);
     // The tips and the welcome page, modally.
@@ -48,6 +48,11 @@ public:
 
 private:
     void updateTestFinished(QNetworkReply *reply);
+    // The welcome page's links: "Musterprojekt öffnen" as in the file menu, once diaries can be
+    // opened.
+    bool hasSampleProject() const override;
+    void openSampleProject() override;
+    void showTips() override { displayTip(); }
 
     KAVTipsWidget *m_tipsWidget = nullptr;
     KAVTipsWidget *m_welcomeWidget = nullptr;

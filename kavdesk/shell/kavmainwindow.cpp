@@ -1,4 +1,5 @@
 #include "kavmainwindow.h"
+#include "ovxwindowstaterestore.h"
 
 #include "windowport.h"
 #include "kavallentrytablemodel.h"
@@ -232,22 +233,15 @@ void KAVMainWindow::setupCompleterFields()
 
 void KAVMainWindow::updateReportCommands()
 {
-    static const QStringList draftCommands{QStringLiteral("actionEntryDelete"),
-                                           QStringLiteral("actionEntryAlterNumber")};
-    for (const QString &name : KAVReportCommands::names())
-        m_form.action(name)->setEnabled(isCommandAvailable(name)
-                                        && !(m_shownReportFinished && draftCommands.contains(name)));
+    for (QAction *action : KAVReportCommands::actions(m_form))
+        action->setEnabled(isCommandAvailable(action->objectName())
+                           && !(m_shownReportFinished && KAVReportCommands::isDraftOnly(m_form, action)));
 }
 
 void KAVMainWindow::restoreWindowSettings()
 {
-    QSettings settings;
-    const QByteArray geometry = settings.value(QStringLiteral("MainWindow/geometry")).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
-    const QByteArray state = settings.value(QStringLiteral("MainWindow/windowState")).toByteArray();
-    if (!state.isEmpty())
-        restoreState(state, 0);
+    ovx::restoreStoredGeometry(this, QStringLiteral("MainWindow/geometry"));
+    ovx::restoreStoredState(this, QStringLiteral("MainWindow/windowState"), 0);
     // The search panel starts hidden, as its command stores nothing: the state above may hold
     // it shown from the last session, where it came up behind the window with its entry on.
     m_dockSearch->hide();
@@ -271,8 +265,8 @@ void KAVMainWindow::slotDocumentClosed(KAVDocument *)
     updateWindowTitle();
     m_shownReportFinished = false;
     // The document may still count as open while it tells its listeners.
-    for (const QString &name : KAVReportCommands::names())
-        m_form.action(name)->setEnabled(false);
+    for (QAction *action : KAVReportCommands::actions(m_form))
+        action->setEnabled(false);
 }
 
 void KAVMainWindow::slotCheckForSubmit()

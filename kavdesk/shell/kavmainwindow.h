@@ -94,8 +94,10 @@ public:
 
     // The exchange commands and the window's side of the exchange engine.
     KAVExchangeCommands *exchangeCommands() const { return m_exchangeCommands; }
-    // The synchronise buttons follow the open diary's automatic synchronisation; the title,
-    // the report commands and the report editor follow the document's state.
+    // The synchronise buttons follow the open diary's automatic synchronisation: exactly one of
+    // start and stop is enabled. Without a synchronisation both stay disabled. The one place
+    // that sets them, for the document controller, the commands and the synchronisation's host.
+    // The title, the report commands and the report editor follow the document's state.
     void setCloudSyncState(bool synchronised) override;
     void documentStateChanged() override;
     // "MainWindow/geometry" and "MainWindow/windowState", when stored.

@@ -13,7 +13,6 @@
 #include "kavreporteditorservice.h"
 #include "kavscriptservice.h"
 #include "kavservices.h"
-#include "ovxevents.h"
 #include "ovxhelpers.h"
 
 #include <QAbstractButton>

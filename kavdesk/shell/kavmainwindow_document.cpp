@@ -13,7 +13,6 @@
 #include "kavreporteditorport.h"
 #include "kavstartup.h"
 #include "kavtableview.h"
-#include "ovxevents.h"
 #include "ovxrecentfileswriter.h"
 
 #include <QAction>
@@ -193,7 +192,8 @@ void KAVMainWindow::restoreReportView()
         return;
     }
     gotoReport(row);
-    OvxEventsController::instance()->post(OvxSelectRow, row);
+    if (m_reportEditor)
+        m_reportEditor->selectRowInLists(row);
 }
 
 void KAVMainWindow::showFirstReport()
@@ -208,8 +208,8 @@ void KAVMainWindow::setCloudSyncState(bool synchronised)
 {
     if (!m_sync->isAvailable())
         return;
-    m_form.action(QStringLiteral("actionStartCloudSync"))->setEnabled(!synchronised);
-    m_form.action(QStringLiteral("actionStopCloudSync"))->setEnabled(synchronised);
+    m_form.actionStartCloudSync->setEnabled(!synchronised);
+    m_form.actionStopCloudSync->setEnabled(synchronised);
 }
 
 void KAVMainWindow::documentStateChanged()
@@ -248,7 +248,7 @@ void KAVMainWindow::addFileAction(QMenu *menu, const QString &path, const QStrin
 
 void KAVMainWindow::updateRecentFilesMenu()
 {
-    QMenu *menu = m_form.menu(QStringLiteral("menuFileRecent"));
+    QMenu *menu = m_form.menuFileRecent;
     menu->clear();
     for (const QString &path : qAsConst(m_recentFiles))
         addFileAction(menu, path, QStringLiteral("1 Datei/03-datei-recent.ico"), &KAVMainWindow::slot_actionRecentFile_triggered);
@@ -256,7 +256,7 @@ void KAVMainWindow::updateRecentFilesMenu()
 
 void KAVMainWindow::updateSyncFilesMenu()
 {
-    QMenu *menu = m_form.menu(QStringLiteral("menuSyncFiles"));
+    QMenu *menu = m_form.menuSyncFiles;
     menu->clear();
     const QStringList automatic = m_sync->syncFiles();
     const QStringList manual = m_sync->manualSyncFiles();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -244,6 +245,7 @@ const ActionSpec Actions[] = {
 };
 
 struct MenuSpec {
+    QMenu *KAVMainWindowForm::*member;
     const char *name;
     const char *title;
     const char *icon;     // nullptr: none
@@ -252,52 +254,52 @@ struct MenuSpec {
 
 // The menu bar's menus first, in their order, then the submenus.
 const MenuSpec Menus[] = {
-    {"menuFile", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Datei"), nullptr,
+    {&KAVMainWindowForm::menuFile, "menuFile", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Datei"), nullptr,
      "actionFileNew actionFileOpen menuFileRecent actionOpenDemoProject menuSyncFiles - actionFileSave "
      "actionFileSaveAs - actionCompactDB - actionImagesExport actionDictationManager actionDataExport - "
      "actionFileExit"},
-    {"menuDrucken", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Drucken"), nullptr,
+    {&KAVMainWindowForm::menuDrucken, "menuDrucken", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Drucken"), nullptr,
      "actionFilePreviewEntry actionFilePrintEntries actionFilePrintEmptyEntry - actionProjektdatenblatt "
      "actionEigene_Berichte actionFilePrintCompanyList - actionTimeRecording actionMangelListe actionDelayList actionObstructionList "
      "actionMeasureList actionDirectiveList actionAuxiliaryServiceList actionMaterialList actionDeliveryList "
      "actionEquipment"},
-    {"menuSynchronisation", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Synchronisation"), nullptr,
+    {&KAVMainWindowForm::menuSynchronisation, "menuSynchronisation", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Synchronisation"), nullptr,
      "menuCloudSynchronisation menuManuelle_Synchronisation"},
-    {"menuMasterData", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Stammdaten"), nullptr,
+    {&KAVMainWindowForm::menuMasterData, "menuMasterData", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Stammdaten"), nullptr,
      "actionSettingsProjectData actionSettingsCompanyList menuFirmenliste_Im_Export actionSettingsProjectLogo "
      "actionSettingsChangeUID actionExportMasterData"},
-    {"menuEntry", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Baubericht"), nullptr,
+    {&KAVMainWindowForm::menuEntry, "menuEntry", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Baubericht"), nullptr,
      "actionEntryNew actionEntryCopy actionEntryDelete actionEntryInsert actionExchangeReport_2 - "
      "actionSettingsSearch actionEntryAlterNumber actionEntryChangeUID - actionEntrySendAsEmail"},
-    {"menuSettings", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Einstellungen"), nullptr,
+    {&KAVMainWindowForm::menuSettings, "menuSettings", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Einstellungen"), nullptr,
      "actionFormatCompany actionFotos_verkleinern actionSettingsSketchSize actionSettingsLanguage "
      "actionPrintoutSettings actionSchriftarten actionDrucktexte actionVorschlagtexte actionBerichte_bearbeiten "
      "actionNumberOfBackups actionFileSizeWarning - actionStartSpellChecking - actionExportImportSettings"},
-    {"menuView", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Ansicht"), nullptr,
+    {&KAVMainWindowForm::menuView, "menuView", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Ansicht"), nullptr,
      "actionViewToolbar actionViewStatusbar actionViewEntryList actionEntrySearchByDate - actionViewPhotoAlbum "
      "actionUploadPhotoAlbum"},
-    {"menuHelp", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Hilfe"), nullptr,
+    {&KAVMainWindowForm::menuHelp, "menuHelp", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Hilfe"), nullptr,
      "actionHelpHints actionShowWelcomePage - actionHelpShowHelp - actionUpdateTest - actionHelpInfoDialog"},
 
-    {"menuFileRecent", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Vorherige Dateien..."), "1 Datei/03-datei-recent.ico",
+    {&KAVMainWindowForm::menuFileRecent, "menuFileRecent", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Vorherige Dateien..."), "1 Datei/03-datei-recent.ico",
      "actionFileRecentPlaceholder"},
-    {"menuSyncFiles", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Synchronisierte Dateien..."),
+    {&KAVMainWindowForm::menuSyncFiles, "menuSyncFiles", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Synchronisierte Dateien..."),
      "1 Datei/05-datei-synchdateien.ico", "actionSyncFilePlaceholder"},
-    {"menuCloudSynchronisation", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Automatisch"),
+    {&KAVMainWindowForm::menuCloudSynchronisation, "menuCloudSynchronisation", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Automatisch"),
      "3 Synch/01-synchronisieren-auto.ico",
      "actionSelectCloud - actionStartCloudSync actionStopCloudSync actionSyncNewCloudFile actionShowCloudSyncFiles - "
      "actionCloudSyncShortHelpMobile actionCloudSyncShortHelpNotebook"},
-    {"menuManuelle_Synchronisation", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Manuell"),
+    {&KAVMainWindowForm::menuManuelle_Synchronisation, "menuManuelle_Synchronisation", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Manuell"),
      "3 Synch/02-synchronisieren-manuell.ico",
      "actionExchangeReport menuExportReport menuExportMasterData - actionEntryImportPocketPC actionEntryExportPocketPC "
      "actionEntryExportPocketPCCompany"},
-    {"menuExportReport", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Export des Ostrands "),
+    {&KAVMainWindowForm::menuExportReport, "menuExportReport", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Export des Ostrands "),
      "3 Synch/09-synchronisieren-ostrandexport.ico",
      "actionExportDatabaseByEmail actionExportDatabaseBySdCard actionExportDatabaseByUSB"},
-    {"menuExportMasterData", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Export der Stammdaten "),
+    {&KAVMainWindowForm::menuExportMasterData, "menuExportMasterData", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Export der Stammdaten "),
      "3 Synch/10-synchronisieren-stammdatenexport.ico",
      "actionExportMasterDataByEmail actionExportMasterDataBySdCard actionExportMasterDataByUSB"},
-    {"menuFirmenliste_Im_Export", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Firmen Im-/Export"),
+    {&KAVMainWindowForm::menuFirmenliste_Im_Export, "menuFirmenliste_Im_Export", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Firmen Im-/Export"),
      "4 Stammdaten/03-stammdaten-firmenexport.ico",
      "actionImportExternalCompanies actionEntryImportTextCompany actionEntryExportTextCompany"},
 };
@@ -345,13 +347,16 @@ void KAVMainWindowForm::setupUi(QMainWindow *window)
     window->setWindowIcon(resourceIcon("icon-programm.ico"));
     window->setDockNestingEnabled(true);
 
+    // The tables below lay out menus and tool bar by object name.
+    QHash<QString, QAction *> actionsByName;
+    QHash<QString, QMenu *> menusByName;
     for (const ActionSpec &spec : Actions) {
         auto *action = new QAction(window);
         action->setObjectName(QString::fromLatin1(spec.name));
         if (spec.icon)
             action->setIcon(resourceIcon(spec.icon));
         this->*spec.member = action;
-        m_actions.insert(action->objectName(), action);
+        actionsByName.insert(action->objectName(), action);
     }
 
     centralWidget = new QWidget(window);
@@ -385,12 +390,13 @@ void KAVMainWindowForm::setupUi(QMainWindow *window)
         menu->setObjectName(QString::fromLatin1(spec.name));
         if (spec.icon)
             menu->setIcon(resourceIcon(spec.icon));
-        m_menus.insert(menu->objectName(), menu);
+        this->*spec.member = menu;
+        menusByName.insert(menu->objectName(), menu);
     }
-    for (const char *name : {"menuFileRecent", "menuSyncFiles", "menuSettings", "menuHelp", "menuView", "menuDrucken"})
-        setMenuFont(m_menus.value(QString::fromLatin1(name)));
-    m_menus.value(QStringLiteral("menuManuelle_Synchronisation"))->setToolTipsVisible(true);
-    m_menus.value(QStringLiteral("menuExportReport"))->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    for (QMenu *menu : {menuFileRecent, menuSyncFiles, menuSettings, menuHelp, menuView, menuDrucken})
+        setMenuFont(menu);
+    menuManuelle_Synchronisation->setToolTipsVisible(true);
+    menuExportReport->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     window->setMenuBar(menuBar);
 
     mainToolBar = new QToolBar(window);
@@ -406,23 +412,23 @@ void KAVMainWindowForm::setupUi(QMainWindow *window)
     window->setStatusBar(statusBar);
 
     for (int i = 0; i < int(sizeof(Menus) / sizeof(Menus[0])); ++i) {
-        QMenu *menu = m_menus.value(QString::fromLatin1(Menus[i].name));
+        QMenu *menu = this->*Menus[i].member;
         if (i < MenuBarMenus)
             menuBar->addAction(menu->menuAction());
         for (const QString &entry : entryNames(Menus[i].entries)) {
             if (entry == QLatin1String("-"))
                 menu->addSeparator();
-            else if (QMenu *submenu = m_menus.value(entry))
+            else if (QMenu *submenu = menusByName.value(entry))
                 menu->addAction(submenu->menuAction());
             else
-                menu->addAction(m_actions.value(entry));
+                menu->addAction(actionsByName.value(entry));
         }
     }
     for (const QString &entry : entryNames(ToolBarEntries)) {
         if (entry == QLatin1String("-"))
             mainToolBar->addSeparator();
         else
-            mainToolBar->addAction(m_actions.value(entry));
+            mainToolBar->addAction(actionsByName.value(entry));
     }
 
     retranslateUi(window);
@@ -440,6 +446,14 @@ void KAVMainWindowForm::retranslateUi(QMainWindow *window)
         action->setStatusTip(QString());
     }
     for (const MenuSpec &spec : Menus)
-        m_menus.value(QString::fromLatin1(spec.name))->setTitle(translated(spec.title));
+        (this->*spec.member)->setTitle(translated(spec.title));
     mainToolBar->setWindowTitle(translated(QT_TRANSLATE_NOOP("KAVMainWindowClass", "Symbolleiste")));
+}
+
+QList<QAction *> KAVMainWindowForm::actions() const
+{
+    QList<QAction *> all;
+    for (const ActionSpec &spec : Actions)
+        all << this->*spec.member;
+    return all;
 }

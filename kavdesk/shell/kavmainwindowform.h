@@ -2,7 +2,6 @@
 // The main window's form: every action, menu and submenu in order, the tool bar, the status
 // bar and the central widget, with object names, German source texts, tool tips and icons.
 // Built in code from tables; texts are translated in the context "KAVMainWindowClass".
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,9 +22,8 @@ public:
     void setupUi(QMainWindow *window);
     void retranslateUi(QMainWindow *window);
 
-    QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
-    QMenu *menu(const QString &objectName) const { return m_menus.value(objectName); }
-    QList<QAction *> actions() const { return m_actions.values(); }
+    // Every action, in the order of the table below.
+    QList<QAction *> actions() const;
 
     // Every action, in the order of the menus; the last four appear only on the tool bar.
     QAction *actionFileNew = nullptr;
@@ -119,14 +117,27 @@ public:
     QAction *actionToolbarPrintCompanyList = nullptr;
     QAction *actionStartSpellCheckerDialog = nullptr;
 
+    // The menu bar's menus, then the submenus.
+    QMenu *menuFile = nullptr;
+    QMenu *menuDrucken = nullptr;
+    QMenu *menuSynchronisation = nullptr;
+    QMenu *menuMasterData = nullptr;
+    QMenu *menuEntry = nullptr;
+    QMenu *menuSettings = nullptr;
+    QMenu *menuView = nullptr;
+    QMenu *menuHelp = nullptr;
+    QMenu *menuFileRecent = nullptr;
+    QMenu *menuSyncFiles = nullptr;
+    QMenu *menuCloudSynchronisation = nullptr;
+    QMenu *menuManuelle_Synchronisation = nullptr;
+    QMenu *menuExportReport = nullptr;
+    QMenu *menuExportMasterData = nullptr;
+    QMenu *menuFirmenliste_Im_Export = nullptr;
+
     QWidget *centralWidget = nullptr;
     QWidget *widgetBackground = nullptr;
     QWidget *widgetEntry = nullptr;
     QMenuBar *menuBar = nullptr;
     QToolBar *mainToolBar = nullptr;
     QStatusBar *statusBar = nullptr;
-
-private:
-    QHash<QString, QAction *> m_actions;
-    QHash<QString, QMenu *> m_menus;
 };

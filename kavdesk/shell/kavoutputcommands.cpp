@@ -86,8 +86,8 @@ void KAVOutputCommands::printReportRow(int row, KAVReportOutput output)
     QString fileName;
     QString folder;
     if (output == KAVReportOutput::PdfFile) {
-        fileName = ovx::safeFileName(
-            tr("%1 - Bericht %2.pdf").arg(projectName(), document()->numbers().entryNumberWithUserId(row)));
+        fileName = ovx::projectFileName(tr("%1 - Bericht %2.pdf"), projectName(),
+                                        {document()->numbers().entryNumberWithUserId(row)});
         folder = diaryFolder();
     }
     printing->printReports(window(), document(), {id}, output, fileName, folder);
@@ -190,18 +190,19 @@ KAVOutputCommands::ReportSelection KAVOutputCommands::selectReportsForOutput(KAV
                 first = withAuthor(firstNumber, firstUser);
                 last = withAuthor(lastNumber, lastUser);
             }
-            pdfFileName = tr("%1 - Berichte %2-%3.pdf").arg(project, first, last);
+            pdfFileName = ovx::projectFileName(tr("%1 - Berichte %2-%3.pdf"), project, {first, last});
             break;
         }
         case KAVReportChoice::Finished:
-            pdfFileName = tr("%1 - geschlossene Berichte.pdf").arg(project);
+            pdfFileName = ovx::projectFileName(tr("%1 - geschlossene Berichte.pdf"), project);
             break;
         case KAVReportChoice::Drafts:
-            pdfFileName = tr("%1 - Entwürfe.pdf").arg(project);
+            pdfFileName = ovx::projectFileName(tr("%1 - Entwürfe.pdf"), project);
             break;
         case KAVReportChoice::Current:
-            pdfFileName = tr("%1 - Bericht %2.pdf")
-                              .arg(project, current >= 0 ? document()->numbers().entryNumberWithUserId(current) : QString());
+            pdfFileName = ovx::projectFileName(
+                tr("%1 - Bericht %2.pdf"), project,
+                {current >= 0 ? document()->numbers().entryNumberWithUserId(current) : QString()});
             break;
         case KAVReportChoice::NumberRange: {
             QString fromUser;
@@ -213,15 +214,13 @@ KAVOutputCommands::ReportSelection KAVOutputCommands::selectReportsForOutput(KAV
                 if (number == to)
                     toUser = reports->valueAt(row, userIdField).toString();
             }
-            pdfFileName =
-                tr("%1 - Berichte %2-%3.pdf").arg(project, withAuthor(from, fromUser), withAuthor(to, toUser));
+            pdfFileName = ovx::projectFileName(tr("%1 - Berichte %2-%3.pdf"), project,
+                                               {withAuthor(from, fromUser), withAuthor(to, toUser)});
             break;
         }
         case KAVReportChoice::None:
             break;
         }
-        // The project name and the authors are the user's texts: a "/" in them is no folder.
-        pdfFileName = ovx::safeFileName(pdfFileName);
     }
     if (chosen.isEmpty()) {
         selection.result = ReportSelection::Result::NoneMatched;

@@ -13,6 +13,15 @@ class KAVDocument;
 // save dialog, the print preview.
 enum class KAVReportOutput { Viewer, PdfFile, Preview };
 
+// The folder the project logo's file dialog starts in and remembers.
+class KAVLogoFolder
+{
+public:
+    virtual ~KAVLogoFolder();
+    virtual QString folder() const = 0;
+    virtual void setFolder(const QString &folder) = 0;
+};
+
 // The content of the print-preview dock.
 class KAVPrintPreviewView : public QWidget
 {
@@ -38,4 +47,6 @@ public:
                               KAVReportOutput output, const QString &fileName, const QString &folder) = 0;
     // The editor of the printout texts, run modally.
     virtual void runPrintTexts(QWidget *parent) = 0;
+    // The print configuration's logo folder.
+    virtual KAVLogoFolder &logoFolder() = 0;
 };

@@ -9,7 +9,6 @@
 #include "kavreporteditorport.h"
 #include "kavreporteditorservice.h"
 #include "kavservices.h"
-#include "ovxevents.h"
 
 #include <QDialog>
 
@@ -33,6 +32,18 @@ QStringList KAVReportCommands::names()
             QStringLiteral("actionEntryCopy"),   QStringLiteral("actionEntryDelete"),
             QStringLiteral("actionEntryAlterNumber"), QStringLiteral("actionEntryChangeUID"),
             QStringLiteral("actionSettingsChangeUID")};
+}
+
+QList<QAction *> KAVReportCommands::actions(const KAVMainWindowForm &form)
+{
+    return {form.actionEntryNew,         form.actionEntryInsert,    form.actionEntryCopy,
+            form.actionEntryDelete,      form.actionEntryAlterNumber, form.actionEntryChangeUID,
+            form.actionSettingsChangeUID};
+}
+
+bool KAVReportCommands::isDraftOnly(const KAVMainWindowForm &form, const QAction *action)
+{
+    return action == form.actionEntryDelete || action == form.actionEntryAlterNumber;
 }
 
 bool KAVReportCommands::hasReportCommands() const
@@ -111,11 +122,11 @@ bool KAVReportCommands::gotoListRow(int row)
         return false;
     if (!reportEditor()->actionAskForSubmit()) {
         // The report that could not be written stays shown, and the list selects it again.
-        OvxEventsController::instance()->post(OvxSelectRow, reportEditor()->currentRow());
+        reportEditor()->selectRowInLists(reportEditor()->currentRow());
         return false;
     }
     reportEditor()->actionGoto(row, -1);
-    OvxEventsController::instance()->post(OvxSelectRow, row);
+    reportEditor()->selectRowInLists(row);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class KAVEntryListView;
+class KAVMainWindowForm;
+class QAction;
 class KAVMailView;
 
 class KAVReportCommands : public KAVWindowCommands
@@ -19,6 +21,10 @@ public:
 
     // The commands on whole reports: enabled while the report editor carries them out.
     static QStringList names();
+    // Their actions in the window's form, in the same order.
+    static QList<QAction *> actions(const KAVMainWindowForm &form);
+    // Those of them that change only a report not yet finished.
+    static bool isDraftOnly(const KAVMainWindowForm &form, const QAction *action);
     // The report editor carries out the commands on whole reports.
     bool hasReportCommands() const;
     // That, and a diary is open.

@@ -20,6 +20,9 @@ public:
     virtual bool actionGotoDate(const QDate &date) = 0;
     // Shows the first report (none in an empty diary) and lets the report list select it.
     virtual void actionToFirst() = 0;
+    // Lets the report list and the form's grids select that row of the model of all reports,
+    // once the events waiting now are handled.
+    virtual void selectRowInLists(int row) = 0;
     // The row of the report shown; -1 for none.
     virtual int currentRow() const = 0;
     // Redraws the state line, the dictation button and the editable state.

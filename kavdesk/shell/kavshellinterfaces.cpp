@@ -20,6 +20,7 @@ KAVPhotoManagers::~KAVPhotoManagers() = default;
 KAVDocumentService::~KAVDocumentService() = default;
 KAVSpellingService::~KAVSpellingService() = default;
 KAVReportEditorService::~KAVReportEditorService() = default;
+KAVLogoFolder::~KAVLogoFolder() = default;
 KAVPrintingService::~KAVPrintingService() = default;
 KAVListService::~KAVListService() = default;
 KAVPhotoService::~KAVPhotoService() = default;

@@ -3,7 +3,6 @@
 #include "kavitemdelegate.h"
 #include "kavshellglobals.h"
 #include "kavsqltablemodel.h"
-#include "ovxevents.h"
 #include "ovxgridview.h"
 
 #include <QAbstractProxyModel>
@@ -69,9 +68,6 @@ KAVTableView::KAVTableView(QWidget *parent)
 
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &KAVTableView::rowCountChanged);
 
-    OvxEventsController *bus = OvxEventsController::instance();
-    for (int type : {OvxSelectRow, OvxEditableState, OvxSaveGridLayout, OvxRestoreGridLayout})
-        bus->subscribe(this, type);
     setDefaultDropAction(Qt::MoveAction);
 
     m_hintLabel = ovxAddEmptyGridHint(this, tr("Doppelklick für neue Zeile"));
@@ -82,7 +78,6 @@ KAVTableView::KAVTableView(QWidget *parent)
 
 KAVTableView::~KAVTableView()
 {
-    OvxEventsController::instance()->unsubscribe(this);
     // The delegate belongs to the model, which may outlive the view.
     delete m_ownDelegate;
 }
@@ -155,7 +150,7 @@ void KAVTableView::setColumnHiddenByName(const QString &field, bool hidden)
         setColumnHidden(column, hidden);
 }
 
-void KAVTableView::setColumnWidthByName(const QString &field, int mode, int value)
+void KAVTableView::setColumnWidthByName(const QString &field, ovx::ColumnWidth mode, int value)
 {
     const KAVSqlTableModel *table = tableModel();
     if (!table)
@@ -237,29 +232,15 @@ void KAVTableView::slotSetItemFocus(int row, int col)
     setFocus(Qt::OtherFocusReason);
 }
 
-void KAVTableView::customEvent(QEvent *event)
+void KAVTableView::saveLayoutOfReport(int reportId)
 {
-    auto *busEvent = dynamic_cast<OvxEvent *>(event);
-    if (!busEvent || busEvent->values.isEmpty())
-        return;
-    const QVariant value = busEvent->values.first();
-    switch (int(event->type())) {
-    case OvxSelectRow:
-        selectRowById(value.toInt());
-        break;
-    case OvxEditableState:
-        setButtonsEnabled(value.toBool());
-        break;
-    case OvxSaveGridLayout:
-        if (m_firstPaintDone)
-            saveGeometryOf(value.toInt());
-        break;
-    case OvxRestoreGridLayout:
-        restoreGeometryOf(value.toInt());
-        break;
-    default:
-        break;
-    }
+    if (m_firstPaintDone)
+        saveGeometryOf(reportId);
+}
+
+void KAVTableView::restoreLayoutOfReport(int reportId)
+{
+    restoreGeometryOf(reportId);
 }
 
 void KAVTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -267,9 +248,7 @@ void KAVTableView::currentChanged(const QModelIndex &current, const QModelIndex 
     if (m_selectionInProgress)
         return;
     QTableView::currentChanged(current, previous);
-    // The view names itself, so that a receiver can tell its own table's rows from others.
-    OvxEventsController::instance()->postValues(
-        OvxCurrentRowChanged, {current.row(), previous.row(), QVariant::fromValue(static_cast<QObject *>(this))});
+    emit currentRowChanged(current.row(), previous.row());
 }
 
 void KAVTableView::mousePressEvent(QMouseEvent *event)

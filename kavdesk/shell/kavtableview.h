@@ -1,12 +1,14 @@
 #pragma once
 // The one grid widget of kavdesk: a table view over a KAVSqlTableModel (directly or through a
 // proxy model) with add, remove and enlarge buttons beside its scroll bar, a hint over an empty
-// table, column widths from per-column rules, the event bus (select a row, follow the editable
-// state, keep column widths and row heights per report) and the mouse hooks of the report
-// editor's grids. The owner adds rows; the view only asks for them.
+// table, column widths from per-column rules, what the report list and the report editor tell
+// their grids (select a row, follow the editable state, keep column widths and row heights per
+// report) and the mouse hooks of the report editor's grids. The owner adds rows; the view only asks for them.
 // Topics: kavtableview.cpp (construction, events, mouse, rows), kavtableview_layout.cpp
 // (row heights, width rules, geometry per report), kavtableview_commands.cpp (remove,
 // enlarge, sort, drag).
+#include "ovxcolumnwidth.h"
+
 #include <QHash>
 #include <QMap>
 #include <QPointer>
@@ -23,14 +25,8 @@ class KAVTableView : public QTableView
 {
     Q_OBJECT
 public:
-    // Modes of a width rule.
-    enum WidthMode {
-        FixedWidth = 0,   // value: pixels
-        MinimumWidth = 1, // the header's minimum section size
-        ShareOfRest = 2,  // value: percentage of the width the other columns leave
-    };
     struct WidthRule {
-        int mode = MinimumWidth;
+        ovx::ColumnWidth mode = ovx::ColumnWidth::HeaderMinimum;
         int value = 0;
     };
 
@@ -50,7 +46,7 @@ public:
     void setColumnHiddenByName(const QString &field, bool hidden);
     // Stores the rule of the field's column; it applies with adjustColumnWidths or the first
     // paint. A field the model lacks stores the rule under column -1, which never applies.
-    void setColumnWidthByName(const QString &field, int mode, int value);
+    void setColumnWidthByName(const QString &field, ovx::ColumnWidth mode, int value);
     void adjustColumnWidths();
     // The width the view takes beside its columns (header, scroll bar, frame, margin).
     int widthBesideColumns() const;
@@ -77,11 +73,15 @@ public:
     // Cleared by the owner when it points the view at another report; saving the geometry of a
     // report needs a paint since then.
     void setGeometryValid(bool valid) { m_geometryValid = valid; }
-    // Makes row current and selected (column 4 of the table model), without posting 1002;
-    // the view takes the keyboard focus in every case.
+    // Makes row current and selected (column 4 of the table model), without emitting
+    // currentRowChanged; the view takes the keyboard focus whenever the row is there.
     void selectRowById(int row);
     // The same without taking the focus: a row that stays current while the model is read again.
     void keepRowCurrent(int row);
+    // Stores the column widths and row heights under a report's id, once the view was painted;
+    // restoring sets those stored for it, when there are any.
+    void saveLayoutOfReport(int reportId);
+    void restoreLayoutOfReport(int reportId);
     void setSortIndicator(int column, Qt::SortOrder order);
     // Enables sorting as QTableView does, but a change of the sort indicator sorts through
     // sortByColumn (beforeSorting, submit, re-selection) instead of sorting the model directly.
@@ -105,6 +105,8 @@ public:
     using QTableView::edit;
 
 signals:
+    // The current index moved to another row (-1: none), not when selectRowById moved it.
+    void currentRowChanged(int current, int previous);
     void right_mouse_btn_signal(const QModelIndex &index);
     void mouseClick4TimeRecording(int row, int workforceID, int entryID);
     // The second argument carries the defect's id.
@@ -132,7 +134,6 @@ protected slots:
     void followRowOrder();
 
 protected:
-    void customEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // A cell that opens a dialog (the workforce's person counts and man-hours: the time
     // recording; a defect's photo count: its photos) opens it on a click, Return, Enter or F2

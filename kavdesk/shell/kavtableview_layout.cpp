@@ -66,17 +66,17 @@ QMap<int, int> KAVTableView::ruledWidths(const QVector<bool> &hidden, const QMap
         if (hidden.at(column))
             continue;
         const auto rule = rules.constFind(column);
-        if (rule != rules.constEnd() && rule->mode == FixedWidth) {
+        if (rule != rules.constEnd() && rule->mode == ovx::ColumnWidth::Fixed) {
             widths.insert(column, rule->value);
             remaining -= rule->value;
-        } else if (rule == rules.constEnd() || rule->mode == MinimumWidth) {
+        } else if (rule == rules.constEnd() || rule->mode == ovx::ColumnWidth::HeaderMinimum) {
             widths.insert(column, minimumSection);
             remaining -= minimumSection;
         }
     }
     for (int column = 0; column < hidden.size(); ++column) {
         const auto rule = rules.constFind(column);
-        if (!hidden.at(column) && rule != rules.constEnd() && rule->mode == ShareOfRest)
+        if (!hidden.at(column) && rule != rules.constEnd() && rule->mode == ovx::ColumnWidth::ShareOfRest)
             widths.insert(column, rule->value * remaining / 100);
     }
     return widths;
@@ -146,12 +146,12 @@ void KAVTableView::applyCompanyRules()
     // The project data dialog stores the widths from type on; a shorter list is not used.
     if (widths.size() >= int(std::size(CompanyColumns))) {
         for (int i = 0; i < int(std::size(CompanyColumns)); ++i)
-            setColumnWidthByName(QString::fromLatin1(CompanyColumns[i]), FixedWidth, widths.at(i).toInt());
+            setColumnWidthByName(QString::fromLatin1(CompanyColumns[i]), ovx::ColumnWidth::Fixed, widths.at(i).toInt());
         return;
     }
     for (const char *column : CompanyColumns) {
         const QString field = QString::fromLatin1(column);
-        setColumnWidthByName(field, ShareOfRest, field == CompanyTable ? CompanyNameShare : CompanyShare);
+        setColumnWidthByName(field, ovx::ColumnWidth::ShareOfRest, field == CompanyTable ? CompanyNameShare : CompanyShare);
     }
 }
 

@@ -23,9 +23,22 @@ QString formText(const char *text)
 }
 } // namespace
 
-KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode)
+KAVWelcomeLinks::~KAVWelcomeLinks() = default;
+
+KAVTipsWidget::KAVTipsWidget(QWidget *parent)
+    : KAVTipsWidget(parent, false, nullptr)
+{
+}
+
+KAVTipsWidget::KAVTipsWidget(QWidget *parent, KAVWelcomeLinks *links)
+    : KAVTipsWidget(parent, true, links)
+{
+}
+
+KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode, KAVWelcomeLinks *links)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_welcomeMode(welcomeMode)
+    , m_links(links)
 {
     setupUi();
     QSettings settings;
@@ -38,7 +51,7 @@ KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode)
         connect(m_textBrowser, &QTextBrowser::anchorClicked, this, &KAVTipsWidget::slot_anchorClicked);
         m_checkBoxShowTips->setChecked(settings.value(WelcomeKey, false).toBool());
         m_currentTip = 0;
-        m_tips << welcomeText(false);
+        m_tips << welcomeText(m_links && m_links->hasSampleProject());
     } else {
         setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/8 Hilfe/01-hilfe-tipps.ico")));
         m_checkBoxShowTips->setChecked(settings.value(TipsKey, false).toBool());
@@ -78,16 +91,6 @@ void KAVTipsWidget::setupUi()
     m_pushButtonClose->setObjectName(QStringLiteral("pushButtonClose"));
     m_pushButtonClose->setAutoDefault(false);
     grid->addWidget(m_pushButtonClose, 1, 2);
-}
-
-void KAVTipsWidget::setLinks(const Links &links)
-{
-    m_links = links;
-    if (!m_welcomeMode)
-        return;
-    m_tips = QStringList{welcomeText(bool(m_links.openSampleProject))};
-    m_currentTip = 0;
-    showNextTip();
 }
 
 QString KAVTipsWidget::welcomeText(bool withSampleProject)
@@ -150,8 +153,8 @@ void KAVTipsWidget::showNext()
         return;
     }
     close();
-    if (m_links.showTips)
-        m_links.showTips();
+    if (m_links)
+        m_links->showTips();
 }
 
 void KAVTipsWidget::storeShowAtStart(bool show)
@@ -165,12 +168,12 @@ void KAVTipsWidget::slot_anchorClicked(const QUrl &url)
 {
     const QString target = url.toString();
     if (target == QLatin1String("openDemoProject")) {
-        if (m_links.openSampleProject)
-            m_links.openSampleProject();
+        if (m_links && m_links->hasSampleProject())
+            m_links->openSampleProject();
         close();
     } else if (target == QLatin1String("startHelp")) {
-        if (m_links.openHelp)
-            m_links.openHelp(QStringLiteral("/Kurzlehrgang.htm"));
+        if (m_links)
+            m_links->openHelp(QStringLiteral("/Kurzlehrgang.htm"));
     } else if (target == QLatin1String("startYouTube")) {
         ovx::Opener::instance()->openUrl(QUrl(kavVideoCourseUrl()));
     } else if (target == QLatin1String("startProgram")) {

@@ -4,29 +4,32 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <functional>
-
 class QCheckBox;
 class QPushButton;
 class QTextBrowser;
 class QUrl;
 
+// What the welcome page's links do: open the sample project (without one the link is left
+// out), open the help at a page, show the tips.
+class KAVWelcomeLinks
+{
+public:
+    virtual ~KAVWelcomeLinks();
+    virtual bool hasSampleProject() const = 0;
+    virtual void openSampleProject() = 0;
+    virtual void openHelp(const QString &topic) = 0;
+    virtual void showTips() = 0;
+};
+
 class KAVTipsWidget : public QDialog
 {
     Q_OBJECT
 public:
-    // Tips mode shows the tip after "tips/lastShownTip" and stores its index.
-    KAVTipsWidget(QWidget *parent, bool welcomeMode);
-
-    // What the welcome page's links do: open the sample project (without it the link is left
-    // out), open the help at a page, show the tips.
-    struct Links {
-        std::function<void()> openSampleProject;
-        std::function<void(const QString &topic)> openHelp;
-        std::function<void()> showTips;
-    };
-    // Sets the links and builds the welcome text anew.
-    void setLinks(const Links &links);
+    // The tips: the tip after "tips/lastShownTip", whose index it stores.
+    explicit KAVTipsWidget(QWidget *parent);
+    // The welcome page with its links (not owned; none: only the help's video course and the
+    // close link do anything).
+    KAVTipsWidget(QWidget *parent, KAVWelcomeLinks *links);
 
     bool isWelcomeMode() const { return m_welcomeMode; }
     int currentTip() const { return m_currentTip; }
@@ -52,13 +55,14 @@ private slots:
     void slot_anchorClicked(const QUrl &url);
 
 private:
+    KAVTipsWidget(QWidget *parent, bool welcomeMode, KAVWelcomeLinks *links);
     void setupUi();
     QString settingsKey() const;
 
     bool m_welcomeMode;
     QStringList m_tips;
     int m_currentTip = -1;
-    Links m_links;
+    KAVWelcomeLinks *m_links = nullptr;
     QTextBrowser *m_textBrowser = nullptr;
     QCheckBox *m_checkBoxShowTips = nullptr;
     QPushButton *m_pushButtonNext = nullptr;

@@ -7,7 +7,6 @@
 #include "kavreporteditorport.h"
 #include "ovxfiledialogs.h"
 
-#include <QAction>
 
 KAVWindowSyncHost::KAVWindowSyncHost(KAVMainWindow *window, ovx::UserPort &port)
     : m_window(window)
@@ -47,10 +46,7 @@ bool KAVWindowSyncHost::stopCloudSync(bool askUser)
 
 void KAVWindowSyncHost::syncStateChanged(bool synchronised)
 {
-    if (QAction *start = m_window->form().action(QStringLiteral("actionStartCloudSync")))
-        start->setEnabled(!synchronised);
-    if (QAction *stop = m_window->form().action(QStringLiteral("actionStopCloudSync")))
-        stop->setEnabled(synchronised);
+    m_window->setCloudSyncState(synchronised);
 }
 
 void KAVWindowSyncHost::syncListsChanged()

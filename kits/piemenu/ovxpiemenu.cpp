@@ -1,7 +1,6 @@
 #include "ovxpiemenu.h"
 
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,20 +8,7 @@
 #include <QtMath>
 
 namespace {
-// Method codes that SLOT() and SIGNAL() put in front of a signature.
-constexpr char SlotCode = '1';
-constexpr char SignalCode = '2';
 constexpr int MaxIconSize = 32;
-
-// The method a SLOT() or SIGNAL() string names on the receiver; invalid when there is none.
-QMetaMethod methodOf(const QObject *receiver, const QByteArray &member)
-{
-    if (!receiver || member.size() < 2 || (member.at(0) != SlotCode && member.at(0) != SignalCode))
-        return QMetaMethod();
-    const QByteArray signature = QMetaObject::normalizedSignature(member.constData() + 1);
-    const int index = receiver->metaObject()->indexOfMethod(signature.constData());
-    return index < 0 ? QMetaMethod() : receiver->metaObject()->method(index);
-}
 } // namespace
 
 OvxPieMenu::OvxPieMenu(const QString &title, QWidget *parent, const char *name, int innerRadius, int outerRadius)
@@ -38,17 +24,6 @@ OvxPieMenu::OvxPieMenu(const QString &title, QWidget *parent, const char *name, 
     const int side = 2 * m_outerRadius + 1;
     setFixedSize(side, side);
     setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
-}
-
-void OvxPieMenu::insertItem(const QIcon &icon, QObject *receiver, const char *member, int index)
-{
-    Item item;
-    item.icon = icon;
-    item.receiver = receiver;
-    item.member = QByteArray(member);
-    if (!methodOf(receiver, item.member).isValid())
-        qWarning("OvxPieMenu::insertItem: no method %s", member ? member + 1 : "");
-    insertItem(item, index);
 }
 
 void OvxPieMenu::insertItem(const QIcon &icon, QObject *context, std::function<void()> action, int index)
@@ -100,14 +75,8 @@ void OvxPieMenu::activateItem(int index)
         return;
     const Item item = m_items.at(index);
     hide();
-    if (item.action) {
-        if (item.receiver)
-            item.action();
-        return;
-    }
-    const QMetaMethod method = methodOf(item.receiver, item.member);
-    if (method.isValid())
-        method.invoke(item.receiver, Qt::DirectConnection);
+    if (item.action && item.receiver)
+        item.action();
 }
 
 int OvxPieMenu::sectorAt(const QPointF &offset, int count, int innerRadius, int outerRadius)

@@ -21,10 +21,8 @@ public:
     int innerRadius() const { return m_innerRadius; }
     int outerRadius() const { return m_outerRadius; }
 
-    // Inserts an item before index (appends for -1 or an index past the end). member is a slot
-    // or signal without arguments of the receiver, given with SLOT() or SIGNAL().
-    void insertItem(const QIcon &icon, QObject *receiver, const char *member, int index = -1);
-    // The same with a member function without arguments of the receiver.
+    // Inserts an item before index (appends for -1 or an index past the end) that calls a member
+    // function (a slot or a signal) without arguments of the receiver while the receiver exists.
     template <typename Receiver>
     void insertItem(const QIcon &icon, Receiver *receiver, void (Receiver::*member)(), int index = -1)
     {
@@ -62,7 +60,6 @@ private:
     struct Item {
         QIcon icon;
         QPointer<QObject> receiver;
-        QByteArray member;
         std::function<void()> action;
         bool enabled = true;
     };

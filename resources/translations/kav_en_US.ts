@@ -4158,6 +4158,30 @@ Use the number anyway?</translation>
         <source>Neue Adressliste</source>
         <translation>New address list</translation>
     </message>
+    <message>
+        <source>Die Anweisung konnte nicht vorbereitet werden.</source>
+        <translation>The statement could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Tabelle.</source>
+        <translation>Unknown table.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Spalte %1.</source>
+        <translation>Unknown column %1.</translation>
+    </message>
+    <message>
+        <source>Für die neue Zeile konnte keine Id vergeben werden.</source>
+        <translation>No id could be assigned to the new row.</translation>
+    </message>
+    <message>
+        <source>Nichts zu schreiben.</source>
+        <translation>Nothing to write.</translation>
+    </message>
+    <message>
+        <source>Die Zeile %1 der Tabelle %2 gibt es nicht.</source>
+        <translation>Row %1 of table %2 does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>KAVDocumentTransactions</name>
@@ -9573,6 +9597,50 @@ could not be imported.
         <translation>Importing site report %1 of %2 ...</translation>
     </message>
     <message>
+        <source>Der Bericht hat kein Datum.</source>
+        <translation>The report has no date.</translation>
+    </message>
+    <message>
+        <source>Der Bericht hat kein gültiges Datum („%1“).</source>
+        <translation>The report has no valid date (“%1”).</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Time of the measurement</translation>
+    </message>
+    <message>
+        <source>Im Bericht fehlt die Angabe „%1“.</source>
+        <translation>The report lacks the entry “%1”.</translation>
+    </message>
+    <message>
+        <source>Im Bericht ist die Angabe „%1“ ungültig („%2“).</source>
+        <translation>The report&apos;s entry “%1” is not valid (“%2”).</translation>
+    </message>
+    <message>
+        <source>Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder ungültige Angabe).</source>
+        <translation>The report holds a value the Ostrel cannot take (a missing or invalid entry).</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden, da der Datenträger voll ist.</source>
+        <translation>The report could not be written because the disk is full.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden, da die Ostrand-Datei nicht beschrieben werden konnte.</source>
+        <translation>The report could not be written because the Ostrel file could not be written to.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in das Ostrand geschrieben werden.</source>
+        <translation>The report could not be written into the Ostrel.</translation>
+    </message>
+    <message>
         <source>Bauberichtnummer ungültig </source>
         <translation>Invalid site report number </translation>
     </message>
@@ -9875,6 +9943,14 @@ The full list is in the details.
     <message>
         <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
         <translation>The report holds an entry of an unknown kind (%1) in the table %2.</translation>
+    </message>
+    <message>
+        <source>Die Anweisung konnte nicht vorbereitet werden.</source>
+        <translation>The statement could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Tabelle.</source>
+        <translation>Unknown table.</translation>
     </message>
 </context>
 <context>

@@ -4154,6 +4154,30 @@ Nummer trotzdem vergeben?</source>
         <source>Neue Adressliste</source>
         <translation>Nueva lista de direcciones</translation>
     </message>
+    <message>
+        <source>Die Anweisung konnte nicht vorbereitet werden.</source>
+        <translation>No se pudo preparar la instrucción.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Tabelle.</source>
+        <translation>Tabla desconocida.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Spalte %1.</source>
+        <translation>Columna %1 desconocida.</translation>
+    </message>
+    <message>
+        <source>Für die neue Zeile konnte keine Id vergeben werden.</source>
+        <translation>No se ha podido asignar un identificador a la nueva fila.</translation>
+    </message>
+    <message>
+        <source>Nichts zu schreiben.</source>
+        <translation>Nada que escribir.</translation>
+    </message>
+    <message>
+        <source>Die Zeile %1 der Tabelle %2 gibt es nicht.</source>
+        <translation>La fila %1 de la tabla %2 no existe.</translation>
+    </message>
 </context>
 <context>
     <name>KAVDocumentTransactions</name>
@@ -9564,6 +9588,50 @@ konnten nicht importiert werden.
         <translation>Importando el informe de obra %1 de %2 ...</translation>
     </message>
     <message>
+        <source>Der Bericht hat kein Datum.</source>
+        <translation>El informe no tiene fecha.</translation>
+    </message>
+    <message>
+        <source>Der Bericht hat kein gültiges Datum („%1“).</source>
+        <translation>El informe no tiene una fecha válida («%1»).</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Hora desde</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Hora hasta</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Hora de la medición</translation>
+    </message>
+    <message>
+        <source>Im Bericht fehlt die Angabe „%1“.</source>
+        <translation>Al informe le falta el dato «%1».</translation>
+    </message>
+    <message>
+        <source>Im Bericht ist die Angabe „%1“ ungültig („%2“).</source>
+        <translation>El dato «%1» del informe no es válido («%2»).</translation>
+    </message>
+    <message>
+        <source>Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder ungültige Angabe).</source>
+        <translation>El informe contiene un valor que el Ostrano no puede aceptar (un dato que falta o no es válido).</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden, da der Datenträger voll ist.</source>
+        <translation>No se pudo escribir el informe porque el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden, da die Ostrand-Datei nicht beschrieben werden konnte.</source>
+        <translation>No se pudo escribir el informe porque no se pudo escribir en el archivo Ostrano.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in das Ostrand geschrieben werden.</source>
+        <translation>No se pudo escribir el informe en el Ostrano.</translation>
+    </message>
+    <message>
         <source>Bauberichtnummer ungültig </source>
         <translation>Número de informe de obra no válido </translation>
     </message>
@@ -9864,6 +9932,14 @@ La lista completa está en los detalles.
     <message>
         <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
         <translation>El informe contiene una entrada de un tipo desconocido (%1) en la tabla %2.</translation>
+    </message>
+    <message>
+        <source>Die Anweisung konnte nicht vorbereitet werden.</source>
+        <translation>No se pudo preparar la instrucción.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Tabelle.</source>
+        <translation>Tabla desconocida.</translation>
     </message>
 </context>
 <context>

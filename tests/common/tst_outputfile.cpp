@@ -112,6 +112,64 @@ private slots:
         expected.sort();
         QCOMPARE(allFiles(dir), expected);
     }
+
+    // The names proposed for a project's outputs: the project's name shortened until the whole
+    // name fits a file name (255 bytes of UTF-8), the rest kept; a blank name left out with its
+    // " - ". Each name is written as a file, as the save dialog's folder would take it.
+    void projectFileNames_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("blankName");
+        QTest::addColumn<QString>("name");
+        const QString list = QStringLiteral("%1 - Mängelliste.pdf");
+        const QString ascii = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        // 19 bytes of " - Mängelliste.pdf" leave 236 for the name: 236 letters, or 118 umlauts.
+        QTest::newRow("short") << list << "Haus am See" << QStringList() << QString() << "Haus am See - Mängelliste.pdf";
+        QTest::newRow("305 characters") << list << ascii << QStringList() << QString()
+                                        << ascii.left(236) + " - Mängelliste.pdf";
+        QTest::newRow("umlauts count twice") << list << QString(300, QChar(0xe4)) << QStringList() << QString()
+                                             << QString(118, QChar(0xe4)) + " - Mängelliste.pdf";
+        // A cut that ends in blanks ends at the word before them.
+        QTest::newRow("cut in blanks") << list << QString(231, 'x') + "     " + QString(80, 'y') << QStringList()
+                                       << QString() << QString(231, 'x') + " - Mängelliste.pdf";
+        // A letter and its accent are one character: never parted.
+        QTest::newRow("accents kept whole") << list << QString(235, 'a') + QStringLiteral("e\u0301e\u0301")
+                                            << QStringList() << QString() << QString(235, 'a') + " - Mängelliste.pdf";
+        QTest::newRow("three blanks") << list << "   " << QStringList() << QString() << "Mängelliste.pdf";
+        QTest::newRow("empty") << list << "" << QStringList() << QString() << "Mängelliste.pdf";
+        QTest::newRow("slash and blanks around") << list << "  Haus 3/4 " << QStringList() << QString()
+                                                 << "Haus 3_4 - Mängelliste.pdf";
+        QTest::newRow("parts") << "%1 - Berichte %2-%3.pdf"
+                               << "Neubau" << QStringList{"003-X", "012-MB"} << QString()
+                               << "Neubau - Berichte 003-X-012-MB.pdf";
+        QTest::newRow("part holding a placeholder") << "%1 - Bericht %2.pdf"
+                                                    << "Bau %2" << QStringList{"%1/7"} << QString()
+                                                    << "Bau %2 - Bericht %1_7.pdf";
+        QTest::newRow("blank project before a part") << "%1 - Bericht %2.pdf" << " " << QStringList{"001-MB"}
+                                                  << QString() << "Bericht 001-MB.pdf";
+        QTest::newRow("only the extension left") << "%1.pdf" << "  " << QStringList() << "Baustelle"
+                                                 << "Baustelle.pdf";
+        QTest::newRow("nothing left at all") << "%1.pdf" << "" << QStringList() << QString() << "";
+    }
+    void projectFileNames()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, project);
+        QFETCH(QStringList, parts);
+        QFETCH(QString, blankName);
+        QFETCH(QString, name);
+        const QString proposed = ovx::projectFileName(pattern, project, parts, blankName);
+        QCOMPARE(proposed, name);
+        QVERIFY(proposed.toUtf8().size() <= 255);
+        if (proposed.isEmpty())
+            return;
+        const QString dir = ovxtest::freshDir(QStringLiteral("names"));
+        QString error;
+        QVERIFY2(ovx::writeOutputFile(dir + QLatin1Char('/') + proposed, "pdf", &error), qPrintable(error));
+        QCOMPARE(allFiles(dir), QStringList{proposed});
+    }
 };
 OVX_TEST_CLASS(TestOutputFile)
 

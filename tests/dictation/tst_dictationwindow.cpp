@@ -1,6 +1,7 @@
 // Dictation, dictation manager, attached documents and help buttons as the user reaches them:
 // the report form and the menus of the real main window, wired as main wires them.
 #include "dialogrunner.h"
+#include "actionnamed.h"
 #include "dictationfixture.h"
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
@@ -68,10 +69,9 @@ public:
         kavSetMainWindow(nullptr);
         window.reset();
         kavServices() = KAVServices();
-        KAVFileField::setMaker({});
     }
     bool isValid() const { return form && opened && doc->isValid(); }
-    QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }
+    QAction *action(const char *name) const { return ovxtest::actionNamed(window->form().actions(), name); }
     QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QString::fromLatin1(name)); }
     QVariant value(const QString &sql) const
     {

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 // The getters in the order in which the document creates the models.
@@ -245,6 +247,74 @@ private slots:
                                                    "entry_equipment ORDER BY id"),
                  (QStringList{"1 Kran 07:30:00.000", "4 Walze 10:15:00.000", "40 Bagger 09:00:00.000"}));
         QCOMPARE(doc->models().modelEntryEquipment(7)->valueById(40, "entry_time", Qt::EditRole).toTime(), QTime(9, 0));
+    }
+
+    // Report and company rows written straight store what their models store: a report appended
+    // through the model and one written straight with the same values hold the same in the
+    // file, column by column; an update changes the named fields only; a missing row, an
+    // unknown column or a table without a model changes nothing.
+    void masterRowsWrittenStraight()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
+        KAVDocument *doc = diary.open();
+        QVERIFY(doc);
+        doc->models().setupMasterModels();
+        const QHash<QString, QVariant> report{
+            {"locked", 0}, {"number", "007"}, {"inspection_date", QDate(2016, 5, 4)},
+            {"inspection_time_from", QTime(7, 30)}, {"inspection_time_to", QTime(16, 0)}, {"env_time", QTime(8, 0)},
+            {"env_weather1", "sonnig"}, {"env_weather2", ""}, {"env_weather3", ""}, {"env_temperature", "20"},
+            {"env_humidity", ""}, {"progress", "<p>Decke</p>"}, {"deficiencies", ""}, {"tests", QVariant(QVariant::String)},
+            {"construction_material_sample", false}, {"print_notice", true}, {"print_telephone_notice", true},
+            {"progress_audio_id", 0}, {"user_id", "AB"}, {"creation_date", QDateTime(QDate(2016, 5, 1), QTime(7, 0))},
+            {"exported_by_app", 0}, {"import_version", QDateTime(QDate(2016, 5, 4), QTime(10, 22, 33))}};
+        KAVAllEntryTableModel *reports = doc->models().modelEntryAll();
+        QVERIFY(reports->appendRow(report) >= 0);
+        QVERIFY(reports->submitAllFetched());
+        const int modelId = reports->valueAt(0, "id", Qt::EditRole).toInt();
+        QVERIFY(doc->transactions().begin());
+        const int straightId = doc->models().insertTableRow(KAVSqlTableModel::KindEntryAll, report);
+        QVERIFY(doc->transactions().end());
+        QVERIFY(straightId > modelId);
+        const auto stored = [&](int id) {
+            QStringList values;
+            QSqlQuery query(doc->connection());
+            const QSqlRecord columns = doc->connection().record("entry");
+            for (int c = 0; c < columns.count(); ++c) {
+                if (columns.fieldName(c) == "id")
+                    continue;
+                const QString field = columns.fieldName(c);
+                if (!query.exec(QString("SELECT typeof(%1) || ':' || quote(%1) FROM entry WHERE id = %2").arg(field).arg(id))
+                    || !query.next())
+                    return QStringList{"unread"};
+                values << field + "=" + query.value(0).toString();
+            }
+            return values;
+        };
+        QCOMPARE(stored(straightId), stored(modelId));
+
+        QVERIFY(doc->models().updateTableRow(KAVSqlTableModel::KindEntryAll, straightId,
+                                             {{"number", "008"}, {"inspection_time_from", QTime(9, 0)}}));
+        QVERIFY(!doc->models().updateTableRow(KAVSqlTableModel::KindEntryAll, 9999, {{"number", "009"}}));
+        QVERIFY(!doc->models().lastRowError().text().isEmpty());
+        QVERIFY(!doc->models().updateTableRow(KAVSqlTableModel::KindEntryAll, straightId, {{"no_such_column", 1}}));
+        QStringList expected = stored(modelId);
+        expected.replaceInStrings("number=text:'007'", "number=text:'008'");
+        expected.replaceInStrings("inspection_time_from=text:'07:30:00.000'", "inspection_time_from=text:'09:00:00.000'");
+        QCOMPARE(stored(straightId), expected);
+        reports->select();
+        QCOMPARE(reports->valueById(straightId, "inspection_time_from", Qt::EditRole).toTime(), QTime(9, 0));
+
+        QCOMPARE(doc->models().insertTableRow(KAVSqlTableModel::KindCompany2,
+                                              {{"category", 2}, {"type", ""}, {"firstname", ""}, {"lastname", ""}, {"company", "Maier"},
+                                               {"street", ""}, {"plz", ""}, {"city", ""}, {"telephone", ""},
+                                               {"telefax", ""}, {"mobile", ""}, {"email", ""}, {"pos", 1}},
+                                              55),
+                 55);
+        QCOMPARE(ovxtest::columnValues(doc->connection(), "SELECT category || ' ' || company FROM company WHERE id = 55"),
+                 QStringList{"2 Maier"});
+        QCOMPARE(doc->models().insertTableRow(KAVSqlTableModel::KindAddresslistItem, {{"id", 1}}), 0);
+        QCOMPARE(doc->models().insertTableRow(KAVSqlTableModel::KindEntryAll, {{"no_such_column", 1}}), 0);
     }
 
     // An older diary without entry_photo.company_id: no company set-up, the models still work.

@@ -146,8 +146,16 @@ void CellTestCase::initTestCase()
 void CellTestCase::init()
 {
     ovxtest::clearSettings();
-    KAVItemDelegate::setFactory(
-        [](int tabNumber, QObject *parent) -> KAVItemDelegate * { return new KAVCellEditorDelegate(tabNumber, parent); });
+    fileFields = nullptr;
+    KAVItemDelegate::setFactory([this](int tabNumber, QObject *parent) -> KAVItemDelegate * {
+        return new KAVCellEditorDelegate(
+            tabNumber,
+            [this](QWidget *fieldParent, bool readOnly, KAVDocument *document, int entryId, const QString &table,
+                   int recordId) -> QWidget * {
+                return fileFields ? fileFields(fieldParent, readOnly, document, entryId, table, recordId) : nullptr;
+            },
+            parent);
+    });
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // Whatever the machine's language: British English, which shows no personal-data notice.
     QSettings().setValue(QStringLiteral("language"), 31);

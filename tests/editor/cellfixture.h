@@ -8,6 +8,7 @@
 // delivery 95, material 96, progress photo 65.
 #include "diaryfixture.h"
 #include "kavdocumentshell.h"
+#include "kavfilefield.h"
 #include "ovxtest.h"
 
 #include <QLocale>
@@ -77,6 +78,8 @@ private slots:
 
 protected:
     QLocale m_locale;
+    // The document fields of the delegates made from now on; none after init.
+    KAVFileField::Maker fileFields;
 };
 
 } // namespace celltest

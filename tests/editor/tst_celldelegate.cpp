@@ -256,9 +256,9 @@ private slots:
     void finishedReportOpensNothing()
     {
         CellFixture f;
-        KAVFileField::setMaker([](QWidget *parent, bool readOnly, KAVDocument *, int, const QString &, int) {
+        fileFields = [](QWidget *parent, bool readOnly, KAVDocument *, int, const QString &, int) -> QWidget * {
             return new FakeFileField(parent, readOnly);
-        });
+        };
         for (const auto &cell : QList<QPair<QString, QString>>{{"defects", "description"},
                                                                {"progress photos", "caption"},
                                                                {"attendees", "company_id"},
@@ -278,7 +278,6 @@ private slots:
         auto *field = dynamic_cast<FakeFileField *>(editor.get());
         QVERIFY(field);
         QVERIFY(field->readOnlyField);
-        KAVFileField::setMaker({});
     }
 
     void eventFilterKeys()
@@ -477,9 +476,9 @@ private slots:
     void documentFieldStaysPending()
     {
         CellFixture f;
-        KAVFileField::setMaker([](QWidget *parent, bool readOnly, KAVDocument *, int, const QString &, int) {
+        fileFields = [](QWidget *parent, bool readOnly, KAVDocument *, int, const QString &, int) -> QWidget * {
             return new FakeFileField(parent, readOnly);
-        });
+        };
         KAVSqlTableModel *materials = f.model("materials");
         Grid grid(materials);
         const QModelIndex index = cellOf(materials, 96, "document");
@@ -499,7 +498,6 @@ private slots:
         QVERIFY(!readOnly);
         QCOMPARE(materials->valueById(96, "document", Qt::EditRole).toString(), QString("plan.pdf"));
         QVERIFY(f.stored("entry_constructionmaterial", 96, "document").toString().isEmpty());
-        KAVFileField::setMaker({});
     }
 };
 

@@ -38,6 +38,8 @@ private slots:
         QTest::newRow("three parts") << "1:2:3";
         QTest::newRow("letters") << "a:10";
         QTest::newRow("colon only") << ":";
+        QTest::newRow("minute 60") << "1:60";
+        QTest::newRow("three minute digits") << "12:555";
     }
     void parseHoursMinutesRefuses()
     {

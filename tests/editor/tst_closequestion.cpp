@@ -3,6 +3,7 @@
 // diaries leave nothing to save; typed text in each tab, grid cells, a dialog's OK, photos and a
 // colour chosen do. The question is read through the recording port.
 #include "../exchange/exchangefixture.h"
+#include "actionnamed.h"
 #include "diaryfixture.h"
 #include "filechooser.h"
 #include "kavdataexportwiring.h"
@@ -286,7 +287,8 @@ private slots:
             QVERIFY(file.exec(QStringLiteral("DROP TABLE entry")));
         }
         ovxtest::KeySteps driver(window.window.get(), boxes, steps);
-        driver.setActionLookup([&window](const QString &name) { return window.window->form().action(name); });
+        driver.setActionLookup(
+            [&window](const QString &name) { return ovxtest::actionNamed(window.window->form().actions(), name); });
         driver.setExtraStep(kavdeskSteps(photo, exchange));
         driver.start();
         QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), 30000);
@@ -295,7 +297,7 @@ private slots:
         QVERIFY2(!before.contains(ChangedTitle), qPrintable(before.join(QLatin1Char('|'))));
         boxes.answers.clear();
         // Exit: the question's escape button (Abbrechen) keeps the window open.
-        window.window->form().action(QStringLiteral("actionFileExit"))->trigger();
+        window.window->form().actionFileExit->trigger();
         const QStringList titles = boxes.titles().mid(before.size());
         QCOMPARE(titles.contains(ChangedTitle), asks);
         QCOMPARE(window.window->isVisible(), !titles.isEmpty());

@@ -2,6 +2,7 @@
 // dialogs of other subsystems reached through their services (and their buttons disabled without
 // them), the commands on whole reports, and the form as the main window's report editor.
 #include "entryfixture.h"
+#include "actionnamed.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavreportnumbers.h"
@@ -371,11 +372,11 @@ private slots:
         QVERIFY(window.centralWidget()->isAncestorOf(form));
         QVERIFY(!form->findChild<QPushButton *>("pbSynch")->isVisible());
         for (const QString &name : KAVReportCommands::names())
-            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), qPrintable(name));
 
         QVERIFY(window.document()->create());
         for (const QString &name : KAVReportCommands::names())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), qPrintable(name));
         QCOMPARE(form->document(), window.document());
         QCOMPARE(form->currentRow(), 0);
         QVERIFY(form->findChild<QLabel *>("labelEntryInfo")->text().contains("Baubericht 001"));
@@ -422,8 +423,8 @@ private slots:
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         // Without an open diary the commands are not offered, and do nothing.
         for (const QString &name : KAVReportCommands::names())
-            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
-        window.form().action("actionEntryNew")->trigger();
+            QVERIFY2(!ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), qPrintable(name));
+        window.form().actionEntryNew->trigger();
         QVERIFY(log.isEmpty());
 
         QVERIFY(window.document()->create());
@@ -432,7 +433,7 @@ private slots:
         QVERIFY(form->isModified());
         for (const char *name : {"actionEntryNew", "actionEntryInsert", "actionEntryCopy", "actionEntryDelete",
                                  "actionEntryAlterNumber", "actionEntryChangeUID"})
-            window.form().action(name)->trigger();
+            ovxtest::actionNamed(window.form().actions(), name)->trigger();
         QCOMPARE(log, (QStringList{"new", "insert", "copy", "delete", "alterNumber", "changeUID"}));
         QVERIFY(!form->isModified());
         QVERIFY(!reports->isDirty());

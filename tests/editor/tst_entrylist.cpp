@@ -1,6 +1,6 @@
-// The report list: its columns and order, the bus events of a change of report, the finished
+// The report list: its columns and order, the signals of a change of report, the finished
 // state of the list's own rows, and the pie menu.
-#include "busrecorder.h"
+#include "signallog.h"
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -8,7 +8,6 @@
 #include "kaventrylistwidget.h"
 #include "kavresources.h"
 #include "kavtableview.h"
-#include "ovxevents.h"
 #include "ovxtest.h"
 #include "ovxpiemenu.h"
 #include "cellwidth.h"
@@ -205,7 +204,7 @@ private slots:
         list.slotShowUserIds(doc);
         QCOMPARE(visibleColumnsInOrder(view), (QStringList{"number", "user_id", "inspection_date"}));
         const KAVTableView::WidthRule author = view->widthRules().value(model->fieldIndex("user_id"));
-        QCOMPARE(author.mode, int(KAVTableView::FixedWidth));
+        QCOMPARE(author.mode, ovx::ColumnWidth::Fixed);
         QCOMPARE(author.value, 40);
         QCOMPARE(view->widthRules().value(model->fieldIndex("number")).value, 60);
         QCOMPARE(view->widthRules().value(model->fieldIndex("inspection_date")).value, 40);
@@ -225,21 +224,24 @@ private slots:
         KAVTableView *view = list.tableView();
         view->setCurrentIndex(numberCell(list, 1));
         QCoreApplication::processEvents();
-        ovxtest::BusRecorder bus({OvxGotoReport, OvxSaveGridLayout, OvxRestoreGridLayout});
+        ovxtest::SignalLog changes;
+        changes.record(&list, &KAVEntryListWidget::reportLeft, "left");
+        changes.record(&list, &KAVEntryListWidget::reportChosen, "chosen");
+        changes.record(&list, &KAVEntryListWidget::reportEntered, "entered");
         QSignalSpy dates(&list, &KAVEntryListWidget::dateSelected);
 
         QTest::keyClick(view, Qt::Key_Down);
         QCOMPARE(view->currentIndex().row(), 2);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.summary(), (QStringList{"1007:3", "1001:2", "1008:2"}));
+        QCOMPARE(changes.lines, (QStringList{"left:3", "chosen:2", "entered:2"}));
         QCOMPARE(dates.count(), 1);
         QCOMPARE(dates.first().first().toDate(), QDate(2024, 5, 7));
 
         // A date in another form moves no calendar, but the report is still shown.
-        bus.events.clear();
+        changes.clear();
         view->setCurrentIndex(numberCell(list, 0));
         QCoreApplication::processEvents();
-        QCOMPARE(bus.summary(), (QStringList{"1007:2", "1001:0", "1008:4"}));
+        QCOMPARE(changes.lines, (QStringList{"left:2", "chosen:0", "entered:4"}));
         QCOMPARE(dates.count(), 1);
     }
 
@@ -252,20 +254,23 @@ private slots:
         // Showing the list gave it a first current row; a diary just opened has none.
         view->selectionModel()->clearCurrentIndex();
         QCoreApplication::processEvents();
-        ovxtest::BusRecorder bus({OvxGotoReport, OvxSaveGridLayout, OvxRestoreGridLayout});
+        ovxtest::SignalLog changes;
+        changes.record(&list, &KAVEntryListWidget::reportLeft, "left");
+        changes.record(&list, &KAVEntryListWidget::reportChosen, "chosen");
+        changes.record(&list, &KAVEntryListWidget::reportEntered, "entered");
         QSignalSpy dates(&list, &KAVEntryListWidget::dateSelected);
         const QPoint at = view->visualRect(numberCell(list, 2)).center();
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.summary(), (QStringList{"1007:-", "1001:2", "1008:2"}));
+        QCOMPARE(changes.lines, (QStringList{"left:0", "chosen:2", "entered:2"}));
         QCOMPARE(dates.count(), 1);
         QCOMPARE(dates.first().first().toDate(), QDate(2024, 5, 7));
         // A second click on the same row shows nothing again.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.events.size(), 3);
+        QCOMPARE(changes.lines.size(), 3);
     }
 
     // Only the list's own rows tell whether its current report is finished.

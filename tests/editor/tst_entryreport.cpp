@@ -1,7 +1,7 @@
-// Changing the report shown and writing it: navigation with its bus events, the grids pointed
+// Changing the report shown and writing it: navigation with the rows it lets the list select, the grids pointed
 // at the report, the modified flag, submit and revert, the edits that survive a change of
 // report and those that do not, and the round trip of the report-level fields.
-#include "busrecorder.h"
+#include "signallog.h"
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdateedit.h"
@@ -15,7 +15,6 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "kavtableview.h"
 #include "kavtimeedit.h"
-#include "ovxevents.h"
 #include "ovxtest.h"
 #include "reportactionsfixture.h"
 #include "recordedboxes.h"
@@ -57,14 +56,14 @@ private slots:
     void emptyDiaryPostsNothing()
     {
         EntryFixture f(false);
-        ovxtest::BusRecorder bus({OvxSelectRow});
+        QSignalSpy selects(f.form.get(), &KAVEntryWidget::listRowSelected);
         QSignalSpy rows(f.form.get(), &KAVEntryWidget::currentRowChanged);
         f.form->actionToFirst();
         f.form->actionToLast();
         f.form->actionToNext();
         f.form->actionToPrevious();
         QCoreApplication::processEvents();
-        QVERIFY(bus.events.isEmpty());
+        QCOMPARE(selects.count(), 0);
         QCOMPARE(f.form->currentRow(), -1);
         QCOMPARE(rows.count(), 4);
         QCOMPARE(rows.last().first().toInt(), -1);
@@ -93,11 +92,12 @@ private slots:
         EntryFixture f;
         f.form->actionGoto(start);
         QCoreApplication::processEvents();
-        ovxtest::BusRecorder bus({OvxSelectRow});
+        ovxtest::SignalLog log;
+        log.record(f.form.get(), &KAVEntryWidget::listRowSelected, "select");
         (f.form.get()->*slot)();
         QCOMPARE(f.form->currentRow(), row);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.summary(), QStringList{QStringLiteral("1003:%1").arg(row)});
+        QCOMPARE(log.lines, QStringList{QStringLiteral("select:%1").arg(row)});
         QCOMPARE(f.form->hasPrevious(), row > 0);
         QCOMPARE(f.form->hasNext(), row < 2);
     }
@@ -119,7 +119,8 @@ private slots:
     void gotoNumberAndDate()
     {
         EntryFixture f;
-        ovxtest::BusRecorder bus({OvxSelectRow});
+        ovxtest::SignalLog log;
+        log.record(f.form.get(), &KAVEntryWidget::listRowSelected, "select");
         QVERIFY(f.form->actionGotoNumber("002"));
         QCOMPARE(f.form->currentRow(), 1);
         QVERIFY(!f.form->actionGotoNumber("004"));
@@ -129,7 +130,7 @@ private slots:
         QVERIFY(!f.form->actionGotoDate(QDate(2024, 3, 7)));
         QCOMPARE(f.form->currentRow(), 2);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.summary(), (QStringList{"1003:1", "1003:2"}));
+        QCOMPARE(log.lines, (QStringList{"select:1", "select:2"}));
     }
 
     // Each grid shows its category of the report shown, with the listed columns.
@@ -144,7 +145,7 @@ private slots:
                  (QStringList{"company_id", "comment", "person_count", "person_type", "man_hours"}));
         const QMap<int, KAVTableView::WidthRule> rules = f.grid("entrydataWorkforce")->widthRules();
         const int count = f.doc->models().modelEntryWorkforce(Report1)->fieldIndex("person_count");
-        QCOMPARE(rules.value(count).mode, int(KAVTableView::FixedWidth));
+        QCOMPARE(rules.value(count).mode, ovx::ColumnWidth::Fixed);
         QCOMPARE(rules.value(count).value, 30);
         QVERIFY(!f.grid("entrydataWorkforce")->isSortingEnabled());
         // The defects read description, room, room-book number, company, date, photos; also
@@ -183,20 +184,15 @@ private slots:
         }
     }
 
-    // The report list's row (event 1001): a modified report is written first.
-    void reportListEvent()
+    // The report list's row: a modified report is written first.
+    void reportListRow()
     {
         EntryFixture f;
         f.reports()->setValueAt(0, "env_weather1", "Sonne");
         QVERIFY(f.form->isModified());
-        QCoreApplication::postEvent(f.form.get(), new OvxEvent(OvxGotoReport, 2));
-        QCoreApplication::processEvents();
+        f.form->gotoListRow(2);
         QCOMPARE(f.form->currentRow(), 2);
         QCOMPARE(f.stored(Report1, "env_weather1").toString(), QStringLiteral("Sonne"));
-        // Other events are not the form's.
-        QCoreApplication::postEvent(f.form.get(), new OvxEvent(OvxSelectRow, 0));
-        QCoreApplication::processEvents();
-        QCOMPARE(f.form->currentRow(), 2);
     }
 };
 
@@ -259,12 +255,11 @@ private slots:
         QCOMPARE(f.doc->models().modelEntryConcern(Report1)->rowCount(), 1);
 
         // The report list's row: the form stays on its report, and the list is told so.
-        ovxtest::BusRecorder bus({OvxSelectRow});
-        QCoreApplication::postEvent(f.form.get(), new OvxEvent(OvxGotoReport, 1));
-        QCoreApplication::processEvents();
+        ovxtest::SignalLog log;
+        log.record(f.form.get(), &KAVEntryWidget::listRowSelected, "select");
+        f.form->gotoListRow(1);
         QCOMPARE(f.form->currentRow(), 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(bus.summary(), QStringList{"1003:0"});
+        QCOMPARE(log.lines, QStringList{"select:0"});
         QCOMPARE(asker.asked.size(), 2);
         QCOMPARE(f.reports()->valueAt(0, "env_weather1", Qt::EditRole).toString(), QStringLiteral("Regen"));
 

@@ -1,6 +1,7 @@
 // Typing into the report form's grids as a user does: the keys go to the cell (or to the time
 // recording behind the workforce's counts), and what is stored is what was typed.
 #include "entryfixture.h"
+#include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
 #include "windowdiary.h"
@@ -12,7 +13,6 @@
 #include "kavtableview.h"
 #include "kavtimerecordingwidget.h"
 #include "modaldialog.h"
-#include "ovxevents.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
@@ -382,7 +382,10 @@ private slots:
         edit->moveCursor(QTextCursor::End);
         QTest::keyClicks(edit, QStringLiteral("decker"));
         if (step == QLatin1String("report")) {
-            OvxEventsController::instance()->post(OvxGotoReport, second);
+            // The report list's move to the other report, through the window's wiring.
+            auto *list = d.window->findChild<KAVEntryListWidget *>();
+            QVERIFY(list);
+            emit list->reportChosen(second);
         } else if (step == QLatin1String("row")) {
             emit grid->signalButtonAddClicked();
         } else {

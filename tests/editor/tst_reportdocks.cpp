@@ -13,7 +13,6 @@
 #include "kaventrywidget.h"
 #include "fakeservices.h"
 #include "kavtableview.h"
-#include "ovxevents.h"
 #include "ovxtest.h"
 #include "ovxpiemenu.h"
 #include "recordedboxes.h"
@@ -166,12 +165,12 @@ private slots:
         KAVAllEntryTableModel *reports = doc->models().modelEntryAll();
         reports->setValueAt(0, "locked", true);
         reports->submitAllFetched();
-        QAction *remove = docked.window->form().action(QStringLiteral("actionEntryDelete"));
+        QAction *remove = docked.window->form().actionEntryDelete;
         remove->setEnabled(true);
         docked.list->tableView()->setCurrentIndex(reports->fieldCellIndex(0, "number"));
         QCoreApplication::processEvents();
         QVERIFY(!remove->isEnabled());
-        QVERIFY(!docked.window->form().action(QStringLiteral("actionEntryAlterNumber"))->isEnabled());
+        QVERIFY(!docked.window->form().actionEntryAlterNumber->isEnabled());
     }
 };
 

@@ -1,6 +1,7 @@
 // Finishing, deleting and copying reports, and the report commands reached from the main
 // window with the report form's own commands.
-#include "busrecorder.h"
+#include "signallog.h"
+#include "actionnamed.h"
 #include "documentresults.h"
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
@@ -18,7 +19,6 @@
 #include "fakeservices.h"
 #include "fixtures.h"
 #include "ovxdocfiles.h"
-#include "ovxevents.h"
 #include "kavtableview.h"
 #include "ovxtest.h"
 #include "realboxes.h"
@@ -218,7 +218,8 @@ private slots:
         NumberedDiary d(numbers, reports);
         d.form->actionGoto(row);
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
-        ovxtest::BusRecorder bus({OvxSelectRow});
+        ovxtest::SignalLog selects;
+        selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
         d.doc->changes().clear();
         asker.answer(ovx::BoxButton::Yes);
         d.form->actionDelete();
@@ -228,7 +229,7 @@ private slots:
         QVERIFY(d.doc->changes().isChanged());
         QCOMPARE(authors.count(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.firstValues(), posted);
+        QCOMPARE(selects.values, posted);
     }
 
     // The copy is shown wherever the list puts it.
@@ -251,7 +252,8 @@ private slots:
         QCOMPARE(d.form->currentEntryId(), 2);
         d.reports()->setValueAt(1, "progress", "verworfen");
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
-        ovxtest::BusRecorder bus({OvxSelectRow});
+        ovxtest::SignalLog selects;
+        selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
         d.doc->changes().clear();
         d.form->actionCopy();
         QCOMPARE(d.form->currentRow(), row);
@@ -262,7 +264,7 @@ private slots:
         QVERIFY(d.doc->changes().isChanged());
         QCOMPARE(authors.count(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.firstValues(), QList<int>{row});
+        QCOMPARE(selects.values, QList<int>{row});
     }
 
     void refusedCopyShowsTheNewest()
@@ -300,24 +302,24 @@ private slots:
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         for (const QString &name : KAVReportCommands::names())
-            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), qPrintable(name));
         QVERIFY(window.document()->create());
         for (const QString &name : KAVReportCommands::names())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), qPrintable(name));
         KAVDocument *doc = window.document();
         {
             DialogScript script(enterText("KM"));
-            window.form().action("actionSettingsChangeUID")->trigger();
+            window.form().actionSettingsChangeUID->trigger();
         }
         QCOMPARE(QSettings().value("entry/UID").toString(), QStringLiteral("KM"));
-        window.form().action("actionEntryNew")->trigger();
+        window.form().actionEntryNew->trigger();
         QCOMPARE(doc->numbers().entryNumberText(form->currentRow()), QStringLiteral("002"));
         QCOMPARE(doc->models().modelEntryAll()->valueAt(form->currentRow(), "user_id", Qt::EditRole).toString(),
                  QStringLiteral("KM"));
         QVERIFY(doc->changes().isChanged());
 
         asker.answer(ovx::BoxButton::Yes);
-        window.form().action("actionEntryDelete")->trigger();
+        window.form().actionEntryDelete->trigger();
         doc->models().modelEntryAll()->fetchAll();
         QCOMPARE(doc->models().modelEntryAll()->rowCount(), 1);
         QCOMPARE(doc->numbers().entryNumberText(form->currentRow()), QStringLiteral("001"));
@@ -342,7 +344,7 @@ private slots:
         QVERIFY(doc->models().appendEntryConcern(entryId) >= 0);
         QVERIFY(form->isModified());
 
-        window.form().action("actionEntryNew")->trigger();
+        window.form().actionEntryNew->trigger();
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.asked.first().text.contains("refused"));
         doc->models().modelEntryAll()->fetchAll();
@@ -354,7 +356,7 @@ private slots:
         ovxtest::FakePrinting printing;
         printing.onPrintReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &,
                                              const QString &) { ++printed; };
-        window.form().action("actionFilePrintCurEntry")->trigger();
+        window.form().actionFilePrintCurEntry->trigger();
         window.outputCommands()->printListReport(0);
         QCOMPARE(printed, 0);
         QCOMPARE(asker.asked.size(), 4);

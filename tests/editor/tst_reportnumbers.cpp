@@ -1,14 +1,13 @@
 // Report numbers: the two number dialogs with their letter box, new and inserted reports, a new
 // number for a report, the checks against numbers in use and in predecessor files, the counter,
 // and the widening of all numbers at 1000.
-#include "busrecorder.h"
+#include "signallog.h"
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kaventrynumberdialogs.h"
-#include "ovxevents.h"
 #include "ovxtest.h"
 #include "kavletterspinbox.h"
 #include "reportactionsfixture.h"
@@ -200,7 +199,8 @@ private slots:
         NumberedDiary d(stored, 3);
         d.sortByNumber(Qt::SortOrder(sort));
         d.form->actionToFirst();
-        ovxtest::BusRecorder bus({OvxSelectRow});
+        ovxtest::SignalLog selects;
+        selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
         d.doc->changes().clear();
 
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(d.doc->changes().isChanged());
         QCOMPARE(authors.count(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.firstValues().last(), row);
+        QCOMPARE(selects.values.last(), row);
     }
 
     void newReportRefused()
@@ -273,7 +273,8 @@ private slots:
         QCOMPARE(d.storedCounter(), 100);
         QCOMPARE(d.shownNumber(), QStringLiteral("100"));
 
-        ovxtest::BusRecorder bus({OvxSelectRow});
+        ovxtest::SignalLog selects;
+        selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
         d.doc->changes().clear();
         {
             DialogScript script(chooseNumber(50, 1));
@@ -285,7 +286,7 @@ private slots:
         QCOMPARE(d.shownNumber(), QStringLiteral("050a"));
         QVERIFY(d.doc->changes().isChanged());
         QCoreApplication::processEvents();
-        QCOMPARE(bus.firstValues().last(), d.form->currentRow());
+        QCOMPARE(selects.values.last(), d.form->currentRow());
     }
 
     // The report appended for an insertion after 999 is number 1000 and widens the diary; the
@@ -355,7 +356,8 @@ private slots:
         d.sortByNumber(Qt::DescendingOrder);
         d.form->actionGoto(1);
         QCOMPARE(d.shownNumber(), QStringLiteral("002"));
-        ovxtest::BusRecorder bus({OvxSelectRow});
+        ovxtest::SignalLog selects;
+        selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
         d.doc->changes().clear();
         DialogScript script(chooseNumber(70, 0));
         d.form->actionAlterNumber();
@@ -366,7 +368,7 @@ private slots:
         QCOMPARE(d.shownNumber(), QStringLiteral("070"));
         QVERIFY(d.doc->changes().isChanged());
         QCoreApplication::processEvents();
-        QCOMPARE(bus.firstValues(), QList<int>{0});
+        QCOMPARE(selects.values, QList<int>{0});
     }
 
     // The dialog starts from the report's number; the same number again writes nothing but the

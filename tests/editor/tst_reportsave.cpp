@@ -31,6 +31,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -42,6 +43,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace editortest;
 using namespace reportsteps;
@@ -341,6 +343,147 @@ private slots:
                  QStringList{stored});
         QCOMPARE(rowsAsRead(path, "SELECT substr(time_from, 1, 5), hours FROM entry_time_recording WHERE id = 111"),
                  QStringList{stored + QLatin1Char('|') + hours});
+    }
+
+    // A digit too many in "Uhrzeit von" stays in the field, shown as no time, and is refused
+    // with the message when the field is left: the save keeps the time the diary held, and
+    // "from" never turns into another time.
+    void digitTooManyInTheFormIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char *typed : {"2400", "2360", "12345", "0760"})
+            QTest::newRow(typed) << QString::fromLatin1(typed);
+    }
+    void digitTooManyInTheFormIsRefused()
+    {
+        QFETCH(QString, typed);
+        const QString refused = QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.");
+        ovxtest::RecordedBoxes asker;
+        std::unique_ptr<WindowDiary> d = shownWindow();
+        QVERIFY(d);
+        QVERIFY(showReport(*d, 1));
+        auto *from = d->form->findChild<KAVTimeEdit *>(QStringLiteral("entrydataInspectionTimeFrom"));
+        auto *to = d->form->findChild<KAVTimeEdit *>(QStringLiteral("entrydataInspectionTimeTo"));
+        for (const auto &[field, time] : {std::make_pair(from, "0800"), std::make_pair(to, "1600")}) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTRY_VERIFY(field->hasFocus());
+            typeTime(field, QString::fromLatin1(time));
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+        d->action("actionFileSave")->trigger();
+        const QString path = d->doc->filepath();
+        const QString times = QStringLiteral("SELECT substr(inspection_time_from, 1, 5), substr(inspection_time_to, 1, 5) "
+                                             "FROM entry WHERE id = 1");
+        QCOMPARE(rowsAsRead(path, times), QStringList{"08:00|16:00"});
+
+        QTest::mouseClick(from, Qt::LeftButton);
+        QTRY_VERIFY(from->hasFocus());
+        typeTime(from, typed);
+        QCOMPARE(from->text(), typed);
+        QCOMPARE(from->palette().color(QPalette::Text), QColor(Qt::red));
+        QTest::keyClick(from, Qt::Key_Tab);
+        QTRY_COMPARE(asker.texts(), QStringList{refused});
+        QCOMPARE(from->text(), typed);
+        d->action("actionFileSave")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(asker.texts(), QStringList{refused});
+        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(rowsAsRead(path, times), QStringList{"08:00|16:00"});
+    }
+
+    // The same digits typed into a time cell of the time recording, in the editor the grid
+    // opens, left by a key: refused with the message, the cell keeps its time, and the saved row
+    // holds it.
+    void digitTooManyInATimeCellIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("leavingKey");
+        QTest::newRow("2400, Tab") << "2400" << int(Qt::Key_Tab);
+        QTest::newRow("2360, Return") << "2360" << int(Qt::Key_Return);
+        QTest::newRow("12345, Shift+Tab") << "12345" << int(Qt::Key_Backtab);
+    }
+    void digitTooManyInATimeCellIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, leavingKey);
+        ovxtest::RecordedBoxes asker;
+        std::unique_ptr<WindowDiary> d = shownWindow();
+        QVERIFY(d);
+        QVERIFY(showReport(*d, 1));
+        QVERIFY(clickTimeRecording(*d, 0, [&](KAVTimeRecordingWidget *dialog) {
+            dialog->show();
+            KAVTableView *grid = dialog->tableView();
+            const QModelIndex cell = cellOf(grid, 0, "time_from");
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+            auto *edit = grid->viewport()->findChild<KAVTimeEdit *>();
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QCOMPARE(edit->text(), typed);
+            QTest::keyClick(edit, Qt::Key(leavingKey));
+            QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+            QCOMPARE(cell.data(Qt::EditRole).toTime(), QTime(7, 0));
+            QTRY_VERIFY(!grid->viewport()->findChild<KAVTimeEdit *>());
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        }));
+        d->action("actionFileSave")->trigger();
+        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(rowsAsRead(d->doc->filepath(), "SELECT substr(time_from, 1, 5), hours FROM entry_time_recording "
+                                                "WHERE id = 111"),
+                 QStringList{"07:00|8.0"});
+    }
+
+    // A duration typed with a digit too many (an operating time of 2:155, a downtime of 0:60)
+    // stays in the grid's editor in red and is refused with the message when the cell is left;
+    // the diary keeps the duration it held.
+    void digitTooManyInADurationIsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("operating time 2:155") << "operating_time"
+                                              << "2:155";
+        QTest::newRow("downtime 0:60") << "downtime"
+                                       << "0:60";
+    }
+    void digitTooManyInADurationIsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        ovxtest::RecordedBoxes asker;
+        std::unique_ptr<WindowDiary> d = shownWindow([](ovxtest::DiaryFixture &diary) {
+            twoReports(diary);
+            diary.insert("entry_equipment",
+                         {{"id", 91}, {"entry_id", 1}, {"equipment", "Bagger"}, {"operating_zone", "Nord"},
+                          {"entry_time", "07:00:00"}, {"exit_time", "09:15:00"}, {"operating_time", 135},
+                          {"downtime", 10}, {"downtime_reasons", ""}, {"comment", ""}, {"pos", 1}});
+            diary.insert("id_generator", {{"id_table", "entry_equipment"}, {"id_counter", 91}});
+        });
+        QVERIFY(d);
+        QVERIFY(showReport(*d, 1));
+        auto *grid = d->form->findChild<KAVTableView *>(QStringLiteral("entrydataEquipment"));
+        QVERIFY(grid);
+        auto *tabs = d->form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        for (int page = 0; tabs && page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(grid))
+                tabs->setCurrentIndex(page);
+        }
+        QTRY_VERIFY(grid->isVisible());
+        const QModelIndex cell = cellOf(grid, 0, field.toLatin1().constData());
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *edit = grid->viewport()->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::red));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+        d->action("actionFileSave")->trigger();
+        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(rowsAsRead(d->doc->filepath(), "SELECT operating_time, downtime FROM entry_equipment WHERE id = 91"),
+                 QStringList{"135|10"});
     }
 
     // Digits that are no time yet are refused with a word, and the cell keeps its time.

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 Q_DECLARE_METATYPE(QColor *)
+Q_DECLARE_METATYPE(OvxTextEditorPurpose)
 
 namespace {
 // The editor with its colour dialog answered by the test.
@@ -64,18 +65,17 @@ private slots:
     }
     void title_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<OvxTextEditorPurpose>("purpose");
         QTest::addColumn<QString>("title");
-        QTest::newRow("new text") << 1 << "Text eingeben";
-        QTest::newRow("existing text") << 2 << "Text bearbeiten";
-        QTest::newRow("new symbol") << 3 << "Symbol erstellen";
-        QTest::newRow("other") << 7 << "Text bearbeiten";
+        QTest::newRow("new text") << OvxTextEditorPurpose::NewText << "Text eingeben";
+        QTest::newRow("existing text") << OvxTextEditorPurpose::EditText << "Text bearbeiten";
+        QTest::newRow("new symbol") << OvxTextEditorPurpose::NewSymbol << "Symbol erstellen";
     }
     void title()
     {
-        QFETCH(int, mode);
+        QFETCH(OvxTextEditorPurpose, purpose);
         QFETCH(QString, title);
-        KAVTextEditor editor(Qt::black, mode);
+        KAVTextEditor editor(Qt::black, purpose);
         QCOMPARE(editor.windowTitle(), title);
         QVERIFY(!(editor.windowFlags() & Qt::WindowContextHelpButtonHint));
     }
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, change);
         QFETCH(bool, accepted);
-        Editor editor(Qt::black, 2);
+        Editor editor(Qt::black, OvxTextEditorPurpose::EditText);
         editor.setText(initial);
         QTest::keyClicks(textEdit(&editor), typed);
         if (change == QLatin1String("bold")) {
@@ -135,7 +135,7 @@ private slots:
         QFETCH(double, scale);
         QFETCH(int, size);
         QFETCH(double, result);
-        KAVTextEditor editor(Qt::black, 1);
+        KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::NewText);
         QSignalSpy documents(&editor, &KAVTextEditor::textDocumentChanged);
         editor.setContextValue(scale);
         editor.setFontSize(size);
@@ -149,7 +149,7 @@ private slots:
     }
     void okGivesTheWholeTextTheTextColour()
     {
-        KAVTextEditor editor(Qt::darkGreen, 1);
+        KAVTextEditor editor(Qt::darkGreen, OvxTextEditorPurpose::NewText);
         editor.setText(QStringLiteral("Hallo"));
         QTest::keyClicks(textEdit(&editor), QStringLiteral("!"));
         button(&editor, "pushButtonOk")->click();
@@ -160,7 +160,7 @@ private slots:
     void userChangesAreSignalled()
     {
         qRegisterMetaType<QColor *>();
-        Editor editor(Qt::black, 1);
+        Editor editor(Qt::black, OvxTextEditorPurpose::NewText);
         QSignalSpy bold(&editor, &KAVTextEditor::textBold);
         QSignalSpy italic(&editor, &KAVTextEditor::textItalic);
         QSignalSpy underline(&editor, &KAVTextEditor::textUnderline);
@@ -193,7 +193,7 @@ private slots:
     }
     void setBoldRunsTheToggleHandlerOnlyOnAChange()
     {
-        KAVTextEditor editor(Qt::black, 1);
+        KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::NewText);
         QSignalSpy bold(&editor, &KAVTextEditor::textBold);
         editor.setBold(false);
         QCOMPARE(bold.size(), 0);
@@ -205,7 +205,7 @@ private slots:
     void cancelAsksOnlyAfterChanges()
     {
         ovxtest::RecordedBoxes asker;
-        KAVTextEditor editor(Qt::black, 2);
+        KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::EditText);
         editor.setText(QStringLiteral("Hallo"));
         button(&editor, "pushButtonCancel")->click();
         QVERIFY(asker.asked.isEmpty());
@@ -214,7 +214,7 @@ private slots:
     void cancelAfterTypingAsks()
     {
         ovxtest::RecordedBoxes asker;
-        KAVTextEditor editor(Qt::black, 2);
+        KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::EditText);
         QSignalSpy rejected(&editor, &QDialog::rejected);
         editor.setText(QStringLiteral("Hallo"));
         QTest::keyClicks(textEdit(&editor), QStringLiteral(" Welt"));
@@ -232,7 +232,7 @@ private slots:
     void closingRejectsWithoutAsking()
     {
         ovxtest::RecordedBoxes asker;
-        KAVTextEditor editor(Qt::black, 2);
+        KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::EditText);
         editor.show();
         QTest::keyClicks(textEdit(&editor), QStringLiteral("x"));
         QSignalSpy rejected(&editor, &QDialog::rejected);
@@ -242,18 +242,18 @@ private slots:
     }
     void windowsFamiliesUseTheInstalledStandIns_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<OvxTextEditorPurpose>("purpose");
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("installed");
-        QTest::newRow("Arial") << 1 << "Arial" << "Liberation Sans";
-        QTest::newRow("Wingdings") << 3 << "Wingdings" << "Symbola";
+        QTest::newRow("Arial") << OvxTextEditorPurpose::NewText << "Arial" << "Liberation Sans";
+        QTest::newRow("Wingdings") << OvxTextEditorPurpose::NewSymbol << "Wingdings" << "Symbola";
     }
     void windowsFamiliesUseTheInstalledStandIns()
     {
-        QFETCH(int, mode);
+        QFETCH(OvxTextEditorPurpose, purpose);
         QFETCH(QString, family);
         QFETCH(QString, installed);
-        KAVTextEditor editor(Qt::black, mode);
+        KAVTextEditor editor(Qt::black, purpose);
         editor.setText(QStringLiteral("abc"));
         editor.setFontFamily(family);
         QCOMPARE(fontCombo(&editor)->currentText(), installed);
@@ -264,7 +264,7 @@ private slots:
     }
     void symbolModeOffersOnlySymbolFonts()
     {
-        KAVTextEditor editor(Qt::black, 3);
+        KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::NewSymbol);
         QFontComboBox *combo = fontCombo(&editor);
         QStringList offered;
         for (int i = 0; i < combo->count(); ++i)
@@ -274,11 +274,11 @@ private slots:
             QVERIFY2(family == QLatin1String("Symbola") || family.contains(QLatin1String("Wingdings"))
                          || family.contains(QLatin1String("Webdings")),
                      qPrintable(family));
-        QVERIFY(KAVTextEditor(Qt::black, 1).findChild<QFontComboBox *>()->count() > offered.size());
+        QVERIFY(KAVTextEditor(Qt::black, OvxTextEditorPurpose::NewText).findChild<QFontComboBox *>()->count() > offered.size());
     }
     void unknownFamilyAndSizeLeaveNoSelection()
     {
-        KAVTextEditor editor(Qt::black, 1);
+        KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::NewText);
         editor.setText(QStringLiteral("abc"));
         editor.setFontFamily(QStringLiteral("No Such Family"));
         QCOMPARE(fontCombo(&editor)->currentIndex(), -1);

@@ -2,6 +2,7 @@
 #include "kavtimeedit.h"
 #include "kavtimepickerwidget.h"
 #include "ovxtest.h"
+#include "recordedboxes.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,23 +32,26 @@ private slots:
         QTest::newRow("leading zeros") << "0023:0059" << ok;
         QTest::newRow("24 on the way to 2:4x") << "24" << unfinished;
         QTest::newRow("73 on the way to 7:3x") << "73" << unfinished;
-        QTest::newRow("76 no time") << "76" << bad;
+        QTest::newRow("76 no time") << "76" << unfinished;
         QTest::newRow("730") << "730" << ok;
         QTest::newRow("073 on the way to 07:3x") << "073" << unfinished;
         QTest::newRow("0730") << "0730" << ok;
         QTest::newRow("1545") << "1545" << ok;
         QTest::newRow("2359") << "2359" << ok;
-        QTest::newRow("2400") << "2400" << bad;
-        QTest::newRow("0760") << "0760" << bad;
-        QTest::newRow("five digits") << "07300" << bad;
-        QTest::newRow("minute 60") << "12:60" << bad;
+        // Digits that are no time stay (shown as none) rather than be refused one by one.
+        QTest::newRow("2400") << "2400" << unfinished;
+        QTest::newRow("2360") << "2360" << unfinished;
+        QTest::newRow("0760") << "0760" << unfinished;
+        QTest::newRow("five digits") << "07300" << unfinished;
+        QTest::newRow("minute 60") << "12:60" << unfinished;
+        QTest::newRow("hour 24 and colon") << "24:" << unfinished;
         QTest::newRow("second colon") << "7:30:" << bad;
         QTest::newRow("blank in minute") << "7: 5" << bad;
         QTest::newRow("leading blank") << " 7" << bad;
         QTest::newRow("letter") << "7:a" << bad;
         QTest::newRow("sign") << "+5" << bad;
-        QTest::newRow("eleven nines") << "99999999999" << bad;
-        QTest::newRow("minute too long for int") << "7:99999999999" << bad;
+        QTest::newRow("eleven nines") << "99999999999" << unfinished;
+        QTest::newRow("minute too long for int") << "7:99999999999" << unfinished;
     }
     void validate()
     {
@@ -68,29 +72,40 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("26 refused at the 6") << "26" << "2";
-        QTest::newRow("0730 key by key") << "0730" << "0730";
-        QTest::newRow("730 key by key") << "730" << "730";
-        QTest::newRow("fifth digit refused") << "07301" << "0730";
-        QTest::newRow("23:59 key by key") << "23:59" << "23:59";
-        QTest::newRow(":30 refused at the colon") << ":30" << "30";
-        QTest::newRow("second colon") << "7:30:" << "7:30";
-        QTest::newRow("minute 60") << "12:60" << "12:6";
-        QTest::newRow("leading blank") << " 7" << "7";
+        QTest::addColumn<bool>("time");
+        // A digit is never dropped so that the digits before it stand for another time: the
+        // text stays, shown as no time.
+        QTest::newRow("26 kept as no time") << "26" << "26" << false;
+        QTest::newRow("0730 key by key") << "0730" << "0730" << true;
+        QTest::newRow("730 key by key") << "730" << "730" << true;
+        QTest::newRow("fifth digit kept") << "07301" << "07301" << false;
+        QTest::newRow("2400 kept") << "2400" << "2400" << false;
+        QTest::newRow("12345 kept") << "12345" << "12345" << false;
+        QTest::newRow("23:59 key by key") << "23:59" << "23:59" << true;
+        QTest::newRow(":30 refused at the colon") << ":30" << "30" << false;
+        QTest::newRow("second colon") << "7:30:" << "7:30" << true;
+        QTest::newRow("minute 60") << "12:60" << "12:60" << false;
+        QTest::newRow("leading blank") << " 7" << "7" << true;
+        QTest::newRow("letter") << "7a" << "7" << true;
     }
     void typing()
     {
         QFETCH(QString, keys);
         QFETCH(QString, text);
+        QFETCH(bool, time);
         KAVTimeEdit edit;
         QTest::keyClicks(&edit, keys);
         QCOMPARE(edit.text(), text);
+        QCOMPARE(edit.isUnfinished(), !time);
+        // Text that is no time shows red.
+        QCOMPARE(edit.palette().color(QPalette::Text) == QColor(Qt::red), !time);
     }
-    void pastedRunOfNinesIsRefused()
+    void pastedRunOfNinesIsNoTime()
     {
         KAVTimeEdit edit;
         edit.insert(QStringLiteral("99999999999"));
-        QCOMPARE(edit.text(), QString());
+        QCOMPARE(edit.text(), QStringLiteral("99999999999"));
+        QVERIFY(edit.isUnfinished());
     }
     void reading_data()
     {
@@ -98,16 +113,17 @@ private slots:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QTime>("orInvalid");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("7") << "7" << QTime(7, 0) << QTime(7, 0) << "07:00";
-        QTest::newRow("7:5") << "7:5" << QTime(7, 5) << QTime(7, 5) << "07:05";
-        QTest::newRow("23:") << "23:" << QTime(23, 0) << QTime(23, 0) << "23:00";
-        QTest::newRow("0") << "0" << QTime(0, 0) << QTime(0, 0) << "00:00";
-        QTest::newRow("empty") << "" << QTime(0, 0, 10) << QTime() << "";
-        QTest::newRow("unacceptable text kept") << "25:00" << QTime(0, 0, 10) << QTime() << "25:00";
-        QTest::newRow("0730") << "0730" << QTime(7, 30) << QTime(7, 30) << "07:30";
-        QTest::newRow("730") << "730" << QTime(7, 30) << QTime(7, 30) << "07:30";
-        QTest::newRow("1545") << "1545" << QTime(15, 45) << QTime(15, 45) << "15:45";
-        QTest::newRow("unfinished 73 kept") << "73" << QTime(0, 0, 10) << QTime() << "73";
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("7") << "7" << QTime(7, 0) << QTime(7, 0) << "07:00" << 0;
+        QTest::newRow("7:5") << "7:5" << QTime(7, 5) << QTime(7, 5) << "07:05" << 0;
+        QTest::newRow("23:") << "23:" << QTime(23, 0) << QTime(23, 0) << "23:00" << 0;
+        QTest::newRow("0") << "0" << QTime(0, 0) << QTime(0, 0) << "00:00" << 0;
+        QTest::newRow("empty") << "" << QTime(0, 0, 10) << QTime() << "" << 0;
+        QTest::newRow("unacceptable text kept") << "25:00" << QTime(0, 0, 10) << QTime() << "25:00" << 1;
+        QTest::newRow("0730") << "0730" << QTime(7, 30) << QTime(7, 30) << "07:30" << 0;
+        QTest::newRow("730") << "730" << QTime(7, 30) << QTime(7, 30) << "07:30" << 0;
+        QTest::newRow("1545") << "1545" << QTime(15, 45) << QTime(15, 45) << "15:45" << 0;
+        QTest::newRow("unfinished 73 kept") << "73" << QTime(0, 0, 10) << QTime() << "73" << 1;
     }
     void reading()
     {
@@ -115,6 +131,8 @@ private slots:
         QFETCH(QTime, time);
         QFETCH(QTime, orInvalid);
         QFETCH(QString, shown);
+        QFETCH(int, warnings);
+        ovxtest::RecordedBoxes asker;
         KAVTimeEdit edit;
         edit.setText(text);
         QCOMPARE(edit.time(), time);
@@ -122,6 +140,37 @@ private slots:
         edit.setText(text);
         QCOMPARE(edit.timeOrInvalid(), orInvalid);
         QCOMPARE(edit.timeOrInvalid().isValid(), orInvalid.isValid());
+        // The reads of one operation warn once.
+        QCoreApplication::processEvents();
+        QCOMPARE(asker.texts().size(), warnings);
+    }
+    // Digits that are no time give the time the field showed before, never another one, and
+    // say once that the value is invalid.
+    void noTimeGivesTheTimeShownBefore_data()
+    {
+        QTest::addColumn<QString>("keys");
+        for (const char *keys : {"2400", "2360", "12345", "12:60", "26"})
+            QTest::newRow(keys) << QString::fromLatin1(keys);
+    }
+    void noTimeGivesTheTimeShownBefore()
+    {
+        QFETCH(QString, keys);
+        ovxtest::RecordedBoxes asker;
+        KAVTimeEdit edit;
+        edit.setTime(QTime(7, 30));
+        edit.selectAll();
+        QTest::keyClicks(&edit, keys);
+        QCOMPARE(edit.text(), keys);
+        QCOMPARE(edit.time(), QTime(7, 30));
+        QCOMPARE(edit.timeOrInvalid(), QTime(7, 30));
+        QCOMPARE(edit.text(), keys);
+        QTRY_COMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+        // Emptied, the field gives the empty time again without a word.
+        edit.clear();
+        QCOMPARE(edit.time(), QTime(0, 0, 10));
+        QCOMPARE(edit.timeOrInvalid(), QTime());
+        QCoreApplication::processEvents();
+        QCOMPARE(asker.texts().size(), 1);
     }
     void writing_data()
     {

@@ -8,6 +8,7 @@
 #include "kavdocument.h"
 #include "kavdocumentmeta.h"
 #include "kavvelmorastart.h"
+#include "launcher.h"
 #include "kavmainwindow.h"
 #include "kaventrywidget.h"
 #include "ovxinstall.h"
@@ -26,6 +27,8 @@
 #include <QSqlQuery>
 #include <QTranslator>
 
+Q_DECLARE_METATYPE(KavVelmoraStart::ConnectMode)
+
 using namespace editortest;
 
 namespace {
@@ -35,15 +38,14 @@ struct Launch {
 };
 
 // Records the starts instead of starting anything.
-struct RecordedLaunches {
-    RecordedLaunches()
+struct RecordedLaunches : ovx::Launcher {
+    RecordedLaunches() { ovx::Launcher::setInstance(this); }
+    ~RecordedLaunches() override { ovx::Launcher::setInstance(nullptr); }
+    bool startDetached(const QString &program, const QStringList &arguments) override
     {
-        KavVelmoraStart::setLauncher([this](const QString &program, const QStringList &arguments) {
-            launches << Launch{program, arguments};
-            return true;
-        });
+        launches << Launch{program, arguments};
+        return true;
     }
-    ~RecordedLaunches() { KavVelmoraStart::setLauncher({}); }
     QList<Launch> launches;
 };
 
@@ -106,17 +108,19 @@ class TestStartVelmora : public EntryTestCase
 private slots:
     void arguments_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("create") << 101;
-        QTest::newRow("open and import") << 102;
-        QTest::newRow("open") << 103;
+        QTest::addColumn<KavVelmoraStart::ConnectMode>("connect");
+        QTest::addColumn<int>("number");
+        QTest::newRow("create") << KavVelmoraStart::ConnectMode::CreateAndImport << 101;
+        QTest::newRow("open and import") << KavVelmoraStart::ConnectMode::OpenAndImport << 102;
+        QTest::newRow("open") << KavVelmoraStart::ConnectMode::OpenOnly << 103;
     }
 
     void arguments()
     {
-        QFETCH(int, mode);
-        QCOMPARE(KavVelmoraStart::arguments(mode, "/ein Ordner/Bau Projekt.fxp", "/ein Ordner/Bau.qk2"),
-                 QStringList({"-connectmode", QString::number(mode), "-file", "/ein Ordner/Bau Projekt.fxp",
+        QFETCH(KavVelmoraStart::ConnectMode, connect);
+        QFETCH(int, number);
+        QCOMPARE(KavVelmoraStart::arguments(connect, "/ein Ordner/Bau Projekt.fxp", "/ein Ordner/Bau.qk2"),
+                 QStringList({"-connectmode", QString::number(number), "-file", "/ein Ordner/Bau Projekt.fxp",
                               "-ostrelfile", "/ein Ordner/Bau.qk2"}));
     }
 
@@ -290,7 +294,7 @@ private slots:
             QVERIFY(d.doc->changes().isChanged());
             QCOMPARE(launches.launches.size(), 1);
             QCOMPARE(launches.launches.first().program, program);
-            QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(101, project, diary));
+            QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(KavVelmoraStart::ConnectMode::CreateAndImport, project, diary));
         }
         d.doc->meta().clearVelmoraDatabasePath();
         {
@@ -314,12 +318,12 @@ private slots:
             ChosenFile file(mine);
             startButton(d)->click();
             QCOMPARE(launches.launches.size(), 1);
-            QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(102, mine, diary));
+            QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(KavVelmoraStart::ConnectMode::OpenAndImport, mine, diary));
             // Linked and present: mode 103 without a question.
             asker.asked.clear();
             startButton(d)->click();
             QVERIFY(asker.asked.isEmpty());
-            QCOMPARE(launches.launches.last().arguments, KavVelmoraStart::arguments(103, mine, diary));
+            QCOMPARE(launches.launches.last().arguments, KavVelmoraStart::arguments(KavVelmoraStart::ConnectMode::OpenOnly, mine, diary));
         }
     }
 
@@ -367,7 +371,7 @@ private slots:
         startButton(d)->click();
         QCOMPARE(d.doc->meta().velmoraDatabasePath(), moved);
         QCOMPARE(launches.launches.size(), 1);
-        QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(103, moved, d.doc->filepath()));
+        QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(KavVelmoraStart::ConnectMode::OpenOnly, moved, d.doc->filepath()));
     }
 
     // The real program: a new project made by the diary's command holds the diary's defects;

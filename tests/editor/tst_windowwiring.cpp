@@ -1,6 +1,7 @@
 // The report editor inside the real main window: what the window wires at start and what its
 // commands and notices leave behind.
 #include "windowport.h"
+#include "actionnamed.h"
 #include "completereditor.h"
 #include "completereditormodels.h"
 #include "diaryfixture.h"
@@ -201,13 +202,13 @@ private slots:
         WindowDiary d(oneReport);
         QVERIFY(d.isValid());
         for (const QString &name : KAVReportCommands::names())
-            QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(ovxtest::actionNamed(d.window->form().actions(), name)->isEnabled(), qPrintable(name));
         QVERIFY(d.window->closeDocument(false));
         for (const QString &name : KAVReportCommands::names())
-            QVERIFY2(!d.window->form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!ovxtest::actionNamed(d.window->form().actions(), name)->isEnabled(), qPrintable(name));
         QCOMPARE(d.window->openDocument(d.diary.path(), false, true), ovx::OpenResult::Opened);
         for (const QString &name : KAVReportCommands::names())
-            QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(ovxtest::actionNamed(d.window->form().actions(), name)->isEnabled(), qPrintable(name));
     }
 
     // "Löschen" and "Nummer ändern" follow the report shown, however it came to be shown.
@@ -542,6 +543,48 @@ private slots:
             const int needed = table->fontMetrics().horizontalAdvance(text);
             QVERIFY2(table->columnWidth(column) > needed, qPrintable(text));
         }
+    }
+
+    // The report list and the report editor through the window's wiring: a move in the list
+    // shows that report, the editor's navigation selects its row in the list, and the form's
+    // grids follow the editable state of the report shown.
+    void listAndEditorFollowEachOther()
+    {
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.insert("entry", {{"id", 1}, {"number", "001"}, {"locked", 1}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-04"}});
+            diary.insert("entry", {{"id", 2}, {"number", "002 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-05"}});
+        });
+        QVERIFY(d.isValid());
+        auto *list = d.window->findChild<KAVEntryListWidget *>();
+        QVERIFY(list);
+        KAVTableView *table = list->tableView();
+        KAVAllEntryTableModel *reports = d.doc->models().modelEntryAll();
+        const auto rowOf = [reports](int id) { return reports->rowById(id); };
+        const auto cellOf = [&](int id) { return table->model()->index(rowOf(id), reports->fieldIndex("number")); };
+        auto *grid = d.form->findChild<KAVTableView *>("entrydataAcceptance");
+        QVERIFY(grid);
+        QToolButton *add = nullptr;
+        for (QToolButton *button : grid->findChildren<QToolButton *>())
+            if (button->toolTip() == QStringLiteral("Eintrag hinzufügen"))
+                add = button;
+        QVERIFY(add);
+
+        table->setCurrentIndex(cellOf(2));
+        QTRY_COMPARE(d.form->currentEntryId(), 2);
+        QTRY_VERIFY(add->isEnabled());
+        table->setCurrentIndex(cellOf(1));
+        QTRY_COMPARE(d.form->currentEntryId(), 1);
+        QTRY_VERIFY(!add->isEnabled());
+
+        QVERIFY(d.form->actionGotoNumber(QStringLiteral("002")));
+        QCOMPARE(d.form->currentEntryId(), 2);
+        QTRY_COMPARE(table->currentIndex().row(), rowOf(2));
+        QTRY_VERIFY(add->isEnabled());
+        // Selecting the row for the editor is no move of the list's own.
+        QCoreApplication::processEvents();
+        QCOMPARE(d.form->currentEntryId(), 2);
     }
 
     // Opening or creating a diary shows or hides the report form's synchronisation button.

@@ -1,4 +1,5 @@
 #include "windowdiary.h"
+#include "actionnamed.h"
 
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
@@ -40,7 +41,7 @@ bool WindowDiary::isValid() const
 
 QAction *WindowDiary::action(const char *name) const
 {
-    return window->form().action(QString::fromLatin1(name));
+    return ovxtest::actionNamed(window->form().actions(), name);
 }
 
 } // namespace editortest

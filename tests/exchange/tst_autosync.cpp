@@ -551,8 +551,8 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QCOMPARE(editor.synchVisible, 0);
-        QAction *start = real->form().action("actionStartCloudSync");
-        QAction *stop = real->form().action("actionStopCloudSync");
+        QAction *start = real->form().actionStartCloudSync;
+        QAction *stop = real->form().actionStopCloudSync;
         QVERIFY(start->isVisible() && start->isEnabled());
         QVERIFY(!stop->isEnabled());
         asker.answer(ovx::BoxButton::Ok);
@@ -567,7 +567,7 @@ private slots:
         QCOMPARE(sync->syncFileEntries().first().lastSync.time().msec(), 0);
         QVERIFY(!start->isEnabled() && stop->isEnabled());
         QCOMPARE(editor.synchVisible, 1);
-        QVERIFY(real->form().menu("menuSyncFiles")->menuAction()->isVisible());
+        QVERIFY(real->form().menuSyncFiles->menuAction()->isVisible());
         QCOMPARE(asker.texts().last(),
                  QString("Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.\nAnschließend "
                          "steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.\n"));
@@ -584,7 +584,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(cloud + "/Completer.xml"));
         QVERIFY(start->isEnabled() && !stop->isEnabled());
         QCOMPARE(editor.synchVisible, 0);
-        QVERIFY(!real->form().menu("menuSyncFiles")->menuAction()->isVisible());
+        QVERIFY(!real->form().menuSyncFiles->menuAction()->isVisible());
     }
 
     // A diary from an earlier program version is saved in the current format before it is
@@ -603,7 +603,7 @@ private slots:
                                  "bearbeiten.\n\nVorgang fortsetzen?";
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Cancel);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QCOMPARE(asker.texts().value(1), question);
         QVERIFY(real->document()->upgrade().isUpgraded());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
@@ -613,7 +613,7 @@ private slots:
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Ok);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QCOMPARE(asker.texts().value(1), question);
         // The save asked no format question of its own.
         QVERIFY(!asker.titles().contains("Datei-Warnung"));
@@ -632,7 +632,7 @@ private slots:
         real->document()->changes().mark();
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Cancel);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QVERIFY(asker.texts().contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
         QVERIFY(real->document()->changes().isChanged());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
@@ -649,11 +649,11 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(0); // "Lokales Dokument behalten"
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QVERIFY(asker.titles().contains("Backup der Cloud-Datei"));
         QVERIFY(QFileInfo(cloud + "/diary.qk2").isDir());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
-        QVERIFY(real->form().action("actionStartCloudSync")->isEnabled());
+        QVERIFY(real->form().actionStartCloudSync->isEnabled());
     }
 
     void openDiaryIsNeverReplaced()
@@ -800,7 +800,7 @@ private slots:
         asker.answer(ovx::BoxButton::Ok);     // choose the folder
         asker.answer(ovx::BoxButton::Ok);     // the folder inside the cloud: choose again
         asker.answer(ovx::BoxButton::Yes);    // open the diary
-        real->form().action("actionSyncNewCloudFile")->trigger();
+        real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QVERIFY(asker.texts().contains(
             "Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit anderen PCs "
@@ -810,7 +810,7 @@ private slots:
         QCOMPARE(real->cloudSync()->syncFiles(), QStringList{target});
         QCOMPARE(real->cloudSync()->lastSyncTime(target), S);
         QCOMPARE(real->documentPath(), target);
-        QVERIFY(real->form().action("actionStopCloudSync")->isEnabled());
+        QVERIFY(real->form().actionStopCloudSync->isEnabled());
         QVERIFY(QFileInfo::exists(cloud + "/Halle.qk2"));
     }
 
@@ -836,7 +836,7 @@ private slots:
                                   {ovxtest::RealBoxes::Click, "OK"},
                                   {ovxtest::RealBoxes::Click, "OK"},
                                   {ovxtest::RealBoxes::Click, "Cancel"}});
-        real->form().action("actionSyncNewCloudFile")->trigger();
+        real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QVERIFY2(boxes.texts.contains(
             "Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit anderen PCs "
@@ -862,7 +862,7 @@ private slots:
         asker.answer(ovx::BoxButton::Ok);  // choose the folder
         asker.answerCustom(0);          // "Datei ersetzen"
         asker.answer(ovx::BoxButton::No);  // do not open it
-        real->form().action("actionSyncNewCloudFile")->trigger();
+        real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QCOMPARE(readFile(local + "/Halle.qk2"), QByteArray("cloud"));
         QCOMPARE(readFile(local + "/Halle.qk2.bak"), QByteArray("alt"));
@@ -881,7 +881,7 @@ private slots:
         RealWindow real;
         asker.asked.clear();
         asker.answerCustom(0);
-        real->form().action("actionSyncNewCloudFile")->trigger();
+        real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QCOMPARE(asker.titles().last(), QString("Cloud Fehler"));
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
@@ -1007,7 +1007,7 @@ private slots:
                 QTest::keyClick(name, Qt::Key_Return);
             });
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Escape, QString()}});
-            real->form().action("actionExportDatabaseBySdCard")->trigger();
+            real->form().actionExportDatabaseBySdCard->trigger();
             QCOMPARE(chooser.count(), 1);
             QCOMPARE(boxes.texts, QStringList{"Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."});
             QVERIFY(QFileInfo::exists(target));
@@ -1015,7 +1015,7 @@ private slots:
             typeInto(real->findChild<QWidget *>("entrydataEnvWeather1"), {}, QStringLiteral("sonnig"));
         }
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QCOMPARE(boxes.texts.contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"), asked);
         QCOMPARE(QFileInfo::exists(cloud + "/diary.qk2"), !asked);
         real->document()->changes().clear();
@@ -1049,7 +1049,7 @@ private slots:
             // A list left open by a cancelled question closes.
             QTimer::singleShot(0, dialog, &QDialog::reject);
         });
-        real->form().action("actionShowCloudSyncFiles")->trigger();
+        real->form().actionShowCloudSyncFiles->trigger();
         QCOMPARE(list.count(), 1);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
         QCOMPARE(real->documentPath(), chosen);
@@ -1084,7 +1084,7 @@ private slots:
             // A list left open by a warning closes.
             QTimer::singleShot(0, dialog, &QDialog::reject);
         });
-        real->form().action("actionShowCloudSyncFiles")->trigger();
+        real->form().actionShowCloudSyncFiles->trigger();
         QCOMPARE(list.count(), 1);
         QCOMPARE(selected, QStringList{chosen});
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
@@ -1110,7 +1110,7 @@ private slots:
         QCOMPARE(shown, (QStringList{dir + "/A.qk2", dir + "/B.qk2", dir + "/C.qk2"}));
         dialog.openFileClicked();
         QCOMPARE(asker.texts().last(), QString("Bitte wählen Sie zunächst eine Datei aus."));
-        QCOMPARE(real->form().menu("menuSyncFiles")->actions().size(), 3);
+        QCOMPARE(real->form().menuSyncFiles->actions().size(), 3);
     }
 
     void switchingToManualSynchronisation()
@@ -1121,7 +1121,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(ovx::BoxButton::Ok);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
         asker.asked.clear();
         asker.answer(ovx::BoxButton::Yes);
@@ -1130,7 +1130,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
         QCOMPARE(real->cloudSync()->manualSyncFiles(), QStringList{diary.path()});
-        QVERIFY(real->form().action("actionStartCloudSync")->isEnabled());
+        QVERIFY(real->form().actionStartCloudSync->isEnabled());
         // Already on the manual list: no question.
         asker.asked.clear();
         QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
@@ -1145,7 +1145,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(ovx::BoxButton::Ok);
-        real->form().action("actionStartCloudSync")->trigger();
+        real->form().actionStartCloudSync->trigger();
         const QDateTime later = QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch() + 60);
         setModified(cloud + "/diary.qk2", later);
         const QString exchange = cloud + "/diary.2016-05-04T10-22-33.qkz";
@@ -1153,7 +1153,7 @@ private slots:
         asker.asked.clear();
         asker.answer(ovx::BoxButton::Ok);
         asker.answerCustom(2); // leave the exchange file for a later import
-        real->form().action("actionStopCloudSync")->trigger();
+        real->form().actionStopCloudSync->trigger();
         QCOMPARE(modified(diary.path()), later);
         QVERIFY(QFileInfo::exists(diary.path() + ".bak"));
         QCOMPARE(real->documentPath(), diary.path());
@@ -1210,7 +1210,7 @@ private slots:
                                   {ovxtest::RealBoxes::Click, "OK"},
                                   {ovxtest::RealBoxes::Click, "Änderungen später speichern"},
                                   {ovxtest::RealBoxes::Click, "OK"}});
-        real->form().action("actionStopCloudSync")->trigger();
+        real->form().actionStopCloudSync->trigger();
         real->document()->changes().clear();
         const QString conflict = "Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur "
                                  "Synchronisation anstehen.\n\nVorgang fortsetzen?";
@@ -1236,7 +1236,7 @@ private slots:
         activeDropbox();
         ovxtest::RecordedBoxes asker;
         RealWindow real;
-        real->form().action("actionShowCloudSyncFiles")->trigger();
+        real->form().actionShowCloudSyncFiles->trigger();
         QCOMPARE(asker.texts(), QStringList{"Die automatische Synchronisation ist für keine Datei eingeschaltet."});
     }
 };
@@ -1433,7 +1433,7 @@ private slots:
 
         // Opened: told nothing more about the run, the work comes back.
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
-        real->form().action("actionFileOpen")->trigger();
+        real->form().actionFileOpen->trigger();
         ovx::setFileChooser({});
         QCOMPARE(real->documentPath(), path);
         QCOMPARE(boxes.texts.size(), 2);
@@ -1444,7 +1444,7 @@ private slots:
             QVERIFY2(!text.contains("Die Zieldatei ist momentan zur Bearbeitung geöffnet."), qPrintable(text));
 
         // Saved: the choice between the work and the cloud version; the cloud version is kept.
-        real->form().action("actionFileSave")->trigger();
+        real->form().actionFileSave->trigger();
         QVERIFY2(boxes.texts.value(2).startsWith("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen "
                                                  "Datei geändert."),
                  qPrintable(boxes.texts.join("\n--\n")));

@@ -420,9 +420,9 @@ private slots:
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
         ovxtest::RecordedBoxes asker;
         shelltest::RealWindow real;
-        QAction *select = real->form().action("actionSelectCloud");
+        QAction *select = real->form().actionSelectCloud;
         QVERIFY(select->isEnabled());
-        QVERIFY(!real->form().action("actionStartCloudSync")->isVisible());
+        QVERIFY(!real->form().actionStartCloudSync->isVisible());
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *select = qobject_cast<KAVCloudSelectDialog *>(dialog);
             if (!select)
@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(real->activeCloud(), 1);
         QCOMPARE(asker.titles(), QStringList{"Cloud ändern"});
         QVERIFY(asker.texts().first().startsWith("Dropbox wird jetzt als Cloud verwendet."));
-        QVERIFY(real->form().action("actionStartCloudSync")->isVisible());
+        QVERIFY(real->form().actionStartCloudSync->isVisible());
         QCOMPARE(real->cloudFolder(false), dropbox.root + "/Apps/Tarvelo");
     }
 

@@ -206,8 +206,8 @@ private slots:
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
-        engine.exportMasterDataToDevice(0);
-        engine.exportDatabaseToDevice(0);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard);
+        engine.exportDatabaseToDevice(KAVReportSynchronisation::Device::SdCard);
         QVERIFY(diary.doc->marks().masterDataChanged());
         QCOMPARE(host.port.asked.size(), 0);
 

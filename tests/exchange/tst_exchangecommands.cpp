@@ -1,6 +1,7 @@
 // The exchange commands of the real main window: the import of an exchange file from the File
 // menu, from the command line, and the import of waiting files when a diary is opened.
 #include "dialogrunner.h"
+#include "actionnamed.h"
 #include "kavexchangecommands.h"
 #include "covxprintoutreport.h"
 #include "kaveditorwiring.h"
@@ -119,10 +120,10 @@ private slots:
         {
             RealWindow real;
             for (const char *name : {"actionExchangeReport", "actionExchangeReport_2"})
-                QVERIFY2(real->form().action(QString::fromLatin1(name))->isEnabled(), name);
+                QVERIFY2(ovxtest::actionNamed(real->form().actions(), name)->isEnabled(), name);
         }
         KAVMainWindow bare;
-        QVERIFY(!bare.form().action("actionExchangeReport")->isEnabled());
+        QVERIFY(!bare.form().actionExchangeReport->isEnabled());
     }
 
     void fileMenuImportsIntoTheOpenDiary()
@@ -138,7 +139,7 @@ private slots:
             return choice.caption == "Austausch-Datei wählen" ? exchange : QString();
         });
         asker.answerCustom(0, true);
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(asker.titles(), QStringList{"Ergebnis der Synchronisation"});
         QVERIFY(!QFile::exists(exchange));
         QVERIFY(!real->document()->changes().isChanged());
@@ -225,7 +226,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         if (!crash)
-            real->form().action("actionExchangeReport")->trigger();
+            real->form().actionExchangeReport->trigger();
         if (between == "reopen") {
             QVERIFY(QFile::exists(exchange));
             QVERIFY(!real->document()->changes().isChanged());
@@ -234,7 +235,7 @@ private slots:
                      QStringList{QString::number(reportsAfter)});
             QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         }
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.texts.size(), 2);
         if (crash)
             QVERIFY(boxes.texts.first().startsWith("Die letzte Bearbeitung der Ostrand-Datei wurde nicht"));
@@ -249,6 +250,10 @@ private slots:
         QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), reportsAfter);
         // The report's rows came in once (none for the deleted one).
         QCOMPARE(count("SELECT COUNT(*) FROM entry_attendee WHERE comment = 'Polier'"), report.value("id") == 45 ? 0 : 1);
+        // Its deficiencies text is one defect, wherever it was moved (by the import, or by opening).
+        QCOMPARE(count("SELECT COUNT(*) FROM entry_progress WHERE type = 4 AND description = 'Riss in der Wand'"),
+                 report.value("id") == 45 ? 0 : 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM entry WHERE deficiencies <> ''"), 0);
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT COUNT(*) FROM entry"), QStringList{QString::number(reportsAfter)});
     }
@@ -284,7 +289,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().startsWith("Folgende Bauberichte wurden erfolgreich importiert:"),
                  qPrintable(boxes.texts.first()));
@@ -306,9 +311,72 @@ private slots:
 
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
         COvxPrintoutReport printout(nullptr, real->document()->connection(), {id});
-        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
         const QString printed = ovxtest::pdfText(pdf);
         QVERIFY2(printed.contains(shown), qPrintable(printed));
+    }
+
+    // A report's deficiencies text becomes a defect of the report as it is imported, behind the
+    // file's own defects: shown in the report's defect grid and printed at once, stored so, and
+    // opening the diary again adds nothing.
+    void deficienciesTextShownAndPrintedAtOnce()
+    {
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        const QString exchange = folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            file.addReport(7, "007", QDate(2016, 5, 4), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 4), QTime(7, 0)),
+                           {{"deficiencies", "Riss in der Nordwand XDEF"}});
+            file.insert("entry_progress", {{"id", 3}, {"entry_id", 7}, {"type", 4}, {"description", "Fuge offen XOWN"},
+                                           {"roomname", ""}, {"roombook_number", ""}, {"pos", 1}});
+        }
+        kavWireReportEditor();
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Später speichern"}});
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        real->form().actionExchangeReport->trigger();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().startsWith("Folgende Bauberichte wurden erfolgreich importiert:"),
+                 qPrintable(boxes.texts.first()));
+
+        auto *form = qobject_cast<KAVEntryWidget *>(real->form().widgetEntry);
+        QVERIFY(form);
+        KAVAllEntryTableModel *reports = real->document()->models().modelEntryAll();
+        QCOMPARE(reports->rowCount(), 1);
+        const int id = reports->valueAt(0, "id", Qt::EditRole).toInt();
+        form->actionGoto(0);
+        auto *grid = form->findChild<KAVTableView *>("entrydataDfcy");
+        QVERIFY(grid && grid->model());
+        QStringList shown;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid->model()->columnCount(); ++column)
+                cells << grid->model()->index(row, column).data().toString();
+            shown << cells.join('|');
+        }
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.at(0).contains("Fuge offen XOWN") && shown.at(1).contains("Riss in der Nordwand XDEF"),
+                 qPrintable(shown.join('\n')));
+
+        const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
+        COvxPrintoutReport printout(nullptr, real->document()->connection(), {id});
+        printout.print(ovx::PrintOutput::PdfFile, pdf, false, QString());
+        const QString printed = ovxtest::pdfText(pdf);
+        QVERIFY2(printed.contains("Fuge offen XOWN") && printed.contains("Riss in der Nordwand XDEF"), qPrintable(printed));
+        QCOMPARE(printed.count("XDEF"), 1);
+
+        QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
+        const QString defects = "SELECT description || ':' || pos FROM entry_progress WHERE type = 4 ORDER BY pos";
+        QCOMPARE(ovxtest::queryColumn(diary.path(), defects),
+                 QStringList({"Fuge offen XOWN:1", "Riss in der Nordwand XDEF:2"}));
+        QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT deficiencies FROM entry"), QStringList{""});
+        QVERIFY(real->closeDocument(false));
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        QVERIFY(real->closeDocument(false));
+        QCOMPARE(ovxtest::queryColumn(diary.path(), defects),
+                 QStringList({"Fuge offen XOWN:1", "Riss in der Nordwand XDEF:2"}));
     }
 
     // An import that passes number 999 widens every number of the diary to four digits, the
@@ -335,7 +403,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.titles, (QStringList{"Umstellung der Datenbank", "Baubericht-Synchronisation",
                                             "Baubericht-Synchronisation", "Ergebnis der Synchronisation"}));
         QVERIFY(boxes.texts.first().contains("4-stellige Berichtsnummern"));
@@ -368,7 +436,7 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         asker.answerCustom(1, true);
-        real->form().action("actionExchangeReport_2")->trigger();
+        real->form().actionExchangeReport_2->trigger();
         QVERIFY(real->document()->changes().isChanged());
         QVERIFY(QFile::exists(exchange));
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
@@ -497,7 +565,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         if (!waiting)
-            real->form().action("actionExchangeReport")->trigger();
+            real->form().actionExchangeReport->trigger();
         const int result = boxes.titles.indexOf("Ergebnis der Synchronisation");
         QVERIFY2(result >= 0, qPrintable(boxes.titles.join('|')));
         QVERIFY2(boxes.onScreen.at(result), qPrintable(boxes.texts.at(result)));
@@ -525,12 +593,63 @@ private slots:
         RealWindow real;
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->form().action("actionExchangeReport")->trigger();
+        real->form().actionExchangeReport->trigger();
         QCOMPARE(boxes.titles, QStringList{"Ergebnis der Synchronisation"});
         QVERIFY2(boxes.texts.first().contains("nicht importiert:\n\nBericht 002-AB: Der Bericht enthält einen Eintrag "
                                               "unbekannter Art (9) in der Tabelle entry_task.\n"),
                  qPrintable(boxes.texts.first()));
         QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 1);
+    }
+
+    // A report the diary cannot take as the file holds it (no valid date or time) is named in
+    // the one result box with what it lacks or holds wrong, in the user's words; the database's
+    // message appears nowhere, and the other reports come in.
+    void reportWithoutValidValueSaysWhat_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no date") << "inspection_date" << "" << "Der Bericht hat kein Datum.";
+        QTest::newRow("no such day") << "inspection_date" << "2016-02-30"
+                                     << "Der Bericht hat kein gültiges Datum („2016-02-30“).";
+        QTest::newRow("not a date") << "inspection_date" << "gestern" << "Der Bericht hat kein gültiges Datum („gestern“).";
+        QTest::newRow("start time") << "inspection_time_from" << "25:00:00"
+                                    << "Im Bericht ist die Angabe „Uhrzeit von“ ungültig („25:00:00“).";
+        QTest::newRow("no end time") << "inspection_time_to" << "" << "Im Bericht fehlt die Angabe „Uhrzeit bis“.";
+        QTest::newRow("measurement") << "env_time" << "8 Uhr"
+                                     << "Im Bericht ist die Angabe „Uhrzeit der Messung“ ungültig („8 Uhr“).";
+    }
+    void reportWithoutValidValueSaysWhat()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, said);
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        const QString exchange = folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            for (int i = 1; i <= 3; ++i)
+                file.addReport(i, QString("01%1").arg(i), QDate(2016, 5, i), QTime(8, 0), "CD",
+                               QDateTime(QDate(2016, 5, 4), QTime(7, i)));
+            QSqlQuery update(file.db());
+            QVERIFY(update.prepare(QString("UPDATE entry SET %1 = ? WHERE id = 2").arg(field)));
+            update.addBindValue(value);
+            QVERIFY(update.exec());
+        }
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Später speichern"}});
+        RealWindow real;
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        real->form().actionExchangeReport->trigger();
+        QCOMPARE(boxes.titles, QStringList{"Ergebnis der Synchronisation"});
+        const QString text = boxes.texts.first();
+        QVERIFY2(text.contains("nicht importiert:\n\nBericht 012-CD: " + said + "\n"), qPrintable(text));
+        for (const char *technical : {"constraint", "NOT NULL", "entry.", "SQL"})
+            QVERIFY2(!text.contains(technical, Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY2(text.contains("Bericht 011-CD als Bericht 011-CD") && text.contains("Bericht 013-CD als Bericht 013-CD"),
+                 qPrintable(text));
+        QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 2);
     }
 };
 
@@ -773,9 +892,9 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         RealWindow real;
-        QAction *action = real->form().action("actionExportImportSettings");
+        QAction *action = real->form().actionExportImportSettings;
         QVERIFY(action->isEnabled());
-        QVERIFY(real->form().menu("menuSettings")->actions().contains(action));
+        QVERIFY(real->form().menuSettings->actions().contains(action));
         QString option;
         QList<int> results;
         QStringList titles;
@@ -907,7 +1026,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return chosen; });
         {
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
-            real->form().action("actionExportImportSettings")->trigger();
+            real->form().actionExportImportSettings->trigger();
             QCOMPARE(boxes.texts.size(), cut ? 2 : 1);
             if (cut)
                 QCOMPARE(boxes.texts.last(), QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(missingLine));
@@ -1045,7 +1164,7 @@ private slots:
             if (!ovxtest::writeFile(chosen, content))
                 return QStringLiteral("not written");
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}, {ovxtest::RealBoxes::Click, "OK"}});
-            real->form().action("actionExportImportSettings")->trigger();
+            real->form().actionExportImportSettings->trigger();
             if (boxes.texts.size() != 2 || boxes.texts.last() != message || boxes.titles.last() != "Fehler")
                 return QStringLiteral("boxes: %1").arg(boxes.texts.join(" | "));
             if (results.last() != QDialog::Rejected)
@@ -1082,7 +1201,7 @@ private slots:
             // The whole file loads.
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
             QVERIFY(ovxtest::writeFile(chosen, ovxtest::readFile(fileA)));
-            real->form().action("actionExportImportSettings")->trigger();
+            real->form().actionExportImportSettings->trigger();
             QCOMPARE(boxes.texts.size(), 1);
             QCOMPARE(results.last(), int(QDialog::Accepted));
             QSettings settings;

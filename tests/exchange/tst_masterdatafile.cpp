@@ -164,18 +164,18 @@ private slots:
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         // Cancelled: nothing written, the flags stay.
-        engine.exportMasterDataToDevice(0);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard);
         QVERIFY(diary.doc->marks().masterDataChanged());
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir().mkpath(documents);
         answer = folder + "/diary.qkm";
-        engine.exportMasterDataToDevice(0);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard);
         QCOMPARE(host.saves, 2);
         QCOMPARE(host.manual, QStringList({diary.path, diary.path}));
         QVERIFY(QFile::exists(answer));
         QCOMPARE(asker.texts(), QStringList{"Der Stammdaten-Export wurde erfolgreich durchgeführt."});
         QVERIFY(!diary.doc->marks().masterDataChanged());
-        engine.exportMasterDataToDevice(0);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard);
         QCOMPARE(starts.at(0), QDir::toNativeSeparators(QDir::homePath() + "/diary.qkm"));
         QCOMPARE(starts.at(1), QDir::toNativeSeparators(documents + "/diary.qkm"));
         QCOMPARE(starts.at(2), QDir::toNativeSeparators(folder + "/diary.qkm"));
@@ -192,7 +192,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
-        engine.exportMasterDataToDevice(1);
+        engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::Usb);
         const QString target = QDir::toNativeSeparators(diary.dir() + "/diary.qkm");
         QVERIFY(QFile::exists(target));
         QCOMPARE(asker.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die "
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(QFile::setPermissions(folder + "/diary.qk2", QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                               | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         ovx::setFileChooser([&](const ovx::FileChoice &) { return folder + "/diary.qk2"; });
-        QAction *sdCard = real->form().action("actionExportDatabaseBySdCard");
+        QAction *sdCard = real->form().actionExportDatabaseBySdCard;
         QVERIFY(sdCard->isEnabled());
         sdCard->trigger();
         QCOMPARE(asker.texts(), QStringList{"Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."});
@@ -231,12 +231,12 @@ private slots:
         sdCard->trigger();
         QCOMPARE(asker.texts(), QStringList{"Sie können nicht in die Originaldatei exportieren!"});
         asker.asked.clear();
-        real->form().action("actionExportDatabaseByUSB")->trigger();
+        real->form().actionExportDatabaseByUSB->trigger();
         QCOMPARE(asker.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die "
                                             "Datei diary.qk2 auf das Gerät."});
         QCOMPARE(opener.shown, QStringList{QDir::toNativeSeparators(diary.path())});
-        QVERIFY(real->form().action("actionExportDatabaseByEmail")->isEnabled());
-        QVERIFY(real->form().action("actionExportMasterDataByEmail")->isEnabled());
+        QVERIFY(real->form().actionExportDatabaseByEmail->isEnabled());
+        QVERIFY(real->form().actionExportMasterDataByEmail->isEnabled());
     }
 };
 
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         ovx::setFileChooser([&](const ovx::FileChoice &) { return target; });
-        QAction *action = real->form().action("actionExportMasterData");
+        QAction *action = real->form().actionExportMasterData;
         QVERIFY(action->isEnabled());
         action->trigger();
         QCOMPARE(real->documentPath(), target);
@@ -398,7 +398,7 @@ private slots:
             name->setText(folder + "/Folge");
             QTest::keyClick(name, Qt::Key_Return);
         });
-        real->form().action("actionExportMasterData")->trigger();
+        real->form().actionExportMasterData->trigger();
         QCOMPARE(chooser.count(), 1);
         QCOMPARE(real->documentPath(), folder + "/Folge.qk2");
         QVERIFY(!QFileInfo::exists(folder + "/Folge"));
@@ -417,7 +417,7 @@ private slots:
             return QString();
         });
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
-        real->form().action("actionExportMasterData")->trigger();
+        real->form().actionExportMasterData->trigger();
         QCOMPARE(boxes.titles, QStringList{"Stammdaten Export"});
         QCOMPARE(boxes.texts, QStringList{"Das Ostrand wurde noch nicht gespeichert.\nSie müssen das Dokument vor "
                                           "dem Export speichern."});
@@ -447,7 +447,7 @@ private slots:
                                  "bearbeiten.\n\nVorgang fortsetzen?";
         asker.asked.clear();
         asker.answer(ovx::BoxButton::Cancel);
-        real->form().action("actionExportMasterData")->trigger();
+        real->form().actionExportMasterData->trigger();
         QCOMPARE(asker.texts(), QStringList{question});
         QCOMPARE(chosen, 0);
         QVERIFY(real->document()->upgrade().isUpgraded());
@@ -455,7 +455,7 @@ private slots:
 
         asker.asked.clear();
         asker.answer(ovx::BoxButton::Ok);
-        real->form().action("actionExportMasterData")->trigger();
+        real->form().actionExportMasterData->trigger();
         QCOMPARE(asker.texts().value(0), question);
         QVERIFY(!asker.titles().contains("Datei-Warnung"));
         QCOMPARE(chosen, 1);

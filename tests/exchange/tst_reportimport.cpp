@@ -15,11 +15,15 @@
 #include "recordedboxes.h"
 #include "userport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QUuid>
+#include <QTimer>
+#include <QTest>
 #include <QFile>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -373,6 +377,158 @@ private slots:
         }
         QCOMPARE(rows[0].size(), 2 * (2 + 1 + 1 + 4 + 15 + 2 + 1 + 1 + 1 + 1 + 1 + 1));
         QCOMPARE(rows[0], rows[1]);
+    }
+
+    // A file of thousands of reports through the real engine, read back from the closed diary by
+    // Python's sqlite3: every report and row counted, a sample compared field by field. Reports
+    // of the diary's stamps are replaced (a closed one stays), the numbers widen to four digits
+    // past 999, deficiencies texts become defects, every 100th report brings a photo.
+    void thousandsOfReportsReadBackByAnotherReader()
+    {
+        constexpr int Reports = 3000;
+        constexpr int InDiary = 40; // reports 1 to 40 replace the diary's; the 40th is closed
+        const auto creation = [](int i) { return QDateTime(QDate(2016, 5, 1), QTime(0, 0)).addSecs(i); };
+        const auto date = [](int i) { return QDate(2010, 1, 1).addDays(i); };
+        OpenDiary diary(1000);
+        for (int i = 1; i <= InDiary; ++i) {
+            QVERIFY(diary.fixture.insert("entry", diaryReport(i, QString("%1").arg(i, 3, 10, QLatin1Char('0')), "AB",
+                                                              creation(i), {{"locked", i == InDiary ? 1 : 0}}))
+                    >= 0);
+            QVERIFY(diary.fixture.insert("entry_attendee", {{"id", i}, {"entry_id", i}, {"comment", "alt"}, {"pos", 1}}) >= 0);
+        }
+        diary.reload();
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            QVERIFY(file.db().transaction());
+            int image = 0;
+            for (int i = 1; i <= Reports; ++i) {
+                QVERIFY(file.addReport(i, QString::number(i), date(i), QTime(7, i % 60), "AB", creation(i),
+                                       {{"inspection_time_to", "16:30:00"}, {"env_time", "08:15:00"},
+                                        {"env_weather1", QString("Wetter %1").arg(i)}, {"env_temperature", "20"},
+                                        {"progress", QString("Fortschritt am Tag %1").arg(i)},
+                                        {"deficiencies", i % 7 == 0 ? QVariant(QString("Mangel %1").arg(i)) : QVariant("")},
+                                        {"print_notice", i % 2}, {"construction_material_sample", i % 3 == 0}})
+                        >= 0);
+                const int row = 10 * i;
+                QVERIFY(file.insert("entry_attendee", {{"id", row}, {"entry_id", i}, {"company_id", i % 5},
+                                                       {"comment", QString("da %1").arg(i)}, {"pos", 1}})
+                        >= 0);
+                QVERIFY(file.insert("entry_workforce", {{"id", row + 1}, {"entry_id", i}, {"company_id", QVariant()},
+                                                        {"comment", ""}, {"person_count", i % 9 + 1},
+                                                        {"person_type", "Maurer"}, {"man_hours", 7.5}, {"pos", 1}})
+                        >= 0);
+                QVERIFY(file.insert("entry_time_recording",
+                                    {{"id", row + 2}, {"entry_id", i}, {"workforce_id", row + 1}, {"person_count", 2},
+                                     {"person_type", "Maurer"}, {"time_from", "07:00:00"}, {"time_to", "15:30:00"},
+                                     {"breaks", 30}, {"hours", 8}, {"pos", 1}})
+                        >= 0);
+                QVERIFY(file.insert("entry_progress", {{"id", row + 3}, {"entry_id", i}, {"type", 4},
+                                                       {"description", QString("Riss %1").arg(i)}, {"company_id", 2},
+                                                       {"date", "2016-06-01"}, {"roomname", "R1"},
+                                                       {"roombook_number", ""}, {"pos", 1}, {"image_cnt", 0}})
+                        >= 0);
+                if (i % 100 == 0) {
+                    image = int(file.addImage());
+                    QVERIFY(file.addPhoto(row + 4, i, 1, image, 1, {{"caption", QString("Foto %1").arg(i)}}) >= 0);
+                }
+            }
+            QVERIFY(file.db().commit());
+        }
+        ovxtest::RecordedBoxes asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.statuses.count(Imported), Reports - 1);
+        QCOMPARE(run.statuses.count(SkippedClosed), 1);
+        diary.fixture.close();
+
+        // Read back in a few runs of the reader: the counts, then whole tables keyed by report.
+        const QString file = diary.fixture.path();
+        QCOMPARE(ovxtest::sqliteRows(file, "PRAGMA integrity_check"), QStringList{"ok"});
+        QStringList counts;
+        for (const char *table : {"entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress", "entry_photo"})
+            counts << QString("(SELECT count(*) FROM %1 WHERE entry_id NOT IN (SELECT id FROM entry))").arg(table)
+                   << QString("(SELECT max(id) <= (SELECT id_counter FROM id_generator WHERE id_table = '%1') FROM %1)")
+                          .arg(table);
+        QCOMPARE(ovxtest::sqliteRows(
+                     file, "SELECT (SELECT count(*) FROM entry), (SELECT count(DISTINCT number) FROM entry WHERE "
+                           "length(number) = 4), (SELECT count(*) FROM entry WHERE user_id = 'AB' AND creation_date IS NOT "
+                           "NULL), (SELECT max(id) = (SELECT id_counter FROM id_generator WHERE id_table = 'entry') FROM "
+                           "entry), (SELECT entrycounter = (SELECT max(id) FROM entry) FROM kav), (SELECT count(*) FROM "
+                           "entry_attendee), (SELECT group_concat(entry_id) FROM entry_attendee WHERE comment = 'alt'), "
+                           "(SELECT count(*) FROM entry_workforce), (SELECT count(*) FROM entry_time_recording t JOIN "
+                           "entry_workforce w ON w.id = t.workforce_id AND w.entry_id = t.entry_id), (SELECT count(*) "
+                           "FROM entry_progress WHERE type = 4), (SELECT count(*) FROM entry_photo p JOIN image i ON i.id "
+                           "= p.photo_image_id), (SELECT count(*) FROM image), "
+                           + counts.join(", ")),
+                 QStringList{QStringList({QString::number(Reports), QString::number(Reports), QString::number(Reports), "1",
+                                          "1", QString::number(Reports), QString::number(InDiary),
+                                          QString::number(Reports - 1), QString::number(Reports - 1),
+                                          QString::number(Reports - 1 + Reports / 7), QString::number(Reports / 100),
+                                          QString::number(Reports / 100), "0", "1", "0", "1", "0", "1", "0", "1", "0", "1"})
+                                 .join('|')});
+        // The rows of a table by the report's id (the first field).
+        const auto byReport = [&file](const QString &sql) {
+            QHash<QString, QStringList> rows;
+            for (const QString &row : ovxtest::sqliteRows(file, sql))
+                rows[row.section('|', 0, 0)] << row.section('|', 1);
+            return rows;
+        };
+        QHash<QString, QStringList> reports;
+        for (const QString &row : ovxtest::sqliteRows(
+                 file, "SELECT substr(creation_date, 1, 19), id, number, locked, inspection_date, "
+                       "substr(inspection_time_from, 1, 8), substr(inspection_time_to, 1, 8), substr(env_time, 1, 8), "
+                       "env_weather1, env_temperature, deficiencies, print_notice, construction_material_sample, user_id, "
+                       "import_version IS NOT NULL, replace(progress, char(10), ' ') FROM entry"))
+            reports[row.section('|', 0, 0)] << row.section('|', 1).split('|');
+        const QHash<QString, QStringList> attendees =
+            byReport("SELECT entry_id, company_id, comment, pos FROM entry_attendee ORDER BY entry_id, pos");
+        const QHash<QString, QStringList> workforce =
+            byReport("SELECT w.entry_id, w.company_id, w.comment, w.person_count, w.person_type, w.man_hours, "
+                     "t.person_count, t.person_type, t.time_from, t.time_to, t.breaks, t.hours FROM entry_workforce w "
+                     "JOIN entry_time_recording t ON t.workforce_id = w.id AND t.entry_id = w.entry_id");
+        const QHash<QString, QStringList> defects =
+            byReport("SELECT entry_id, description, company_id, date, roomname, roombook_number, pos FROM entry_progress "
+                     "WHERE type = 4 ORDER BY entry_id, pos");
+        const QHash<QString, QStringList> photos =
+            byReport("SELECT p.entry_id, p.caption, p.pos, p.type, length(i.image) > 0 FROM entry_photo p JOIN image i "
+                     "ON i.id = p.photo_image_id");
+        QCOMPARE(reports.size(), Reports);
+
+        // A sample compared field by field: the first and the last, replaced and closed ones, both
+        // sides of the widening, reports with a deficiencies text and with a photo.
+        for (const int i : {1, 2, 7, 39, InDiary, 41, 100, 998, 999, 1000, 1001, 2100, 2999, Reports}) {
+            const QStringList fields = reports.value(creation(i).toString(Qt::ISODate));
+            QCOMPARE(fields.size(), 15);
+            const QString id = fields.at(0);
+            QCOMPARE(fields.at(1), QString("%1").arg(i, 4, 10, QLatin1Char('0')));
+            if (i == InDiary) {
+                // Left as the diary held it.
+                QCOMPARE(fields.at(2), "1");
+                QCOMPARE(fields.at(7), "");
+                QCOMPARE(attendees.value(id), QStringList{"NULL|alt|1"});
+                QCOMPARE(workforce.value(id), QStringList());
+                continue;
+            }
+            QCOMPARE(fields.mid(2, 12),
+                     QStringList({"0", date(i).toString(Qt::ISODate), QTime(7, i % 60).toString("hh:mm:ss"), "16:30:00",
+                                  "08:15:00", QString("Wetter %1").arg(i), "20", "", QString::number(i % 2),
+                                  QString::number(i % 3 == 0), "AB", "1"}));
+            QVERIFY2(fields.at(14).startsWith("<!DOCTYPE HTML") && fields.at(14).contains(QString(">Fortschritt am Tag %1<").arg(i)),
+                     qPrintable(fields.at(14)));
+            if (i <= InDiary)
+                QCOMPARE(id, QString::number(i));
+            QCOMPARE(attendees.value(id), QStringList{QString("%1|da %2|1").arg(i % 5).arg(i)});
+            QCOMPARE(workforce.value(id),
+                     QStringList{QString("NULL||%1|Maurer|7.5|2|Maurer|07:00:00.000|15:30:00.000|30|8.0").arg(i % 9 + 1)});
+            QStringList expectedDefects{QString("Riss %1|2|2016-06-01|R1||1").arg(i)};
+            if (i % 7 == 0)
+                expectedDefects << QString("Mangel %1|NULL|NULL|||2").arg(i);
+            QCOMPARE(defects.value(id), expectedDefects);
+            QCOMPARE(photos.value(id), i % 100 == 0 ? QStringList{QString("Foto %1|1|1|1").arg(i)} : QStringList());
+        }
+        // The one box of the run: the widening, told once.
+        QCOMPARE(asker.texts(), QStringList{"Der Baubericht Nr. 1000 wird importiert. Die Datenbank wird jetzt auf "
+                                            "4-stellige Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern."});
     }
 
     // A new report that fails after many of its rows and pictures were written leaves the diary
@@ -1022,7 +1178,8 @@ private slots:
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
     }
 
-    // A report the diary refuses says why in the result list: the database's own message.
+    // A report the diary refuses says why in the result list in the user's words; the
+    // database's own message goes to the log only.
     void failedReportSaysWhy()
     {
         OpenDiary diary;
@@ -1038,10 +1195,13 @@ private slots:
         ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("report 002.*database or disk is full"));
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
         QVERIFY2(asker.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB: "
-                                               "database or disk is full\n"),
+                                               "Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann "
+                                               "(eine fehlende oder ungültige Angabe).\n"),
                  qPrintable(asker.texts().last()));
+        QVERIFY(!asker.texts().last().contains("database or disk is full"));
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
     }
 
@@ -1163,6 +1323,47 @@ private slots:
         QVERIFY(asker.texts().last().startsWith("Der Import wurde abgebrochen."));
         QVERIFY(asker.asked.last().checkBoxText.isEmpty());
         QVERIFY(QFile::exists(path));
+    }
+
+    // A click on Cancel of a large file's progress box reaches the engine through the event loop
+    // while it runs: the run stops long before its end and keeps the reports before the cancel.
+    void cancelClickAnsweredInALargeFile()
+    {
+        constexpr int Reports = 2000;
+        OpenDiary diary(1000);
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            QVERIFY(file.db().transaction());
+            for (int i = 1; i <= Reports; ++i)
+                QVERIFY(file.addReport(i, QString::number(i), QDate(2010, 1, 1).addDays(i), QTime(8, 0), "AB",
+                                       QDateTime(QDate(2016, 5, 1), QTime(0, 0)).addSecs(i))
+                        >= 0);
+            QVERIFY(file.db().commit());
+        }
+        ovxtest::RecordedBoxes asker;
+        KAVReportSynchronisation engine(diary.doc);
+        bool clickQueued = false;
+        connect(&engine, &KAVReportSynchronisation::progressTextChanged, this, [&](const QString &text) {
+            if (clickQueued || text != "Baubericht 100 von 2000 wird importiert ...")
+                return;
+            QAbstractButton *cancel = nullptr;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QProgressDialog *>(window); dialog && dialog->isVisible())
+                    cancel = dialog->findChild<QAbstractButton *>();
+            }
+            QVERIFY(cancel);
+            clickQueued = true;
+            // The click comes only when the engine lets events run.
+            QTimer::singleShot(0, cancel, [cancel]() { QTest::mouseClick(cancel, Qt::LeftButton); });
+        });
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
+        QVERIFY(clickQueued);
+        QVERIFY(engine.wasCancelled());
+        const int kept = diary.count("entry");
+        QVERIFY2(kept >= 99 && kept < Reports, qPrintable(QString::number(kept)));
+        QVERIFY(asker.texts().last().startsWith("Der Import wurde abgebrochen."));
     }
 };
 

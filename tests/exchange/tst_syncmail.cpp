@@ -231,7 +231,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->marks().setMasterDataChanged(true);
-        QAction *action = real->form().action("actionExportDatabaseByEmail");
+        QAction *action = real->form().actionExportDatabaseByEmail;
         QVERIFY(action->isEnabled());
         asker.asked.clear();
 
@@ -288,7 +288,7 @@ private slots:
                     QTest::mouseClick(button, Qt::LeftButton);
             return dialog->result();
         });
-        real->form().action("actionExportDatabaseByEmail")->trigger();
+        real->form().actionExportDatabaseByEmail->trigger();
         ovx::setDialogRunner({});
         ovxtest::removeTranslators();
         QCOMPARE(handOff.mails.size(), 1);
@@ -311,12 +311,12 @@ private slots:
         real->document()->marks().setMasterDataChanged(true);
         // Cancelled: the flags stay.
         ovx::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
-        real->form().action("actionExportMasterDataByEmail")->trigger();
+        real->form().actionExportMasterDataByEmail->trigger();
         QVERIFY(real->document()->marks().masterDataChanged());
         QVERIFY(handOff.mails.isEmpty());
 
         sendEveryDialog({});
-        real->form().action("actionExportMasterDataByEmail")->trigger();
+        real->form().actionExportMasterDataByEmail->trigger();
         QCOMPARE(handOff.mails.size(), 1);
         const ovx::MailAttachment file = handOff.mails.first().attachments.first();
         QCOMPARE(file.name, QString("diary.qkm"));

@@ -1,6 +1,7 @@
 // The list dialog and the other list printouts: category rows, equipment and time recording,
 // the empty form and the company list, and the main window's commands that reach them.
 #include "covxcategoryprintouts.h"
+#include "actionnamed.h"
 #include "covxmangellistedialog.h"
 #include "covxprintfirmlist.h"
 #include "covxprintoutequipment.h"
@@ -191,6 +192,33 @@ private slots:
         if (dialog.companyListBox)
             QVERIFY(dialog.companyListBox->isChecked());
     }
+    // The list dialogs propose a name that fits a file name (255 bytes), the project's name
+    // shortened; a blank name is left out with its " - ".
+    void longAndBlankProjectNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("pdf");
+        const QString name = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("defects, 305 characters") << 0 << name << name.left(236) + " - Mängelliste.pdf";
+        QTest::newRow("equipment, 305 characters") << 9 << name << name.left(234) + " - Geräteeinsatz.pdf";
+        QTest::newRow("defects, three blanks") << 0 << "   "
+                                               << "Mängelliste.pdf";
+        QTest::newRow("delays, empty") << 2 << ""
+                                       << "Verzüge.pdf";
+    }
+    void longAndBlankProjectNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, project);
+        QFETCH(QString, pdf);
+        ListDiary diary;
+        COvxMangelListeDialog dialog(nullptr, 1, kind, diary.doc);
+        dialog.projectName = project;
+        dialog.show();
+        QCOMPARE(dialog.defaultPdfName(), pdf);
+        QVERIFY(dialog.defaultPdfName().toUtf8().size() <= 255);
+    }
     void noFirmChosen()
     {
         ListDiary diary;
@@ -316,7 +344,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         printtest::RecordingOpener opener;
         int companyList = 1;
-        QVERIFY(printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
+        QVERIFY(printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
                                "geraete.pdf", diary.diary.dir()));
         const int pages = printtest::pdfPages(path);
         QCOMPARE(pages, 2);
@@ -335,7 +363,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(entry), {});
         int companyList = 1;
-        QVERIFY(!printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList, "leer.pdf",
+        QVERIFY(!printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList, "leer.pdf",
                                 diary.diary.dir()));
         QCOMPARE(asker.texts(), QStringList{"Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"});
         QVERIFY(!QFileInfo::exists(path));
@@ -353,7 +381,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         int companyList = 1;
         COvxPrintoutEquipment equipment(nullptr, diary.doc->connection(), int(entry), {});
-        QVERIFY(!equipment.print(1, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
+        QVERIFY(!equipment.print(ovx::PrintOutput::PdfFile, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
                                  "fehler.pdf", diary.diary.dir()));
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY2(asker.texts().first().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),
@@ -495,7 +523,7 @@ private slots:
         QVERIFY(window.document()->create());
         for (const char *name : {"actionMangelListe", "actionEquipment", "actionFilePrintCompanyList",
                                  "actionFilePrintEmptyEntry", "actionToolbarPrintCompanyList"})
-            QVERIFY2(window.form().action(QLatin1String(name))->isEnabled(), name);
+            QVERIFY2(ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), name);
 
         const QString dir = ovxtest::freshDir("out");
         printtest::PdfAnswer answer(dir + "/maengel.pdf");
@@ -514,14 +542,14 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        window.form().action("actionMangelListe")->trigger();
+        window.form().actionMangelListe->trigger();
         QCOMPARE(shown, QStringList{"COvxMangelListeDialog"});
         QVERIFY2(answer.startPaths.value(0).endsWith(" - Mängelliste.pdf"), qPrintable(answer.startPaths.value(0)));
         QCOMPARE(printtest::pdfPages(dir + "/maengel.pdf"), 1);
         QVERIFY(printtest::pdfText(dir + "/maengel.pdf").contains("Mängelliste"));
 
         answer.answer = dir + "/firmen.pdf";
-        window.form().action("actionFilePrintCompanyList")->trigger();
+        window.form().actionFilePrintCompanyList->trigger();
         QCOMPARE(shown.last(), QString("KAVOutputSelectDialog"));
         QVERIFY(answer.startPaths.last().endsWith(" - Firmenliste.pdf"));
         const QString firms = printtest::pdfText(dir + "/firmen.pdf");
@@ -529,7 +557,7 @@ private slots:
         QVERIFY(firms.contains("Bauherr"));
         QVERIFY(QSettings().value("OutputSelectDialog/checkboxState").toBool());
 
-        window.form().action("actionFilePrintEmptyEntry")->trigger();
+        window.form().actionFilePrintEmptyEntry->trigger();
         QCOMPARE(shown.last(), QString("QPrintDialog"));
     }
 
@@ -571,7 +599,7 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        window.form().action("actionSettingsCompanyList")->trigger();
+        window.form().actionSettingsCompanyList->trigger();
         ovx::setDialogRunner({});
         QVERIFY(enabled);
         QVERIFY(!enabledOnFormats);

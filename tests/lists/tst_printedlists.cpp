@@ -105,7 +105,7 @@ private slots:
             PdfAnswer answer(equipmentPdf);
             COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(first), {});
             int companyList = 0;
-            QVERIFY(printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
+            QVERIFY(printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
                                    "geraete.pdf", diary.diary.dir()));
         }
         QString faults = checkPrintedWords(equipmentPdf, equipment, leftMm, rightMm);
@@ -183,7 +183,7 @@ private slots:
             PdfAnswer answer(equipment);
             COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(first), {});
             int companyList = 1;
-            QVERIFY(printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
+            QVERIFY(printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
                                    "geraete.pdf", diary.diary.dir()));
         }
         const QString times = ovxtest::freshDir("times") + "/stunden.pdf";

@@ -1070,7 +1070,7 @@ private slots:
         kavWireReportEditor();
         kavWireDataExport();
         KAVMainWindow window;
-        QAction *action = window.form().action("actionDataExport");
+        QAction *action = window.form().actionDataExport;
         QVERIFY(action->isEnabled());
         QStringList shown;
         ovx::setDialogRunner([&](QDialog *dialog) {

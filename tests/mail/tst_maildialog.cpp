@@ -407,7 +407,7 @@ private slots:
         kavWirePrintout();
         kavWireDataExport();
         KAVMainWindow window;
-        QAction *action = window.form().action("actionEntrySendAsEmail");
+        QAction *action = window.form().actionEntrySendAsEmail;
         QVERIFY(action->isEnabled());
         QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");

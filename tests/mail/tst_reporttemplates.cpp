@@ -237,7 +237,7 @@ private slots:
         });
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
         SaveAnswer pick{path};
-        window.form().action("actionEigene_Berichte")->trigger();
+        window.form().actionEigene_Berichte->trigger();
         // The time limit may come before the dialog shows; a Cancel comes only through it.
         if (cancel)
             QCOMPARE(progress.count(), 1);
@@ -301,7 +301,7 @@ private slots:
         QSettings().setValue("Reports/stdReportDir", shippedReports());
         const QString dir = ovxtest::freshDir("Bau");
         KAVMainWindow window;
-        QAction *action = window.form().action("actionProjektdatenblatt");
+        QAction *action = window.form().actionProjektdatenblatt;
         QVERIFY(action->isEnabled());
         QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
@@ -374,7 +374,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         ovxtest::RecordedBoxes asker;
-        window.form().action("actionProjektdatenblatt")->trigger();
+        window.form().actionProjektdatenblatt->trigger();
         QPointer<NCReportPreviewWindow> preview =
             KAVReportTemplates::previewProjectDataSheet(&window, ovxtest::freshDir("program"));
         QVERIFY(preview);
@@ -396,7 +396,7 @@ private slots:
         KAVMainWindow window;
         QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
-        QAction *action = window.form().action("actionEigene_Berichte");
+        QAction *action = window.form().actionEigene_Berichte;
         QVERIFY(action->isEnabled());
         QCOMPARE(action->text(), QString("Eigene Berichte..."));
 

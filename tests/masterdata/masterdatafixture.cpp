@@ -1,4 +1,5 @@
 #include "masterdatafixture.h"
+#include "actionnamed.h"
 
 #include "dialogrunner.h"
 #include "diaryfixture.h"
@@ -66,7 +67,7 @@ KAVProjectDataWidget *WindowFixture::projectData() const
 
 void WindowFixture::trigger(const char *action)
 {
-    window->form().action(QString::fromLatin1(action))->trigger();
+    ovxtest::actionNamed(window->form().actions(), action)->trigger();
 }
 
 void WindowFixture::triggerWith(const char *action, const std::function<int(QDialog *)> &script)

@@ -323,7 +323,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         WindowFixture f;
-        QVERIFY(f.window->form().action("actionImportExternalCompanies")->isEnabled());
+        QVERIFY(f.window->form().actionImportExternalCompanies->isEnabled());
         ImportScript script;
         script.assignment = [](KAVCompanyImportSelectDialog *step) {
             assign(step, 0, 1);

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSettings>
 
+Q_DECLARE_METATYPE(KAVCompanyDialog::Choice)
+
 namespace {
 const QString NoticeTitle = QString::fromUtf8("Erfassung personenbezogener Daten");
 
@@ -44,28 +46,28 @@ private slots:
 
     void modes_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<KAVCompanyDialog::Choice>("choice");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("typeLabel");
-        QTest::addColumn<bool>("choice");
+        QTest::addColumn<bool>("chooses");
         QTest::addColumn<int>("kind");
-        QTest::newRow("company") << 1 << "Gewerk / Baufirma anlegen" << "Gewerk:" << false << 2;
-        QTest::newRow("person") << 2 << "Am Bau beteiligte Person anlegen" << "Typ:" << false << 1;
-        QTest::newRow("either") << 3 << "Am Bau beteiligte Person / Baufirma anlegen" << "Gewerk:" << true << 2;
+        QTest::newRow("company") << KAVCompanyDialog::Choice::Company << "Gewerk / Baufirma anlegen" << "Gewerk:" << false << 2;
+        QTest::newRow("person") << KAVCompanyDialog::Choice::Person << "Am Bau beteiligte Person anlegen" << "Typ:" << false << 1;
+        QTest::newRow("either") << KAVCompanyDialog::Choice::PersonOrCompany << "Am Bau beteiligte Person / Baufirma anlegen" << "Gewerk:" << true << 2;
     }
     void modes()
     {
-        QFETCH(int, mode);
+        QFETCH(KAVCompanyDialog::Choice, choice);
         QFETCH(QString, title);
         QFETCH(QString, typeLabel);
-        QFETCH(bool, choice);
+        QFETCH(bool, chooses);
         QFETCH(int, kind);
-        KAVCompanyDialog dialog(mode);
+        KAVCompanyDialog dialog(choice);
         QCOMPARE(dialog.windowTitle(), title);
         QCOMPARE(dialog.toolTip(), title);
         QCOMPARE(dialog.findChild<QLabel *>("lbl_type")->text(), typeLabel);
-        QCOMPARE(!dialog.findChild<QGroupBox *>("gBx_changeType")->isHidden(), choice);
-        if (!choice)
+        QCOMPARE(!dialog.findChild<QGroupBox *>("gBx_changeType")->isHidden(), chooses);
+        if (!chooses)
             QCOMPARE(dialog.height(), 125);
         QCOMPARE(dialog.enteredKind(), kind);
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
@@ -73,7 +75,7 @@ private slots:
 
     void choosingThePerson()
     {
-        KAVCompanyDialog dialog(KAVCompanyDialog::PersonOrCompanyMode);
+        KAVCompanyDialog dialog(KAVCompanyDialog::Choice::PersonOrCompany);
         dialog.findChild<QRadioButton *>("rdBt_addPerson")->setChecked(true);
         QCOMPARE(dialog.enteredKind(), 1);
         QCOMPARE(dialog.findChild<QLabel *>("lbl_type")->text(), QString("Typ:"));
@@ -100,7 +102,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, result);
         ovxtest::RecordedBoxes asker;
-        KAVCompanyDialog dialog(KAVCompanyDialog::CompanyMode);
+        KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Company);
         fill(dialog, company, name, type);
         clickOk(dialog);
         QCOMPARE(dialog.result(), result);
@@ -112,7 +114,7 @@ private slots:
 
     void cancelForgetsTheTexts()
     {
-        KAVCompanyDialog dialog(KAVCompanyDialog::PersonMode);
+        KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Person);
         fill(dialog, "Bau AG", "Meier", "Polier");
         clickOk(dialog);
         dialog.findChild<QPushButton *>("pBt_cancel")->click();
@@ -127,7 +129,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         QSettings().setValue("language", 42);
         for (bool tick : {false, true}) {
-            KAVCompanyDialog dialog(KAVCompanyDialog::CompanyMode);
+            KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Company);
             fill(dialog, "Bau AG", "", "");
             asker.answer(ovx::BoxButton::Ok, tick);
             clickOk(dialog);
@@ -139,7 +141,7 @@ private slots:
         QVERIFY(QSettings().value("Messages/dontShowDataProtectionMsg").toBool());
 
         // Ticked once: neither the dialog nor the document shows it again.
-        KAVCompanyDialog dialog(KAVCompanyDialog::CompanyMode);
+        KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Company);
         fill(dialog, "Bau AG", "", "");
         clickOk(dialog);
         KAVDocument document;
@@ -151,7 +153,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         QSettings().setValue("language", 31);
-        KAVCompanyDialog dialog(KAVCompanyDialog::PersonMode);
+        KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Person);
         fill(dialog, "", "Smith", "");
         clickOk(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

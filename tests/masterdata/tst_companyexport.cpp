@@ -116,7 +116,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         WindowFixture f;
         fillLists(f);
-        QVERIFY(f.window->form().action("actionEntryExportTextCompany")->isEnabled());
+        QVERIFY(f.window->form().actionEntryExportTextCompany->isEnabled());
         const QString path = ovxtest::freshDir("export") + "/firmen.csv";
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
         f.triggerWith("actionEntryExportTextCompany", [](QDialog *dialog) {

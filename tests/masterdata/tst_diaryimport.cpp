@@ -141,7 +141,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         WindowFixture f;
-        QVERIFY(f.window->form().action("actionEntryImportTextCompany")->isEnabled());
+        QVERIFY(f.window->form().actionEntryImportTextCompany->isEnabled());
         const QString path = sourceDiary();
         QString caption;
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {

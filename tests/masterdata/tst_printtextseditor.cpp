@@ -1,7 +1,6 @@
 // The printout texts editor as the main window opens it over the program's printout texts: OK
 // stores the edits, Cancel, Escape and the close button discard them after asking (or stay
 // open), and the factory reset waits for OK.
-#include "covxprojectlogodialog.h"
 #include "covxtexts.h"
 #include "kavmainwindow.h"
 #include "kavprinttextmodel.h"
@@ -11,6 +10,7 @@
 #include "recordedboxes.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
@@ -49,25 +49,19 @@ private slots:
     void init()
     {
         MasterDataTestCase::init();
-        // The wiring also points the logo dialog's folder at the print configuration: put back
-        // for the tests that follow in the same process.
-        m_logoFolder = COvxProjectLogoDialog::logoFolder;
-        m_setLogoFolder = COvxProjectLogoDialog::setLogoFolder;
         kavWirePrintout();
         // The program's one model follows the settings of this test.
         model()->discardChanges();
     }
     void cleanup()
     {
-        COvxProjectLogoDialog::logoFolder = m_logoFolder;
-        COvxProjectLogoDialog::setLogoFolder = m_setLogoFolder;
         MasterDataTestCase::cleanup();
     }
 
     void okStores()
     {
         WindowFixture f;
-        QVERIFY(f.window->form().action("actionDrucktexte")->isEnabled());
+        QVERIFY(f.window->form().actionDrucktexte->isEnabled());
         int result = -1;
         f.triggerWith("actionDrucktexte", [&](QDialog *dialog) {
             edit(dialog, "Foto %2/%1");
@@ -148,10 +142,6 @@ private slots:
         }
         QVERIFY(asker.titles().contains("Auf Werkseinstellungen zurücksetzen"));
     }
-
-private:
-    std::function<QString()> m_logoFolder;
-    std::function<void(const QString &)> m_setLogoFolder;
 };
 
 OVX_TEST_CLASS(TestPrintTextsEditor)

@@ -3,6 +3,7 @@
 // failed write that keeps the dialog open, and the company lists with their participants,
 // archived companies and column widths.
 #include "allcompanymodel.h"
+#include "actionnamed.h"
 #include "fixtures.h"
 #include "kavcompanyformat.h"
 #include "kavcompanysort.h"
@@ -75,7 +76,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, tab);
         WindowFixture f;
-        QVERIFY(f.window->form().action(action)->isEnabled());
+        QVERIFY(ovxtest::actionNamed(f.window->form().actions(), action)->isEnabled());
         QString shown;
         QList<bool> states;
         f.triggerWith(action.toLatin1().constData(), [&](QDialog *dialog) {
@@ -558,13 +559,13 @@ private slots:
         const KAVTableView::WidthRule company = view->widthRules().value(model->fieldIndex("company"));
         const KAVTableView::WidthRule email = view->widthRules().value(model->fieldIndex("email"));
         if (fixed) {
-            QCOMPARE(company.mode, int(KAVTableView::FixedWidth));
+            QCOMPARE(company.mode, ovx::ColumnWidth::Fixed);
             QCOMPARE(company.value, 150);
             QCOMPARE(email.value, 120);
         } else {
-            QCOMPARE(company.mode, int(KAVTableView::ShareOfRest));
+            QCOMPARE(company.mode, ovx::ColumnWidth::ShareOfRest);
             QCOMPARE(company.value, 10);
-            QCOMPARE(email.mode, int(KAVTableView::ShareOfRest));
+            QCOMPARE(email.mode, ovx::ColumnWidth::ShareOfRest);
             QCOMPARE(email.value, 9);
         }
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
@@ -582,7 +583,7 @@ private slots:
         WindowFixture f;
         KAVCompanyTableView *view = f.projectData()->findChild<KAVCompanyTableView *>("tableViewCompanies2");
         const int company = f.doc->models().modelCompany2()->fieldIndex("company");
-        QCOMPARE(view->widthRules().value(company).mode, int(KAVTableView::ShareOfRest));
+        QCOMPARE(view->widthRules().value(company).mode, ovx::ColumnWidth::ShareOfRest);
         QSettings().setValue(KavKeys::Company2ColumnWidths,
                              QStringList{"80", "70", "60", "155", "90", "40", "70", "80", "80", "80", "120"});
         kavSetCompanyColumnWidthsChanged(true);

@@ -81,7 +81,7 @@ private slots:
         QFETCH(QSize, stored);
         QFETCH(QSize, thumbnail);
         WindowFixture f;
-        QVERIFY(f.window->form().action("actionSettingsProjectLogo")->isEnabled());
+        QVERIFY(f.window->form().actionSettingsProjectLogo->isEnabled());
         chooseFile(pictureFile("logo", picture));
         int result = -1;
         f.triggerWith("actionSettingsProjectLogo", [&](QDialog *d) {

@@ -40,10 +40,10 @@ int RecordingPort::insertSketch(int, int, const QPixmap &picture, QString *error
     return storedId;
 }
 
-std::unique_ptr<KAVTextEditorSession> RecordingPort::createTextEditor(const QColor &colour, int mode, QWidget *parent)
+std::unique_ptr<KAVTextEditorSession> RecordingPort::createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent)
 {
-    textEditorModes.append(mode);
-    return std::make_unique<KAVTextEditorSessionOf<KAVTextEditor>>(colour, mode, parent);
+    textEditorPurposes.append(purpose);
+    return std::make_unique<KAVTextEditorSessionOf<KAVTextEditor>>(colour, purpose, parent);
 }
 
 QString RecordingPort::toolTip(int helpIndex, const QString &ownText) const

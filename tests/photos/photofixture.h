@@ -20,7 +20,7 @@ public:
     bool storeImage(int imageId, const QPixmap &picture, QString *error) override;
     int insertSketch(int entryId, int photoCategory, const QPixmap &picture, QString *error) override;
     void setModified() override { ++modifiedCount; }
-    std::unique_ptr<KAVTextEditorSession> createTextEditor(const QColor &colour, int mode, QWidget *parent) override;
+    std::unique_ptr<KAVTextEditorSession> createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent) override;
     QString toolTip(int helpIndex, const QString &ownText) const override;
     bool helpToolTips() const override { return help; }
 
@@ -29,7 +29,7 @@ public:
     int storedId = 0;
     QPixmap stored;
     int modifiedCount = 0;
-    QList<int> textEditorModes;
+    QList<OvxTextEditorPurpose> textEditorPurposes;
 };
 
 // A picture of one colour.

@@ -259,7 +259,7 @@ private slots:
         answerTextEditor(QStringLiteral("Riss"), &runs);
         f.click("toolButtonText");
         QCOMPARE(runs, 1);
-        QCOMPARE(f.port.textEditorModes, QList<int>{1});
+        QCOMPARE(f.port.textEditorPurposes, QList<OvxTextEditorPurpose>{OvxTextEditorPurpose::NewText});
         QCOMPARE(f.view()->tool(), int(Shapes::Text));
         QVERIFY(f.scene()->pendingDocument());
         clickScene(f.view(), QPointF(600, 450));
@@ -311,7 +311,7 @@ private slots:
         answerTextEditor(QStringLiteral("J"), &runs);
         f.click("toolButtonOtherTextSymbols");
         f.click("paletteTool64");
-        QCOMPARE(f.port.textEditorModes, QList<int>{3});
+        QCOMPARE(f.port.textEditorPurposes, QList<OvxTextEditorPurpose>{OvxTextEditorPurpose::NewSymbol});
         QCOMPARE(f.view()->tool(), int(Shapes::OwnSymbol));
         clickScene(f.view(), QPointF(300, 300));
         const QList<KAVGraphicsTextItem *> texts = textItems(f.scene());
@@ -367,7 +367,7 @@ private slots:
         doubleClickScene(f.view(), text->sceneBoundingRect().center());
         QVERIFY(text->isBold());
         QCOMPARE(text->toPlainText(), QStringLiteral("alt"));
-        QCOMPARE(f.port.textEditorModes.last(), 2);
+        QCOMPARE(f.port.textEditorPurposes.last(), OvxTextEditorPurpose::EditText);
 
         // Confirmed text replaces the document, and the replaced one goes.
         const QPointer<QTextDocument> replaced = text->document();

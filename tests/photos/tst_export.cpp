@@ -242,11 +242,11 @@ private slots:
         kavWireReportEditor();
         kavWirePhotos();
         KAVMainWindow window;
-        QVERIFY(window.form().action("actionImagesExport")->isEnabled());
+        QVERIFY(window.form().actionImagesExport->isEnabled());
         QVERIFY(window.document()->create());
         KAVDocument *doc = window.document();
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
-        window.form().action("actionEntryNew")->trigger();
+        window.form().actionEntryNew->trigger();
         const int entryId = doc->models().modelEntryAll()->valueAt(form->currentRow(), "id", Qt::EditRole).toInt();
         // The grids' defect lookups follow the report whose defect photos the window shows.
         QCOMPARE(window.defectPhotoEntryId(), entryId);
@@ -289,7 +289,7 @@ private slots:
             selector->findChild<QPushButton *>("pbOk")->click();
             return selector->result();
         });
-        window.form().action("actionImagesExport")->trigger();
+        window.form().actionImagesExport->trigger();
         QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
         const QStringList files = QDir(target).entryList(QDir::Files);
         QCOMPARE(files.size(), 2);
@@ -351,7 +351,7 @@ private slots:
                 exists->findChild<QPushButton *>(replace ? "pushButtonReplaceFile" : "pushButtonKeepFile")->click();
                 return exists->result();
             });
-            window.form().action("actionImagesExport")->trigger();
+            window.form().actionImagesExport->trigger();
         };
         run(false);
         QCOMPARE(asker.texts(), QStringList{"2 Bilder wurden exportiert."});
@@ -412,7 +412,7 @@ private slots:
             }
             return dialog->exec();
         });
-        window.form().action("actionImagesExport")->trigger();
+        window.form().actionImagesExport->trigger();
         QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
 
         QStringList inFront;
@@ -425,7 +425,7 @@ private slots:
             shown->findChild<QCheckBox *>()->setChecked(true);
             QTest::mouseClick(shown->findChild<QPushButton *>("pushButtonKeepFile"), Qt::LeftButton);
         });
-        window.form().action("actionImagesExport")->trigger();
+        window.form().actionImagesExport->trigger();
         ovx::setDialogRunner({});
         QCOMPARE(question.count(), 1);
         QCOMPARE(inFront, (QStringList{QString(), QStringLiteral("question")}));
@@ -437,7 +437,7 @@ private slots:
     void exportNeedsPhotos()
     {
         KAVMainWindow window;
-        QVERIFY(!window.form().action("actionImagesExport")->isEnabled());
+        QVERIFY(!window.form().actionImagesExport->isEnabled());
     }
 };
 

@@ -244,7 +244,7 @@ private slots:
         KAVDocument *doc = window.document();
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         QVERIFY(form);
-        window.form().action("actionEntryNew")->trigger();
+        window.form().actionEntryNew->trigger();
         const int entryId = doc->models().modelEntryAll()->valueAt(form->currentRow(), "id", Qt::EditRole).toInt();
         QVERIFY(entryId > 0);
         doc->changes().clear();
@@ -278,7 +278,7 @@ private slots:
     {
         kavWirePhotos();
         KAVMainWindow window;
-        QAction *action = window.form().action("actionSettingsSketchSize");
+        QAction *action = window.form().actionSettingsSketchSize;
         QVERIFY(action->isEnabled());
         int runs = 0;
         ovx::setDialogRunner([&runs](QDialog *dialog) {
@@ -300,7 +300,7 @@ private slots:
     void sketchSizeCommandNeedsPhotos()
     {
         KAVMainWindow window;
-        QVERIFY(!window.form().action("actionSettingsSketchSize")->isEnabled());
+        QVERIFY(!window.form().actionSettingsSketchSize->isEnabled());
     }
 };
 

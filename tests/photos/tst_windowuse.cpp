@@ -3,6 +3,7 @@
 // commands that only read the diary (printing, photo export, language, looking at photos),
 // which leave it unchanged while the user types in their dialogs.
 #include "debuglines.h"
+#include "actionnamed.h"
 #include "dialogrunner.h"
 #include "diaryfixture.h"
 #include "documentresults.h"
@@ -89,7 +90,7 @@ struct Window {
         kavSetMainWindow(nullptr);
     }
     KAVEntryWidget *form() const { return qobject_cast<KAVEntryWidget *>(window->form().widgetEntry); }
-    QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }
+    QAction *action(const char *name) const { return ovxtest::actionNamed(window->form().actions(), name); }
     KAVImageManagerWidget *manager(int category) const
     {
         return window->findChild<KAVImageManagerWidget *>(QStringLiteral("imageManager%1").arg(category));

@@ -10,6 +10,8 @@ class Receiver : public QObject
     Q_OBJECT
 public:
     QStringList calls;
+signals:
+    void chosen();
 public slots:
     void first() { calls << QStringLiteral("first"); }
     void second() { calls << QStringLiteral("second"); }
@@ -71,8 +73,8 @@ private slots:
         QVERIFY(menu.objectName().isEmpty());
         QVERIFY(menu.windowFlags() & Qt::Popup);
         Receiver receiver;
-        menu.insertItem(someIcon(), &receiver, SLOT(second()));
-        menu.insertItem(someIcon(), &receiver, SLOT(first()), 0);
+        menu.insertItem(someIcon(), &receiver, &Receiver::second);
+        menu.insertItem(someIcon(), &receiver, &Receiver::first, 0);
         QCOMPARE(menu.count(), 2);
         QVERIFY(!menu.itemIcon(0).isNull());
         QVERIFY(menu.isItemEnabled(1));
@@ -83,6 +85,20 @@ private slots:
         QVERIFY(receiver.calls.isEmpty());
         menu.activateItem(0);
         QCOMPARE(receiver.calls, QStringList{"first"});
+    }
+
+    // An item given a signal emits it when chosen.
+    void signalItems()
+    {
+        QWidget parent;
+        OvxPieMenu menu(QString(), &parent, nullptr, 10, 90);
+        Receiver receiver;
+        QSignalSpy chosen(&receiver, &Receiver::chosen);
+        menu.insertItem(someIcon(), &receiver, &Receiver::first);
+        menu.insertItem(someIcon(), &receiver, &Receiver::chosen);
+        menu.activateItem(1);
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(receiver.calls.isEmpty());
     }
 
     // Items given a member function or a function: called when chosen, only while the receiver
@@ -113,8 +129,8 @@ private slots:
         QWidget parent;
         OvxPieMenu menu(QString(), &parent, nullptr, 10, 90);
         Receiver receiver;
-        menu.insertItem(someIcon(), &receiver, SLOT(first()));
-        menu.insertItem(someIcon(), &receiver, SLOT(second()));
+        menu.insertItem(someIcon(), &receiver, &Receiver::first);
+        menu.insertItem(someIcon(), &receiver, &Receiver::second);
         menu.setItemEnabled(false, 1);
         const QPoint at(300, 200);
         menu.popup(at);
@@ -146,7 +162,7 @@ private slots:
         OvxPieMenu menu(QStringLiteral("Bericht"), nullptr, "pie", 10, 90);
         Receiver receiver;
         for (int i = 0; i < 7; ++i)
-            menu.insertItem(someIcon(), &receiver, SLOT(first()));
+            menu.insertItem(someIcon(), &receiver, &Receiver::first);
         menu.setItemEnabled(false, 4);
         QCOMPARE(menu.objectName(), QStringLiteral("pie"));
         const QImage image = menu.grab().toImage();

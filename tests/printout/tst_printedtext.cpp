@@ -142,7 +142,7 @@ private slots:
         }
         const QString path = ovxtest::freshDir() + QStringLiteral("/generated.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), ids);
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QString faults = checkPrintedWords(path, sources, leftMm, rightMm);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
@@ -170,7 +170,7 @@ private slots:
         const qint64 id = addReport(diary, "001", {{"inspection_time_from", from}, {"inspection_time_to", to}});
         const QString path = ovxtest::freshDir() + QStringLiteral("/zeiten.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QString text = pdfText(path);
         const int date = text.indexOf(QStringLiteral("15.03.2024"));
         QVERIFY2(date >= 0, qPrintable(text));
@@ -204,7 +204,7 @@ private slots:
                                                    {"inspection_time_to", to}});
         const QString path = ovxtest::freshDir() + QStringLiteral("/wetter.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QString text = pdfText(path);
         const int weather = text.indexOf(QStringLiteral("sonnig, Temperatur: 12°C"));
         QVERIFY2(weather >= 0, qPrintable(text));
@@ -240,7 +240,7 @@ private slots:
         const int id = reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt();
         const QString path = ovxtest::freshDir() + QStringLiteral("/nuevo.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {id});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QString text = pdfText(path);
         const int weather = text.indexOf(QStringLiteral("soleado"));
         QVERIFY2(weather >= 0, qPrintable(text));
@@ -268,7 +268,7 @@ private slots:
                                        {"pos", 1}});
         const QString path = ovxtest::freshDir() + QStringLiteral("/abnahme.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QStringList outside = wordsOutside(path, 15, 15);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
         QCOMPARE(runTogether(path).count(name), 2);
@@ -299,7 +299,7 @@ private slots:
         }
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         QCOMPARE(pdfPages(path), 2);
         const QStringList outside = wordsOutside(path, 15, 15);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
@@ -329,7 +329,7 @@ private slots:
         }
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
         QVERIFY(pages.size() >= 3);
         // The body's line height: the report head's page text is in the body size.
@@ -375,7 +375,7 @@ private slots:
         diary.diary.exec("UPDATE entry SET progress=? WHERE id=?", {html(paragraph + QLatin1Char('\n') + second), id});
         const QString path = ovxtest::freshDir() + QStringLiteral("/absatz.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         // Every page holds text of the field, down to the last lines of its body.
         const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
         double captionBottom = 0;
@@ -432,7 +432,7 @@ private slots:
                                      {"date", "2024-03-15"}});
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QList<int> resolutions = ovxtest::pdfImageResolutions(path);
         QCOMPARE(resolutions.size(), orientations.size() + 1);
         for (int i = 0; i < orientations.size(); ++i)
@@ -463,7 +463,7 @@ private slots:
             diary.diary.exec("UPDATE entry_progress SET description=? WHERE id=?", {word, defect});
             const QString path = ovxtest::freshDir() + QStringLiteral("/mangel.pdf");
             COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(first)});
-            printout.print(COvxPrintout::PdfMode, path, false, QString());
+            printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
             double height = 0;
             for (const ovxtest::PdfWord &found : ovxtest::pdfWords(path).value(0).words) {
                 if (found.text == word)
@@ -495,7 +495,7 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             const QString path = ovxtest::freshDir() + QStringLiteral("/zwei.pdf");
             COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(first), int(second)});
-            printout.print(COvxPrintout::PdfMode, path, false, QString());
+            printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
             const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
             QVERIFY(pages.size() >= 3);
             QStringList faults;

@@ -30,7 +30,7 @@ public:
         : COvxPrintout(nullptr, db, title)
     {
     }
-    bool run(int mode, const QString &path, bool ask, int pages = 1)
+    bool run(ovx::PrintOutput mode, const QString &path, bool ask, int pages = 1)
     {
         if (!begin_output(mode, path, ask))
             return false;
@@ -39,7 +39,7 @@ public:
         const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
         halfBorderMm = (paper.width() - page.width()) * 0.5 / (resolution * 0.03937007874015748);
         QPainter painter;
-        if (mode == PreviewMode)
+        if (mode == ovx::PrintOutput::Preview)
             painter.begin(&preview_page);
         else
             painter.begin(printer);
@@ -75,7 +75,7 @@ private slots:
         RecordingOpener opener;
         const QString path = ovxtest::freshDir() + QStringLiteral("/probe");
         TrivialPrintout printout(diary.doc->connection());
-        QVERIFY(printout.run(COvxPrintout::PdfMode, path, false));
+        QVERIFY(printout.run(ovx::PrintOutput::PdfFile, path, false));
         QCOMPARE(printout.resolution, 150);
         QCOMPARE(printout.pdf_file, path + QStringLiteral(".pdf"));
         QCOMPARE(pdfPages(path + ".pdf"), 1);
@@ -99,7 +99,7 @@ private slots:
         const QString dir = ovxtest::freshDir();
         PdfAnswer answer(dir + QStringLiteral("/Bericht.PDF"));
         TrivialPrintout printout(diary.doc->connection());
-        QVERIFY(printout.run(COvxPrintout::PdfMode, QStringLiteral("Vorschlag.pdf"), true, 2));
+        QVERIFY(printout.run(ovx::PrintOutput::PdfFile, QStringLiteral("Vorschlag.pdf"), true, 2));
         QCOMPARE(answer.startPaths.size(), 1);
         QVERIFY(answer.startPaths.first().endsWith(QStringLiteral("Vorschlag.pdf")));
         QCOMPARE(opener.opened, QStringList{dir + QStringLiteral("/Bericht.PDF")});
@@ -112,7 +112,7 @@ private slots:
         PrintDiary diary;
         PdfAnswer answer{QString()};
         TrivialPrintout printout(diary.doc->connection());
-        QVERIFY(!printout.run(COvxPrintout::PdfMode, QStringLiteral("x.pdf"), true));
+        QVERIFY(!printout.run(ovx::PrintOutput::PdfFile, QStringLiteral("x.pdf"), true));
     }
 
     void lockedTargetGivesTheFileError()
@@ -123,7 +123,7 @@ private slots:
         const QString target = ovxtest::freshDir() + QStringLiteral("/locked.pdf");
         QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
         TrivialPrintout printout(diary.doc->connection());
-        QVERIFY(!printout.run(COvxPrintout::PdfMode, target, false));
+        QVERIFY(!printout.run(ovx::PrintOutput::PdfFile, target, false));
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         QVERIFY(asker.texts().first().contains(QStringLiteral("existiert bereits und kann nicht überschrieben werden")));
         QVERIFY(asker.texts().first().contains(target));
@@ -142,9 +142,9 @@ private slots:
             return asked == 1 ? dir + QStringLiteral("/locked.pdf") : dir + QStringLiteral("/frei.pdf");
         });
         TrivialPrintout printout(diary.doc->connection());
-        printout.set_output_mode(COvxPrintout::PdfMode);
+        printout.set_output_mode(ovx::PrintOutput::PdfFile);
         QVERIFY(printout.create_printer());
-        QVERIFY(printout.choose_pdf_file(QStringLiteral("a.pdf"), true, COvxPrintout::ReportPdf, dir));
+        QVERIFY(printout.choose_pdf_file(QStringLiteral("a.pdf"), true, COvxPrintout::PdfFolder::Report, dir));
         QCOMPARE(asked, 2);
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         QCOMPARE(printout.pdf_file, dir + QStringLiteral("/frei.pdf"));
@@ -176,7 +176,7 @@ private slots:
                 texts << preview->pageText();
                 return int(QDialog::Accepted);
             });
-            QVERIFY(printout.run(COvxPrintout::PreviewMode, QString(), false, 2));
+            QVERIFY(printout.run(ovx::PrintOutput::Preview, QString(), false, 2));
             QCOMPARE(printout.resolution, 150);
         }
         QCOMPARE(files.size(), 2);
@@ -221,7 +221,7 @@ private slots:
         const qint64 logo = diary.insertImage(100, 100);
         QVERIFY(diary.diary.exec("UPDATE kav SET logo_image_id=?, logo_align=1", {logo}));
         TrivialPrintout printout(diary.doc->connection());
-        printout.set_output_mode(COvxPrintout::PreviewMode);
+        printout.set_output_mode(ovx::PrintOutput::Preview);
         QVERIFY(printout.create_printer());
         QVERIFY(printout.setup_output(QString(), false));
         QPainter painter(&printout.preview_page);
@@ -251,10 +251,10 @@ private slots:
         QCOMPARE(COvxPrintout::format_date_with_weekday(QStringLiteral("2015-02-28")),
                  QStringLiteral("Samstag, 28.02.2015"));
         COvxTextBlockList four{COvxTextBlock("a"), COvxTextBlock("b"), COvxTextBlock(""), COvxTextBlock("d")};
-        QCOMPARE(COvxPrintout::compose_photo_caption(four, 1), QStringLiteral("a\nb\n\nd"));
+        QCOMPARE(COvxPrintout::compose_photo_caption(four, true), QStringLiteral("a\nb\n\nd"));
         COvxTextBlockList five{COvxTextBlock("Bild 1 von 2 von Mängel"), COvxTextBlock("Riss"),
                                COvxTextBlock("Fototitel: Wand"), COvxTextBlock("Datum: x"), COvxTextBlock("Firma: F")};
-        QCOMPARE(COvxPrintout::compose_photo_caption(five, 1),
+        QCOMPARE(COvxPrintout::compose_photo_caption(five, true),
                  QStringLiteral("Bild 1 von 2 von Mängel: Riss\n$Fototitel: Wand\nDatum: x, Firma: F"));
         QCOMPARE(COvxPrintout::compose_photo_caption_compact(five),
                  QStringLiteral("Bild 1 von 2 von Mängel, Riss\nFototitel: Wand, Datum: x\nFirma: F"));

@@ -1,6 +1,7 @@
 // The printout in the real main window: the print configuration commands, the preview dock
 // and the report output commands.
 #include "kavmainwindow.h"
+#include "actionnamed.h"
 #include "kavprintoutwiring.h"
 #include "kavprintpreviewwidget.h"
 #include "fakeservices.h"
@@ -26,7 +27,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         for (const char *name : {"actionSchriftarten", "actionPrintoutSettings"}) {
-            QAction *action = window.form().action(QString::fromLatin1(name));
+            QAction *action = ovxtest::actionNamed(window.form().actions(), name);
             QVERIFY2(action->isEnabled(), name);
             action->trigger();
         }

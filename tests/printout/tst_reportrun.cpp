@@ -2,6 +2,7 @@
 // reports, the order of the section captions, the print flags, the temporary PDF in the
 // viewer, the preview, and the main window's commands.
 #include "covxprintoutreport.h"
+#include "actionnamed.h"
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
@@ -87,7 +88,7 @@ private slots:
         addPhoto(diary, three, 2, 1, 300, 400);
         const QString path = ovxtest::freshDir() + QStringLiteral("/drei.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(two), int(one), int(three)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         QCOMPARE(pdfPages(path), 6);
         const QStringList expected{"Seite 1/2", "Seite 2/2", "Seite 1/1", "Seite 1/3", "Seite 2/3", "Seite 3/3"};
         for (int page = 1; page <= 6; ++page)
@@ -112,7 +113,7 @@ private slots:
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
         {
             COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-            printout.print(COvxPrintout::PdfMode, path, false, QString());
+            printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         }
         QCOMPARE(pdfPages(path), 3);
         const QString wrong = ovxtest::photosNotAsStored(path, diary.doc->connection(), 2);
@@ -126,7 +127,7 @@ private slots:
         fillEverySection(diary, id);
         const QString path = ovxtest::freshDir() + QStringLiteral("/alle.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QString text = pdfText(path).simplified();
         const QStringList captions{"Wetter:", "Anwesende:", "Bau-Besetzung:", "Leistungsstand:",
                                    "Besondere Vorkommnisse:", "Abnahmen:", "Mängel:", "Verzüge:", "Behinderungen:",
@@ -153,7 +154,7 @@ private slots:
         fillEverySection(diary, id);
         const QString path = ovxtest::freshDir() + QStringLiteral("/ohne.pdf");
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         const QString text = pdfText(path).simplified();
         QVERIFY(text.contains(QStringLiteral("Prüfungen / Messungen:")));
         QVERIFY(!text.contains(QStringLiteral("Telefonnotizen:")));
@@ -168,7 +169,7 @@ private slots:
         const qint64 id = addReport(diary, "001");
         {
             COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-            printout.print(COvxPrintout::PrinterMode, QString(), false, QString());
+            printout.print(ovx::PrintOutput::Printer, QString(), false, QString());
         }
         QVERIFY(opener.opened.isEmpty());
         QTRY_COMPARE(opener.opened.size(), 1);
@@ -190,7 +191,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
-        printout.print(COvxPrintout::PreviewMode, QString(), false, QString());
+        printout.print(ovx::PrintOutput::Preview, QString(), false, QString());
         QCOMPARE(shown, QStringLiteral("Seite 1/2"));
         QCOMPARE(printout.page_count, 2);
         QVERIFY(QDir(ovx::privateTempDir()).entryList({"picture_*.jpeg"}).isEmpty());
@@ -206,11 +207,11 @@ private slots:
         QVERIFY(window.document()->create());
         KAVDocument *doc = window.document();
         for (const QString &name : KAVOutputCommands::printoutCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), qPrintable(name));
 
         const QString dir = ovxtest::freshDir();
         PdfAnswer answer(dir + QStringLiteral("/aktuell.pdf"));
-        window.form().action("actionFilePDFCurEntry")->trigger();
+        window.form().actionFilePDFCurEntry->trigger();
         QCOMPARE(answer.startPaths.size(), 1);
         QVERIFY2(answer.startPaths.first().contains(QStringLiteral(" - Bericht 001")),
                  qPrintable(answer.startPaths.first()));
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(pdfText(dir + "/aktuell.pdf").contains(QStringLiteral("Baubericht-Nr.: 001")));
         QCOMPARE(opener.opened, QStringList{dir + QStringLiteral("/aktuell.pdf")});
 
-        window.form().action("actionFilePrintCurEntry")->trigger();
+        window.form().actionFilePrintCurEntry->trigger();
         QTRY_COMPARE(opener.opened.size(), 2);
         QVERIFY(opener.opened.last().endsWith(QStringLiteral("/Ostrand.pdf")));
 
@@ -227,7 +228,7 @@ private slots:
             shown << QString::fromLatin1(dialog->metaObject()->className());
             return int(QDialog::Accepted);
         });
-        window.form().action("actionFilePreviewEntry")->trigger();
+        window.form().actionFilePreviewEntry->trigger();
         QCOMPARE(shown, QStringList{"COvxPrintPreview"});
 
         // The report list's pie commands.
@@ -250,7 +251,7 @@ private slots:
         KAVDocument *doc = window.document();
         QVERIFY(doc->create());
         QVERIFY(doc->models().appendEntry() >= 0 && doc->models().modelEntryAll()->submitAllFetched());
-        QAction *action = window.form().action("actionFilePrintEntries");
+        QAction *action = window.form().actionFilePrintEntries;
         QVERIFY(action->isEnabled());
 
         ovx::setDialogRunner([](QDialog *dialog) {
@@ -318,7 +319,7 @@ private slots:
             QTest::mouseClick(chooser->findChild<QPushButton *>("pushButtonPDF"), Qt::LeftButton);
             return chooser->result();
         });
-        QAction *action = window.form().action(command);
+        QAction *action = ovxtest::actionNamed(window.form().actions(), command);
         QVERIFY(action->isEnabled());
         action->trigger();
         ovx::setDialogRunner({});

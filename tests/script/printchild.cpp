@@ -56,10 +56,10 @@ int main(int argc, char **argv)
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         if (report) {
-            report->print(COvxPrintout::PdfMode, pdf, false, QString());
+            report->print(ovx::PrintOutput::PdfFile, pdf, false, QString());
         } else {
             KAVScriptEnv env;
-            result = env.runPrintScript(1, 0, &document, ids, pdf, nullptr, QString(), false, false) ? 0 : 4;
+            result = env.runPrintScript(KAVScriptEnv::PrintOutput::PdfFile, 0, &document, ids, pdf, nullptr, QString(), false, false) ? 0 : 4;
         }
         say("done");
         document.models().releaseModels();

@@ -87,7 +87,7 @@ private slots:
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QStringList pages;
-        QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &pages, "Beton", false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::Pictures, 0, d.doc, {1}, QString(), &pages, "Beton", false, false));
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
         QVERIFY(!pages.isEmpty());
         const QImage marked = pageImage(pages.first());
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(pixelsOf(marked, QColor(255, 255, 0)) > 100);
 
         QStringList plainPages;
-        QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &plainPages, QString(), false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::Pictures, 0, d.doc, {1}, QString(), &plainPages, QString(), false, false));
         QCOMPARE(pixelsOf(pageImage(plainPages.first()), QColor(255, 255, 0)), 0);
     }
 
@@ -111,7 +111,7 @@ private slots:
         KAVScriptEnv env;
         auto marked = [&](const QString &text) {
             QStringList pages;
-            if (!env.runPrintScript(3, 0, d.doc, {1}, QString(), &pages, text, false, false) || pages.isEmpty())
+            if (!env.runPrintScript(KAVScriptEnv::PrintOutput::Pictures, 0, d.doc, {1}, QString(), &pages, text, false, false) || pages.isEmpty())
                 return -1;
             return pixelsOf(pageImage(pages.first()), QColor(255, 255, 0));
         };
@@ -143,7 +143,7 @@ private slots:
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QStringList pages;
-        QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &pages, QString(), false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::Pictures, 0, d.doc, {1}, QString(), &pages, QString(), false, false));
         const QString pdf = ovxtest::freshDir("preview") + "/vorschau.pdf";
         QVERIFY(picturesToPdf(pages, pdf));
         const QString printed = ovxtest::pdfText(pdf);
@@ -172,7 +172,7 @@ private slots:
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
-        QVERIFY(env.runPrintScript(1, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::PdfFile, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
         QVERIFY(errors.isEmpty());
         const QString text = ovxtest::pdfText(pdf).simplified();
         for (const char *expected : {"Haus Sonnenhang", "Bautagesbericht Nr. 0001", "Die Decke wurde betoniert",
@@ -199,7 +199,7 @@ private slots:
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         const QString pdf = ovxtest::freshDir() + "/liste.pdf";
-        QVERIFY(env.runPrintScript(1, kind, d.doc, {}, pdf, nullptr, QString(), false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::PdfFile, kind, d.doc, {}, pdf, nullptr, QString(), false, false));
         QVERIFY(errors.isEmpty());
         const QString text = ovxtest::pdfText(pdf);
         for (const QString &expected : texts)
@@ -249,7 +249,7 @@ private slots:
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         const QString pdf = ovxtest::freshDir() + "/ausgabe.pdf";
-        QVERIFY(env.runPrintScript(1, kind, d.doc, {1}, pdf, nullptr, QString(), false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::PdfFile, kind, d.doc, {1}, pdf, nullptr, QString(), false, false));
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
         const QString text = ovxtest::pdfText(pdf).simplified();
         for (const QString &expected : texts)
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(reports->submitAllFetched());
         KAVScriptEnv env;
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
-        QVERIFY(env.runPrintScript(1, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::PdfFile, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
         const QString text = ovxtest::pdfText(pdf).simplified();
         QVERIFY2(text.contains(QStringLiteral("sonnig")), qPrintable(text));
         const int label = text.indexOf(QStringLiteral("Wetter"));

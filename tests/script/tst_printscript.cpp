@@ -235,7 +235,7 @@ private slots:
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QStringList pages;
-        QVERIFY(env.runPrintScript(3, 0, doc, {1}, QString(), &pages, "2", false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::Pictures, 0, doc, {1}, QString(), &pages, "2", false, false));
         QCOMPARE(errors.count(), 0);
         QCOMPARE(pages.size(), files);
         for (const QString &page : pages) {
@@ -264,8 +264,8 @@ private slots:
         ovxtest::RecordingOpener opener;
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
-        QVERIFY(!env.runPrintScript(1, 0, doc, {1}, QString(), nullptr, QString(), false, false));
-        QVERIFY(!env.runPrintScript(2, 0, doc, {99}, QString(), nullptr, QString(), false, false));
+        QVERIFY(!env.runPrintScript(KAVScriptEnv::PrintOutput::PdfFile, 0, doc, {1}, QString(), nullptr, QString(), false, false));
+        QVERIFY(!env.runPrintScript(KAVScriptEnv::PrintOutput::ChosenPdfFile, 0, doc, {99}, QString(), nullptr, QString(), false, false));
         ovx::setFileChooser({});
         QCOMPARE(seen.caption, QString("PDF erzeugen"));
         QCOMPARE(QFileInfo(seen.start).fileName(), QString("Haus.pdf"));
@@ -291,7 +291,7 @@ private slots:
         const QString pdf = ovxtest::freshDir() + "/form.pdf";
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
-        QVERIFY(env.runPrintScript(1, 2, doc, {}, pdf, nullptr, QString(), false, false));
+        QVERIFY(env.runPrintScript(KAVScriptEnv::PrintOutput::PdfFile, 2, doc, {}, pdf, nullptr, QString(), false, false));
         QCOMPARE(ovxtest::pdfPages(pdf), 1);
         QVERIFY(ovxtest::pdfText(pdf).contains("Formular"));
         QCOMPARE(spy.count(), 1);

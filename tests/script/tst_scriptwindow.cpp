@@ -53,10 +53,10 @@ private slots:
             kavWireScripts();
         });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        QAction *exportReport = real->form().action("actionEntryExportPocketPC");
-        QAction *importReport = real->form().action("actionEntryImportPocketPC");
-        QAction *exportCompanies = real->form().action("actionEntryExportPocketPCCompany");
-        const QList<QAction *> manual = real->form().menu("menuManuelle_Synchronisation")->actions();
+        QAction *exportReport = real->form().actionEntryExportPocketPC;
+        QAction *importReport = real->form().actionEntryImportPocketPC;
+        QAction *exportCompanies = real->form().actionEntryExportPocketPCCompany;
+        const QList<QAction *> manual = real->form().menuManuelle_Synchronisation->actions();
         for (QAction *action : {exportReport, importReport, exportCompanies}) {
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
             QVERIFY2(manual.contains(action), qPrintable(action->objectName()));
@@ -160,9 +160,9 @@ private slots:
             kavWireScripts();
         });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        QAction *exportReport = real->form().action("actionEntryExportPocketPC");
-        QAction *importReport = real->form().action("actionEntryImportPocketPC");
-        QVERIFY(real->form().menu("menuManuelle_Synchronisation")->actions().contains(exportReport));
+        QAction *exportReport = real->form().actionEntryExportPocketPC;
+        QAction *importReport = real->form().actionEntryImportPocketPC;
+        QVERIFY(real->form().menuManuelle_Synchronisation->actions().contains(exportReport));
         const QString reportFile = ovxtest::freshDir("activesync") + "/report.ppc";
         QList<ovx::FileChoice> choices;
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
@@ -204,7 +204,7 @@ private slots:
             kavWireScripts();
         });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        QAction *search = real->form().action("actionSettingsSearch");
+        QAction *search = real->form().actionSettingsSearch;
         QVERIFY(search->isEnabled());
         auto *dock = real->findChild<QDockWidget *>("dockWidgetSearch");
         QVERIFY(dock && dock->isHidden());
@@ -292,7 +292,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
         diary.close();
         shelltest::RealWindow real([](ovxtest::FakeDocuments &) { kavWireScripts(); });
-        QAction *album = real->form().action("actionViewPhotoAlbum");
+        QAction *album = real->form().actionViewPhotoAlbum;
         QVERIFY(album->isEnabled());
         QStringList shown;
         ovx::setDialogRunner([&](QDialog *dialog) {
@@ -322,7 +322,7 @@ private slots:
             diary.insert("entry_photo", {{"id", 100}, {"entry_id", 1}, {"type", 2}, {"pos", 1}});
         diary.close();
         shelltest::RealWindow real([](ovxtest::FakeDocuments &) { kavWireScripts(); });
-        QAction *upload = real->form().action("actionUploadPhotoAlbum");
+        QAction *upload = real->form().actionUploadPhotoAlbum;
         QVERIFY(upload->isEnabled());
         QStringList shown;
         ovx::setDialogRunner([&](QDialog *dialog) {

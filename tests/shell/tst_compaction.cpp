@@ -85,7 +85,7 @@ QStringList titlesAndIcons(const ovxtest::RecordedBoxes &asker)
 
 QAction *compactAction(const RealWindow &real)
 {
-    return real->form().action(QStringLiteral("actionCompactDB"));
+    return real->form().actionCompactDB;
 }
 } // namespace
 

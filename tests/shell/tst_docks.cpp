@@ -1,12 +1,11 @@
 // The main window's docks and view commands, the report list's commands on the report editor,
 // the calendar's jump and the script-error box.
-#include "busrecorder.h"
+#include "actionnamed.h"
 #include "fakereporteditor.h"
 #include "kavmainwindow.h"
 #include "kavreportcommands.h"
 #include "kavresources.h"
 #include "fakeservices.h"
-#include "ovxevents.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "shellfakes.h"
@@ -47,7 +46,7 @@ struct Window {
     QDockWidget *dock(const char *name) const { return window->findChild<QDockWidget *>(QString::fromLatin1(name)); }
     QDockWidget *list() const { return dock("dockWidgetEntryList"); }
     QDockWidget *calendar() const { return dock("dockWidgetEntryDate"); }
-    QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }
+    QAction *action(const char *name) const { return ovxtest::actionNamed(window->form().actions(), name); }
     bool invoke(const char *slot, QGenericArgument argument = QGenericArgument())
     {
         return QMetaObject::invokeMethod(window.get(), slot, argument);
@@ -274,11 +273,10 @@ private slots:
         Window w;
         w.editor.row_ = 2;
         w.editor.submits = !QByteArray(QTest::currentDataTag()).contains("not written");
-        ovxtest::BusRecorder selects({OvxSelectRow});
         QVERIFY(QMetaObject::invokeMethod(w.window->reportCommands(), slot.constData(), Q_ARG(int, 4)));
         QCoreApplication::processEvents();
         QCOMPARE(w.editor.calls, calls);
-        QCOMPARE(selects.firstValues(), selected);
+        QCOMPARE(w.editor.selected, selected);
     }
 
     // The window's report commands stop when the report shown cannot be written.

@@ -1,6 +1,7 @@
 // The main window over the real document store: the adapter handed over by the document service
 // creates, opens, saves and closes diaries, and the document reaches the window through it.
 #include "documentresults.h"
+#include "actionnamed.h"
 #include "fakereporteditor.h"
 #include "filechooser.h"
 #include "kavdocument.h"
@@ -45,7 +46,7 @@ private slots:
         QVERIFY(document->isValid() && document->isNew());
         QCOMPARE(window.windowTitle(), QStringLiteral("Neues Dokument - Ostrand"));
         for (const QString &name : KAVMainWindow::documentCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(ovxtest::actionNamed(window.form().actions(), name)->isEnabled(), qPrintable(name));
 
         QCOMPARE(window.openDocument(path, false, true), ovx::OpenResult::Opened);
         QCOMPARE(window.windowTitle(), QStringLiteral("Haus.qk2 - Ostrand"));
@@ -129,14 +130,14 @@ private slots:
         ovx::setFileChooser([&chosen](const ovx::FileChoice &) { return chosen; });
         RealWindow real;
         KAVMainWindow &window = *real.window;
-        QAction *open = window.form().action(QStringLiteral("actionFileOpen"));
+        QAction *open = window.form().actionFileOpen;
         for (const QString &path : {a, b, a}) {
             chosen = path;
             open->trigger();
         }
         QCOMPARE(window.recentFiles(), QStringList({a, b}));
 
-        QMenu *menu = window.form().menu(QStringLiteral("menuFileRecent"));
+        QMenu *menu = window.form().menuFileRecent;
         QCOMPARE(menu->actions().size(), 2);
         QAction *entryB = menu->actions().at(1);
         QCOMPARE(entryB->text(), QStringLiteral("B.qk2"));
@@ -144,7 +145,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("B.qk2 - Ostrand"));
         QCOMPARE(window.recentFiles(), QStringList({a, b}));
 
-        window.form().action(QStringLiteral("actionFileSave"))->trigger();
+        window.form().actionFileSave->trigger();
         QCOMPARE(window.recentFiles(), QStringList({b, a}));
         QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList({b, a}));
         QVERIFY(asker.asked.isEmpty());

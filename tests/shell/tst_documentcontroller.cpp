@@ -258,6 +258,31 @@ private slots:
         QVERIFY(m_doc.calls.contains(QStringLiteral("save:") + m_dir + QLatin1Char('/') + saved));
     }
 
+    // A diary named longer than a file name takes is proposed under a shortened name that
+    // leaves room for the working copy and backups beside it (".workingcopy.<hex>.tmp-journal");
+    // a blank name keeps the file's own.
+    void saveAsProposesANameThatFits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("proposed");
+        const QString longName = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("305 characters") << longName << longName.left(211) + ".qk2";
+        QTest::newRow("three blanks") << "   "
+                                      << "Alt.qk2";
+    }
+    void saveAsProposesANameThatFits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, proposed);
+        m_doc.openAt(diary(QStringLiteral("Alt.qk2")));
+        m_doc.name = name;
+        m_host.saveAnswer = QString();
+        QCOMPARE(m_controller->saveDocument(true, true), ovx::SaveResult::Cancelled);
+        QCOMPARE(m_host.calls.filter(QStringLiteral("saveDialog")),
+                 QStringList{QStringLiteral("saveDialog:Datei speichern|%1|Ostrand (*.qk2)|2").arg(diary(proposed))});
+        QVERIFY(proposed.toUtf8().size() + 33 <= 255);
+    }
+
     void discardRefreshesAndClearsMasterData()
     {
         m_doc.openAt(diary());

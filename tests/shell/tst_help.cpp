@@ -2,6 +2,7 @@
 // topic, the version of the information box, the update test against a local HTTP server, and
 // checking and switching spell checking.
 #include "kavhelp.h"
+#include "actionnamed.h"
 #include "kavhelpcommands.h"
 #include "kavmainwindow.h"
 #include "fakeservices.h"
@@ -38,7 +39,7 @@ struct HelpWindow {
         kavServices() = KAVServices();
         window->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
     }
-    QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }
+    QAction *action(const char *name) const { return ovxtest::actionNamed(window->form().actions(), name); }
 };
 
 QString helpPage(const QString &language, const QString &page)

@@ -49,7 +49,7 @@ struct LanguageWindow {
         // The application's own loop: an exit ends it with its code (QEventLoop would not run
         // again after an exit).
         QTimer::singleShot(0, window.get(), [&] {
-            window->form().action(QStringLiteral("actionSettingsLanguage"))->trigger();
+            window->form().actionSettingsLanguage->trigger();
             // Without an exit of the command's own the loop ends here.
             QTimer::singleShot(0, window.get(), [] { QCoreApplication::exit(-1); });
         });

@@ -1,7 +1,9 @@
 #include "ovxdates.h"
+#include "actionnamed.h"
 #include "kavconstants.h"
 #include "kavmainwindow.h"
 #include "kavmainwindowform.h"
+#include "kavsyncswitchhost.h"
 #include "fakeservices.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -218,9 +220,9 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("KAVMainWindowClass"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Ostrand"));
         QCOMPARE(window.size(), QSize(1130, 610));
-        QVERIFY(form.menu(QStringLiteral("menuManuelle_Synchronisation"))->toolTipsVisible());
-        QVERIFY(!form.menu(QStringLiteral("menuExportReport"))->toolTipsVisible());
-        QVERIFY(!form.menu(QStringLiteral("menuFile"))->toolTipsVisible());
+        QVERIFY(form.menuManuelle_Synchronisation->toolTipsVisible());
+        QVERIFY(!form.menuExportReport->toolTipsVisible());
+        QVERIFY(!form.menuFile->toolTipsVisible());
     }
 
     void toolBarInOrder()
@@ -278,7 +280,7 @@ private slots:
         QMainWindow window;
         KAVMainWindowForm form;
         form.setupUi(&window);
-        QAction *action = form.action(name);
+        QAction *action = ovxtest::actionNamed(form.actions(), name);
         QVERIFY(action);
         QCOMPARE(action->toolTip(), toolTip);
         QCOMPARE(action->iconText(), iconText);
@@ -314,17 +316,17 @@ private slots:
         }
         QVERIFY(disabled > 65);
         QCOMPARE(window.windowTitle(), QStringLiteral("Ostrand"));
-        QVERIFY(!window.form().action(QStringLiteral("actionBerichte_bearbeiten"))->isVisible());
-        QCOMPARE(window.form().action(QStringLiteral("actionStartSpellChecking"))->text(),
+        QVERIFY(!window.form().actionBerichte_bearbeiten->isVisible());
+        QCOMPARE(window.form().actionStartSpellChecking->text(),
                  QStringLiteral("Rechtschreibprüfung ein"));
-        QVERIFY(!window.form().menu(QStringLiteral("menuSyncFiles"))->menuAction()->isVisible());
+        QVERIFY(!window.form().menuSyncFiles->menuAction()->isVisible());
     }
 
     void aDocumentStoreEnablesTheFileCommands()
     {
         FakeWindow fake;
         for (const QString &name : KAVMainWindow::documentCommands())
-            QVERIFY2(fake.window->form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(ovxtest::actionNamed(fake.window->form().actions(), name)->isEnabled(), qPrintable(name));
         QCOMPARE(fake.doc->operations(), QStringList{"create:0"});
         QCOMPARE(fake.window->windowTitle(), QStringLiteral("Neues Dokument - Ostrand"));
     }
@@ -334,13 +336,42 @@ private slots:
     {
         QSettings().setValue(QStringLiteral("syncCloud/activeCloud"), 1);
         FakeWindow fake(true);
-        QVERIFY(fake.window->form().action(QStringLiteral("actionStartCloudSync"))->isEnabled());
-        QVERIFY(!fake.window->form().action(QStringLiteral("actionStopCloudSync"))->isEnabled());
+        QVERIFY(fake.window->form().actionStartCloudSync->isEnabled());
+        QVERIFY(!fake.window->form().actionStopCloudSync->isEnabled());
 
         // The program's own synchronisation: the same for a new diary.
         FakeWindow plain;
-        QVERIFY(plain.window->form().action(QStringLiteral("actionStartCloudSync"))->isEnabled());
-        QVERIFY(!plain.window->form().action(QStringLiteral("actionStopCloudSync"))->isEnabled());
+        QVERIFY(plain.window->form().actionStartCloudSync->isEnabled());
+        QVERIFY(!plain.window->form().actionStopCloudSync->isEnabled());
+    }
+
+    // The synchronisation's host and the window set the two cloud commands alike: one of them
+    // enabled while there is a synchronisation, both left disabled without one.
+    void cloudCommandsFromTheSyncHost_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::newRow("synchronisation") << true;
+        QTest::newRow("no synchronisation") << false;
+    }
+    void cloudCommandsFromTheSyncHost()
+    {
+        QFETCH(bool, available);
+        QSettings().setValue(QStringLiteral("syncCloud/activeCloud"), 1);
+        ovxtest::FakeDocuments documents;
+        documents.onCreateCloudSync = [available]() -> KAVCloudSync * {
+            return available ? static_cast<KAVCloudSync *>(new FakeCloudSync) : new KAVNoCloudSync;
+        };
+        KAVMainWindow window;
+        QAction *start = window.form().actionStartCloudSync;
+        QAction *stop = window.form().actionStopCloudSync;
+        for (bool synchronised : {true, false, true}) {
+            window.syncHost()->syncStateChanged(synchronised);
+            QCOMPARE(start->isEnabled(), available && !synchronised);
+            QCOMPARE(stop->isEnabled(), available && synchronised);
+            window.setCloudSyncState(!synchronised);
+            QCOMPARE(start->isEnabled(), available && synchronised);
+            QCOMPARE(stop->isEnabled(), available && !synchronised);
+        }
     }
 
     void cloudCommandsFollowTheCloudChoice_data()
@@ -368,8 +399,8 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("syncCloud/activeCloud")).toInt(), activeCloud);
         for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",
                                  "actionShowCloudSyncFiles"})
-            QCOMPARE(window.form().action(QString::fromLatin1(name))->isVisible(), activeCloud != 0);
-        QCOMPARE(window.form().menu(QStringLiteral("menuSyncFiles"))->menuAction()->isVisible(), syncList);
+            QCOMPARE(ovxtest::actionNamed(window.form().actions(), name)->isVisible(), activeCloud != 0);
+        QCOMPARE(window.form().menuSyncFiles->menuAction()->isVisible(), syncList);
         QVERIFY(sync->calls.contains(QStringLiteral("syncAllFiles")));
     }
 
@@ -439,7 +470,7 @@ private slots:
         fake.doc->path = path;
         fake.doc->changes().mark();
         ovxtest::RecordedBoxes asker;
-        fake.window->form().action(QStringLiteral("actionFileSave"))->trigger();
+        fake.window->form().actionFileSave->trigger();
         QCOMPARE(fake.doc->operations().last(), QStringLiteral("save:"));
         QCOMPARE(fake.window->windowTitle(), QStringLiteral("Baustelle.qk2 - Ostrand"));
         QVERIFY(fake.window->close());
@@ -458,7 +489,7 @@ private slots:
         QCOMPARE(window.recentFiles(), expected);
         QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), expected);
         QStringList texts;
-        for (QAction *action : window.form().menu(QStringLiteral("menuFileRecent"))->actions())
+        for (QAction *action : window.form().menuFileRecent->actions())
             texts << action->text();
         QCOMPARE(texts, (QStringList{"a.qk2", "A.qk2", "B.qk2"}));
         window.removeRecentFile(a);

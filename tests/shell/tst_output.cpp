@@ -1,6 +1,7 @@
 // Output of chosen reports: the report chooser, the report selection with its order and its
 // proposed PDF names, and "Baubericht" printing through the main window.
 #include "diaryfixture.h"
+#include "actionnamed.h"
 #include "dialogrunner.h"
 #include "documentresults.h"
 #include "kavdocument.h"
@@ -319,7 +320,7 @@ private slots:
             printed.append({ids, output, name, folder});
         };
         RealWindow real;
-        QAction *action = real->form().action(QStringLiteral("actionFilePrintEntries"));
+        QAction *action = real->form().actionFilePrintEntries;
         QVERIFY(action->isEnabled());
         QVERIFY(real->form().mainToolBar->actions().contains(action));
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
@@ -355,6 +356,63 @@ private slots:
         QCOMPARE(answer.runs, 4);
     }
 
+    // A project name too long for a file name, or a blank one, in the PDF names the window
+    // proposes for reports and for the company list: the name is shortened until the whole fits
+    // (255 bytes), or left out with its " - ".
+    void longAndBlankProjectNames_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("reports");
+        QTest::addColumn<QString>("companies");
+        const QString name = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        // " - Berichte 001-MB-003-X.pdf" takes 28 bytes, " - Firmenliste.pdf" 18; the 227 bytes
+        // left for the reports' name end in a blank, which goes.
+        QTest::newRow("305 characters") << name << name.left(226) + " - Berichte 001-MB-003-X.pdf"
+                                        << name.left(237) + " - Firmenliste.pdf";
+        QTest::newRow("three blanks") << "   "
+                                      << "Berichte 001-MB-003-X.pdf"
+                                      << "Firmenliste.pdf";
+    }
+    void longAndBlankProjectNames()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, reports);
+        QFETCH(QString, companies);
+        ovxtest::RecordedBoxes asker;
+        ovxtest::DiaryFixture diary;
+        QVERIFY(makeReports(diary, MixedReports));
+        QVERIFY(diary.exec(QStringLiteral("UPDATE kav SET name = ? WHERE id = 1"), {project}));
+        QStringList printed;
+        ovxtest::FakePrinting printing;
+        printing.onPrintReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &name,
+                                             const QString &) { printed << name; };
+        ovxtest::FakeLists lists;
+        lists.onPrintCompanyList = [&printed](QWidget *, bool, bool, const QString &name, const QString &) {
+            printed << name;
+        };
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        ChooserAnswer answer;
+        answer.mode = KAVReportChoice::NumberRange;
+        answer.from = QStringLiteral("1");
+        answer.to = QStringLiteral("3");
+        answer.pdf = true;
+        real->form().actionFilePrintEntries->trigger();
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);
+            if (!choice)
+                return int(QDialog::Rejected);
+            choice->pdfButton->click();
+            return choice->result();
+        });
+        real->form().actionFilePrintCompanyList->trigger();
+        ovx::setDialogRunner({});
+        QCOMPARE(printed, (QStringList{reports, companies}));
+        for (const QString &name : qAsConst(printed))
+            QVERIFY(name.toUtf8().size() <= 255);
+        QVERIFY(asker.asked.isEmpty());
+    }
+
     // "Firmenliste" in the print menu and on the tool bar: the output choice first; a PDF is
     // proposed as "<project> - Firmenliste.pdf" in the diary's folder; closing prints nothing.
     void companyListThroughTheWindow()
@@ -371,7 +429,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->form().mainToolBar->actions().contains(
-            real->form().action(QStringLiteral("actionToolbarPrintCompanyList"))));
+            real->form().actionToolbarPrintCompanyList));
         bool close = false;
         ovx::setDialogRunner([&close](QDialog *dialog) {
             auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);
@@ -383,7 +441,7 @@ private slots:
         });
         const QString expected = QStringLiteral("1|1|Neubau - Firmenliste.pdf|") + diary.dir();
         for (const char *name : {"actionFilePrintCompanyList", "actionToolbarPrintCompanyList"}) {
-            QAction *action = real->form().action(QString::fromLatin1(name));
+            QAction *action = ovxtest::actionNamed(real->form().actions(), name);
             QVERIFY2(action->isEnabled(), name);
             action->trigger();
             QCOMPARE(printed.size(), 1);
@@ -391,7 +449,7 @@ private slots:
         }
         close = true;
         QSettings().setValue(QStringLiteral("OutputSelectDialog/checkboxState"), false);
-        real->form().action(QStringLiteral("actionFilePrintCompanyList"))->trigger();
+        real->form().actionFilePrintCompanyList->trigger();
         QVERIFY(printed.isEmpty());
         QCOMPARE(QSettings().value(QStringLiteral("OutputSelectDialog/checkboxState")).toBool(), false);
         ovx::setDialogRunner({});

@@ -136,7 +136,7 @@ private slots:
         const QByteArray before = checksum(path);
         ovxtest::RecordedBoxes asker;
         RealWindow real;
-        QAction *open = real->form().action(QStringLiteral("actionOpenDemoProject"));
+        QAction *open = real->form().actionOpenDemoProject;
         QVERIFY(open->isEnabled());
         open->trigger();
         QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(real->recentFiles().isEmpty());
         QCOMPARE(real->windowTitle(), QStringLiteral("Musterprojekt.qk2 - Ostrand"));
 
-        real->form().action(QStringLiteral("actionFileSave"))->trigger();
+        real->form().actionFileSave->trigger();
         QCOMPARE(asker.texts(), QStringList{"Das Musterprojekt kann nicht gespeichert werden."});
         QVERIFY(real->closeDocument(false));
         QCOMPARE(lifecycle::filesIn(folder), shipped);
@@ -177,7 +177,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         RealWindow real;
         real->setProgramFolder(root + QStringLiteral("/bin"));
-        real->form().action(QStringLiteral("actionOpenDemoProject"))->trigger();
+        real->form().actionOpenDemoProject->trigger();
         QCOMPARE(asker.titles(), QStringList{title});
         const QString missing = QDir::toNativeSeparators(root + QStringLiteral("/Projekte/Musterprojekt.qk2"));
         QCOMPARE(asker.texts(), QStringList{text.contains(QLatin1String("%1")) ? text.arg(missing) : text});

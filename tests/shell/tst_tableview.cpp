@@ -1,7 +1,6 @@
-// The grid widget: row heights, width rules, the hint over an empty grid, mouse hooks, the event
-// bus, sorting, the enlarged copy, row drags, and removing a row with its linked data.
+// The grid widget: row heights, width rules, the hint over an empty grid, mouse hooks, row
+// selection, editable state and layout per report, sorting, the enlarged copy, row drags, and removing a row with its linked data.
 #include "windowport.h"
-#include "busrecorder.h"
 #include "dialogrunner.h"
 #include "diaryfixture.h"
 #include "fixtures.h"
@@ -20,7 +19,6 @@
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavtableviewdialog.h"
-#include "ovxevents.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -41,6 +39,9 @@ namespace {
 constexpr int Entry = 10;
 using Rule = KAVTableView::WidthRule;
 using RuleMap = QMap<int, Rule>;
+constexpr ovx::ColumnWidth F = ovx::ColumnWidth::Fixed;
+constexpr ovx::ColumnWidth M = ovx::ColumnWidth::HeaderMinimum;
+constexpr ovx::ColumnWidth S = ovx::ColumnWidth::ShareOfRest;
 using WidthMap = QMap<int, int>;
 
 class DefectShell : public KAVDocumentShell
@@ -229,24 +230,24 @@ private slots:
         QTest::addColumn<WidthMap>("widths");
         QTest::newRow("fixed and shares, one hidden")
             << QVector<bool>{false, true, false, false}
-            << QMap<int, Rule>{{0, {0, 40}}, {2, {2, 60}}, {3, {2, 40}}} << 540
+            << QMap<int, Rule>{{0, {F, 40}}, {2, {S, 60}}, {3, {S, 40}}} << 540
             << QMap<int, int>{{0, 40}, {2, 300}, {3, 200}};
         QTest::newRow("no rule counts as minimum")
-            << QVector<bool>{false, false} << QMap<int, Rule>{{1, {2, 100}}} << 300
+            << QVector<bool>{false, false} << QMap<int, Rule>{{1, {S, 100}}} << 300
             << QMap<int, int>{{0, 20}, {1, 280}};
         QTest::newRow("minimum mode ignores its value")
-            << QVector<bool>{false, false} << QMap<int, Rule>{{0, {1, 999}}, {1, {2, 50}}} << 220
+            << QVector<bool>{false, false} << QMap<int, Rule>{{0, {M, 999}}, {1, {S, 50}}} << 220
             << QMap<int, int>{{0, 20}, {1, 100}};
         QTest::newRow("shares are truncated")
-            << QVector<bool>{false, false, false} << QMap<int, Rule>{{0, {2, 33}}, {1, {2, 33}}, {2, {2, 34}}} << 101
+            << QVector<bool>{false, false, false} << QMap<int, Rule>{{0, {S, 33}}, {1, {S, 33}}, {2, {S, 34}}} << 101
             << QMap<int, int>{{0, 33}, {1, 33}, {2, 34}};
         QTest::newRow("rule of an unknown field never applies")
-            << QVector<bool>{false} << QMap<int, Rule>{{-1, {0, 500}}} << 300 << QMap<int, int>{{0, 20}};
+            << QVector<bool>{false} << QMap<int, Rule>{{-1, {F, 500}}} << 300 << QMap<int, int>{{0, 20}};
         QTest::newRow("hidden share column stays") << QVector<bool>{true, false}
-                                                   << QMap<int, Rule>{{0, {2, 50}}, {1, {2, 50}}} << 200
+                                                   << QMap<int, Rule>{{0, {S, 50}}, {1, {S, 50}}} << 200
                                                    << QMap<int, int>{{1, 100}};
         QTest::newRow("fixed columns wider than the view") << QVector<bool>{false, false}
-                                                           << QMap<int, Rule>{{0, {0, 400}}, {1, {2, 50}}} << 300
+                                                           << QMap<int, Rule>{{0, {F, 400}}, {1, {S, 50}}} << 300
                                                            << QMap<int, int>{{0, 400}, {1, -50}};
     }
     void widthRules()
@@ -266,9 +267,9 @@ private slots:
         view.hideAllColumns();
         view.setColumnHiddenByName("description", false);
         view.setColumnHiddenByName("pos", false);
-        view.setColumnWidthByName("pos", KAVTableView::FixedWidth, 50);
-        view.setColumnWidthByName("description", KAVTableView::ShareOfRest, 100);
-        view.setColumnWidthByName("no_such_field", KAVTableView::FixedWidth, 77);
+        view.setColumnWidthByName("pos", ovx::ColumnWidth::Fixed, 50);
+        view.setColumnWidthByName("description", ovx::ColumnWidth::ShareOfRest, 100);
+        view.setColumnWidthByName("no_such_field", ovx::ColumnWidth::Fixed, 77);
         QCOMPARE(view.widthRules().value(-1).value, 77);
         view.resize(600, 300);
         view.adjustColumnWidths();
@@ -294,7 +295,7 @@ private slots:
         for (const char *field : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",
                                   "telefax", "mobile", "email"}) {
             const Rule rule = view.widthRules().value(companies->fieldIndex(field));
-            QCOMPARE(rule.mode, int(KAVTableView::ShareOfRest));
+            QCOMPARE(rule.mode, ovx::ColumnWidth::ShareOfRest);
             QCOMPARE(rule.value, QByteArray(field) == "company" ? 10 : 9);
             total += rule.value;
         }
@@ -310,7 +311,7 @@ private slots:
         const KAVTableView &view = grid.view;
         QCOMPARE(view.widthRules().value(companies->fieldIndex("type")).value, 51);
         QCOMPARE(view.widthRules().value(companies->fieldIndex("email")).value, 61);
-        QCOMPARE(view.widthRules().value(companies->fieldIndex("email")).mode, int(KAVTableView::FixedWidth));
+        QCOMPARE(view.widthRules().value(companies->fieldIndex("email")).mode, ovx::ColumnWidth::Fixed);
         QVERIFY(!view.widthRules().contains(companies->fieldIndex("pos")));
         QCOMPARE(view.columnWidth(companies->fieldIndex("street")), 55);
     }
@@ -439,64 +440,57 @@ private slots:
         }
     }
 
-    // The current row goes out on the bus with the rows and the view that posts it.
-    void currentRowChangePostsItsSender()
+    // A move of the current index tells the new and the previous row.
+    void currentRowChangeTellsBothRows()
     {
         Grid grid("concerns");
         KAVTableView &view = grid.view;
         KAVSqlTableModel *concerns = grid.model;
-        ovxtest::BusRecorder bus({OvxCurrentRowChanged});
+        QSignalSpy rows(&view, &KAVTableView::currentRowChanged);
         view.setCurrentIndex(concerns->cellIndex(1, 3));
         view.setCurrentIndex(concerns->cellIndex(3, 3));
-        QCoreApplication::processEvents();
-        QCOMPARE(bus.events.size(), 2);
-        QCOMPARE(bus.events.at(0).values.at(0).toInt(), 1);
-        QCOMPARE(bus.events.at(0).values.at(1).toInt(), -1);
-        QCOMPARE(bus.events.at(1).values.at(0).toInt(), 3);
-        QCOMPARE(bus.events.at(1).values.at(1).toInt(), 1);
-        QCOMPARE(bus.events.at(1).values.at(2).value<QObject *>(), &view);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).at(0).toInt(), 1);
+        QCOMPARE(rows.at(0).at(1).toInt(), -1);
+        QCOMPARE(rows.at(1).at(0).toInt(), 3);
+        QCOMPARE(rows.at(1).at(1).toInt(), 1);
     }
 
-    void selectRowEvent()
+    void selectRow()
     {
         Grid grid("concerns", true);
         KAVTableView &view = grid.view;
         KAVSqlTableModel *concerns = grid.model;
-        ovxtest::BusRecorder bus({OvxCurrentRowChanged});
-        OvxEventsController::instance()->post(OvxSelectRow, 2);
-        QCoreApplication::processEvents();
+        QSignalSpy rows(&view, &KAVTableView::currentRowChanged);
+        view.selectRowById(2);
         QCOMPARE(view.currentIndex(), concerns->cellIndex(2, 4));
         QVERIFY(view.selectionModel()->isSelected(concerns->cellIndex(2, 4)));
         QVERIFY(!concerns->signalsBlocked());
-        // Selecting for the bus posts no row change of its own.
-        QVERIFY(bus.events.isEmpty());
+        // Selecting for the report list tells no row change of its own.
+        QVERIFY(rows.isEmpty());
         // A row the model does not have leaves the selection.
-        OvxEventsController::instance()->post(OvxSelectRow, 17);
-        QCoreApplication::processEvents();
+        view.selectRowById(17);
         QCOMPARE(view.currentIndex(), concerns->cellIndex(2, 4));
         // Focusing a cell makes column 4 of its row current.
         view.slotSetItemFocus(3, 2);
         QCOMPARE(view.currentIndex(), concerns->cellIndex(3, 4));
         QVERIFY(!concerns->signalsBlocked());
-        QCoreApplication::processEvents();
-        QVERIFY(bus.events.isEmpty());
+        QVERIFY(rows.isEmpty());
     }
 
-    void editableEvent()
+    void editableState()
     {
         Grid grid("concerns");
         KAVTableView &view = grid.view;
         auto *delegate = qobject_cast<KAVItemDelegate *>(view.itemDelegate());
         QVERIFY(delegate);
         QCOMPARE(delegate->tabNumber(), 0);
-        OvxEventsController::instance()->post(OvxEditableState, false);
-        QCoreApplication::processEvents();
+        view.setButtonsEnabled(false);
         QVERIFY(!button(&view, "Eintrag hinzufügen")->isEnabled());
         QVERIFY(!button(&view, "Eintrag entfernen")->isEnabled());
         QVERIFY(!button(&view, "Tabelle vergrößern")->isEnabled());
         QVERIFY(delegate->isReadOnly());
-        OvxEventsController::instance()->post(OvxEditableState, true);
-        QCoreApplication::processEvents();
+        view.setButtonsEnabled(true);
         QVERIFY(button(&view, "Eintrag entfernen")->isEnabled());
         QVERIFY(!delegate->isReadOnly());
     }
@@ -540,18 +534,14 @@ private slots:
         view.setRowHeight(0, 44);
         QCoreApplication::processEvents();
         view.setGeometryValid(valid);
-        auto *bus = OvxEventsController::instance();
-        bus->post(OvxSaveGridLayout, Entry);
-        QCoreApplication::processEvents();
+        view.saveLayoutOfReport(Entry);
         view.setColumnWidth(3, 60);
         view.setRowHeight(0, 30);
-        bus->post(OvxRestoreGridLayout, Entry);
-        QCoreApplication::processEvents();
+        view.restoreLayoutOfReport(Entry);
         QCOMPARE(view.columnWidth(3), restored ? 123 : 60);
         QCOMPARE(view.rowHeight(0), restored ? 44 : 30);
         // A report without stored geometry changes nothing.
-        bus->post(OvxRestoreGridLayout, 77);
-        QCoreApplication::processEvents();
+        view.restoreLayoutOfReport(77);
         QCOMPARE(view.columnWidth(3), restored ? 123 : 60);
     }
 
@@ -611,7 +601,7 @@ private slots:
         KAVTableView view;
         view.setModel(defects);
         view.setColumnHidden(0, true);
-        view.setColumnWidthByName("description", KAVTableView::ShareOfRest, 100);
+        view.setColumnWidthByName("description", ovx::ColumnWidth::ShareOfRest, 100);
         view.setToolTip("Mängel");
         QSignalSpy added(&view, &KAVTableView::signalButtonAddClicked);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);

@@ -20,6 +20,13 @@
 using namespace shelltest;
 
 namespace {
+// Welcome links with a sample project, doing nothing.
+struct SampleProjectLinks : KAVWelcomeLinks {
+    bool hasSampleProject() const override { return true; }
+    void openSampleProject() override {}
+    void openHelp(const QString &) override {}
+    void showTips() override {}
+};
 const QString LastShownKey = QStringLiteral("tips/lastShownTip");
 const QString TipsKey = QStringLiteral("tips/showTipsOnStart");
 const QString WelcomeKey = QStringLiteral("tips/showWelcomePageOnStart");
@@ -79,7 +86,7 @@ private slots:
         QFETCH(int, shown);
         if (stored.isValid())
             QSettings().setValue(LastShownKey, stored);
-        KAVTipsWidget tips(nullptr, false);
+        KAVTipsWidget tips(nullptr);
         QCOMPARE(tips.currentTip(), shown);
         QCOMPARE(QSettings().value(LastShownKey).toInt(), shown);
         QVERIFY2(shownText(tips).startsWith(QStringLiteral("Nr. %1:").arg(shown + 1)), qPrintable(shownText(tips)));
@@ -88,7 +95,7 @@ private slots:
 
     void twentyOneTipsThenTheFirstAgain()
     {
-        KAVTipsWidget tips(nullptr, false);
+        KAVTipsWidget tips(nullptr);
         QCOMPARE(tips.tips().size(), 21);
         QVERIFY(shownText(tips).contains(QStringLiteral("Mauszeiger")));
         const QString first = shownText(tips);
@@ -107,7 +114,7 @@ private slots:
     void checkBoxMirrorsTheSetting()
     {
         QSettings().setValue(TipsKey, true);
-        KAVTipsWidget tips(nullptr, false);
+        KAVTipsWidget tips(nullptr);
         auto *box = tips.findChild<QCheckBox *>(QStringLiteral("checkBoxShowTips"));
         QVERIFY(box->isChecked());
         box->setChecked(false);
@@ -115,7 +122,7 @@ private slots:
         box->setChecked(true);
         QCOMPARE(QSettings().value(TipsKey).toBool(), true);
 
-        KAVTipsWidget welcome(nullptr, true);
+        KAVTipsWidget welcome(nullptr, nullptr);
         auto *welcomeBox = welcome.findChild<QCheckBox *>(QStringLiteral("checkBoxShowTips"));
         QVERIFY(!welcomeBox->isChecked());
         welcomeBox->setChecked(true);
@@ -136,7 +143,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(bool, video);
         QLocale::setDefault(locale);
-        KAVTipsWidget welcome(nullptr, true);
+        KAVTipsWidget welcome(nullptr, nullptr);
         QCOMPARE(welcome.windowTitle(), QStringLiteral("Starthilfe"));
         QCOMPARE(welcome.findChild<QPushButton *>(QStringLiteral("pushButtonNext"))->text(),
                  QStringLiteral("Tipps anzeigen"));
@@ -146,10 +153,9 @@ private slots:
         QCOMPARE(html.contains(QStringLiteral("startYouTube")), video);
         // Without a sample project to open there is no link to it.
         QVERIFY(!html.contains(QStringLiteral("openDemoProject")));
-        KAVTipsWidget::Links links;
-        links.openSampleProject = [] {};
-        welcome.setLinks(links);
-        QVERIFY(welcome.findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toHtml().contains(
+        SampleProjectLinks links;
+        KAVTipsWidget withSample(nullptr, &links);
+        QVERIFY(withSample.findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toHtml().contains(
             QStringLiteral("openDemoProject")));
     }
 
@@ -174,11 +180,11 @@ private slots:
     void welcomePageShowsTheTips()
     {
         TipsWindow w;
-        w.window->form().action(QStringLiteral("actionShowWelcomePage"))->trigger();
+        w.window->form().actionShowWelcomePage->trigger();
         QCOMPARE(w.shown, QStringList{"Starthilfe"});
         w.window->helpCommands()->welcomeWidget()->findChild<QPushButton *>(QStringLiteral("pushButtonNext"))->click();
         QCOMPARE(w.shown, (QStringList{"Starthilfe", "Tipps und Tricks"}));
-        w.window->form().action(QStringLiteral("actionHelpHints"))->trigger();
+        w.window->form().actionHelpHints->trigger();
         QCOMPARE(w.shown.last(), QStringLiteral("Tipps und Tricks"));
     }
 

@@ -1,6 +1,7 @@
 // The program started in each language: the translators and the locale as the start installs
 // them, then the main window's menus and the calendar in that language.
 #include "accelerators.h"
+#include "actionnamed.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -153,7 +154,7 @@ private slots:
         QVERIFY2(namesOnly(window->windowTitle()), qPrintable(window->windowTitle()));
         QCOMPARE(window->document()->models().modelKav()->valueById(1, QStringLiteral("footer_center"), Qt::EditRole).toString(),
                  product);
-        QCOMPARE(window->form().action(QStringLiteral("actionStartSpellChecking"))->text(), spellCommand);
+        QCOMPARE(window->form().actionStartSpellChecking->text(), spellCommand);
 
         // No other language's product name in the synchronisation help of the menu, nor in the
         // message about a file that is no diary.
@@ -167,7 +168,7 @@ private slots:
             return true;
         };
         for (const char *name : {"actionCloudSyncShortHelpMobile", "actionCloudSyncShortHelpNotebook"}) {
-            const QString text = window->form().action(QLatin1String(name))->text();
+            const QString text = ovxtest::actionNamed(window->form().actions(), name)->text();
             QVERIFY2(noOtherNames(text), qPrintable(text));
         }
         const QString notADiary = ovxtest::freshDir() + QStringLiteral("/Notiz.qk2");

@@ -28,6 +28,7 @@ public:
         return reportDates.contains(date);
     }
     void actionToFirst() override { calls << QStringLiteral("first"); }
+    void selectRowInLists(int row) override { selected << row; }
     int currentRow() const override { return row_; }
     // Redraws and the synchronisation button are counted apart from the commands.
     void updateGui() override { ++updates; }
@@ -46,6 +47,8 @@ public:
     void actionAlterNumber() override { calls << QStringLiteral("alterNumber"); }
 
     QStringList calls;
+    // The rows the report list was told to select.
+    QList<int> selected;
     // What actionAskForSubmit answers: false when the report could not be written.
     bool submits = true;
     QList<QDate> reportDates;

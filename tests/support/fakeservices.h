@@ -127,6 +127,13 @@ struct FakePrinting : RegisteredFake<KAVPrintingService> {
             onPrintReports(parent, entryIds, output, fileName, folder);
     }
     void runPrintTexts(QWidget *) override {}
+    // A logo folder kept here.
+    struct Folder : KAVLogoFolder {
+        QString value;
+        QString folder() const override { return value; }
+        void setFolder(const QString &folder) override { value = folder; }
+    } logos;
+    KAVLogoFolder &logoFolder() override { return logos; }
 };
 
 struct FakeLists : RegisteredFake<KAVListService> {

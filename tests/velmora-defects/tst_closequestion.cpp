@@ -3,6 +3,7 @@
 // or cancelled, dialogs cancelled and refused removals leave nothing to save; a defect's typed
 // description, a status chosen, a new defect, a removal and the project data's OK do. The
 // question is read through the recording port.
+#include "actionnamed.h"
 #include "defectfixture.h"
 #include "keysteps.h"
 #include "ovxtest.h"
@@ -142,7 +143,8 @@ private slots:
         QCoreApplication::processEvents();
         boxes.asked.clear();
         ovxtest::KeySteps driver(&w.window, boxes, steps);
-        driver.setActionLookup([&w](const QString &name) { return w.window.action(name); });
+        driver.setActionLookup(
+            [&w](const QString &name) { return ovxtest::actionNamed(w.window.actionsInOrder(), name); });
         driver.start();
         QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), 30000);
         QVERIFY2(driver.failure().isEmpty(), qPrintable(driver.failure()));

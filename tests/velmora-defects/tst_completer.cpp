@@ -466,7 +466,7 @@ private slots:
     void mainWindowCommand()
     {
         woxdefecttest::Window w;
-        QAction *action = w.window.action("actionSettingsCompleter");
+        QAction *action = w.window.commands().actionSettingsCompleter;
         QVERIFY(action->isEnabled());
         int runs = 0;
         ovx::setDialogRunner([&](QDialog *d) {

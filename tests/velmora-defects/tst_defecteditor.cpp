@@ -183,7 +183,7 @@ private slots:
         const int id = addDefect(w.project());
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         Editor e(w, id);
-        WOXFilterDialog filter(w.project(), 1, &w.window);
+        WOXFilterDialog filter(w.project(), WOXDefectListLayout::Detailed, &w.window);
         QStringList hidden;
         for (QDialog *dialog : {static_cast<QDialog *>(e.dialog.data()), static_cast<QDialog *>(&filter)}) {
             dialog->show();
@@ -894,7 +894,7 @@ private slots:
     void addDefectOpensTheEditor()
     {
         Window w;
-        QAction *add = w.window.action("actionAddDefect");
+        QAction *add = w.window.commands().actionAddDefect;
         QVERIFY(add->isEnabled());
         int seenId = -1;
         ovx::setDialogRunner([&](QDialog *d) {

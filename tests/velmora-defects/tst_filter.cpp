@@ -1,6 +1,7 @@
 // The filter and sort of the printed defect list: the choice lists, the query with its bound
 // values, the sort orders, the filter dialog with its stored state, and the print mode choice.
 #include "defectfixture.h"
+#include "actionnamed.h"
 #include "dialogrunner.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
@@ -28,6 +29,8 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+
+Q_DECLARE_METATYPE(WOXDefectListLayout)
 
 using namespace woxdefecttest;
 
@@ -332,7 +335,7 @@ private slots:
         QFETCH(QString, deadline);
         Window w;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QString shown = box(&dialog, "cbDeadline")->text();
@@ -356,7 +359,7 @@ private slots:
     void emptyStateGivesTheDefaults()
     {
         Window w;
-        WOXFilterDialog dialog(w.project(), 2, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Compact, &w.window);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Mängelliste kompakt"));
         for (const char *name : {"cbCreationDate", "cbDeadline", "cbCompany", "cbStatus", "cbType", "cbRoomname",
                                  "cbRoombookNo", "cbPriority", "cbReduction", "cbPrintPhotosInList",
@@ -375,7 +378,7 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
         box(&dialog, "cbType")->setChecked(true);
         QStandardItemModel *types = shownList(&dialog);
         QCOMPARE(types->rowCount(), 2);
@@ -389,7 +392,7 @@ private slots:
                                             "SortByCreationDate=checked", "SortAsc=checked", "TypeList=Fliesen",
                                             "TypeList=Putz"}));
         // Reopened: the same choice; stored again unchanged.
-        WOXFilterDialog again(w.project(), 1, &w.window);
+        WOXFilterDialog again(w.project(), WOXDefectListLayout::Detailed, &w.window);
         QVERIFY(box(&again, "cbType")->isChecked());
         again.findChild<QPushButton *>("pbSave")->click();
         QCOMPARE(filterRows().size(), 9);
@@ -399,7 +402,7 @@ private slots:
         Window w;
         Defects d(w.project());
         {
-            WOXFilterDialog dialog(w.project(), 1, &w.window);
+            WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
             box(&dialog, "cbCompany")->setChecked(true);
             tick(shownList(&dialog), "beta GmbH");
             box(&dialog, "cbCompany")->setChecked(false); // the list stays selected
@@ -409,7 +412,7 @@ private slots:
         QVERIFY(!filterRows().contains("CompanyFilter=checked"));
         QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec(QStringLiteral("UPDATE company SET company = 'Beta neu' WHERE id = %1").arg(d.beta)));
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
         box(&dialog, "cbCompany")->setChecked(true);
         QStandardItemModel *companies = shownList(&dialog);
         QCOMPARE(companies->item(1)->text(), QStringLiteral("Beta neu"));
@@ -423,14 +426,14 @@ private slots:
         Window w;
         Defects d(w.project());
         {
-            WOXFilterDialog dialog(w.project(), 2, &w.window);
+            WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Compact, &w.window);
             box(&dialog, "cbStatus")->setChecked(true);
             shownList(&dialog)->item(0)->setCheckState(Qt::Checked);
             box(&dialog, "cbCompany")->setChecked(true);
             tick(shownList(&dialog), "beta GmbH");
             dialog.findChild<QPushButton *>("pbSave")->click();
         }
-        WOXFilterDialog dialog(w.project(), 2, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Compact, &w.window);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QVERIFY(dialog.findChild<QListView *>("lvSelectionList")->isEnabled());
@@ -452,7 +455,7 @@ private slots:
         Window w;
         Defects d(w.project());
         PrintDouble printout;
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
         box(&dialog, "cbCompany")->setChecked(true);
         box(&dialog, "cbType")->setChecked(true);
         ovxtest::RecordedBoxes asker;
@@ -468,15 +471,15 @@ private slots:
         Window w;
         Defects d(w.project());
         PrintDouble printout;
-        WOXFilterDialog dialog(w.project(), 2, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Compact, &w.window);
         dialog.findChild<QRadioButton *>("rbSortByDeadline")->setChecked(true);
         box(&dialog, "cbPrintPhotosInList")->setChecked(true);
         box(&dialog, "cbPrintPhotosAsAnnex")->setChecked(true);
         dialog.findChild<QPushButton *>("pbPrintPreview")->click();
         QCOMPARE(printout.jobs.size(), 1);
         const WOXDefectPrintJob &job = printout.jobs.first();
-        QCOMPARE(job.outputMode, 1);
-        QCOMPARE(job.listMode, 2);
+        QCOMPARE(job.output, ovx::PrintOutput::Preview);
+        QCOMPARE(job.layout, WOXDefectListLayout::Compact);
         QVERIFY(job.photosInList && job.photosAsAnnex && !job.plansAsAnnex);
         QCOMPARE(numbers(job.records).mid(0, 4), QStringList({"E", "A", "D", "B"}));
         WOXSqlTableModel *companies = w.project()->models().companyModel();
@@ -487,14 +490,14 @@ private slots:
         // The preview leaves the dialog open; "Drucken" closes it.
         QCOMPARE(dialog.result(), 0);
         dialog.findChild<QPushButton *>("pbPrint")->click();
-        QCOMPARE(printout.jobs.last().outputMode, 0);
+        QCOMPARE(printout.jobs.last().output, ovx::PrintOutput::Printer);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     void secondClickRemovesTheTick()
     {
         Window w;
         Defects d(w.project());
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
         QCheckBox *type = box(&dialog, "cbType");
         QCheckBox *room = box(&dialog, "cbRoomname");
         type->setChecked(true);
@@ -517,13 +520,13 @@ private slots:
         Window w;
         Defects d(w.project());
         {
-            WOXFilterDialog dialog(w.project(), 1, &w.window);
+            WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
             box(&dialog, "cbReduction")->setChecked(true);
             dialog.findChild<QRadioButton *>("rbWithoutReduction")->setChecked(true);
             dialog.findChild<QPushButton *>("pbSave")->click();
         }
         const QStringList before = filterRows();
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
         QVERIFY(box(&dialog, "cbReduction")->isChecked());
         QVERIFY(dialog.findChild<QRadioButton *>("rbWithoutReduction")->isChecked());
         ovxtest::RecordedBoxes asker;
@@ -538,7 +541,7 @@ private slots:
     {
         Window w;
         PrintDouble printout;
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
         box(&dialog, "cbCreationDate")->setChecked(true);
         auto *from = dialog.findChild<WOXDateEdit *>("deCreationDateFrom");
         auto *to = dialog.findChild<WOXDateEdit *>("deCreationDateTo");
@@ -588,7 +591,7 @@ private slots:
         QFETCH(bool, on);
         Window w;
         setHelpToolTipsActive(on);
-        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        WOXFilterDialog dialog(w.project(), WOXDefectListLayout::Detailed, &w.window);
         QCOMPARE(box(&dialog, "cbCreationDate")->toolTip(), on ? WOXTooltips::instance()->text(165) : QString());
         QCOMPARE(dialog.findChild<QPushButton *>("pbCancel")->toolTip(), on ? WOXTooltips::instance()->text(197) : QString());
     }
@@ -610,11 +613,11 @@ private slots:
                 seen = d->windowTitle();
             return int(QDialog::Rejected);
         });
-        QVERIFY(w.window.action(action)->isEnabled());
-        w.window.action(action)->trigger();
+        QVERIFY(ovxtest::actionNamed(w.window.actionsInOrder(), action)->isEnabled());
+        ovxtest::actionNamed(w.window.actionsInOrder(), action)->trigger();
         QCOMPARE(seen, title);
         // The preview of the stored filter is ready too.
-        QVERIFY(w.window.action("actionPrintPreview")->isEnabled());
+        QVERIFY(w.window.commands().actionPrintPreview->isEnabled());
     }
 };
 
@@ -632,14 +635,14 @@ private slots:
     void previewOfTheStoredFilter_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("listMode");
-        QTest::newRow("compact") << "pbPrintModeShort" << 2;
-        QTest::newRow("detailed") << "pbPrintModeLong" << 1;
+        QTest::addColumn<WOXDefectListLayout>("layout");
+        QTest::newRow("compact") << "pbPrintModeShort" << WOXDefectListLayout::Compact;
+        QTest::newRow("detailed") << "pbPrintModeLong" << WOXDefectListLayout::Detailed;
     }
     void previewOfTheStoredFilter()
     {
         QFETCH(QString, button);
-        QFETCH(int, listMode);
+        QFETCH(WOXDefectListLayout, layout);
         Window w;
         Defects d(w.project());
         WOXFilterState::store(w.project()->connection(), {{"PriorityFilter", false, QDate(), "checked", "x"},
@@ -651,8 +654,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Druckformat wählen"));
         dialog.findChild<QPushButton *>(button)->click();
         QCOMPARE(printout.jobs.size(), 1);
-        QCOMPARE(printout.jobs.first().outputMode, 1);
-        QCOMPARE(printout.jobs.first().listMode, listMode);
+        QCOMPARE(printout.jobs.first().output, ovx::PrintOutput::Preview);
+        QCOMPARE(printout.jobs.first().layout, layout);
         QCOMPARE(numbers(printout.jobs.first().records), QStringList({"F", "A"}));
         QVERIFY(!printout.jobs.first().photosInList && printout.jobs.first().photosAsAnnex);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

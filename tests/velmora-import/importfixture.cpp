@@ -260,13 +260,13 @@ DialogAnswers::~DialogAnswers()
     ovx::setDialogRunner({});
 }
 
-std::function<int(QDialog *)> acceptInitialImport(int mode)
+std::function<int(QDialog *)> acceptInitialImport(WOXAutomaticImport automatic)
 {
-    return [mode](QDialog *dialog) {
+    return [automatic](QDialog *dialog) {
         if (auto *initial = qobject_cast<WOXInitialImportDialog *>(dialog)) {
-            if (mode >= 1)
+            if (automatic != WOXAutomaticImport::Off)
                 initial->automaticImportCheckBox()->setChecked(true);
-            if (mode == 2)
+            if (automatic == WOXAutomaticImport::Updates)
                 initial->updateImportCheckBox()->setChecked(true);
         }
         return int(QDialog::Accepted);

@@ -5,6 +5,7 @@
 #include "diaryfixture.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
+#include "woxprojectmeta.h"
 
 #include <QColor>
 #include <QDate>
@@ -111,7 +112,7 @@ struct DialogAnswers {
     QStringList shown; // object names
 };
 
-// Accepts the initial-import dialog with the automatic mode (-1 none, 1, 2).
-std::function<int(QDialog *)> acceptInitialImport(int mode = -1);
+// Accepts the initial-import dialog with that automatic import ticked (off: neither box).
+std::function<int(QDialog *)> acceptInitialImport(WOXAutomaticImport automatic = WOXAutomaticImport::Off);
 
 } // namespace woxtest

@@ -159,8 +159,8 @@ private slots:
         // Saved later: the project counts as changed; the table shows the imported defects.
         QVERIFY(velmora.project()->changes().isChanged());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 4);
-        QVERIFY(!velmora.window().action("actionInitialDataImport")->isVisible());
-        QVERIFY(velmora.window().action("actionUpdateDataImport")->isVisible());
+        QVERIFY(!velmora.window().commands().actionInitialDataImport->isVisible());
+        QVERIFY(velmora.window().commands().actionUpdateDataImport->isVisible());
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
     }
 
@@ -209,7 +209,7 @@ private slots:
         VelmoraWindow velmora;
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(0);
-        DialogAnswers dialogs(acceptInitialImport(2));
+        DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::Updates));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
         QVERIFY(!velmora.project()->changes().isChanged());
@@ -252,7 +252,7 @@ private slots:
                              + " BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
         const QStringList before = everything(velmora);
         ovxtest::RecordedBoxes asker;
-        DialogAnswers dialogs(acceptInitialImport(1));
+        DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
         QVERIFY(!import.committed());
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(asker.texts().first().startsWith("Beim Import ist ein Fehler aufgetreten:\nPlatte voll"));
         QVERIFY(asker.texts().first().endsWith("Das Projekt wurde nicht verändert."));
         QVERIFY(!velmora.project()->changes().isChanged());
-        QVERIFY(velmora.window().action("actionInitialDataImport")->isVisible());
+        QVERIFY(velmora.window().commands().actionInitialDataImport->isVisible());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 0);
         QCOMPARE(velmora.project()->transactions().depth(), 0);
     }
@@ -317,7 +317,7 @@ private slots:
         VelmoraWindow velmora;
         const QStringList before = everything(velmora);
         ovxtest::RecordedBoxes asker;
-        DialogAnswers dialogs(acceptInitialImport(1));
+        DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         CancelWhenShown cancel;
         import.initialImport(0, sample.path);
@@ -353,9 +353,9 @@ private slots:
     {
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        velmora.project()->meta().setAutomaticImportMode(2);
+        velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
         ovxtest::RecordedBoxes asker;
-        DialogAnswers dialogs(acceptInitialImport(1));
+        DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         ChosenFiles files(sample.path);
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(1, QString());
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(files.kinds, QStringList({"open"}));
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'appImportlDatabasePath'"), QStringList({sample.path}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({"0"}));
-        QCOMPARE(velmora.project()->meta().automaticImportMode(), 2);
+        QCOMPARE(velmora.project()->meta().automaticImport(), WOXAutomaticImport::Updates);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
     }
 
@@ -482,7 +482,7 @@ private slots:
         asker.answerCustom(0); // save now
         ChosenFiles files(diary.path());
         DialogAnswers dialogs(acceptInitialImport());
-        velmora.window().action("actionInitialDataImport")->trigger();
+        velmora.window().commands().actionInitialDataImport->trigger();
         QCOMPARE(asker.texts(),
                  QStringList({QString("Es wurden %1 Firmen und 4 Mängel mit 0 Fotos importiert.\n\nFirmen aus dem Ostrand: "
                                       "%1 hinzugefügt, %2 mit derselben Firma des Projekts gepaart, 0 ausgelassen.")
@@ -566,12 +566,12 @@ private slots:
         QCheckBox *automatic = dialog.automaticImportCheckBox();
         QCheckBox *updates = dialog.updateImportCheckBox();
         QVERIFY(updates->isHidden());
-        QCOMPARE(dialog.chosenMode(), -1);
+        QCOMPARE(dialog.chosenImport(), WOXAutomaticImport::Off);
         automatic->setChecked(true);
         QVERIFY(!updates->isHidden());
-        QCOMPARE(dialog.chosenMode(), 1);
+        QCOMPARE(dialog.chosenImport(), WOXAutomaticImport::NewRecords);
         updates->setChecked(true);
-        QCOMPARE(dialog.chosenMode(), 2);
+        QCOMPARE(dialog.chosenImport(), WOXAutomaticImport::Updates);
         automatic->setChecked(false);
         QVERIFY(updates->isHidden());
         QVERIFY(!updates->isChecked());

@@ -95,7 +95,7 @@ private slots:
         {
             VelmoraWindow velmora;
             QVERIFY(importInitially(velmora, diary.path()));
-            velmora.project()->meta().setAutomaticImportMode(1);
+            velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::NewRecords);
             QVERIFY(projectExec("UPDATE company SET modified = 1, city = 'Köln'"));
             QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
             projectPath = velmora.projectPath();
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         // Mode 1 imports new records only: nothing listed, nothing shown.
         QVERIFY(asker.asked.isEmpty());
-        velmora.project()->meta().setAutomaticImportMode(2);
+        velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
         QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.texts(), QStringList({Updated + "\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im "
@@ -389,12 +389,12 @@ private slots:
                                  "actionAutomaticNewRecordsImport", "actionAutomaticUpdateImport"})
             QVERIFY2(WOXMainWindow::isCommandAvailable(name), name);
         // The update commands show once the project has a diary.
-        QVERIFY(velmora.window().action("actionInitialDataImport")->isEnabled());
-        QVERIFY(velmora.window().action("actionImportFromApp")->isEnabled());
-        QVERIFY(!velmora.window().action("actionUpdateDataImport")->isVisible());
+        QVERIFY(velmora.window().commands().actionInitialDataImport->isEnabled());
+        QVERIFY(velmora.window().commands().actionImportFromApp->isEnabled());
+        QVERIFY(!velmora.window().commands().actionUpdateDataImport->isVisible());
         QVERIFY(!importedDiary(velmora).isEmpty());
-        QVERIFY(velmora.window().action("actionUpdateDataImport")->isEnabled());
-        QVERIFY(velmora.window().action("actionAutomaticUpdateImport")->isEnabled());
+        QVERIFY(velmora.window().commands().actionUpdateDataImport->isEnabled());
+        QVERIFY(velmora.window().commands().actionAutomaticUpdateImport->isEnabled());
     }
 
     // The menu's initial import: the diary is chosen, confirmed, imported, and the menu shows
@@ -408,13 +408,13 @@ private slots:
         VelmoraWindow velmora;
         ovxtest::RecordedBoxes asker;
         ChosenFiles files(diary.path());
-        DialogAnswers dialogs(acceptInitialImport(1));
-        velmora.window().action("actionInitialDataImport")->trigger();
+        DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
+        velmora.window().commands().actionInitialDataImport->trigger();
         QCOMPARE(dialogs.shown, QStringList({"WOXInitialImportDialog"}));
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 1);
-        QCOMPARE(velmora.project()->meta().automaticImportMode(), 1);
-        QVERIFY(!velmora.window().action("actionInitialDataImport")->isVisible());
-        QCOMPARE(velmora.window().action("actionAutomaticNewRecordsImport")->text(),
+        QCOMPARE(velmora.project()->meta().automaticImport(), WOXAutomaticImport::NewRecords);
+        QVERIFY(!velmora.window().commands().actionInitialDataImport->isVisible());
+        QCOMPARE(velmora.window().commands().actionAutomaticNewRecordsImport->text(),
                  QString("Automatischen Import neuer Mängel und Firmen ausschalten"));
     }
 
@@ -426,19 +426,19 @@ private slots:
         // Without an automatic mode the question comes first; the check box with "Abbrechen"
         // imports nothing.
         asker.answerCustom(1, true);
-        velmora.window().action("actionUpdateDataImport")->trigger();
+        velmora.window().commands().actionUpdateDataImport->trigger();
         QCOMPARE(asker.titles(), QStringList({"Mängel und Firmen aus dem Ostrand aktualisieren"}));
         QVERIFY(asker.texts().first().startsWith("\nMängel und Firmen aus dem Ostrand werden aktualisiert:\n\n"));
         QCOMPARE(asker.asked.first().customButtons, QStringList({"OK", "Abbrechen"}));
         asker.asked.clear();
         asker.answerCustom(0);
-        velmora.window().action("actionUpdateDataImport")->trigger();
+        velmora.window().commands().actionUpdateDataImport->trigger();
         QCOMPARE(asker.texts().last(), Updated);
         // In mode 2 it starts without a question.
-        velmora.project()->meta().setAutomaticImportMode(2);
+        velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
         velmora.project()->changes().clear();
         asker.asked.clear();
-        velmora.window().action("actionUpdateDataImport")->trigger();
+        velmora.window().commands().actionUpdateDataImport->trigger();
         QCOMPARE(asker.texts(), QStringList({Updated}));
     }
 
@@ -447,17 +447,17 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
         WOXProject *project = velmora.project();
-        QCOMPARE(project->meta().automaticImportMode(), -1);
-        velmora.window().action("actionAutomaticNewRecordsImport")->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
+        velmora.window().commands().actionAutomaticNewRecordsImport->trigger();
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         QVERIFY(velmora.project()->changes().isChanged());
-        velmora.window().action("actionAutomaticUpdateImport")->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 2);
-        QVERIFY(!velmora.window().action("actionAutomaticNewRecordsImport")->isVisible());
-        velmora.window().action("actionAutomaticNewRecordsImport")->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 1);
-        velmora.window().action("actionAutomaticNewRecordsImport")->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 0);
+        velmora.window().commands().actionAutomaticUpdateImport->trigger();
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Updates);
+        QVERIFY(!velmora.window().commands().actionAutomaticNewRecordsImport->isVisible());
+        velmora.window().commands().actionAutomaticNewRecordsImport->trigger();
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
+        velmora.window().commands().actionAutomaticNewRecordsImport->trigger();
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
     }
 
     void importFromAppAction()
@@ -473,7 +473,7 @@ private slots:
                 app->importButton()->click();
             return dialog->result();
         });
-        velmora.window().action("actionImportFromApp")->trigger();
+        velmora.window().commands().actionImportFromApp->trigger();
         QCOMPARE(dialogs.shown, QStringList({"WOXImportFromAppDialog"}));
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'appImportlDatabasePath'"),
                  QStringList({diary.path()}));

@@ -1,4 +1,5 @@
 #include "masterdatafixture.h"
+#include "actionnamed.h"
 
 #include "ovxwindowstate.h"
 #include "filechooser.h"
@@ -34,7 +35,7 @@ Window::~Window()
 
 void Window::trigger(const QString &action)
 {
-    QAction *found = window.action(action);
+    QAction *found = ovxtest::actionNamed(window.actionsInOrder(), action);
     QVERIFY2(found && found->isEnabled(), qPrintable(action));
     found->trigger();
 }

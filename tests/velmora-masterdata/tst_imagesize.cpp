@@ -23,6 +23,8 @@
 
 using woxtest::column;
 
+Q_DECLARE_METATYPE(WOXPictureKind)
+
 namespace {
 QString pictureFile(int width, int height)
 {
@@ -50,7 +52,7 @@ QList<int> widths(const QString &table)
     return result;
 }
 
-// Opens the dialog of the mode through the main window, sets the size and presses OK.
+// Opens the dialog of the kind through the main window, sets the size and presses OK.
 void saveSize(woxtest::Window &w, const char *action, int size)
 {
     woxtest::DialogScript script([size](QDialog *d) {
@@ -99,23 +101,23 @@ private slots:
 
     void modes_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<WOXPictureKind>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("defaultSize");
-        QTest::newRow("plans") << 0 << "Bildgröße Pläne" << 5000;
-        QTest::newRow("photos") << 1 << "Bildgröße Fotos" << 1000;
+        QTest::newRow("plans") << WOXPictureKind::Plans << "Bildgröße Pläne" << 5000;
+        QTest::newRow("photos") << WOXPictureKind::Photos << "Bildgröße Fotos" << 1000;
     }
     void modes()
     {
-        QFETCH(int, mode);
+        QFETCH(WOXPictureKind, kind);
         QFETCH(QString, title);
         QFETCH(int, defaultSize);
-        WOXSettingsImageSizeDialog dialog(mode, nullptr);
+        WOXSettingsImageSizeDialog dialog(kind, nullptr);
         QCOMPARE(dialog.windowTitle(), title);
         dialog.spinBox()->setValue(700);
         dialog.findChild<QPushButton *>("pbDefault")->click();
         QCOMPARE(dialog.spinBox()->value(), defaultSize);
-        QVERIFY(!QSettings().contains(mode == 0 ? "Plans/Plansize" : "Foto/Imagesize"));
+        QVERIFY(!QSettings().contains(kind == WOXPictureKind::Plans ? "Plans/Plansize" : "Foto/Imagesize"));
         dialog.spinBox()->setValue(100);
         QCOMPARE(dialog.spinBox()->value(), 300);
         dialog.spinBox()->setValue(9000);

@@ -849,6 +849,102 @@ private:
     }
 };
 
+// What the random steps found in the defect editor, as the user met it.
+class TestWoxDefectEditorCancel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue(QStringLiteral("Language"), 42);
+    }
+    void cleanup()
+    {
+        ovx::setDialogRunner({});
+        ovx::setFileChooser({});
+    }
+
+    // A text typed into a field (its word list open and closed on the way) and thrown away
+    // with Cancel is not in the saved file, also when the field still held the focus.
+    void cancelKeepsTheSavedText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("room") << "leRoomName" << "roomname" << "Küche";
+        QTest::newRow("room emptied") << "leRoomName" << "roomname" << "";
+        QTest::newRow("room book") << "leRoomBookNo" << "roombook_number" << "EG-001";
+        QTest::newRow("type") << "leType" << "type" << "Mangel im Bestand";
+        QTest::newRow("priority") << "lePriority" << "priority" << "Hoch";
+        QTest::newRow("instruction") << "leCorrectionInstruction" << "correction_instruction" << "Nacharbeit";
+        QTest::newRow("description") << "teDescription" << "description" << "Tür klemmt";
+    }
+    void cancelKeepsTheSavedText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        ovxtest::RecordedBoxes asker;
+        woxtest::Window w;
+        w.window.resize(1200, 800);
+        w.window.show();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        WOXProject *project = w.project();
+        WOXSqlTableModel *defects = project->models().defectModel();
+        const int row = project->records().appendNewDefect();
+        const QVariantMap stored{{"description", "Riss im Putz"}, {"roomname", "Flur"}, {"roombook_number", "OG-001"},
+                                 {"type", "Mangelfolgeschaden"}, {"priority", "Niedrig"},
+                                 {"correction_instruction", "Prüfen"}};
+        for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+            defects->setFieldData(row, it.key(), it.value());
+        const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
+        QVERIFY(defects->submitChanges(false));
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Abbruch.fxp");
+        ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
+        w.trigger(QStringLiteral("actionSaveFile"));
+
+        bool cancelled = false;
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            auto *edit = dialog->findChild<QWidget *>(field);
+            if (!edit)
+                return int(QDialog::Rejected);
+            typeInto(edit, typed);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            cancelled = !dialog->isVisible();
+            return dialog->result();
+        });
+        // The save may have given the project new models.
+        defects = w.project()->models().defectModel();
+        WOXTableView *table = w.window.defectTable();
+        const int shownRow = shownRows(table).value(id, -1);
+        QVERIFY(shownRow >= 0);
+        const QModelIndex cell = table->model()->index(shownRow, defects->fieldIndex(QStringLiteral("description")));
+        const QPoint centre = table->visualRect(cell).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(script.seen, QStringList{"WOXDefectEditor"});
+        QVERIFY(cancelled);
+        // Another change, so that the save writes the project.
+        w.project()->changes().mark();
+        w.trigger(QStringLiteral("actionSaveFile"));
+
+        ovxtest::SqliteReader reader;
+        const QList<ovxtest::SqliteReader::Table> tables =
+            reader.read(path, {QStringLiteral("SELECT %1 FROM defect").arg(column)});
+        QVERIFY2(tables.size() == 1, qPrintable(reader.error()));
+        QCOMPARE(tables.first().rows.size(), 1);
+        QCOMPARE(plainDescription(tables.first().rows.first().value(0).toString()), stored.value(column).toString());
+    }
+};
+
 OVX_TEST_CLASS(TestWoxRandomSteps)
 OVX_TEST_CLASS(TestWoxCompanyListSteps)
+OVX_TEST_CLASS(TestWoxDefectEditorCancel)
 #include "tst_randomsteps.moc"

@@ -24,6 +24,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+Q_DECLARE_METATYPE(OvxTextEditorPurpose)
+
 namespace {
 const QString Group = QStringLiteral("MarkerText/");
 
@@ -65,7 +67,7 @@ private slots:
         settings.setValue(Group + "StandardMarkerTextFontSize", 14);
         settings.setValue(Group + "StandardMarkerTextColor", "#ff0000");
         settings.setValue(Group + "StandardMarkerTextProperties", 7);
-        WOXTextEditor editor(QColor(), 4);
+        WOXTextEditor editor(QColor(), OvxTextEditorPurpose::MarkerTextDefaults);
         QCOMPARE(editor.windowTitle(), QStringLiteral("Standardeinstellungen Plantexte"));
         QVERIFY(!editor.findChild<QLabel *>("lblHelpText")->isHidden());
         QVERIFY(!editor.findChild<QPlainTextEdit *>("textEdit")->isEnabled());
@@ -81,7 +83,7 @@ private slots:
     void storedPropertiesShowPressed()
     {
         QSettings().setValue(Group + "StandardMarkerTextProperties", 5);
-        WOXTextEditor editor(QColor(), 4);
+        WOXTextEditor editor(QColor(), OvxTextEditorPurpose::MarkerTextDefaults);
         QVERIFY(button(&editor, "pushButtonTextBold")->isChecked());
         QVERIFY(!button(&editor, "pushButtonTextItalic")->isChecked());
         QVERIFY(button(&editor, "pushButtonTextUnderline")->isChecked());
@@ -90,7 +92,7 @@ private slots:
 
     void sizeFactor()
     {
-        WOXTextEditor editor(Qt::black, 1);
+        WOXTextEditor editor(Qt::black, OvxTextEditorPurpose::NewText);
         QVERIFY(button(&editor, "pbRestoreDefaults")->isHidden());
         editor.setFontScale(2.0);
         editor.setText("Riss");
@@ -104,7 +106,7 @@ private slots:
 
     void symbolModeOffersTheInstalledSymbolFonts()
     {
-        WOXTextEditor editor(Qt::black, 3);
+        WOXTextEditor editor(Qt::black, OvxTextEditorPurpose::NewSymbol);
         auto *fonts = editor.findChild<QFontComboBox *>("comboBoxFont");
         QVERIFY(fonts->count() > 0);
         for (int i = 0; i < fonts->count(); ++i)
@@ -113,7 +115,7 @@ private slots:
 
     void okWithoutTextRejects()
     {
-        WOXTextEditor editor(Qt::black, 1);
+        WOXTextEditor editor(Qt::black, OvxTextEditorPurpose::NewText);
         button(&editor, "pushButtonTextBold")->click();
         button(&editor, "pushButtonOk")->click();
         QCOMPARE(editor.result(), int(QDialog::Rejected));
@@ -132,7 +134,7 @@ private slots:
         QFETCH(bool, open);
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton(answer));
-        WOXTextEditor editor(Qt::black, 2);
+        WOXTextEditor editor(Qt::black, OvxTextEditorPurpose::EditText);
         editor.show();
         editor.setText("0007: Fliese");
         editor.findChild<QPlainTextEdit *>("textEdit")->clear();
@@ -145,18 +147,18 @@ private slots:
 
     void cancelAsksOnlyForExistingTexts_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<OvxTextEditorPurpose>("purpose");
         QTest::addColumn<int>("questions");
-        QTest::newRow("new text") << 1 << 0;
-        QTest::newRow("existing text") << 2 << 1;
+        QTest::newRow("new text") << OvxTextEditorPurpose::NewText << 0;
+        QTest::newRow("existing text") << OvxTextEditorPurpose::EditText << 1;
     }
     void cancelAsksOnlyForExistingTexts()
     {
-        QFETCH(int, mode);
+        QFETCH(OvxTextEditorPurpose, purpose);
         QFETCH(int, questions);
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Yes);
-        WOXTextEditor editor(Qt::black, mode);
+        WOXTextEditor editor(Qt::black, purpose);
         editor.setText("Text");
         woxtest::DialogScript script([](QDialog *d) {
             auto *colours = qobject_cast<QColorDialog *>(d);
@@ -192,8 +194,8 @@ private slots:
         QVERIFY(hasWoxTextEditor());
         QVERIFY(hasWoxSizeSettings());
         woxtest::DialogScript script([](QDialog *) { return int(QDialog::Rejected); });
-        runWoxSizeSettings(0, w.project(), &w.window);
-        std::unique_ptr<WOXTextEditorSession> session = createWoxTextEditor(Qt::black, 2, &w.window);
+        runWoxSizeSettings(WOXPictureKind::Plans, w.project(), &w.window);
+        std::unique_ptr<WOXTextEditorSession> session = createWoxTextEditor(Qt::black, OvxTextEditorPurpose::EditText, &w.window);
         QVERIFY(session);
         session->exec();
         QCOMPARE(script.seen, (QStringList{"WOXSettingsImageSizeDialog", "WOXTextEditor"}));

@@ -314,7 +314,7 @@ private slots:
         WOXMainWindow window;
         setOvxMainWindow(&window);
         window.startWithNewProject();
-        QAction *action = window.action("actionStandardMarker");
+        QAction *action = window.commands().actionStandardMarker;
         QVERIFY(action->isEnabled());
         QString shown;
         ovx::setDialogRunner([&shown](QDialog *dialog) {

@@ -652,7 +652,7 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        QAction *action = window.action("actionEditPlanTable");
+        QAction *action = window.commands().actionEditPlanTable;
         QVERIFY(action->isEnabled());
         action->trigger();
         QCOMPARE(shown, QStringList{"plans 0"});

@@ -700,8 +700,8 @@ private slots:
         script.result = result;
         script.bold = true;
         script.colour = QColor("#00aa00");
-        setWoxTextEditorFactory([&script](const QColor &, int mode, QWidget *) {
-            return mode == 2 ? std::make_unique<ScriptedTextEditor>(&script) : nullptr;
+        setWoxTextEditorFactory([&script](const QColor &, OvxTextEditorPurpose purpose, QWidget *) {
+            return purpose == OvxTextEditorPurpose::EditText ? std::make_unique<ScriptedTextEditor>(&script) : nullptr;
         });
         PlanProject p;
         const int plan = p.addPlan(600, 600);

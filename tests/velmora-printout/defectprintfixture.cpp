@@ -134,11 +134,11 @@ QList<Drawn> Rendering::pictures(int page) const
     return result;
 }
 
-Rendering render(WOXPrintDefects &printout, const QVector<DefectPrintRecord> &records, int listMode,
+Rendering render(WOXPrintDefects &printout, const QVector<DefectPrintRecord> &records, WOXDefectListLayout layout,
                  bool photosInList, bool photosAsAnnex, bool plansAsAnnex, const QSize &page)
 {
     Rendering result;
-    if (!printout.prepareJob(WOXPrintDefects::PreviewOutput, records, listMode, photosInList, photosAsAnnex,
+    if (!printout.prepareJob(ovx::PrintOutput::Preview, records, layout, photosInList, photosAsAnnex,
                              plansAsAnnex))
         return result;
     RecordingDevice device(page);

@@ -87,7 +87,7 @@ struct Rendering {
 };
 
 // Renders the job on a recording device of that size.
-Rendering render(WOXPrintDefects &printout, const QVector<DefectPrintRecord> &records, int listMode,
+Rendering render(WOXPrintDefects &printout, const QVector<DefectPrintRecord> &records, WOXDefectListLayout layout,
                  bool photosInList = false, bool photosAsAnnex = false, bool plansAsAnnex = false,
                  const QSize &page = QSize(4251, 6543));
 

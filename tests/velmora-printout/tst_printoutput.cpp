@@ -1,6 +1,7 @@
 // The printout texts, the three output routes (PDF file, printer, preview) and the page frame
 // of the defect list printout, checked through the PDFs it writes and the preview it fills.
 #include "defectprintfixture.h"
+#include "actionnamed.h"
 #include "dialogrunner.h"
 #include "fixtures.h"
 #include "languagefixture.h"
@@ -35,6 +36,8 @@
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
+
+Q_DECLARE_METATYPE(WOXDefectListLayout)
 
 using namespace woxdefecttest;
 using namespace woxprinttest;
@@ -91,10 +94,10 @@ void addMixedDefects(WOXProject *project)
     }
 }
 
-int renderedPages(WOXProject *project, int listMode, bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
+int renderedPages(WOXProject *project, WOXDefectListLayout layout, bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
 {
     WOXPrintDefects printout(project, nullptr);
-    return render(printout, allRecords(project), listMode, photosInList, photosAsAnnex, plansAsAnnex).pageCount;
+    return render(printout, allRecords(project), layout, photosInList, photosAsAnnex, plansAsAnnex).pageCount;
 }
 
 // A click on the box's tick, as the user gives it.
@@ -231,7 +234,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::CompactList, false,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false,
                            true, false);
         }
         const QList<int> resolutions = pdfImageResolutions(path);
@@ -257,7 +260,7 @@ private slots:
         int pageCount = 0;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::CompactList, false,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false,
                            false, false);
             pageCount = printout.pageCount();
         }
@@ -311,7 +314,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::CompactList, false,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false,
                            false, true);
         }
         QCOMPARE(ovxtest::pdfPages(path), 2);
@@ -366,7 +369,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::DetailedList, false,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Detailed, false,
                            true, true);
         }
         const QString text = ovxtest::pdfText(path).simplified();
@@ -400,20 +403,20 @@ private slots:
 
     void countingPassEqualsPaintedPages_data()
     {
-        QTest::addColumn<int>("listMode");
+        QTest::addColumn<WOXDefectListLayout>("layout");
         QTest::addColumn<bool>("photosInList");
         QTest::addColumn<bool>("photosAsAnnex");
         QTest::addColumn<bool>("plansAsAnnex");
-        QTest::newRow("compact") << 2 << false << false << false;
-        QTest::newRow("detailed") << 1 << false << false << false;
-        QTest::newRow("compact, photos in the list") << 2 << true << false << false;
-        QTest::newRow("detailed, photos in the list") << 1 << true << false << false;
-        QTest::newRow("compact with both annexes") << 2 << false << true << true;
-        QTest::newRow("detailed with everything") << 1 << true << true << true;
+        QTest::newRow("compact") << WOXDefectListLayout::Compact << false << false << false;
+        QTest::newRow("detailed") << WOXDefectListLayout::Detailed << false << false << false;
+        QTest::newRow("compact, photos in the list") << WOXDefectListLayout::Compact << true << false << false;
+        QTest::newRow("detailed, photos in the list") << WOXDefectListLayout::Detailed << true << false << false;
+        QTest::newRow("compact with both annexes") << WOXDefectListLayout::Compact << false << true << true;
+        QTest::newRow("detailed with everything") << WOXDefectListLayout::Detailed << true << true << true;
     }
     void countingPassEqualsPaintedPages()
     {
-        QFETCH(int, listMode);
+        QFETCH(WOXDefectListLayout, layout);
         QFETCH(bool, photosInList);
         QFETCH(bool, photosAsAnnex);
         QFETCH(bool, plansAsAnnex);
@@ -425,7 +428,7 @@ private slots:
         int pageCount = 0;
         {
             WOXPrintDefects printout(w.project(), nullptr);
-            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), listMode, photosInList,
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), layout, photosInList,
                            photosAsAnnex, plansAsAnnex);
             pageCount = printout.pageCount();
         }
@@ -439,7 +442,7 @@ private slots:
         if (plansAsAnnex)
             QVERIFY(ovxtest::pdfText(path, pageCount).contains(QStringLiteral("Mängelliste - Anhang Pläne")));
         // More options never give fewer pages.
-        QVERIFY(pageCount >= renderedPages(w.project(), listMode, false, false, false));
+        QVERIFY(pageCount >= renderedPages(w.project(), layout, false, false, false));
     }
 
     void chosenNames_data()
@@ -460,7 +463,7 @@ private slots:
         SaveAnswers save({folder + QLatin1Char('/') + typed});
         ovxtest::RecordingOpener opener;
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+            .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false, false, false);
         QCOMPARE(opener.opened, QStringList(folder + QLatin1Char('/') + written));
         QCOMPARE(ovxtest::pdfPages(opener.opened.value(0)), 1);
     }
@@ -474,7 +477,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::RecordedBoxes asker;
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 1, false, false, false);
+            .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Detailed, false, false, false);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(ovxtest::pdfPages(path), 1);
     }
@@ -490,7 +493,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::RecordedBoxes asker;
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+            .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false, false, false);
         QCOMPARE(asker.titles(), QStringList(QStringLiteral("Dateifehler")));
         QVERIFY(asker.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(folder)));
         // The dialog came back with the refused path proposed.
@@ -506,7 +509,7 @@ private slots:
         SaveAnswers save({});
         ovxtest::RecordingOpener opener;
         WOXPrintDefects printout(w.project(), nullptr);
-        printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+        printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false, false, false);
         QCOMPARE(save.starts.size(), 1);
         QVERIFY(opener.opened.isEmpty());
         QCOMPARE(printout.pageCount(), 0);
@@ -536,7 +539,7 @@ private slots:
         });
         ovxtest::RecordingOpener opener;
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PrinterOutput, allRecords(w.project()), 1, false, false, false);
+            .print(ovx::PrintOutput::Printer, allRecords(w.project()), WOXDefectListLayout::Detailed, false, false, false);
         QCOMPARE(dialogs, 1);
         QCOMPARE(QFileInfo::exists(path), accept);
         if (accept)
@@ -577,7 +580,7 @@ private slots:
             repaintedPages = widget->pageCount();
             return int(QDialog::Accepted);
         });
-        printout.print(WOXPrintDefects::PreviewOutput, allRecords(w.project()), 2, true, true, true);
+        printout.print(ovx::PrintOutput::Preview, allRecords(w.project()), WOXDefectListLayout::Compact, true, true, true);
         QVERIFY(previewPages > 2);
         QCOMPARE(previewPages, printout.pageCount());
         QCOMPARE(repaintedPages, previewPages);
@@ -591,7 +594,7 @@ private slots:
         Window w;
         addMixedDefects(w.project());
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering rendering = render(printout, {}, 2, true, true, true);
+        const Rendering rendering = render(printout, {}, WOXDefectListLayout::Compact, true, true, true);
         QCOMPARE(rendering.pageCount, 0);
         QVERIFY(rendering.drawn.isEmpty());
     }
@@ -623,6 +626,13 @@ private slots:
                                                    << "Bau: Nord/Süd" << "Bau_ Nord_Süd - Mängelliste.pdf";
         QTest::newRow("English") << "actionPrintDefectListShort" << british << "wox_en" << "Haus am See"
                                  << "Haus am See - Defect list.pdf";
+        // A name too long for a file name is shortened until the whole name takes 255 bytes
+        // (" - Mängelliste.pdf" takes 19); a blank one is left out with its " - ".
+        const QString longName = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("305 characters") << "actionPrintDefectListShort" << german << QString() << longName
+                                        << longName.left(236) + " - Mängelliste.pdf";
+        QTest::newRow("three blanks") << "actionPrintDefectListLong" << german << QString() << "   "
+                                      << "Mängelliste.pdf";
     }
     void proposedPdfNameFromTheToolbar()
     {
@@ -652,7 +662,7 @@ private slots:
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         auto *toolBar = w.window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
         QVERIFY(toolBar);
-        auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(w.window.action(action)));
+        auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(ovxtest::actionNamed(w.window.actionsInOrder(), action)));
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
         ovxtest::removeTranslators();
@@ -691,8 +701,8 @@ private slots:
             filterResult = filter->result();
             return filterResult;
         });
-        QVERIFY(w.window.action(action)->isEnabled());
-        w.window.action(action)->trigger();
+        QVERIFY(ovxtest::actionNamed(w.window.actionsInOrder(), action)->isEnabled());
+        ovxtest::actionNamed(w.window.actionsInOrder(), action)->trigger();
         QCOMPARE(filterResult, int(QDialog::Accepted));
         QVERIFY(save.starts.value(0).endsWith(QStringLiteral("/Schule Nord - Mängelliste.pdf")));
         QCOMPARE(opener.opened, QStringList(path));
@@ -749,7 +759,7 @@ private slots:
             QTest::mouseClick(filter->findChild<QPushButton *>(QStringLiteral("pbPDF")), Qt::LeftButton);
             return filter->result();
         });
-        w.window.action(action)->trigger();
+        ovxtest::actionNamed(w.window.actionsInOrder(), action)->trigger();
         QCOMPARE(opener.opened, QStringList(path));
         const int annex = ovxtest::pdfPages(path);
         const QString text = ovxtest::pdfText(path, annex);
@@ -789,8 +799,8 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        QVERIFY(w.window.action("actionPrintPreview")->isEnabled());
-        w.window.action("actionPrintPreview")->trigger();
+        QVERIFY(w.window.commands().actionPrintPreview->isEnabled());
+        w.window.commands().actionPrintPreview->trigger();
         QCOMPARE(seen, QStringList({"WOXPrintModeSelectDialog", "QPrintPreviewDialog"}));
         QVERIFY(pages > 1);
     }
@@ -814,7 +824,7 @@ private slots:
         auto *menu = w.window.menuBar()->findChild<QMenu *>(QStringLiteral("menuPrint"));
         auto *toolBar = w.window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
         QVERIFY(menu && toolBar);
-        QAction *command = w.window.action(action);
+        QAction *command = ovxtest::actionNamed(w.window.actionsInOrder(), action);
         QVERIFY(menu->actions().contains(command));
         QVERIFY(toolBar->actions().contains(command));
         QVERIFY(command->isEnabled());

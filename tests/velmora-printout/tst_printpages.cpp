@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QSqlQuery>
 
+Q_DECLARE_METATYPE(WOXDefectListLayout)
+
 using namespace woxdefecttest;
 using namespace woxprinttest;
 
@@ -71,7 +73,7 @@ private slots:
         Window w;
         const int id = addDefect(w.project(), {{"number", "0001"}});
         WOXPrintDefects printout(w.project(), nullptr);
-        render(printout, recordsOf(w.project(), {id}), 2);
+        render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact);
         RecordingDevice device;
         QPainter painter(&device);
         int index = 1;
@@ -100,7 +102,7 @@ private slots:
         const int second = addDefect(w.project(), {{"number", "0002"}, {"creation_date", QDate(2024, 1, 2)}});
         const QVector<DefectPrintRecord> records = recordsOf(w.project(), {first, second});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering tall = render(printout, records, 2);
+        const Rendering tall = render(printout, records, WOXDefectListLayout::Compact);
         QCOMPARE(tall.pages, 1);
         // The top of the second block: its frame's top.
         const QList<Drawn> frames = rectsOn(tall, 1);
@@ -109,7 +111,7 @@ private slots:
         const int hB = printout.labelRect(1).height();
         QVERIFY(3 * hB + 4 * printout.py() < 3 * (hB + 2 * printout.py()));
         const int bottom = secondTop + 3 * hB + extra * printout.py();
-        const Rendering cut = render(printout, records, 2, false, false, false,
+        const Rendering cut = render(printout, records, WOXDefectListLayout::Compact, false, false, false,
                                      QSize(A4.width(), pageHeightFor(printout, bottom)));
         QCOMPARE(cut.pages, pageOfSecond);
         QCOMPARE(cut.pageCount, pageOfSecond);
@@ -125,7 +127,7 @@ private slots:
         const int longId = addDefect(w.project(), {{"number", "0002"}, {"description", words + "\nZweite Zeile"},
                                                    {"creation_date", QDate(2024, 1, 2)}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {shortId, longId}), 2);
+        const Rendering r = render(printout, recordsOf(w.project(), {shortId, longId}), WOXDefectListLayout::Compact);
         // Line breaks of a description that fits show as blanks.
         QVERIFY2(r.texts().contains(QStringLiteral("Zeile eins Zeile zwei")), qPrintable(r.texts().join('|')));
         const Drawn shortened = r.text(QStringLiteral("Wasserschaden"));
@@ -141,7 +143,7 @@ private slots:
         Window w;
         const int id = addDefect(w.project(), {{"number", "0001"}, {"status_id", 0}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact);
         QCOMPARE(r.texts().count(QStringLiteral(" - ")), 5); // company, room, status, priority, deadline
         QVERIFY(r.texts().contains(QStringLiteral("Frist: ")));
         QVERIFY(!r.hasText(QStringLiteral("1. Nachfrist")));
@@ -162,7 +164,7 @@ private slots:
         Window w;
         const int id = addDefect(w.project(), {{"number", "0001"}, {field, QDate(2024, 7, 31)}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact);
         const Drawn labelText = r.text(label);
         QVERIFY(labelText.kind == Drawn::Text);
         // The date follows its label directly and is never shortened.
@@ -178,7 +180,7 @@ private slots:
         const int id = addDefect(w.project(), {{"number", "0001"}, {"company_id", company}, {"roomname", "Flur"},
                                                {"priority", "hoch"}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact);
         const int px = printout.px();
         // Company and status values stand px right of their labels, the others at the label's edge.
         QCOMPARE(int(r.text(QStringLiteral("Dach GmbH")).rect.left()), px + printout.labelRect(1).width() + px);
@@ -203,7 +205,7 @@ private slots:
             addPhoto(w.project(), many, 400, 300);
         const int next = addDefect(w.project(), {{"number", "0002"}, {"creation_date", QDate(2024, 1, 2)}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {many, next}), 2, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {many, next}), WOXDefectListLayout::Compact, true);
         QCOMPARE(r.pages, 2);
         QCOMPARE(r.pageCount, 2);
         QCOMPARE(r.pictures().size(), 30);
@@ -252,7 +254,7 @@ private slots:
                                        ? QVariantMap{{":bytes", QByteArray("kein Bild")}}
                                        : QVariantMap()));
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {many, next}), 2, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {many, next}), WOXDefectListLayout::Compact, true);
         QCOMPARE(r.pages, 2);
         QCOMPARE(r.pageCount, 2);
         QCOMPARE(r.pictures().size(), drawn);
@@ -270,7 +272,7 @@ private slots:
         addPhoto(w.project(), withPhotos, 300, 400);
         ids << withPhotos;
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), ids), 2, true);
+        const Rendering r = render(printout, recordsOf(w.project(), ids), WOXDefectListLayout::Compact, true);
         const int page = r.text(QStringLiteral("Mangel 2000")).page;
         QCOMPARE(r.pictures().size(), 1);
         // Title and photo share their page.
@@ -282,16 +284,16 @@ private slots:
     // a page.
     void everyPageMakesProgress_data()
     {
-        QTest::addColumn<int>("listMode");
+        QTest::addColumn<WOXDefectListLayout>("layout");
         QTest::addColumn<bool>("photos");
-        QTest::newRow("compact") << 2 << false;
-        QTest::newRow("compact with photos") << 2 << true;
-        QTest::newRow("detailed") << 1 << false;
-        QTest::newRow("detailed with photos") << 1 << true;
+        QTest::newRow("compact") << WOXDefectListLayout::Compact << false;
+        QTest::newRow("compact with photos") << WOXDefectListLayout::Compact << true;
+        QTest::newRow("detailed") << WOXDefectListLayout::Detailed << false;
+        QTest::newRow("detailed with photos") << WOXDefectListLayout::Detailed << true;
     }
     void everyPageMakesProgress()
     {
-        QFETCH(int, listMode);
+        QFETCH(WOXDefectListLayout, layout);
         QFETCH(bool, photos);
         Window w;
         QList<int> ids;
@@ -301,14 +303,14 @@ private slots:
             addPhoto(w.project(), ids.last(), 400, 300);
         }
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering tall = render(printout, recordsOf(w.project(), ids), listMode);
+        const Rendering tall = render(printout, recordsOf(w.project(), ids), layout);
         QCOMPARE(tall.pages, 1);
         const int tiny = pageHeightFor(printout, printout.listTop() + 20);
-        const Rendering r = render(printout, recordsOf(w.project(), ids), listMode, photos, false, false,
+        const Rendering r = render(printout, recordsOf(w.project(), ids), layout, photos, false, false,
                                    QSize(A4.width(), tiny));
         QCOMPARE(r.pages, r.pageCount);
         QCOMPARE(r.pictures().size(), photos ? 3 : 0);
-        if (listMode == 2) {
+        if (layout == WOXDefectListLayout::Compact) {
             QCOMPARE(r.pageCount, photos ? 6 : 3);
             return;
         }
@@ -338,12 +340,12 @@ private slots:
         const int id = addDefect(w.project(), {{"number", "0007"}, {"description", words},
                                                {"correction_instruction", words}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering tall = render(printout, recordsOf(w.project(), {id}), 1);
+        const Rendering tall = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Detailed);
         QCOMPARE(tall.pages, 1);
         // The description's frame is the first; the instruction needs more than is left below it.
         const QRectF description = rectsOn(tall, 1).first().rect;
         const int bottom = int(description.bottom()) + 2 * printout.lineHeight();
-        const Rendering cut = render(printout, recordsOf(w.project(), {id}), 1, false, false, false,
+        const Rendering cut = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Detailed, false, false, false,
                                      QSize(A4.width(), pageHeightFor(printout, bottom)));
         QVERIFY(cut.pages >= 2);
         QCOMPARE(cut.pageCount, cut.pages);
@@ -367,7 +369,7 @@ private slots:
                                                    {"correction_instruction", "Neu streichen"},
                                                    {"creation_date", QDate(2024, 1, 2)}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering tall = render(printout, recordsOf(w.project(), {first, second}), 1);
+        const Rendering tall = render(printout, recordsOf(w.project(), {first, second}), WOXDefectListLayout::Detailed);
         QCOMPARE(tall.pages, 1);
         // The list ends just above the baseline of the second block's instruction label.
         qreal instruction = 0;
@@ -375,7 +377,7 @@ private slots:
             if (entry.kind == Drawn::Text && entry.text == QStringLiteral("Beseitigungsanweisung: "))
                 instruction = entry.rect.top();
         QVERIFY(instruction > 0);
-        const Rendering cut = render(printout, recordsOf(w.project(), {first, second}), 1, false, false, false,
+        const Rendering cut = render(printout, recordsOf(w.project(), {first, second}), WOXDefectListLayout::Detailed, false, false, false,
                                      QSize(A4.width(), pageHeightFor(printout, int(instruction) - 1)));
         QCOMPARE(cut.pages, 2);
         QCOMPARE(cut.pageCount, cut.pages);
@@ -396,7 +398,7 @@ private slots:
             ids << addDefect(w.project(), {{"number", QString::number(100 + i)}, {"description", words},
                                            {"creation_date", QDate(2024, 1, 1).addDays(i)}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), ids), 1);
+        const Rendering r = render(printout, recordsOf(w.project(), ids), WOXDefectListLayout::Detailed);
         QVERIFY(r.pages > 1);
         QCOMPARE(r.pageCount, r.pages);
         // A title never stays alone at the bottom of a page: on every page the text after a
@@ -420,7 +422,7 @@ private slots:
         const int id = addDefect(w.project(), {{"number", "0001"}, {"description", "Erste Zeile\nZweite Zeile"},
                                                {"correction_instruction", "Erster Schritt\nZweiter Schritt"}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 1);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Detailed);
         const double descriptionStep = r.text("Zweite").rect.top() - r.text("Erste").rect.top();
         const double instructionStep = r.text("Zweiter").rect.top() - r.text("Erster").rect.top();
         // The description drops the line break after its first line; the instruction keeps it
@@ -449,7 +451,7 @@ private slots:
         const int plan = addPlan(w.project(), name, index);
         const int id = addDefect(w.project(), {{"number", "0001"}, {"plan_info_id", plan}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 1);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Detailed);
         const QStringList texts = r.texts();
         QCOMPARE(texts.value(texts.indexOf(QStringLiteral("Plan: ")) + 1), text);
     }
@@ -461,7 +463,7 @@ private slots:
                                                {"creation_date", QDate(2024, 1, 5)},
                                                {"deadline_2", QDate(2024, 9, 30)}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 1);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Detailed);
         const QStringList texts = r.texts();
         // Description, instruction, company, type, status, author, plan, room, room-book
         // number, priority, correction date and first extension.
@@ -483,7 +485,7 @@ private slots:
         const int id = addDefect(w.project(), {{"number", "0001"}, {"description", words}});
         const int next = addDefect(w.project(), {{"number", "0002"}, {"creation_date", QDate(2030, 1, 1)}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id, next}), 1);
+        const Rendering r = render(printout, recordsOf(w.project(), {id, next}), WOXDefectListLayout::Detailed);
         QCOMPARE(r.pageCount, r.pages);
         QVERIFY(r.pages <= 3);
         const QRectF frame = rectsOn(r, 1).first().rect;
@@ -527,7 +529,7 @@ private slots:
         }
         QCOMPARE(ovx::groupPhotoPages(photos, nullptr), codes);
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2, false, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact, false, true);
         QCOMPARE(r.pageCount, 1 + codes.size());
         QCOMPARE(r.pages, r.pageCount);
         QCOMPARE(r.pictures().size(), orientations.size());
@@ -544,7 +546,7 @@ private slots:
         addPhoto(w.project(), other, 400, 300);
         WOXPrintDefects printout(w.project(), nullptr);
         for (int rendering = 0; rendering < 2; ++rendering) {
-            const Rendering r = render(printout, recordsOf(w.project(), {id, other}), 2, false, true);
+            const Rendering r = render(printout, recordsOf(w.project(), {id, other}), WOXDefectListLayout::Compact, false, true);
             const QString texts = r.texts().join('\n');
             for (const char *caption : {"Foto 1 von 3 zu Mangel 0042:", "Foto 2 von 3 zu Mangel 0042:",
                                         "Foto 3 von 3 zu Mangel 0042:", "Foto 1 von 1 zu Mangel 0043:"})
@@ -564,7 +566,7 @@ private slots:
                                       "photo_info WHERE id = :id)"),
                        {{":bytes", QByteArray("kein Bild")}, {":id", broken}}));
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2, false, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact, false, true);
         // Grouped as two portraits on one page; only the readable one is drawn, numbered 1.
         QCOMPARE(r.pageCount, 2);
         QCOMPARE(r.pictures(2).size(), 1);
@@ -606,7 +608,7 @@ private slots:
         const int normal = addDefect(w.project(), {{"number", "0002"}, {"creation_date", QDate(2030, 1, 1)}});
         addPhoto(w.project(), normal, 450, 600);
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {tall, normal}), 2, false, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {tall, normal}), WOXDefectListLayout::Compact, false, true);
         // Pages: the list, then the 9:16 portrait beside the 3:4 one (layout 11).
         QCOMPARE(r.pageCount, 2);
         const QList<Drawn> pair = r.pictures(2);
@@ -635,7 +637,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             addPhoto(w.project(), id, 300, 400, QStringLiteral("Bad"), i == 0 ? comment : QString());
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2, false, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact, false, true);
         QCOMPARE(r.pageCount, 2);
         const QStringList texts = r.texts(2);
         // The comment block is cut with "usw..."; title, date and company stay whole.
@@ -666,7 +668,7 @@ private slots:
         // Printed in the order seven, three, seven, none, three.
         const QVector<DefectPrintRecord> records = recordsOf(w.project(), {ids[1], ids[0], ids[4], ids[3], ids[2]});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, records, 2, false, false, true);
+        const Rendering r = render(printout, records, WOXDefectListLayout::Compact, false, false, true);
         QCOMPARE(printout.planInfoIdsOfDefects(records), QList<int>({seven, three}));
         QCOMPARE(r.pageCount, 3);
         QCOMPARE(r.pages, 3);
@@ -686,7 +688,7 @@ private slots:
         const int a = addDefect(w.project(), {{"number", "1"}, {"plan_info_id", broken}});
         const int b = addDefect(w.project(), {{"number", "2"}, {"plan_info_id", fine}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {a, b}), 2, false, false, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {a, b}), WOXDefectListLayout::Compact, false, false, true);
         QCOMPARE(r.pageCount, 2);
         QCOMPARE(r.pages, 2);
         QVERIFY(r.hasText(QStringLiteral("Seite 2/2"), 2));
@@ -699,7 +701,7 @@ private slots:
         const int plan = addPlan(w.project(), QStringLiteral("Turm"), QStringLiteral("A"), 200, 900);
         const int id = addDefect(w.project(), {{"number", "1"}, {"plan_info_id", plan}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2, false, false, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact, false, false, true);
         const QRectF drawn = r.pictures(2).first().rect;
         QVERIFY(drawn.width() < printout.pageWidth() / 2);
         QVERIFY(qAbs(drawn.left() - (printout.pageWidth() - drawn.width()) / 2) <= 2);
@@ -718,7 +720,7 @@ private slots:
         const int plan = addPlan(w.project(), name, QStringLiteral("Index mit langem Text ").repeated(4), 1000, 900);
         const int id = addDefect(w.project(), {{"number", "1"}, {"plan_info_id", plan}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2, false, false, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact, false, false, true);
         const QRectF drawn = r.pictures(2).first().rect;
         QCOMPARE(int(drawn.left()), 0);
         QVERIFY(qAbs(drawn.width() - printout.pageWidth()) <= 1);
@@ -736,7 +738,7 @@ private slots:
         const int plan = addPlan(w.project(), QStringLiteral("EG"), QString(), 2000, 1000);
         const int id = addDefect(w.project(), {{"number", "1"}, {"plan_info_id", plan}});
         WOXPrintDefects printout(w.project(), nullptr);
-        const double alone = render(printout, recordsOf(w.project(), {id}), 2, false, false, true)
+        const double alone = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact, false, false, true)
                                  .pictures(2)
                                  .first()
                                  .rect.width();
@@ -749,7 +751,7 @@ private slots:
         marker.color1 = QStringLiteral("yellow");
         w.project()->records().appendMarker(marker);
         w.project()->models().markerModel()->submitChanges(false);
-        const Rendering r = render(printout, recordsOf(w.project(), {id}), 2, false, false, true);
+        const Rendering r = render(printout, recordsOf(w.project(), {id}), WOXDefectListLayout::Compact, false, false, true);
         QVERIFY(r.pictures(2).first().rect.width() < alone * 0.6);
         QVERIFY(!r.drawn.isEmpty());
     }

@@ -144,7 +144,7 @@ int printPdf(WOXProject *project, const QString &path)
 {
     ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
     WOXPrintDefects printout(project, nullptr);
-    printout.print(WOXPrintDefects::PdfOutput, allRecords(project), WOXPrintDefects::DetailedList, true, true, false);
+    printout.print(ovx::PrintOutput::PdfFile, allRecords(project), WOXDefectListLayout::Detailed, true, true, false);
     ovx::setFileChooser({});
     return printout.pageCount();
 }
@@ -306,7 +306,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         WOXPrintDefects(w.project(), nullptr)
-            .print(WOXPrintDefects::PrinterOutput, allRecords(w.project()), WOXPrintDefects::DetailedList, true, true,
+            .print(ovx::PrintOutput::Printer, allRecords(w.project()), WOXDefectListLayout::Detailed, true, true,
                    false);
         QVERIFY(ovxtest::pdfPages(pdf) > 2);
         QCOMPARE(ovxtest::pdfPages(printed), ovxtest::pdfPages(pdf));
@@ -400,7 +400,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::RecordedBoxes asker;
         WOXPrintDefects printout(w.project(), nullptr);
-        QVERIFY(printout.prepareJob(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::DetailedList,
+        QVERIFY(printout.prepareJob(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Detailed,
                                     true, true, false));
         QVERIFY(printout.createPrinter());
         QVERIFY(printout.savePdf(true));

@@ -184,13 +184,13 @@ private slots:
     void importMode()
     {
         Project p;
-        QCOMPARE(p->meta().automaticImportMode(), -1);
+        QCOMPARE(p->meta().automaticImport(), WOXAutomaticImport::Off);
         QVERIFY(p->createProject());
-        QCOMPARE(p->meta().automaticImportMode(), -1);
-        p->meta().setAutomaticImportMode(2);
-        QCOMPARE(p->meta().automaticImportMode(), 2);
-        p->meta().setAutomaticImportMode(1);
-        QCOMPARE(p->meta().automaticImportMode(), 1);
+        QCOMPARE(p->meta().automaticImport(), WOXAutomaticImport::Off);
+        p->meta().setAutomaticImport(WOXAutomaticImport::Updates);
+        QCOMPARE(p->meta().automaticImport(), WOXAutomaticImport::Updates);
+        p->meta().setAutomaticImport(WOXAutomaticImport::NewRecords);
+        QCOMPARE(p->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM meta WHERE key = 'automaticImportMode'") && query.next());
         QCOMPARE(query.value(0).toInt(), 1);

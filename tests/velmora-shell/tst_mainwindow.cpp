@@ -123,8 +123,8 @@ private slots:
             titles << action->text();
         QCOMPARE(titles, QStringList({"Datei", "Drucken", "Datenimport", "Bearbeiten", "Stammdaten", "Einstellungen",
                                       "Hilfe"}));
-        QCOMPARE(w->action("actionAddDefect")->text(), QStringLiteral("Mangel hinzufügen"));
-        QVERIFY(!w->action("actionSettingsLanguage")->isVisible());
+        QCOMPARE(w->commands().actionAddDefect->text(), QStringLiteral("Mangel hinzufügen"));
+        QVERIFY(!w->commands().actionSettingsLanguage->isVisible());
         QVERIFY(w->menuBar()->styleSheet().startsWith("QMenu {background-color: rgb(255, 255, 255);border: 1px solid"));
         QCOMPARE(w->findChild<QToolBar *>("mainToolBar")->styleSheet(), QStringLiteral("background: rgb(255, 255, 255);"));
     }
@@ -174,7 +174,7 @@ private slots:
     void helpSwitch()
     {
         Window w;
-        QAction *help = w->action("actionTooltipHelp");
+        QAction *help = w->commands().actionTooltipHelp;
         QCOMPARE(help->text(), QStringLiteral("Hilfetexte ausschalten"));
         help->trigger();
         QCOMPARE(help->text(), QStringLiteral("Hilfetexte einschalten"));
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(!w->findChild<QMenu *>("menuFile")->toolTipsVisible());
         help->trigger();
         QVERIFY(QSettings().value("TooltipHelpActive").toBool());
-        QCOMPARE(w->action("actionSaveFile")->toolTip(), QStringLiteral("Speichert das Projekt."));
+        QCOMPARE(w->commands().actionSaveFile->toolTip(), QStringLiteral("Speichert das Projekt."));
     }
 
     // Mend: the short format's columns fit the table whenever its width changes, and the room
@@ -530,7 +530,7 @@ private slots:
             start = choice.start;
             return QString();
         });
-        w->action("actionOpenFile")->trigger();
+        w->commands().actionOpenFile->trigger();
         QVERIFY(w->project()->isValid());
         QCOMPARE(w->project()->filepath(), path);
         QVERIFY(asker.asked.isEmpty());
@@ -546,7 +546,7 @@ private slots:
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::OpenFile ? path : QString();
         });
-        w->action("actionOpenFile")->trigger();
+        w->commands().actionOpenFile->trigger();
         QCOMPARE(w->project()->filepath(), path);
         QCOMPARE(QSettings().value("FileDialogPaths/DBOpenPath").toString(), QFileInfo(path).absolutePath());
     }
@@ -567,7 +567,7 @@ private slots:
         const QString before = w->project()->filepathWorkingCopy();
         w->project()->changes().mark();
         asker.answer(ovx::BoxButton(answer));
-        w->action("actionCreateFile")->trigger();
+        w->commands().actionCreateFile->trigger();
         QCOMPARE(asker.titles(), QStringList{"Projekt geändert"});
         QCOMPARE(w->project()->filepathWorkingCopy() != before, replaced);
         QCOMPARE(w->project()->changes().isChanged(), !replaced);
@@ -581,7 +581,7 @@ private slots:
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
         });
-        w->action("actionSaveFile")->trigger();
+        w->commands().actionSaveFile->trigger();
         QCOMPARE(w->project()->filepath(), path);
         QCOMPARE(w->windowTitle(), QStringLiteral("Fendrix-Projekt - Neu.fxp"));
         QTRY_COMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{path});
@@ -651,13 +651,51 @@ private slots:
             start = choice.start;
             return choice.kind == ovx::FileChoice::SaveFile ? dir + "/Projekt1" : QString();
         });
-        w->action("actionFileSaveAs")->trigger();
+        w->commands().actionFileSaveAs->trigger();
         QCOMPARE(start, dir + "/Neubau Kita Sonnenweg.fxp");
         QCOMPARE(w->project()->filepath(), dir + "/Projekt1.fxp");
         QVERIFY(QFileInfo::exists(dir + "/Projekt1.fxp"));
         QCOMPARE(w->project()->lockFilePath(), dir + "/Projekt1.fxp.udf");
         QVERIFY(!QFileInfo::exists(dir + "/Projekt1"));
         QVERIFY(asker.asked.isEmpty());
+    }
+
+    // A project named longer than a file name takes is proposed under its name shortened, with
+    // room for the working copy and lock file beside it: saved under the proposal, it is there.
+    void saveAsUnderTheProposalOfALongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("proposed");
+        const QString ascii = QStringLiteral("Erweiterung Schulzentrum Nord Bauabschnitt ").repeated(8).left(305);
+        QTest::newRow("305 characters") << ascii << ascii.left(211) + ".fxp";
+        // Two bytes each: 105 of them and the extension fit the 215 bytes.
+        QTest::newRow("umlauts") << QString(300, QChar(0xfc)) << QString(105, QChar(0xfc)) + ".fxp";
+    }
+    void saveAsUnderTheProposalOfALongName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, proposed);
+        ovxtest::RecordedBoxes asker;
+        const QString path = savedProject("Alt.fxp");
+        const QString dir = QFileInfo(path).absolutePath();
+        Window w;
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        WOXSqlTableModel *project = w->project()->models().projectModel();
+        project->setFieldData(0, "projectname", name);
+        QVERIFY(project->submitChanges(false));
+        QString start;
+        ovx::setFileChooser([&start](const ovx::FileChoice &choice) {
+            start = choice.start;
+            return choice.kind == ovx::FileChoice::SaveFile ? choice.start : QString();
+        });
+        w->commands().actionFileSaveAs->trigger();
+        ovx::setFileChooser({});
+        QCOMPARE(start, dir + "/" + proposed);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(w->project()->filepath(), dir + "/" + proposed);
+        QVERIFY(QFileInfo::exists(dir + "/" + proposed));
+        QVERIFY(w->closeProject(true));
+        QCOMPARE(w->openProjectFile(dir + "/" + proposed, false, true), ovx::OpenResult::Opened);
     }
 
     // A save that fails for want of room on the disk, a real write failure: one box says what
@@ -720,7 +758,7 @@ private slots:
                     projectShown = (*w)->project()->isValid() && (*w)->defectTable()->model()
                                    && (*w)->defectTable()->model()->rowCount() == 1;
             };
-            (*w)->action("actionSaveFile")->trigger();
+            (*w)->commands().actionSaveFile->trigger();
             QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
             const QString told = boxes.texts.value(0);
             QVERIFY2(told.startsWith(QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\n")
@@ -744,10 +782,10 @@ private slots:
             if (command == "exit")
                 return (*w)->close();
             if (command == "new") {
-                (*w)->action("actionCreateFile")->trigger();
+                (*w)->commands().actionCreateFile->trigger();
             } else {
                 ovx::setFileChooser([&other](const ovx::FileChoice &) { return other; });
-                (*w)->action("actionOpenFile")->trigger();
+                (*w)->commands().actionOpenFile->trigger();
                 ovx::setFileChooser({});
             }
             return (*w)->project()->filepath() != path;
@@ -777,7 +815,7 @@ private slots:
         Window again;
         QCOMPARE(again->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
-        again->action("actionSaveFile")->trigger();
+        again->commands().actionSaveFile->trigger();
         QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
         QVERIFY(again->closeProject(false));
         QCOMPARE(ovxtest::sqliteRows(path, defectsAsRead), QStringList{kept ? "1" : "0"});
@@ -810,7 +848,7 @@ private slots:
         // VACUUM cannot run inside a transaction.
         QVERIFY(QSqlQuery(w->project()->connection()).exec("BEGIN"));
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Datenbank bereinigen"}});
-        w->action("actionCompactDB")->trigger();
+        w->commands().actionCompactDB->trigger();
         QVERIFY(QSqlQuery(w->project()->connection()).exec("ROLLBACK"));
         QCOMPARE(boxes.titles, QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
         QVERIFY2(boxes.texts.last().startsWith("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt "

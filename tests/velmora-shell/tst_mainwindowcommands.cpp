@@ -3,6 +3,7 @@
 // language choice with its restart, and the commands that open the other subsystems' dialogs
 // and imports through their hooks, all through the window's own actions.
 #include "dialogrunner.h"
+#include "actionnamed.h"
 #include "documentresults.h"
 #include "windowfixture.h"
 #include "kavspellchecker.h"
@@ -35,6 +36,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+
+Q_DECLARE_METATYPE(WOXAutomaticImport)
 
 namespace {
 // The update page of a test server.
@@ -71,7 +74,7 @@ int chooseLanguage(WOXMainWindow *window, const QString &choice, const QString &
         return shown->result();
     });
     QTimer::singleShot(0, window, [window] {
-        window->action("actionSettingsLanguage")->trigger();
+        window->commands().actionSettingsLanguage->trigger();
         QTimer::singleShot(0, window, [] { QCoreApplication::exit(-1); });
     });
     const int code = QCoreApplication::exec();
@@ -105,7 +108,7 @@ private slots:
         Window w;
         w->setProgramFolder(programFolder(present));
         w->setUpdatePage(updatePage(server));
-        w->action("actionUpdateTest")->trigger();
+        w->commands().actionUpdateTest->trigger();
         QCOMPARE(asker.titles(), QStringList{"Update Test"});
         QVERIFY(asker.texts().first().contains(named));
         QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(w->programFolder())));
@@ -136,7 +139,7 @@ private slots:
         Window w;
         w->setProgramFolder(folder);
         w->setUpdatePage(updatePage(server));
-        w->action("actionUpdateTest")->trigger();
+        w->commands().actionUpdateTest->trigger();
         if (message.isEmpty()) {
             const auto arguments = [&folder] {
                 QFile file(folder + "/arguments.txt");
@@ -161,7 +164,7 @@ private slots:
         Window w;
         w->setProgramFolder(folder);
         w->setUpdatePage(QUrl(QStringLiteral("http://127.0.0.1:%1/update.php").arg(port)));
-        w->action("actionUpdateTest")->trigger();
+        w->commands().actionUpdateTest->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(asker.titles(), QStringList{"Update Test"}, 10000);
         QVERIFY(asker.texts().first().startsWith("Die Prüfung auf Updates ist eine Internetverbindung erforderlich."));
         QVERIFY(!QFile::exists(folder + "/arguments.txt"));
@@ -171,7 +174,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         Window w;
-        w->action("actionProgramInfoDialog")->trigger();
+        w->commands().actionProgramInfoDialog->trigger();
         QCOMPARE(asker.titles(), QStringList{"Fendrix"});
         QVERIFY(asker.texts().first().contains("Version " + ovxVersionFromBuildDate(__DATE__)));
     }
@@ -180,8 +183,8 @@ private slots:
     {
         Window w;
         auto *toolBar = w->findChild<QToolBar *>("mainToolBar");
-        QAction *save = w->action("actionSaveFile");
-        QAction *help = w->action("actionTooltipHelp");
+        QAction *save = w->commands().actionSaveFile;
+        QAction *help = w->commands().actionTooltipHelp;
         QWidget *saveButton = toolBar->widgetForAction(save);
         QWidget *helpButton = toolBar->widgetForAction(help);
         const QString saveTip = WOXTooltips::instance()->text(3);
@@ -229,7 +232,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         Window w;
-        QAction *spelling = w->action("actionStartSpellChecking");
+        QAction *spelling = w->commands().actionStartSpellChecking;
         QSignalSpy rehighlight(w.window.get(), &WOXMainWindow::rehighlightAllSpellCheckerWidgets);
         // No dictionary loaded: the command says so and stays "ein".
         spelling->trigger();
@@ -379,7 +382,7 @@ private slots:
         Window w;
         for (const char *name : {"actionEditStatusTable", "actionEditProjectData", "actionInitialDataImport",
                                  "actionImportCSVCompanies", "actionAutomaticUpdateImport"})
-            QVERIFY2(!w->action(name)->isEnabled(), name);
+            QVERIFY2(!ovxtest::actionNamed(w->actionsInOrder(), name)->isEnabled(), name);
     }
 
     void dialogs_data()
@@ -403,7 +406,7 @@ private slots:
         QFETCH(QString, call);
         RecordingServices services;
         Window w(&services);
-        QAction *command = w->action(action);
+        QAction *command = ovxtest::actionNamed(w->actionsInOrder(), action);
         QVERIFY(command->isEnabled());
         command->trigger();
         QCOMPARE(services.calls, QStringList{call});
@@ -413,30 +416,32 @@ private slots:
 
     void updateImportQuestion_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<WOXAutomaticImport>("automatic");
         QTest::addColumn<int>("answer"); // custom button, -1 for no question
         QTest::addColumn<bool>("onlyNewTicked");
         QTest::addColumn<QString>("imported");
-        QTest::newRow("mode 2, no question") << 2 << -1 << false << "updates";
-        QTest::newRow("mode 1, no question") << 1 << -1 << false << "only new";
-        QTest::newRow("asked, OK") << 0 << 0 << false << "updates";
-        QTest::newRow("asked, only new") << 0 << 0 << true << "only new";
-        QTest::newRow("asked, cancelled") << -1 << 1 << true << "";
+        QTest::newRow("updates, no question") << true << WOXAutomaticImport::Updates << -1 << false << "updates";
+        QTest::newRow("new records, no question") << true << WOXAutomaticImport::NewRecords << -1 << false << "only new";
+        QTest::newRow("asked, OK") << true << WOXAutomaticImport::Off << 0 << false << "updates";
+        QTest::newRow("asked, only new") << true << WOXAutomaticImport::Off << 0 << true << "only new";
+        QTest::newRow("nothing stored, asked, cancelled") << false << WOXAutomaticImport::Off << 1 << true << "";
     }
     void updateImportQuestion()
     {
-        QFETCH(int, mode);
+        QFETCH(bool, stored);
+        QFETCH(WOXAutomaticImport, automatic);
         QFETCH(int, answer);
         QFETCH(bool, onlyNewTicked);
         QFETCH(QString, imported);
         ovxtest::RecordedBoxes asker;
         RecordingServices services;
         Window w(&services);
-        if (mode >= 0)
-            w->project()->meta().setAutomaticImportMode(mode);
+        if (stored)
+            w->project()->meta().setAutomaticImport(automatic);
         if (answer >= 0)
             asker.answerCustom(answer, onlyNewTicked);
-        w->action("actionUpdateDataImport")->trigger();
+        w->commands().actionUpdateDataImport->trigger();
         QCOMPARE(services.calls, imported.isEmpty() ? QStringList() : QStringList{imported});
         QCOMPARE(asker.asked.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0) {
@@ -451,28 +456,28 @@ private slots:
         RecordingServices services;
         Window w(&services);
         WOXProject *project = w->project();
-        QCOMPARE(project->meta().automaticImportMode(), -1);
-        QAction *newRecords = w->action("actionAutomaticNewRecordsImport");
-        QAction *updates = w->action("actionAutomaticUpdateImport");
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
+        QAction *newRecords = w->commands().actionAutomaticNewRecordsImport;
+        QAction *updates = w->commands().actionAutomaticUpdateImport;
         newRecords->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         QVERIFY(w->project()->changes().isChanged());
         QCOMPARE(newRecords->text(), QStringLiteral("Automatischen Import neuer Mängel und Firmen ausschalten"));
         updates->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 2);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Updates);
         newRecords->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 1);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
         newRecords->trigger();
-        QCOMPARE(project->meta().automaticImportMode(), 0);
+        QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
     }
 
     void companyImports()
     {
         RecordingServices services;
         Window w(&services);
-        w->action("actionImportOstrelCompanies")->trigger();
-        w->action("actionImportVelmoraCompanies")->trigger();
-        w->action("actionImportCSVCompanies")->trigger();
+        w->commands().actionImportOstrelCompanies->trigger();
+        w->commands().actionImportVelmoraCompanies->trigger();
+        w->commands().actionImportCSVCompanies->trigger();
         QCOMPARE(services.calls, (QStringList{"1", "0", "file"}));
     }
 

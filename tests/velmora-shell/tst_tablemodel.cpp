@@ -1,6 +1,7 @@
 // The project table model's display, the helpers of the program, the help texts, and deleting
 // a defect through the grid of the real main window.
 #include "documentresults.h"
+#include "actionnamed.h"
 #include "fixtures.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
@@ -311,7 +312,7 @@ private slots:
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
         });
-        window.action("actionSaveFile")->trigger();
+        window.commands().actionSaveFile->trigger();
         QCOMPARE(window.project()->filepath(), path);
         project = window.project();
         table = window.defectTable();
@@ -424,10 +425,10 @@ private slots:
                                               button};
         steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, "&Yes"};
         ovxtest::RealBoxes answers(steps);
-        if (QWidget *button = window.findChild<QToolBar *>("mainToolBar")->widgetForAction(window.action(command)))
+        if (QWidget *button = window.findChild<QToolBar *>("mainToolBar")->widgetForAction(ovxtest::actionNamed(window.actionsInOrder(), command)))
             QTest::mouseClick(button, Qt::LeftButton);
         else
-            window.action(command)->trigger();
+            ovxtest::actionNamed(window.actionsInOrder(), command)->trigger();
         QVERIFY(window.project()->isSaved());
         table = window.defectTable();
         header = table->horizontalHeader();

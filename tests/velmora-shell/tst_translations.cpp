@@ -114,8 +114,8 @@ private slots:
         QStringList clashes = ovxtest::acceleratorClashes(QStringLiteral("main window"), w.window.get());
         WOXPrintModeSelectDialog printMode(w->project(), w.window.get());
         clashes << ovxtest::acceleratorClashes(printMode.windowTitle(), &printMode);
-        for (int listMode : {1, 2}) {
-            WOXFilterDialog filter(w->project(), listMode, w.window.get());
+        for (WOXDefectListLayout layout : {WOXDefectListLayout::Detailed, WOXDefectListLayout::Compact}) {
+            WOXFilterDialog filter(w->project(), layout, w.window.get());
             clashes << ovxtest::acceleratorClashes(filter.windowTitle(), &filter);
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
@@ -142,8 +142,8 @@ private slots:
             filters << choice.filter;
             return QString();
         });
-        w->action("actionOpenFile")->trigger();
-        w->action("actionFileSaveAs")->trigger();
+        w->commands().actionOpenFile->trigger();
+        w->commands().actionFileSaveAs->trigger();
         QCOMPARE(filters, (QStringList{filter, filter}));
     }
 };

@@ -5,6 +5,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "kavspellcheckercompletertextedit.h"
+#include "ovxwindowstaterestore.h"
 #include "woxcompleter.h"
 #include "woxdateedit.h"
 #include "woxdefecthost.h"
@@ -157,9 +158,7 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
     buttonBox->button(QDialogButtonBox::Cancel)
         ->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png")));
     pbPlanDialog->setText(tr("Planverwaltung"));
-    const QByteArray geometry = QSettings().value(GeometryKey).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+    ovx::restoreStoredGeometry(this, GeometryKey);
 
     leUserId->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("([a-z]|[A-Z]|){2}")), leUserId));
 
@@ -224,11 +223,25 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
 WOXDefectEditor::~WOXDefectEditor()
 {
     // The fields go after the editor's own members; one that loses the focus as it goes must
-    // not reach the editor then.
+    // not reach the editor or the row then.
+    detachFields();
+    delete m_photoAction;
+}
+
+void WOXDefectEditor::detachFields()
+{
     for (QLineEdit *field : {static_cast<QLineEdit *>(leType), static_cast<QLineEdit *>(leRoomName),
                              static_cast<QLineEdit *>(leRoomBookNo), static_cast<QLineEdit *>(lePriority)})
         disconnect(field, &QLineEdit::editingFinished, this, nullptr);
-    delete m_photoAction;
+    if (m_mapper)
+        m_mapper->clearMapping();
+}
+
+void WOXDefectEditor::done(int result)
+{
+    // OK has submitted what the fields hold; Cancel reverts the row after this.
+    detachFields();
+    QDialog::done(result);
 }
 
 void WOXDefectEditor::buildForm()

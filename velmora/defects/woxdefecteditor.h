@@ -43,6 +43,10 @@ public:
     int currentPlanId() const { return m_currentPlanId; }
     bool newMarker() const { return m_newMarker; }
 
+    // Once OK or Cancel decided, the fields write nothing more to the row: a field that still
+    // holds the focus would otherwise commit its text as it goes, after Cancel's revert.
+    void done(int result) override;
+
 private slots:
     void slotAccepted();
     void slotRejected();
@@ -61,6 +65,7 @@ private slots:
 
 private:
     void buildForm();
+    void detachFields();
     void fillComboBoxes();
     void fillCompanyComboBox();
     void fillPlanComboBox();

@@ -4,6 +4,8 @@
 // plan management, the plan data dialog and the plan editor, two operations of the main
 // window's plan preview, and the defect list printout. The main window implements it
 // (WOXBuiltInDefectHost); tests implement it too.
+#include "ovxprintoutput.h"
+
 #include <QDate>
 #include <QPixmap>
 #include <QString>
@@ -45,13 +47,16 @@ struct WOXPlanEditorCall {
 // effective deadline as a date text, empty when none, [5] photo count.
 using DefectPrintRecord = QVector<QString>;
 
+// The two defect lists: a block of sections per defect, or one table row per defect.
+enum class WOXDefectListLayout { Detailed, Compact };
+
 // One printout of the filtered defect list.
 struct WOXDefectPrintJob {
     WOXProject *project = nullptr;
     QWidget *parent = nullptr;
-    int outputMode = 1; // 0 printer, 1 print preview, 2 PDF file
+    ovx::PrintOutput output = ovx::PrintOutput::Preview;
     QVector<DefectPrintRecord> records;
-    int listMode = 1; // 1 detailed, 2 compact
+    WOXDefectListLayout layout = WOXDefectListLayout::Detailed;
     bool photosInList = false;
     bool photosAsAnnex = false;
     bool plansAsAnnex = false;

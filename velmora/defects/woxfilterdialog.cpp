@@ -38,17 +38,17 @@ template <typename T> T *named(T *widget, const char *name)
 }
 } // namespace
 
-WOXFilterDialog::WOXFilterDialog(WOXProject *project, int listMode, QWidget *parent)
+WOXFilterDialog::WOXFilterDialog(WOXProject *project, WOXDefectListLayout layout, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
-    , m_listMode(listMode)
+    , m_listLayout(layout)
 {
     buildForm();
-    if (listMode == 2) {
+    if (layout == WOXDefectListLayout::Compact) {
         setWindowTitle(tr("Mängelliste kompakt"));
         setWindowIcon(QIcon(ListIcon));
         pbPrint->setIcon(QIcon(ListIcon));
-    } else if (listMode == 1) {
+    } else {
         const QIcon longList(QStringLiteral(":/WOXMainWindow/Resources/icon-liste drucken lang.ico"));
         setWindowTitle(tr("Mängelliste detailliert"));
         setWindowIcon(longList);
@@ -591,18 +591,18 @@ void WOXFilterDialog::slotResetFiltersClicked()
 
 void WOXFilterDialog::slotPrintPreviewClicked()
 {
-    filterDefectRecords(1);
+    filterDefectRecords(ovx::PrintOutput::Preview);
 }
 
 void WOXFilterDialog::slotPDFClicked()
 {
-    filterDefectRecords(2);
+    filterDefectRecords(ovx::PrintOutput::PdfFile);
     accept();
 }
 
 void WOXFilterDialog::slotPrintClicked()
 {
-    filterDefectRecords(0);
+    filterDefectRecords(ovx::PrintOutput::Printer);
     accept();
 }
 
@@ -624,7 +624,7 @@ void WOXFilterDialog::slotPrintPlansAsAnnexChanged(int)
 {
 }
 
-void WOXFilterDialog::filterDefectRecords(int outputMode)
+void WOXFilterDialog::filterDefectRecords(ovx::PrintOutput output)
 {
     setWaitCursor();
     const WOXDefectFilter::Result result = WOXDefectFilter::run(settings(), m_project->connection(), m_project->models().companyModel());
@@ -660,20 +660,20 @@ void WOXFilterDialog::filterDefectRecords(int outputMode)
         break;
     }
     saveFilterStates();
-    if (outputMode == 1)
+    if (output == ovx::PrintOutput::Preview)
         restoreCursor();
     if (WOXDefectHost *host = woxDefectHost()) {
         WOXDefectPrintJob job;
         job.project = m_project;
         job.parent = this;
-        job.outputMode = outputMode;
+        job.output = output;
         job.records = result.records;
-        job.listMode = m_listMode;
+        job.layout = m_listLayout;
         job.photosInList = cbPrintPhotosInList->isChecked();
         job.photosAsAnnex = cbPrintPhotosAsAnnex->isChecked();
         job.plansAsAnnex = cbPrintPlansAsAnnex->isChecked();
         host->printDefects(job);
     }
-    if (outputMode != 1)
+    if (output != ovx::PrintOutput::Preview)
         restoreCursor();
 }

@@ -24,11 +24,11 @@ class WOXFilterDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // listMode: 1 detailed, 2 compact.
-    WOXFilterDialog(WOXProject *project, int listMode, QWidget *parent = nullptr);
+    // The filter of the list of that layout.
+    WOXFilterDialog(WOXProject *project, WOXDefectListLayout layout, QWidget *parent = nullptr);
 
-    // Runs the filter and hands the records to the printout (0 printer, 1 preview, 2 PDF).
-    void filterDefectRecords(int outputMode);
+    // Runs the filter and hands the records to the printout for the output.
+    void filterDefectRecords(ovx::PrintOutput output);
     // Restores the check boxes and choices from the stored filter.
     void loadFilterStates();
     // The filter as the controls hold it now.
@@ -88,7 +88,7 @@ private:
     void restoreIds(QStandardItemModel *list, const QString &key);
 
     WOXProject *m_project;
-    int m_listMode;
+    WOXDefectListLayout m_listLayout;
     QStandardItemModel *m_companies = nullptr;
     QStandardItemModel *m_statuses = nullptr;
     QStandardItemModel *m_types = nullptr;

@@ -65,8 +65,8 @@ WOXPrintDefects::~WOXPrintDefects()
         waitForPrinter();
 }
 
-bool WOXPrintDefects::prepareJob(int outputMode, const QVector<DefectPrintRecord> &records, int listMode,
-                                 bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
+bool WOXPrintDefects::prepareJob(ovx::PrintOutput output, const QVector<DefectPrintRecord> &records,
+                                 WOXDefectListLayout layout, bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
 {
     if (!m_project || !m_project->models().defectModel() || !m_project->models().statusModel() || !m_project->models().planInfoModel())
         return false;
@@ -74,32 +74,30 @@ bool WOXPrintDefects::prepareJob(int outputMode, const QVector<DefectPrintRecord
     m_statusModel = m_project->models().statusModel();
     m_planModel = m_project->models().planInfoModel();
     m_records = records;
-    m_listMode = listMode;
+    m_listLayout = layout;
     m_photosInList = photosInList;
     m_photosAsAnnex = photosAsAnnex;
     m_plansAsAnnex = plansAsAnnex;
-    m_outputMode = outputMode;
+    m_output = output;
     return true;
 }
 
-void WOXPrintDefects::print(int outputMode, const QVector<DefectPrintRecord> &records, int listMode,
-                            bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
+void WOXPrintDefects::print(ovx::PrintOutput output, const QVector<DefectPrintRecord> &records,
+                            WOXDefectListLayout layout, bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
 {
-    if (!prepareJob(outputMode, records, listMode, photosInList, photosAsAnnex, plansAsAnnex))
+    if (!prepareJob(output, records, layout, photosInList, photosAsAnnex, plansAsAnnex))
         return;
-    switch (outputMode) {
-    case PdfOutput:
+    switch (output) {
+    case ovx::PrintOutput::PdfFile:
         if (createPrinter() && savePdf(true))
             sl_PrintPreview(m_printer);
         break;
-    case PrinterOutput:
+    case ovx::PrintOutput::Printer:
         if (createPrinter() && showPrintDialog())
             sl_PrintPreview(m_printer);
         break;
-    case PreviewOutput:
+    case ovx::PrintOutput::Preview:
         showPrintPreview();
-        break;
-    default:
         break;
     }
 }
@@ -130,7 +128,7 @@ void WOXPrintDefects::applyPageMargins()
 
 bool WOXPrintDefects::savePdf(bool ask)
 {
-    if (m_outputMode != PdfOutput || !m_printer)
+    if (m_output != ovx::PrintOutput::PdfFile || !m_printer)
         return false;
     WOXSqlTableModel *projectModel = m_project ? m_project->models().projectModel() : nullptr;
     const QString projectName =
@@ -183,7 +181,7 @@ bool WOXPrintDefects::savePdf(bool ask)
 
 bool WOXPrintDefects::showPrintDialog()
 {
-    if (m_outputMode != PrinterOutput || !m_printer)
+    if (m_output != ovx::PrintOutput::Printer || !m_printer)
         return false;
     m_printer->setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(m_printer, nullptr);
@@ -195,7 +193,7 @@ bool WOXPrintDefects::showPrintDialog()
 
 bool WOXPrintDefects::showPrintPreview()
 {
-    if (m_outputMode != PreviewOutput)
+    if (m_output != ovx::PrintOutput::Preview)
         return false;
     delete m_printer;
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
@@ -234,12 +232,12 @@ void WOXPrintDefects::waitForPrinter()
     if (!m_printer)
         return;
     ovx::waitForPrinter(m_printer, 30000);
-    if (m_outputMode != PrinterOutput && m_outputMode != PdfOutput)
+    if (m_output != ovx::PrintOutput::Printer && m_output != ovx::PrintOutput::PdfFile)
         return;
     delete m_printer;
     m_printer = nullptr;
     // The printer is gone, so the file is complete.
-    if (m_outputMode == PdfOutput && m_openPdfAfterWriting && !m_pdfPath.isEmpty())
+    if (m_output == ovx::PrintOutput::PdfFile && m_openPdfAfterWriting && !m_pdfPath.isEmpty())
         ovx::Opener::instance()->openFile(m_pdfPath);
 }
 
@@ -261,7 +259,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         // Nothing can be written (a PDF in a folder without write permission): say so and open
         // nothing.
         restoreCursor();
-        if (m_outputMode == PdfOutput) {
+        if (m_output == ovx::PrintOutput::PdfFile) {
             ovx::critical(ovxMainWindow(), tr("Dateifehler"),
                           tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pdfPath)));
             m_pdfPath.clear();
@@ -271,7 +269,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
     // then written under that name with the JPEGs in their places; the painted file is never
     // kept.
     ovx::OutputFile painted(m_pdfPath);
-    const bool pdf = m_outputMode == PdfOutput && printer->outputFormat() == QPrinter::PdfFormat
+    const bool pdf = m_output == ovx::PrintOutput::PdfFile && printer->outputFormat() == QPrinter::PdfFormat
                      && !m_pdfPath.isEmpty();
     if (pdf) {
         if (!painted.open()) {
@@ -336,14 +334,12 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
         m_xyWidth = xy.width();
         m_hx = int(0.5 * m_xyWidth);
     }
-    measureLabels(painter, m_listMode);
+    measureLabels(painter, m_listLayout);
 
     WOXPrintTexts *texts = WOXPrintTexts::instance();
     const int n = m_records.size();
-    // Only the two list modes advance through the records; any other prints no list pages.
-    const bool lists = m_listMode == DetailedList || m_listMode == CompactList;
     auto listPage = [&](int &index, int &section, bool dryRun, bool &photosPending, QVector<ListPhoto> &pending) {
-        if (m_listMode == CompactList)
+        if (m_listLayout == WOXDefectListLayout::Compact)
             return paintCompactList(painter, m_records, index, dryRun, photosPending, pending);
         return paintDetailedList(painter, m_records, index, section, dryRun, photosPending, pending);
     };
@@ -355,11 +351,9 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
     bool photosPending = false;
     QVector<ListPhoto> pendingPhotos;
     title = texts->text(16);
-    if (lists) {
-        while (index < n) {
-            ++page_count;
-            listPage(index, section, true, photosPending, pendingPhotos);
-        }
+    while (index < n) {
+        ++page_count;
+        listPage(index, section, true, photosPending, pendingPhotos);
     }
     if (m_photosAsAnnex) {
         title = texts->text(17);
@@ -376,7 +370,7 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
     photosPending = false;
     pendingPhotos.clear();
     title = texts->text(16);
-    while (lists && page_number < page_count && index < n) {
+    while (page_number < page_count && index < n) {
         ++page_number;
         paintHeaderTexts(painter, logos_under_header ? 0 : logo_height);
         paintLogo(painter, logo1, logo1_align);

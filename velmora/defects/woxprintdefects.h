@@ -21,6 +21,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -40,8 +41,6 @@ class WOXPrintDefects : public QObject, public OvxPageFrame
 {
     Q_OBJECT
 public:
-    enum OutputMode { PrinterOutput = 0, PreviewOutput = 1, PdfOutput = 2 };
-    enum ListMode { DetailedList = 1, CompactList = 2 };
     // The sections of a defect in the detailed list.
     enum Section { TitleSection, InstructionSection, CompanyLine, StatusLine, LocationLine, DeadlineLine };
     // A thumbnail under a defect in the list: its size lays out the rows in both passes, the
@@ -54,13 +53,14 @@ public:
     WOXPrintDefects(WOXProject *project, QObject *parent);
     ~WOXPrintDefects() override;
 
-    // One print job: the records in print order (DefectPrintRecord) to the output of the mode.
-    void print(int outputMode, const QVector<DefectPrintRecord> &records, int listMode, bool photosInList,
-               bool photosAsAnnex, bool plansAsAnnex);
+    // One print job: the records in print order (DefectPrintRecord) as the list of that layout to
+    // the output.
+    void print(ovx::PrintOutput output, const QVector<DefectPrintRecord> &records, WOXDefectListLayout layout,
+               bool photosInList, bool photosAsAnnex, bool plansAsAnnex);
     // Takes the project's models and what is to be printed, without output; false (and nothing
     // taken) when the project lacks the defect, status or plan model.
-    bool prepareJob(int outputMode, const QVector<DefectPrintRecord> &records, int listMode, bool photosInList,
-                    bool photosAsAnnex, bool plansAsAnnex);
+    bool prepareJob(ovx::PrintOutput output, const QVector<DefectPrintRecord> &records, WOXDefectListLayout layout,
+                    bool photosInList, bool photosAsAnnex, bool plansAsAnnex);
 
     // Output routes.
     bool createPrinter();
@@ -83,7 +83,7 @@ public:
     void initPageInfo();
     void initResolutionSizes(int resolution);
     void computePageLayout(QPainter &painter);
-    void measureLabels(QPainter &painter, int listMode);
+    void measureLabels(QPainter &painter, WOXDefectListLayout layout);
     void paintHeaderTexts(QPainter &painter, int y);
     void paintTitle(QPainter &painter);
     void paintLogo(QPainter &painter, const QImage &logo, int alignment);
@@ -183,7 +183,7 @@ private:
     WOXSqlTableModel *m_planModel = nullptr;
     QPrintPreviewDialog *m_previewDialog = nullptr;
     QVector<DefectPrintRecord> m_records;
-    int m_listMode = 0;
+    WOXDefectListLayout m_listLayout = WOXDefectListLayout::Detailed;
     bool m_photosInList = false;
     bool m_photosAsAnnex = false;
     bool m_plansAsAnnex = false;
@@ -198,7 +198,8 @@ private:
     // Bounds of single lines by font and text: the same labels and words are measured on every
     // defect. Valid for the painter of one run of renderPages.
     mutable QHash<QPair<QFont, QString>, QRect> m_measuredLines;
-    int m_outputMode = -1;
+    // None until a job is prepared.
+    std::optional<ovx::PrintOutput> m_output;
     QString m_pdfFolder;
     QString m_pdfPath;
     QString m_listTitle;

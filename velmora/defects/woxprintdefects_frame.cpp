@@ -62,12 +62,12 @@ void WOXPrintDefects::computePageLayout(QPainter &painter)
     title = pageTitle;
 }
 
-void WOXPrintDefects::measureLabels(QPainter &painter, int listMode)
+void WOXPrintDefects::measureLabels(QPainter &painter, WOXDefectListLayout layout)
 {
     painter.save();
     WOXPrintTexts *texts = WOXPrintTexts::instance();
     QFont titleFont = m_bodyBoldFont;
-    if (listMode == DetailedList)
+    if (layout == WOXDefectListLayout::Detailed)
         titleFont.setPointSizeF(titleFont.pointSizeF() + 2);
     painter.setFont(titleFont);
     m_labels[0] = measured(painter, texts->text(4) + QStringLiteral(" 9999: "));
@@ -76,7 +76,7 @@ void WOXPrintDefects::measureLabels(QPainter &painter, int listMode)
                            {11, 19}, {12, 9}, {13, 10}, {14, 11}};
     for (const auto &label : both)
         m_labels[label[0]] = measured(painter, texts->text(label[1]));
-    if (listMode == DetailedList) {
+    if (layout == WOXDefectListLayout::Detailed) {
         m_labels[5] = measured(painter, texts->text(28));
         m_labels[6] = measured(painter, texts->text(22));
     }

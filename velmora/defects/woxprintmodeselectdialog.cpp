@@ -50,22 +50,22 @@ void WOXPrintModeSelectDialog::updateHelpTooltips()
     m_long->setToolTip(on ? WOXTooltips::instance()->text(243) : QString());
 }
 
-void WOXPrintModeSelectDialog::preview(int listMode)
+void WOXPrintModeSelectDialog::preview(WOXDefectListLayout layout)
 {
     {
-        WOXFilterDialog filter(m_project, listMode, this);
+        WOXFilterDialog filter(m_project, layout, this);
         filter.loadFilterStates();
-        filter.filterDefectRecords(1);
+        filter.filterDefectRecords(ovx::PrintOutput::Preview);
     }
     accept();
 }
 
 void WOXPrintModeSelectDialog::pbPrintModeShort_clicked()
 {
-    preview(2);
+    preview(WOXDefectListLayout::Compact);
 }
 
 void WOXPrintModeSelectDialog::pbPrintModeLong_clicked()
 {
-    preview(1);
+    preview(WOXDefectListLayout::Detailed);
 }

@@ -2,6 +2,8 @@
 // "Druckformat wählen": picks the compact or the detailed defect list and opens its print
 // preview at once, with the filter, sort and print options stored last, without showing the
 // filter dialog.
+#include "woxdefecthost.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -20,7 +22,7 @@ private slots:
     void pbPrintModeLong_clicked();
 
 private:
-    void preview(int listMode);
+    void preview(WOXDefectListLayout layout);
 
     WOXProject *m_project;
     QPushButton *m_cancel;

@@ -53,11 +53,11 @@ void WOXInitialImportDialog::slotAutomaticImportStateChanged(int state)
     m_updates->setCheckState(Qt::Unchecked);
 }
 
-int WOXInitialImportDialog::chosenMode() const
+WOXAutomaticImport WOXInitialImportDialog::chosenImport() const
 {
     if (m_updates->isChecked())
-        return 2;
+        return WOXAutomaticImport::Updates;
     if (m_automatic->isChecked())
-        return 1;
-    return -1;
+        return WOXAutomaticImport::NewRecords;
+    return WOXAutomaticImport::Off;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The confirmation before the initial import of a diary document; it also asks whether the
 // project shall import automatically whenever it is opened (new records only, or updates too).
+#include "woxprojectmeta.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -17,9 +19,9 @@ public:
     QCheckBox *updateImportCheckBox() const { return m_updates; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
-    // The automatic import mode the choice stands for: 2 with updates, 1 new records only, -1
-    // neither (the stored mode stays).
-    int chosenMode() const;
+    // The automatic import the choice stands for; off when neither box is ticked (the stored
+    // choice then stays).
+    WOXAutomaticImport chosenImport() const;
 
 private slots:
     void slotAutomaticImportStateChanged(int state);

@@ -11,6 +11,7 @@
 #include "woxinitialimportdialog.h"
 #include "woxpicturecopy.h"
 #include "woxproject.h"
+#include "woxprojectmeta.h"
 #include "woxwindowport.h"
 
 #include <QFileInfo>
@@ -81,7 +82,7 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
     // A project that has imported from this kind of source before takes the source's changes
     // through the update import; importing everything again would double every record.
     if (!readSourcePath(sourceKind).isNull()) {
-        updateImport(project->meta().automaticImportMode() == 1, 1, sourceKind);
+        updateImport(project->meta().automaticImport() == WOXAutomaticImport::NewRecords, 1, sourceKind);
         return;
     }
     bool cancelled = false;
@@ -95,7 +96,7 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
     restoreCursor();
 
     WOXWindowPort *window = woxWindowPort(mainWindow());
-    int mode = -1;
+    WOXAutomaticImport automatic = WOXAutomaticImport::Off;
     if (sourceKind == DiarySource) {
         WOXInitialImportDialog dialog(
             tr("\nEs werden alle Mängel und Firmen aus dem Ostrand %1 importiert.\n\nWenn Sie einen automatischen "
@@ -107,7 +108,7 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
             closeOstrelDatabase();
             return;
         }
-        mode = dialog.chosenMode();
+        automatic = dialog.chosenImport();
     }
     setWaitCursor();
     if (window)
@@ -120,7 +121,8 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
         return;
     }
 
-    if (mode > 0 && !setMetaValue(QStringLiteral("automaticImportMode"), QString::number(mode)))
+    if (automatic != WOXAutomaticImport::Off
+        && !setMetaValue(QStringLiteral("automaticImportMode"), QString::number(WOXProjectMeta::storedValue(automatic))))
         m_data->fail(tr("Der automatische Import konnte nicht eingestellt werden."));
     if (!stopped() && !writeSourcePath(path, sourceKind))
         m_data->fail(tr("Der Pfad der Ostrand-Datei konnte nicht gespeichert werden."));

@@ -12,6 +12,7 @@
 #include "woxtooltips.h"
 #include "woxwindowport.h"
 #include "ovxerrorboxes.h"
+#include "ovxwindowstaterestore.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -104,7 +105,7 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     connect(m_tvCompanies->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &WOXMasterDataDialog::slotScrollAfterSorting);
 
-    restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+    ovx::restoreStoredGeometry(this, GeometryKey);
     connect(m_pbImport, &QPushButton::clicked, this, &WOXMasterDataDialog::slotImportCompanyData);
     connect(this, &QDialog::rejected, this, &WOXMasterDataDialog::actionRevert);
 
@@ -274,7 +275,7 @@ void WOXMasterDataDialog::loadData()
                                                          {"city", 9},      {"telephone", 9}, {"telefax", 9},
                                                          {"mobile", 9},    {"email", 9}};
             for (const auto &share : shares)
-                m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), 2, share.second);
+                m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), ovx::ColumnWidth::ShareOfRest, share.second);
             m_tvCompanies->columnRulesChanged = true;
             // On first start the dialog is as wide as the list's headers need ("First name",
             // "Postcode" whole), as far as the screen has room for it (showEvent).

@@ -3,11 +3,11 @@
 // table, the plan and photo sizes, the master-data dialog on one of its tabs, the logos, the
 // default format of marker texts and the company imports. Implemented by the master-data
 // library (woxWireMasterData); the shell's tests implement it too.
+#include "woxpicturekind.h"
+
 class QWidget;
 class WOXProject;
 
-// The picture kind of the size dialog; the numbers are the dialog's modes.
-enum class WOXPictureKind { Plans = 0, Photos = 1 };
 // The tab the master-data dialog opens on; the numbers are its tab indexes.
 enum class WOXMasterDataTab { ProjectData = 0, Companies = 1, CompanyFormat = 2 };
 // Where a company import reads: another project file or a diary.

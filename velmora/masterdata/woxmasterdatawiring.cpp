@@ -22,15 +22,15 @@ namespace {
 class WOXMasterDataDialogs : public WOXMasterDataService, public WOXSizeSettings
 {
 public:
-    void editSizes(int mode, WOXProject *project, QWidget *parent) override
+    void editSizes(WOXPictureKind kind, WOXProject *project, QWidget *parent) override
     {
-        WOXSettingsImageSizeDialog dialog(mode, project, parent);
+        WOXSettingsImageSizeDialog dialog(kind, project, parent);
         ovx::execDialog(&dialog);
     }
 
     void runImageSizeDialog(QWidget *parent, WOXProject *project, WOXPictureKind kind) override
     {
-        editSizes(int(kind), project, parent);
+        editSizes(kind, project, parent);
     }
 
     void runStatusDialog(QWidget *parent, WOXProject *project) override
@@ -58,7 +58,7 @@ public:
 
     void runMarkerTextFormatDialog(QWidget *parent) override
     {
-        WOXTextEditor editor(QColor(), OvxTextEditor::MarkerTextDefaults, parent);
+        WOXTextEditor editor(QColor(), OvxTextEditorPurpose::MarkerTextDefaults, parent);
         ovx::execDialog(&editor);
     }
 
@@ -85,8 +85,8 @@ WOXMasterDataService *woxWireMasterData()
     static WOXMasterDataDialogs dialogs;
     loadCompanyOutputFormat();
     // Marker texts, the photo editor's texts and the size buttons of the plan and photo lists.
-    setWoxTextEditorFactory([](const QColor &colour, int mode, QWidget *parent) -> std::unique_ptr<WOXTextEditorSession> {
-        return std::make_unique<KAVTextEditorSessionOf<WOXTextEditor>>(colour, mode, parent);
+    setWoxTextEditorFactory([](const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent) -> std::unique_ptr<WOXTextEditorSession> {
+        return std::make_unique<KAVTextEditorSessionOf<WOXTextEditor>>(colour, purpose, parent);
     });
     setWoxSizeSettings(&dialogs);
     return &dialogs;

@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "ovxhelpers.h"
+#include "ovxwindowstaterestore.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -72,15 +73,13 @@ void WOXListPreviewDialog::showColumns(const QList<WidthRule> &rules)
         return;
     }
     for (const WidthRule &rule : rules)
-        m_table->setColumnWidthByName(QString::fromLatin1(rule.field), rule.mode, rule.width);
+        m_table->setColumnWidthByName(QString::fromLatin1(rule.field), rule.rule, rule.width);
     m_table->columnRulesChanged = true;
 }
 
 void WOXListPreviewDialog::restoreStoredGeometry()
 {
-    const QByteArray geometry = QSettings().value(m_geometryKey).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+    ovx::restoreStoredGeometry(this, m_geometryKey);
 }
 
 QList<int> WOXListPreviewDialog::selectedRows() const

@@ -3,6 +3,8 @@
 // row's picture (plans, photos of a defect): the table's set-up, the selection kept across a
 // sort, column widths fitted to the table, the rows chosen for an operation, the help tool
 // tips of the table and the preview, and the geometry kept in the settings.
+#include "ovxcolumnwidth.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -42,10 +44,10 @@ protected:
     void setUpTableAndPreview(WOXTableView *table, QGraphicsView *preview, int tableHelp, int previewHelp,
                               bool tableTipOnce);
     // Hides every column but the given ones; the stored widths, else the width rules of
-    // (field, mode, width).
+    // (field, rule, width).
     struct WidthRule {
         const char *field;
-        int mode;
+        ovx::ColumnWidth rule;
         int width;
     };
     void showColumns(const QList<WidthRule> &rules);

@@ -299,7 +299,7 @@ void WOXMarkerTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 void WOXMarkerTextItem::editInTextEditor()
 {
-    std::unique_ptr<WOXTextEditorSession> editor = createWoxTextEditor(m_textColor, 2, nullptr);
+    std::unique_ptr<WOXTextEditorSession> editor = createWoxTextEditor(m_textColor, OvxTextEditorPurpose::EditText, nullptr);
     if (!editor)
         return;
     if (!document()->isEmpty())

@@ -25,10 +25,10 @@ void WOXProjectImagePort::setModified()
     m_project->changes().mark();
 }
 
-std::unique_ptr<KAVTextEditorSession> WOXProjectImagePort::createTextEditor(const QColor &colour, int mode,
+std::unique_ptr<KAVTextEditorSession> WOXProjectImagePort::createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose,
                                                                             QWidget *parent)
 {
-    return createWoxTextEditor(colour, mode, parent);
+    return createWoxTextEditor(colour, purpose, parent);
 }
 
 QString WOXProjectImagePort::toolTip(int helpIndex, const QString &) const

@@ -27,7 +27,7 @@ public:
     // Velmora edits stored photos only; there are no sketches.
     int insertSketch(int entryId, int photoCategory, const QPixmap &picture, QString *error) override;
     void setModified() override;
-    std::unique_ptr<KAVTextEditorSession> createTextEditor(const QColor &colour, int mode, QWidget *parent) override;
+    std::unique_ptr<KAVTextEditorSession> createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent) override;
     // The help text while Velmora's help tool tips are on, else none.
     QString toolTip(int helpIndex, const QString &ownText) const override;
     bool helpToolTips() const override;

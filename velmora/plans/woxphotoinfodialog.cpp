@@ -145,7 +145,7 @@ void WOXPhotoInfoDialog::buildForm()
 void WOXPhotoInfoDialog::initTableView()
 {
     if (m_model) {
-        showColumns({{"caption", 2, 35}, {"comment", 2, 65}, {"date", 0, 80}});
+        showColumns({{"caption", ovx::ColumnWidth::ShareOfRest, 35}, {"comment", ovx::ColumnWidth::ShareOfRest, 65}, {"date", ovx::ColumnWidth::Fixed, 80}});
         table()->sortByColumn(m_model->fieldIndex(QStringLiteral("caption")), Qt::AscendingOrder);
     }
     restoreStoredGeometry();
@@ -381,7 +381,7 @@ void WOXPhotoInfoDialog::slot_flipImage()
 
 void WOXPhotoInfoDialog::editPhotoSize()
 {
-    runWoxSizeSettings(1, m_project, this);
+    runWoxSizeSettings(WOXPictureKind::Photos, m_project, this);
 }
 
 void WOXPhotoInfoDialog::takePhotoCount()

@@ -133,7 +133,7 @@ void WOXPlanInfoDialog::initTableView()
 {
     m_view->grabGestures({Qt::PanGesture, Qt::PinchGesture});
     if (m_model) {
-        showColumns({{"plan_name", 2, 75}, {"plan_index", 2, 25}, {"date", 0, 70}});
+        showColumns({{"plan_name", ovx::ColumnWidth::ShareOfRest, 75}, {"plan_index", ovx::ColumnWidth::ShareOfRest, 25}, {"date", ovx::ColumnWidth::Fixed, 70}});
         // The sort stays on the shared model after the dialog.
         table()->sortByColumn(m_model->fieldIndex(QStringLiteral("plan_name")), Qt::AscendingOrder);
     }
@@ -497,7 +497,7 @@ void WOXPlanInfoDialog::assignPlanToDefect()
 
 void WOXPlanInfoDialog::editPlanSize()
 {
-    runWoxSizeSettings(0, m_project, this);
+    runWoxSizeSettings(WOXPictureKind::Plans, m_project, this);
 }
 
 void WOXPlanInfoDialog::storeAndClose()

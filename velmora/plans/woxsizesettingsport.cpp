@@ -18,8 +18,8 @@ bool hasWoxSizeSettings()
     return registeredSettings() != nullptr;
 }
 
-void runWoxSizeSettings(int mode, WOXProject *project, QWidget *parent)
+void runWoxSizeSettings(WOXPictureKind kind, WOXProject *project, QWidget *parent)
 {
     if (WOXSizeSettings *settings = registeredSettings())
-        settings->editSizes(mode, project, parent);
+        settings->editSizes(kind, project, parent);
 }

@@ -18,9 +18,9 @@ bool hasWoxTextEditor()
     return bool(registeredFactory());
 }
 
-std::unique_ptr<WOXTextEditorSession> createWoxTextEditor(const QColor &colour, int mode, QWidget *parent)
+std::unique_ptr<WOXTextEditorSession> createWoxTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent)
 {
     if (!registeredFactory())
         return nullptr;
-    return registeredFactory()(colour, mode, parent);
+    return registeredFactory()(colour, purpose, parent);
 }

@@ -1,20 +1,31 @@
 #pragma once
 // The columns of the main window's defect table in its two formats, with their default width
-// rules (mode as WOXTableView::setColumnWidthByName; -1: hidden in that format).
+// rules (none: hidden in that format).
+#include "ovxcolumnwidth.h"
+
+#include <optional>
 
 struct ColumnRule {
     const char *field;
-    int shortMode;
+    std::optional<ovx::ColumnWidth> shortRule;
     int shortWidth;
-    int longMode;
+    std::optional<ovx::ColumnWidth> longRule;
     int longWidth;
 };
 
+namespace woxdefectcolumns {
+constexpr std::optional<ovx::ColumnWidth> Px = ovx::ColumnWidth::Fixed;
+constexpr std::optional<ovx::ColumnWidth> Pc = ovx::ColumnWidth::ShareOfRest;
+constexpr std::optional<ovx::ColumnWidth> No = std::nullopt;
+
 inline const ColumnRule DefectColumns[] = {
-    {"number", 0, 40, 0, 40},           {"description", 2, 65, 0, 120},  {"company_id", 2, 35, 0, 100},
-    {"type", -1, 0, 0, 60},             {"user_id", -1, 0, 0, 75},       {"creation_date", -1, 0, 0, 75},
-    {"roomname", 0, 50, 0, 50},         {"roombook_number", -1, 0, 0, 90}, {"plan_info_id", -1, 0, 0, 70},
-    {"image_cnt", -1, 0, 0, 40},        {"correction_instruction", -1, 0, 0, 140},
-    {"priority", 0, 75, 0, 80},         {"correction_date", 0, 70, 0, 80}, {"deadline_1", -1, 0, 0, 80},
-    {"deadline_2", -1, 0, 0, 80},       {"status_id", 0, 80, 0, 100},
+    {"number", Px, 40, Px, 40},           {"description", Pc, 65, Px, 120},  {"company_id", Pc, 35, Px, 100},
+    {"type", No, 0, Px, 60},             {"user_id", No, 0, Px, 75},       {"creation_date", No, 0, Px, 75},
+    {"roomname", Px, 50, Px, 50},         {"roombook_number", No, 0, Px, 90}, {"plan_info_id", No, 0, Px, 70},
+    {"image_cnt", No, 0, Px, 40},        {"correction_instruction", No, 0, Px, 140},
+    {"priority", Px, 75, Px, 80},         {"correction_date", Px, 70, Px, 80}, {"deadline_1", No, 0, Px, 80},
+    {"deadline_2", No, 0, Px, 80},       {"status_id", Px, 80, Px, 100},
 };
+} // namespace woxdefectcolumns
+
+using woxdefectcolumns::DefectColumns;

@@ -213,9 +213,9 @@ void WOXProject::announceOpened(bool recovered)
         m_shell->updateProjectLabel();
         m_shell->updateAutomaticImportActions();
     }
-    const int mode = m_meta->automaticImportMode();
-    if ((mode == 1 || mode == 2) && m_shell)
-        m_shell->runAutomaticImport(mode == 1);
+    const WOXAutomaticImport automatic = m_meta->automaticImport();
+    if (automatic != WOXAutomaticImport::Off && m_shell)
+        m_shell->runAutomaticImport(automatic == WOXAutomaticImport::NewRecords);
     restoreCursor();
 }
 

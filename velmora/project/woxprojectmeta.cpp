@@ -36,20 +36,41 @@ void WOXProjectMeta::setFileVersion(const QString &version)
     metaModel->submitChanges(false);
 }
 
-int WOXProjectMeta::automaticImportMode()
+WOXAutomaticImport WOXProjectMeta::automaticImport()
 {
     WOXSqlTableModel *metaModel = m_project.models().metaModel();
     if (!metaModel)
-        return -1;
+        return WOXAutomaticImport::Off;
     fetchAllRows(metaModel);
-    for (int row = 0; row < metaModel->rowCount(); ++row)
-        if (metaModel->fieldData(row, KeyField).toString() == ImportModeKey)
-            return metaModel->fieldData(row, ValueField).toInt();
-    return -1;
+    for (int row = 0; row < metaModel->rowCount(); ++row) {
+        if (metaModel->fieldData(row, KeyField).toString() == ImportModeKey) {
+            const int stored = metaModel->fieldData(row, ValueField).toInt();
+            if (stored == storedValue(WOXAutomaticImport::NewRecords))
+                return WOXAutomaticImport::NewRecords;
+            if (stored == storedValue(WOXAutomaticImport::Updates))
+                return WOXAutomaticImport::Updates;
+            return WOXAutomaticImport::Off;
+        }
+    }
+    return WOXAutomaticImport::Off;
 }
 
-void WOXProjectMeta::setAutomaticImportMode(int mode)
+int WOXProjectMeta::storedValue(WOXAutomaticImport import)
 {
+    switch (import) {
+    case WOXAutomaticImport::NewRecords:
+        return 1;
+    case WOXAutomaticImport::Updates:
+        return 2;
+    case WOXAutomaticImport::Off:
+        break;
+    }
+    return 0;
+}
+
+void WOXProjectMeta::setAutomaticImport(WOXAutomaticImport import)
+{
+    const int mode = storedValue(import);
     WOXSqlTableModel *metaModel = m_project.models().metaModel();
     if (!metaModel)
         return;

@@ -7,6 +7,10 @@
 
 class WOXProject;
 
+// The automatic import from the linked diary at each opening of the project: off, new defects
+// and companies only, or with updates of existing ones (stored as 0, 1 and 2).
+enum class WOXAutomaticImport { Off, NewRecords, Updates };
+
 class WOXProjectMeta
 {
     Q_DECLARE_TR_FUNCTIONS(WOXProject)
@@ -20,9 +24,11 @@ public:
     // True when the version text is newer than the program's file version.
     static bool isNewerVersion(const QString &version);
     void setFileVersion(const QString &version);
-    // The stored mode of the automatic import from the linked diary; -1 when none is stored.
-    int automaticImportMode();
-    void setAutomaticImportMode(int mode);
+    // The stored automatic import from the linked diary; off when none is stored.
+    WOXAutomaticImport automaticImport();
+    void setAutomaticImport(WOXAutomaticImport import);
+    // The stored number of an automatic import.
+    static int storedValue(WOXAutomaticImport import);
 
 private:
     WOXProject &m_project;

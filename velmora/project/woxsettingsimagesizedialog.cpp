@@ -39,13 +39,13 @@ private:
 };
 } // namespace
 
-WOXSettingsImageSizeDialog::WOXSettingsImageSizeDialog(int mode, WOXProject *project, QWidget *parent)
+WOXSettingsImageSizeDialog::WOXSettingsImageSizeDialog(WOXPictureKind kind, WOXProject *project, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
-    , m_mode(mode == Plans ? Plans : Photos)
-    , m_limitInForce(defaultSize(m_mode))
+    , m_kind(kind)
+    , m_limitInForce(defaultSize(m_kind))
 {
-    const bool plans = m_mode == Plans;
+    const bool plans = m_kind == WOXPictureKind::Plans;
     setObjectName(QStringLiteral("WOXSettingsImageSizeDialog"));
     setWindowTitle(plans ? tr("Bildgröße Pläne") : tr("Bildgröße Fotos"));
     m_icon = QIcon(plans ? QStringLiteral(":/WOXMainWindow/Resources/icon-plan-settings.ico")
@@ -100,22 +100,22 @@ WOXSettingsImageSizeDialog::WOXSettingsImageSizeDialog(int mode, WOXProject *pro
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_okButton, &QPushButton::clicked, this, &WOXSettingsImageSizeDialog::saveClicked);
 
-    m_spinBox->setValue(defaultSize(m_mode));
+    m_spinBox->setValue(defaultSize(m_kind));
 }
 
-int WOXSettingsImageSizeDialog::defaultSize(int mode)
+int WOXSettingsImageSizeDialog::defaultSize(WOXPictureKind kind)
 {
-    return mode == Plans ? WOXConfig::defaultPlanSize : WOXConfig::defaultImageSize;
+    return kind == WOXPictureKind::Plans ? WOXConfig::defaultPlanSize : WOXConfig::defaultImageSize;
 }
 
 QString WOXSettingsImageSizeDialog::settingsKey() const
 {
-    return m_mode == Plans ? WoxKeys::PlanSize : WoxKeys::ImageSize;
+    return m_kind == WOXPictureKind::Plans ? WoxKeys::PlanSize : WoxKeys::ImageSize;
 }
 
 QString WOXSettingsImageSizeDialog::word() const
 {
-    return m_mode == Plans ? tr("Pläne") : tr("Fotos");
+    return m_kind == WOXPictureKind::Plans ? tr("Pläne") : tr("Fotos");
 }
 
 QString WOXSettingsImageSizeDialog::backupName(const QString &projectFile)
@@ -129,14 +129,14 @@ QString WOXSettingsImageSizeDialog::backupName(const QString &projectFile)
 
 void WOXSettingsImageSizeDialog::showEvent(QShowEvent *event)
 {
-    m_limitInForce = QSettings().value(settingsKey(), defaultSize(m_mode)).toInt();
+    m_limitInForce = QSettings().value(settingsKey(), defaultSize(m_kind)).toInt();
     m_spinBox->setValue(m_limitInForce);
     QDialog::showEvent(event);
 }
 
 void WOXSettingsImageSizeDialog::defaultClicked()
 {
-    m_spinBox->setValue(defaultSize(m_mode));
+    m_spinBox->setValue(defaultSize(m_kind));
 }
 
 void WOXSettingsImageSizeDialog::saveClicked()
@@ -146,7 +146,7 @@ void WOXSettingsImageSizeDialog::saveClicked()
     QList<int> ids;
     int count = 0;
     if (m_project && size < m_limitInForce)
-        count = m_mode == Plans ? m_project->images().oversizedPlanIds(size, ids) : m_project->images().oversizedImageIds(size, ids);
+        count = m_kind == WOXPictureKind::Plans ? m_project->images().oversizedPlanIds(size, ids) : m_project->images().oversizedImageIds(size, ids);
     accept();
     if (count > 0)
         shrinkExisting(size, ids);
@@ -154,7 +154,7 @@ void WOXSettingsImageSizeDialog::saveClicked()
 
 void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
 {
-    const bool plans = m_mode == Plans;
+    const bool plans = m_kind == WOXPictureKind::Plans;
     const bool savedBefore = !m_project->isNewProject();
     const QString boxTitle = plans ? tr("Plangröße") : tr("Fotogröße");
     QString text = plans ? tr("<html><head/><body><p><br>Sie haben die Größe für den Import von Plänen reduziert.</p>%1 "

@@ -1,6 +1,8 @@
 #pragma once
 // The largest stored size of photos ("Foto/Imagesize") or plans ("Plans/Plansize"). Lowering
 // it offers to shrink the project's larger pictures, optionally after a backup of the file.
+#include "woxpicturekind.h"
+
 #include <QDialog>
 #include <QIcon>
 
@@ -12,12 +14,10 @@ class WOXSettingsImageSizeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum Mode { Plans = 0, Photos = 1 };
+    WOXSettingsImageSizeDialog(WOXPictureKind kind, WOXProject *project, QWidget *parent = nullptr);
 
-    WOXSettingsImageSizeDialog(int mode, WOXProject *project, QWidget *parent = nullptr);
-
-    // The default limit of a mode: 5000 for plans, 1000 for photos.
-    static int defaultSize(int mode);
+    // The default limit of a kind: 5000 for plans, 1000 for photos.
+    static int defaultSize(WOXPictureKind kind);
     // The first free name of "<file>.Backup", "<file>.Backup.1", "<file>.Backup.2" ...
     static QString backupName(const QString &projectFile);
     QSpinBox *spinBox() const { return m_spinBox; }
@@ -35,7 +35,7 @@ private:
     QString word() const;
 
     WOXProject *m_project;
-    int m_mode;
+    WOXPictureKind m_kind;
     int m_limitInForce;
     QIcon m_icon;
     QPushButton *m_okButton;

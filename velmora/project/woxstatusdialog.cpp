@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "dialogrunner.h"
+#include "ovxwindowstaterestore.h"
 #include "woxconstants.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -112,9 +113,9 @@ void WOXStatusDialog::loadStatusTable()
     if (QSettings().contains(m_grid->columnWidthsKey())) {
         m_grid->restoreColumnWidths();
     } else {
-        m_grid->setColumnWidthByName(QStringLiteral("status"), 2, 50);
-        m_grid->setColumnWidthByName(QStringLiteral("color"), 2, 20);
-        m_grid->setColumnWidthByName(QStringLiteral("type"), 2, 30);
+        m_grid->setColumnWidthByName(QStringLiteral("status"), ovx::ColumnWidth::ShareOfRest, 50);
+        m_grid->setColumnWidthByName(QStringLiteral("color"), ovx::ColumnWidth::ShareOfRest, 20);
+        m_grid->setColumnWidthByName(QStringLiteral("type"), ovx::ColumnWidth::ShareOfRest, 30);
         m_grid->columnRulesChanged = true;
     }
     // Sorting through the grid's header keeps the indicator in step with the order.
@@ -122,7 +123,7 @@ void WOXStatusDialog::loadStatusTable()
     m_statusModel->setSort(m_statusModel->fieldIndex(IdField), Qt::AscendingOrder);
     m_statusModel->select();
     fetchAllRows(m_statusModel);
-    restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+    ovx::restoreStoredGeometry(this, GeometryKey);
 }
 
 void WOXStatusDialog::focusFirstRow()

@@ -126,12 +126,12 @@ void WOXTableView::setColumnHiddenByName(const QString &field, bool hidden)
     }
 }
 
-void WOXTableView::setColumnWidthByName(const QString &field, int mode, int width)
+void WOXTableView::setColumnWidthByName(const QString &field, ovx::ColumnWidth rule, int width)
 {
     if (WOXSqlTableModel *table = sqlTableModel()) {
         const int column = table->fieldIndex(field);
         if (column >= 0)
-            m_widthRules.insert(column, {mode, width});
+            m_widthRules.insert(column, {rule, width});
     }
 }
 
@@ -149,11 +149,11 @@ void WOXTableView::applyWidthRules()
     for (int column = 0; column < horizontalHeader()->count(); ++column) {
         if (isColumnHidden(column))
             continue;
-        const auto rule = m_widthRules.value(column, {1, 0});
-        if (rule.first == 2)
+        const auto rule = m_widthRules.value(column, {ovx::ColumnWidth::HeaderMinimum, 0});
+        if (rule.first == ovx::ColumnWidth::ShareOfRest)
             shares.insert(column, rule.second);
         else
-            fixed.insert(column, rule.first == 0 ? qMax(rule.second, fittingWidth(column)) : minimum);
+            fixed.insert(column, rule.first == ovx::ColumnWidth::Fixed ? qMax(rule.second, fittingWidth(column)) : minimum);
     }
     // The fixed columns are narrow: their headers are whole always.
     int remaining = available;

@@ -4,6 +4,8 @@
 // table, width rules, the selection kept across submits, and a delete that takes the dependent
 // records along. Rows are told apart by their id: the selection kept across a submit and the
 // delete question follow the record, not the row it stood in.
+#include "ovxcolumnwidth.h"
+
 #include <QMap>
 #include <QModelIndex>
 #include <QPair>
@@ -30,9 +32,8 @@ public:
 
     void hideAllColumns();
     void setColumnHiddenByName(const QString &field, bool hidden);
-    // Width rule of a column: mode 0 a width in pixels, 1 the header's minimum, 2 a percentage
-    // of what the other visible columns leave.
-    void setColumnWidthByName(const QString &field, int mode, int width);
+    // Width rule of a column; its width read as the rule says.
+    void setColumnWidthByName(const QString &field, ovx::ColumnWidth rule, int width);
     // Fixed columns at their width (numbers and dates never below fittingWidth, headers whole),
     // the others sharing the rest, their headers whole as far as the rest has room.
     void applyWidthRules();
@@ -125,5 +126,5 @@ private:
     bool m_selectingByProgram = false;
     bool m_firstPaintDone = false;
     QList<int> m_columnWidthList;
-    QMap<int, QPair<int, int>> m_widthRules;
+    QMap<int, QPair<ovx::ColumnWidth, int>> m_widthRules;
 };

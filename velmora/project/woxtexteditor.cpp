@@ -14,8 +14,8 @@ OvxTextEditor::Options velmoraOptions()
 }
 } // namespace
 
-WOXTextEditor::WOXTextEditor(const QColor &colour, int mode, QWidget *parent)
-    : OvxTextEditor(colour, mode, parent, velmoraOptions())
+WOXTextEditor::WOXTextEditor(const QColor &colour, OvxTextEditorPurpose purpose, QWidget *parent)
+    : OvxTextEditor(colour, purpose, parent, velmoraOptions())
 {
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-einstellungen-markertext.ico")));

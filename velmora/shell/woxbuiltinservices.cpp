@@ -86,5 +86,5 @@ void WOXBuiltInDefectHost::setPreviewItemsEditable(bool editable)
 void WOXBuiltInDefectHost::printDefects(const WOXDefectPrintJob &job)
 {
     WOXPrintDefects printout(job.project, job.parent);
-    printout.print(job.outputMode, job.records, job.listMode, job.photosInList, job.photosAsAnnex, job.plansAsAnnex);
+    printout.print(job.output, job.records, job.layout, job.photosInList, job.photosAsAnnex, job.plansAsAnnex);
 }

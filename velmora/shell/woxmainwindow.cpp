@@ -166,7 +166,6 @@ QAction *WOXMainWindow::addAction(const QString &name, const QString &text, cons
     if (!icon.isEmpty())
         action->setIcon(QIcon(IconFolder + icon));
     action->setEnabled(isCommandAvailable(name));
-    m_actions.insert(name, action);
     m_actionOrder << action;
     if (helpText >= 0)
         m_helpTexts.insert(action, helpText);
@@ -175,66 +174,67 @@ QAction *WOXMainWindow::addAction(const QString &name, const QString &text, cons
 
 void WOXMainWindow::buildActions()
 {
-    addAction(QStringLiteral("actionCreateFile"), tr("Neu"), QStringLiteral("datei-neu.ico"), 0, &WOXMainWindow::createFile);
-    addAction(QStringLiteral("actionOpenFile"), tr("Öffnen"), QStringLiteral("datei-öffnen.ico"), 1, &WOXMainWindow::openFile);
-    addAction(QStringLiteral("actionSaveFile"), tr("Speichern"), QStringLiteral("datei-speichern.ico"), 3, &WOXMainWindow::saveFile);
-    addAction(QStringLiteral("actionFileSaveAs"), tr("Speichern unter"), QStringLiteral("datei-speichern-als.ico"), 4, &WOXMainWindow::saveFileAs);
-    addAction(QStringLiteral("actionEditPlanTable"), tr("Pläne"), QStringLiteral("icon-plan-info-dialog.ico"), 18, &WOXMainWindow::editPlans);
-    addAction(QStringLiteral("actionStartSpellChecking"), tr("Rechtschreibprüfung aus"),
+    m_commands.actionCreateFile = addAction(QStringLiteral("actionCreateFile"), tr("Neu"), QStringLiteral("datei-neu.ico"), 0, &WOXMainWindow::createFile);
+    m_commands.actionOpenFile = addAction(QStringLiteral("actionOpenFile"), tr("Öffnen"), QStringLiteral("datei-öffnen.ico"), 1, &WOXMainWindow::openFile);
+    m_commands.actionSaveFile = addAction(QStringLiteral("actionSaveFile"), tr("Speichern"), QStringLiteral("datei-speichern.ico"), 3, &WOXMainWindow::saveFile);
+    m_commands.actionFileSaveAs = addAction(QStringLiteral("actionFileSaveAs"), tr("Speichern unter"), QStringLiteral("datei-speichern-als.ico"), 4, &WOXMainWindow::saveFileAs);
+    m_commands.actionEditPlanTable = addAction(QStringLiteral("actionEditPlanTable"), tr("Pläne"), QStringLiteral("icon-plan-info-dialog.ico"), 18, &WOXMainWindow::editPlans);
+    m_commands.actionStartSpellChecking = addAction(QStringLiteral("actionStartSpellChecking"), tr("Rechtschreibprüfung aus"),
               QStringLiteral("icon-spellchecker.ico"), 30, &WOXMainWindow::switchSpellChecking);
-    addAction(QStringLiteral("actionSettingsPlanSize"), tr("Plangröße"), QStringLiteral("icon-plan-settings.ico"), 28, &WOXMainWindow::editPlanSize);
-    addAction(QStringLiteral("actionSettingsImageSize"), tr("Fotogröße"), QStringLiteral("icon-foto-settings.ico"), 29, &WOXMainWindow::editPhotoSize);
-    addAction(QStringLiteral("actionEditStatusTable"), tr("Status"), QStringLiteral("icon-status-editor.ico"), 19, &WOXMainWindow::editStatuses);
-    addAction(QStringLiteral("actionSettingsCompleter"), tr("Texte ändern - Eingabe"),
+    m_commands.actionSettingsPlanSize = addAction(QStringLiteral("actionSettingsPlanSize"), tr("Plangröße"), QStringLiteral("icon-plan-settings.ico"), 28, &WOXMainWindow::editPlanSize);
+    m_commands.actionSettingsImageSize = addAction(QStringLiteral("actionSettingsImageSize"), tr("Fotogröße"), QStringLiteral("icon-foto-settings.ico"), 29, &WOXMainWindow::editPhotoSize);
+    m_commands.actionEditStatusTable = addAction(QStringLiteral("actionEditStatusTable"), tr("Status"), QStringLiteral("icon-status-editor.ico"), 19, &WOXMainWindow::editStatuses);
+    m_commands.actionSettingsCompleter = addAction(QStringLiteral("actionSettingsCompleter"), tr("Texte ändern - Eingabe"),
               QStringLiteral("icon-completer.ico"), 27, &WOXMainWindow::editCompleterTexts);
-    addAction(QStringLiteral("actionSettingsLanguage"), tr("Sprache wählen"), QStringLiteral("icon-sprache.ico"), 26, &WOXMainWindow::chooseLanguage)
-        ->setVisible(false);
-    addAction(QStringLiteral("actionEditProjectData"), tr("Projektdaten bearbeiten"),
+    m_commands.actionSettingsLanguage = addAction(QStringLiteral("actionSettingsLanguage"), tr("Sprache wählen"),
+                                                  QStringLiteral("icon-sprache.ico"), 26, &WOXMainWindow::chooseLanguage);
+    m_commands.actionSettingsLanguage->setVisible(false);
+    m_commands.actionEditProjectData = addAction(QStringLiteral("actionEditProjectData"), tr("Projektdaten bearbeiten"),
               QStringLiteral("icon-projektdaten.ico"), 20, &WOXMainWindow::editProjectData);
-    addAction(QStringLiteral("actionEditCompanyTable"), tr("Firmenliste bearbeiten"),
+    m_commands.actionEditCompanyTable = addAction(QStringLiteral("actionEditCompanyTable"), tr("Firmenliste bearbeiten"),
               QStringLiteral("icon-firmenliste.ico"), 21, &WOXMainWindow::editCompanies);
-    addAction(QStringLiteral("actionEditCompanyFormat"), tr("Firmendaten Ausgabeformat"),
+    m_commands.actionEditCompanyFormat = addAction(QStringLiteral("actionEditCompanyFormat"), tr("Firmendaten Ausgabeformat"),
               QStringLiteral("icon-firmenformat.ico"), 25, &WOXMainWindow::editCompanyFormat);
-    addAction(QStringLiteral("actionAddDefect"), tr("Mangel hinzufügen"), QStringLiteral("icon-add-defect.ico"), 17, &WOXMainWindow::addDefect);
-    addAction(QStringLiteral("actionStandardMarker"), tr("Standardmarker"), QStringLiteral("icon-markereditor.ico"), 23, &WOXMainWindow::editStandardMarker);
-    addAction(QStringLiteral("actionStandardMarkerText"), tr("Mängeltexte im Plan"),
+    m_commands.actionAddDefect = addAction(QStringLiteral("actionAddDefect"), tr("Mangel hinzufügen"), QStringLiteral("icon-add-defect.ico"), 17, &WOXMainWindow::addDefect);
+    m_commands.actionStandardMarker = addAction(QStringLiteral("actionStandardMarker"), tr("Standardmarker"), QStringLiteral("icon-markereditor.ico"), 23, &WOXMainWindow::editStandardMarker);
+    m_commands.actionStandardMarkerText = addAction(QStringLiteral("actionStandardMarkerText"), tr("Mängeltexte im Plan"),
               QStringLiteral("icon-einstellungen-markertext.ico"), 24, &WOXMainWindow::editMarkerTextFormat);
-    addAction(QStringLiteral("actionCompactDB"), tr("Datenbank bereinigen"), QStringLiteral("icon-datei-datenbank.ico"), 5, &WOXMainWindow::compactDatabase);
-    addAction(QStringLiteral("actionPrintDefectListShort"), tr("Mängelliste kompakt"),
+    m_commands.actionCompactDB = addAction(QStringLiteral("actionCompactDB"), tr("Datenbank bereinigen"), QStringLiteral("icon-datei-datenbank.ico"), 5, &WOXMainWindow::compactDatabase);
+    m_commands.actionPrintDefectListShort = addAction(QStringLiteral("actionPrintDefectListShort"), tr("Mängelliste kompakt"),
               QStringLiteral("icon-liste-drucken.ico"), 14, &WOXMainWindow::printDefectListShort);
-    addAction(QStringLiteral("actionPrintDefectListLong"), tr("Mängelliste detailliert"),
+    m_commands.actionPrintDefectListLong = addAction(QStringLiteral("actionPrintDefectListLong"), tr("Mängelliste detailliert"),
               QStringLiteral("icon-liste drucken lang.ico"), 15, &WOXMainWindow::printDefectListLong);
-    addAction(QStringLiteral("actionEditLogos"), tr("Logo hinzufügen / bearbeiten"), QStringLiteral("icon-logo-dialog.ico"),
+    m_commands.actionEditLogos = addAction(QStringLiteral("actionEditLogos"), tr("Logo hinzufügen / bearbeiten"), QStringLiteral("icon-logo-dialog.ico"),
               22, &WOXMainWindow::editLogos);
-    addAction(QStringLiteral("actionInitialDataImport"), tr("Mängel und Firmen aus einem Ostrand importieren"),
+    m_commands.actionInitialDataImport = addAction(QStringLiteral("actionInitialDataImport"), tr("Mängel und Firmen aus einem Ostrand importieren"),
               QStringLiteral("icon-datenimport-initial-import.ico"), 6, &WOXMainWindow::importInitialData);
-    addAction(QStringLiteral("actionAutomaticNewRecordsImport"),
+    m_commands.actionAutomaticNewRecordsImport = addAction(QStringLiteral("actionAutomaticNewRecordsImport"),
               tr("Automatischen Import neuer Mängel und Firmen einschalten"),
               QStringLiteral("icon-datenimport-automatisch-ein.ico"), 8, &WOXMainWindow::switchAutomaticNewRecordsImport);
-    addAction(QStringLiteral("actionAutomaticUpdateImport"),
+    m_commands.actionAutomaticUpdateImport = addAction(QStringLiteral("actionAutomaticUpdateImport"),
               tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten"),
               QStringLiteral("icon-datenimport-automatisch-ein.ico"), 9, &WOXMainWindow::switchAutomaticUpdateImport);
-    addAction(QStringLiteral("actionImportVelmoraCompanies"), tr("Import von Firmen aus anderer Fendrix-Datei"),
+    m_commands.actionImportVelmoraCompanies = addAction(QStringLiteral("actionImportVelmoraCompanies"), tr("Import von Firmen aus anderer Fendrix-Datei"),
               QStringLiteral("icon-companyimport-vq.ico"), 11, &WOXMainWindow::importVelmoraCompanies);
-    addAction(QStringLiteral("actionImportOstrelCompanies"), tr("Import von Firmen aus Tarvelo Ostrand"),
+    m_commands.actionImportOstrelCompanies = addAction(QStringLiteral("actionImportOstrelCompanies"), tr("Import von Firmen aus Tarvelo Ostrand"),
               QStringLiteral("icon-companyimport-oq.ico"), 12, &WOXMainWindow::importOstrelCompanies);
-    addAction(QStringLiteral("actionImportCSVCompanies"), tr("Import von Firmen aus externer Adress-Datei"),
+    m_commands.actionImportCSVCompanies = addAction(QStringLiteral("actionImportCSVCompanies"), tr("Import von Firmen aus externer Adress-Datei"),
               QStringLiteral("icon-companyimport-cvs.ico"), 13, &WOXMainWindow::importCsvCompanies);
-    addAction(QStringLiteral("actionUpdateDataImport"), tr("Mängel und Firmen aus dem Ostrand aktualisieren"),
+    m_commands.actionUpdateDataImport = addAction(QStringLiteral("actionUpdateDataImport"), tr("Mängel und Firmen aus dem Ostrand aktualisieren"),
               QStringLiteral("icon-datenimport-update-import.ico"), 7, &WOXMainWindow::importDataUpdate);
-    addAction(QStringLiteral("actionTooltipHelp"), tr("Hilfetexte einschalten"), QStringLiteral("icon-help.ico"), -1, &WOXMainWindow::switchHelpTooltips);
-    addAction(QStringLiteral("actionProgramInfoDialog"), tr("Info über Fendrix"), QStringLiteral("icon-programminfo.ico"),
+    m_commands.actionTooltipHelp = addAction(QStringLiteral("actionTooltipHelp"), tr("Hilfetexte einschalten"), QStringLiteral("icon-help.ico"), -1, &WOXMainWindow::switchHelpTooltips);
+    m_commands.actionProgramInfoDialog = addAction(QStringLiteral("actionProgramInfoDialog"), tr("Info über Fendrix"), QStringLiteral("icon-programminfo.ico"),
               33, &WOXMainWindow::showProgramInfo);
-    addAction(QStringLiteral("actionPrintPreview"), tr("Druckvorschau"), QStringLiteral("icon-druckvorschau.ico"), 16, &WOXMainWindow::showPrintPreview);
-    addAction(QStringLiteral("actionImportFromApp"), tr("Mängel und Firmen aus der Tarvelo App importieren\n"),
+    m_commands.actionPrintPreview = addAction(QStringLiteral("actionPrintPreview"), tr("Druckvorschau"), QStringLiteral("icon-druckvorschau.ico"), 16, &WOXMainWindow::showPrintPreview);
+    m_commands.actionImportFromApp = addAction(QStringLiteral("actionImportFromApp"), tr("Mängel und Firmen aus der Tarvelo App importieren\n"),
               QStringLiteral("icon-app-import.ico"), 10, &WOXMainWindow::importFromApp);
-    addAction(QStringLiteral("actionUpdateTest"), tr("Auf Updates prüfen"),
+    m_commands.actionUpdateTest = addAction(QStringLiteral("actionUpdateTest"), tr("Auf Updates prüfen"),
               QStringLiteral("icon-printpreview-refresh.ico"), 35, &WOXMainWindow::checkForUpdates);
-    m_actions.value(QStringLiteral("actionEditPlanTable"))->setToolTip(tr("Planverwaltung öffnen"));
-    m_actions.value(QStringLiteral("actionEditStatusTable"))->setIconText(tr("Statusverwaltung öffnen"));
-    m_actions.value(QStringLiteral("actionEditStatusTable"))->setToolTip(tr("Statusverwaltung öffnen"));
-    m_actions.value(QStringLiteral("actionAddDefect"))->setToolTip(tr("neue Mängel"));
-    m_actions.value(QStringLiteral("actionImportFromApp"))->setToolTip(tr("Importiert Mängel aus der Tarvelo App"));
+    m_commands.actionEditPlanTable->setToolTip(tr("Planverwaltung öffnen"));
+    m_commands.actionEditStatusTable->setIconText(tr("Statusverwaltung öffnen"));
+    m_commands.actionEditStatusTable->setToolTip(tr("Statusverwaltung öffnen"));
+    m_commands.actionAddDefect->setToolTip(tr("neue Mängel"));
+    m_commands.actionImportFromApp->setToolTip(tr("Importiert Mängel aus der Tarvelo App"));
 }
 
 void WOXMainWindow::buildMenus()
@@ -247,34 +247,36 @@ void WOXMainWindow::buildMenus()
         m->setObjectName(name);
         return m;
     };
-    const auto add = [this](QMenu *m, std::initializer_list<const char *> names) {
-        for (const char *name : names) {
-            if (!*name)
+    // A null entry stands for a separator.
+    const auto add = [](QMenu *m, std::initializer_list<QAction *> entries) {
+        for (QAction *entry : entries) {
+            if (!entry)
                 m->addSeparator();
             else
-                m->addAction(m_actions.value(QString::fromLatin1(name)));
+                m->addAction(entry);
         }
     };
+    const Commands &c = m_commands;
     QMenu *file = menu(QStringLiteral("menuFile"), tr("Datei"));
-    add(file, {"actionCreateFile", "actionOpenFile"});
+    add(file, {c.actionCreateFile, c.actionOpenFile});
     m_recentMenu = file->addMenu(QIcon(IconFolder + QStringLiteral("datei-recent.ico")), tr("Vorherige Dateien..."));
     m_recentMenu->setObjectName(QStringLiteral("menuFileRecent"));
-    add(file, {"", "actionSaveFile", "actionFileSaveAs", "", "actionCompactDB"});
+    add(file, {nullptr, c.actionSaveFile, c.actionFileSaveAs, nullptr, c.actionCompactDB});
     add(menu(QStringLiteral("menuPrint"), tr("Drucken")),
-        {"actionPrintDefectListShort", "actionPrintDefectListLong", "actionPrintPreview"});
+        {c.actionPrintDefectListShort, c.actionPrintDefectListLong, c.actionPrintPreview});
     add(menu(QStringLiteral("menuDataImport"), tr("Datenimport")),
-        {"actionInitialDataImport", "actionUpdateDataImport", "", "actionAutomaticNewRecordsImport",
-         "actionAutomaticUpdateImport", "", "actionImportFromApp", "", "actionImportVelmoraCompanies",
-         "actionImportOstrelCompanies", "actionImportCSVCompanies"});
-    add(menu(QStringLiteral("menuTables"), tr("Bearbeiten")), {"actionAddDefect", "actionEditPlanTable"});
+        {c.actionInitialDataImport, c.actionUpdateDataImport, nullptr, c.actionAutomaticNewRecordsImport,
+         c.actionAutomaticUpdateImport, nullptr, c.actionImportFromApp, nullptr, c.actionImportVelmoraCompanies,
+         c.actionImportOstrelCompanies, c.actionImportCSVCompanies});
+    add(menu(QStringLiteral("menuTables"), tr("Bearbeiten")), {c.actionAddDefect, c.actionEditPlanTable});
     add(menu(QStringLiteral("menuMasterData"), tr("Stammdaten")),
-        {"actionEditProjectData", "actionEditCompanyTable", "actionEditLogos"});
+        {c.actionEditProjectData, c.actionEditCompanyTable, c.actionEditLogos});
     add(menu(QStringLiteral("menuSettings"), tr("Einstellungen")),
-        {"actionEditStatusTable", "actionStandardMarker", "actionStandardMarkerText", "", "actionEditCompanyFormat",
-         "actionSettingsLanguage", "actionSettingsCompleter", "", "actionSettingsPlanSize", "actionSettingsImageSize",
-         "", "actionStartSpellChecking"});
+        {c.actionEditStatusTable, c.actionStandardMarker, c.actionStandardMarkerText, nullptr, c.actionEditCompanyFormat,
+         c.actionSettingsLanguage, c.actionSettingsCompleter, nullptr, c.actionSettingsPlanSize, c.actionSettingsImageSize,
+         nullptr, c.actionStartSpellChecking});
     add(menu(QStringLiteral("menuHelp"), tr("Hilfe")),
-        {"actionTooltipHelp", "", "actionUpdateTest", "", "actionProgramInfoDialog"});
+        {c.actionTooltipHelp, nullptr, c.actionUpdateTest, nullptr, c.actionProgramInfoDialog});
 
     auto *tools = new QToolBar(tr("Symbolleiste"), this);
     m_toolBar = tools;
@@ -282,16 +284,16 @@ void WOXMainWindow::buildMenus()
     tools->setAllowedAreas(Qt::TopToolBarArea);
     tools->setIconSize(QSize(32, 32));
     addToolBar(Qt::TopToolBarArea, tools);
-    for (const char *name :
-         {"actionCreateFile", "actionOpenFile", "actionSaveFile", "", "actionPrintDefectListShort",
-          "actionPrintDefectListLong", "actionPrintPreview", "", "actionEditCompanyTable", "actionEditProjectData",
-          "actionEditLogos", "", "actionAddDefect", "actionUpdateDataImport", "actionInitialDataImport",
-          "actionImportFromApp", "", "actionEditPlanTable", "actionEditStatusTable", "actionStandardMarker",
-          "actionStandardMarkerText", "actionSettingsCompleter", "", "actionTooltipHelp"}) {
-        if (!*name)
+    for (QAction *entry : std::initializer_list<QAction *>{
+             c.actionCreateFile, c.actionOpenFile, c.actionSaveFile, nullptr, c.actionPrintDefectListShort,
+          c.actionPrintDefectListLong, c.actionPrintPreview, nullptr, c.actionEditCompanyTable, c.actionEditProjectData,
+          c.actionEditLogos, nullptr, c.actionAddDefect, c.actionUpdateDataImport, c.actionInitialDataImport,
+          c.actionImportFromApp, nullptr, c.actionEditPlanTable, c.actionEditStatusTable, c.actionStandardMarker,
+          c.actionStandardMarkerText, c.actionSettingsCompleter, nullptr, c.actionTooltipHelp}) {
+        if (!entry)
             tools->addSeparator();
         else
-            tools->addAction(m_actions.value(QString::fromLatin1(name)));
+            tools->addAction(entry);
     }
     statusBar()->setObjectName(QStringLiteral("statusbar"));
     styleMainWindowBars(bar, tools);
@@ -371,7 +373,7 @@ void WOXMainWindow::applyHelpTooltips()
     const QString helpText = WOXTooltips::instance()->text(settingsTooltipHelpActive() ? 32 : 31);
     for (QMenu *menu : menuBar()->findChildren<QMenu *>())
         menu->setToolTipsVisible(on);
-    QAction *help = m_actions.value(QStringLiteral("actionTooltipHelp"));
+    QAction *help = m_commands.actionTooltipHelp;
     if (on) {
         for (auto it = m_helpTexts.constBegin(); it != m_helpTexts.constEnd(); ++it)
             it.key()->setToolTip(WOXTooltips::instance()->text(it.value()));
@@ -395,7 +397,7 @@ void WOXMainWindow::applyHelpTooltips()
 
 void WOXMainWindow::updateTooltipAction()
 {
-    QAction *help = m_actions.value(QStringLiteral("actionTooltipHelp"));
+    QAction *help = m_commands.actionTooltipHelp;
     const bool on = helpToolTipsActive();
     help->setText(on ? tr("Hilfetexte ausschalten") : tr("Hilfetexte einschalten"));
     help->setIcon(QIcon(IconFolder + (on ? QStringLiteral("icon-help-off.ico") : QStringLiteral("icon-help.ico"))));
@@ -413,7 +415,7 @@ void WOXMainWindow::switchHelpTooltips()
 
 void WOXMainWindow::updateSpellCheckAction()
 {
-    QAction *spelling = m_actions.value(QStringLiteral("actionStartSpellChecking"));
+    QAction *spelling = m_commands.actionStartSpellChecking;
     spelling->setText(spellChecker && spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                : tr("Rechtschreibprüfung ein"));
 }
@@ -516,25 +518,26 @@ void WOXMainWindow::updateAutomaticImportActions()
             linked = meta->fieldData(row, QStringLiteral("key"), Qt::DisplayRole).toString()
                      == QLatin1String("ostrelDatabasePath");
     }
-    QAction *initial = m_actions.value(QStringLiteral("actionInitialDataImport"));
-    QAction *update = m_actions.value(QStringLiteral("actionUpdateDataImport"));
-    QAction *newRecords = m_actions.value(QStringLiteral("actionAutomaticNewRecordsImport"));
-    QAction *updates = m_actions.value(QStringLiteral("actionAutomaticUpdateImport"));
+    QAction *initial = m_commands.actionInitialDataImport;
+    QAction *update = m_commands.actionUpdateDataImport;
+    QAction *newRecords = m_commands.actionAutomaticNewRecordsImport;
+    QAction *updates = m_commands.actionAutomaticUpdateImport;
     initial->setVisible(!linked);
     update->setVisible(linked);
     newRecords->setVisible(linked);
     updates->setVisible(linked);
     const QIcon on(IconFolder + QStringLiteral("icon-datenimport-automatisch-ein.ico"));
     const QIcon off(IconFolder + QStringLiteral("icon-datenimport-automatisch-aus.ico"));
-    const int mode = m_project->meta().automaticImportMode();
-    if (mode == 2) {
+    const WOXAutomaticImport automatic = m_project->meta().automaticImport();
+    if (automatic == WOXAutomaticImport::Updates) {
         newRecords->setVisible(false);
         updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen ausschalten"));
         updates->setIcon(off);
     } else {
-        newRecords->setText(mode == 1 ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
+        const bool newOn = automatic == WOXAutomaticImport::NewRecords;
+        newRecords->setText(newOn ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
                                       : tr("Automatischen Import neuer Mängel und Firmen einschalten"));
-        newRecords->setIcon(mode == 1 ? off : on);
+        newRecords->setIcon(newOn ? off : on);
         updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten"));
         updates->setIcon(on);
     }

@@ -4,6 +4,7 @@
 // what the project asks of it (WOXProjectShell) and what the libraries below ask of it
 // (WOXWindowPort).
 #include "woxplangraphicsscene.h"
+#include "woxprojectmeta.h"
 #include "woxprojectshell.h"
 #include "woxwindowport.h"
 
@@ -38,7 +39,43 @@ public:
 
     WOXProject *project() const { return m_project; }
     WOXTableView *defectTable() const override { return m_defectTable; }
-    QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
+    // The window's commands, one member per action (named as its object name).
+    struct Commands {
+        QAction *actionCreateFile = nullptr;
+        QAction *actionOpenFile = nullptr;
+        QAction *actionSaveFile = nullptr;
+        QAction *actionFileSaveAs = nullptr;
+        QAction *actionEditPlanTable = nullptr;
+        QAction *actionStartSpellChecking = nullptr;
+        QAction *actionSettingsPlanSize = nullptr;
+        QAction *actionSettingsImageSize = nullptr;
+        QAction *actionEditStatusTable = nullptr;
+        QAction *actionSettingsCompleter = nullptr;
+        QAction *actionSettingsLanguage = nullptr;
+        QAction *actionEditProjectData = nullptr;
+        QAction *actionEditCompanyTable = nullptr;
+        QAction *actionEditCompanyFormat = nullptr;
+        QAction *actionAddDefect = nullptr;
+        QAction *actionStandardMarker = nullptr;
+        QAction *actionStandardMarkerText = nullptr;
+        QAction *actionCompactDB = nullptr;
+        QAction *actionPrintDefectListShort = nullptr;
+        QAction *actionPrintDefectListLong = nullptr;
+        QAction *actionEditLogos = nullptr;
+        QAction *actionInitialDataImport = nullptr;
+        QAction *actionAutomaticNewRecordsImport = nullptr;
+        QAction *actionAutomaticUpdateImport = nullptr;
+        QAction *actionImportVelmoraCompanies = nullptr;
+        QAction *actionImportOstrelCompanies = nullptr;
+        QAction *actionImportCSVCompanies = nullptr;
+        QAction *actionUpdateDataImport = nullptr;
+        QAction *actionTooltipHelp = nullptr;
+        QAction *actionProgramInfoDialog = nullptr;
+        QAction *actionPrintPreview = nullptr;
+        QAction *actionImportFromApp = nullptr;
+        QAction *actionUpdateTest = nullptr;
+    };
+    const Commands &commands() const { return m_commands; }
     QList<QAction *> actionsInOrder() const { return m_actionOrder; }
     // Whether the command of an action can be used in this build; the others are shown disabled.
     static bool isCommandAvailable(const QString &objectName);
@@ -223,7 +260,7 @@ private:
     void showNoPlanHint(bool fitLabel);
     void updateCopyButton();
     void runMasterData(WOXMasterDataTab tab);
-    void switchAutomaticImport(int mode);
+    void switchAutomaticImport(WOXAutomaticImport automatic);
 
     WOXProject *m_project;
     // The door of the defect dialogs to this window's dialogs and preview.
@@ -251,7 +288,7 @@ private:
     // The next close keeps the working copy for recovery (chosen after a failed save).
     bool m_keepWorkingCopy = false;
     DefectTableState m_stateAcrossImport;
-    QHash<QString, QAction *> m_actions;
+    Commands m_commands;
     QList<QAction *> m_actionOrder;
     QHash<QAction *, int> m_helpTexts;
     QMenu *m_recentMenu = nullptr;

@@ -86,9 +86,9 @@ void WOXMainWindow::importDataUpdate()
     WOXImportService *service = woxServices().imports;
     if (!service)
         return;
-    const int mode = m_project->meta().automaticImportMode();
-    bool onlyNew = mode == 1;
-    if (mode != 1 && mode != 2 && !WOXOstrelDataImport::askUpdateImport(this, &onlyNew))
+    const WOXAutomaticImport automatic = m_project->meta().automaticImport();
+    bool onlyNew = automatic == WOXAutomaticImport::NewRecords;
+    if (automatic == WOXAutomaticImport::Off && !WOXOstrelDataImport::askUpdateImport(this, &onlyNew))
         return;
     service->runUpdateImport(this, m_project, onlyNew, true);
 }
@@ -99,21 +99,24 @@ void WOXMainWindow::runAutomaticImport(bool onlyNew)
         service->runUpdateImport(this, m_project, onlyNew, false);
 }
 
-void WOXMainWindow::switchAutomaticImport(int mode)
+void WOXMainWindow::switchAutomaticImport(WOXAutomaticImport automatic)
 {
-    m_project->meta().setAutomaticImportMode(mode);
+    m_project->meta().setAutomaticImport(automatic);
     m_project->changes().mark();
     updateAutomaticImportActions();
 }
 
 void WOXMainWindow::switchAutomaticNewRecordsImport()
 {
-    switchAutomaticImport(m_project->meta().automaticImportMode() == 1 ? 0 : 1);
+    switchAutomaticImport(m_project->meta().automaticImport() == WOXAutomaticImport::NewRecords
+                              ? WOXAutomaticImport::Off
+                              : WOXAutomaticImport::NewRecords);
 }
 
 void WOXMainWindow::switchAutomaticUpdateImport()
 {
-    switchAutomaticImport(m_project->meta().automaticImportMode() == 2 ? 0 : 2);
+    switchAutomaticImport(m_project->meta().automaticImport() == WOXAutomaticImport::Updates ? WOXAutomaticImport::Off
+                                                                                          : WOXAutomaticImport::Updates);
 }
 
 void WOXMainWindow::importVelmoraCompanies()

@@ -121,13 +121,13 @@ void WOXMainWindow::editCompleterTexts()
 
 void WOXMainWindow::printDefectListShort()
 {
-    WOXFilterDialog dialog(m_project, 2, this);
+    WOXFilterDialog dialog(m_project, WOXDefectListLayout::Compact, this);
     ovx::execDialog(&dialog);
 }
 
 void WOXMainWindow::printDefectListLong()
 {
-    WOXFilterDialog dialog(m_project, 1, this);
+    WOXFilterDialog dialog(m_project, WOXDefectListLayout::Detailed, this);
     ovx::execDialog(&dialog);
 }
 

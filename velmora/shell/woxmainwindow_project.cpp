@@ -324,7 +324,7 @@ void WOXMainWindow::applyDefectTableColumns()
 {
     m_defectTable->hideAllColumns();
     for (const ColumnRule &rule : DefectColumns) {
-        const bool shown = m_defectTableFormat == 2 ? rule.longMode >= 0 : rule.shortMode >= 0;
+        const bool shown = (m_defectTableFormat == 2 ? rule.longRule : rule.shortRule).has_value();
         m_defectTable->setColumnHiddenByName(QString::fromLatin1(rule.field), !shown);
     }
     m_defectTable->viewport()->update();
@@ -335,10 +335,10 @@ void WOXMainWindow::setDefaultColumnWidths()
     if (QSettings().contains(m_defectTable->columnWidthsKey()))
         return;
     for (const ColumnRule &rule : DefectColumns) {
-        const int mode = m_defectTableFormat == 2 ? rule.longMode : rule.shortMode;
+        const std::optional<ovx::ColumnWidth> widthRule = m_defectTableFormat == 2 ? rule.longRule : rule.shortRule;
         const int width = m_defectTableFormat == 2 ? rule.longWidth : rule.shortWidth;
-        if (mode >= 0)
-            m_defectTable->setColumnWidthByName(QString::fromLatin1(rule.field), mode, width);
+        if (widthRule)
+            m_defectTable->setColumnWidthByName(QString::fromLatin1(rule.field), *widthRule, width);
     }
     m_defectTable->columnRulesChanged = true;
 }

@@ -32,10 +32,10 @@ FlowArea::FlowArea(const helper::Position &area, const QList<FlowBand> &bands)
     m_bands = bands;
 }
 
-QPair<helper::Position, bool> FlowArea::place(int mode, int width, int height) const
+QPair<helper::Position, bool> FlowArea::place(print::Placement placement, int width, int height) const
 {
     helper::Position box(m_area.unit, 0, m_cursor, 0, m_cursor + height);
-    switch (mode) {
+    switch (placement) {
     case POSITION_LEFT:
         box.left = m_area.left;
         box.right = m_area.left + width;
@@ -141,7 +141,7 @@ bool FlowSpaceItem::layout(FlowArea &area, PageOutput *, PrintManager *manager, 
 {
     const int boxHeight = manager->toBaseUnit(height.value, height.unit);
     const int boxWidth = manager->resolve(width, area.width());
-    const auto placed = area.place(position, boxWidth, boxHeight);
+    const auto placed = area.place(print::Placement(position), boxWidth, boxHeight);
     if (!placed.second && !continuing)
         return false;
     area.occupy(placed.first);
@@ -152,7 +152,7 @@ bool FlowLineItem::layout(FlowArea &area, PageOutput *page, PrintManager *manage
 {
     const int boxHeight = manager->toBaseUnit(thickness.value, thickness.unit);
     const int boxWidth = manager->resolve(width, area.width());
-    const auto placed = area.place(position, boxWidth, boxHeight);
+    const auto placed = area.place(print::Placement(position), boxWidth, boxHeight);
     if (!placed.second && !continuing)
         return false;
     const helper::Position &box = placed.first;
@@ -179,7 +179,7 @@ bool FlowImageItem::layout(FlowArea &area, PageOutput *page, PrintManager *manag
             h = pixelHeight.value;
         }
     }
-    auto placed = area.place(position, w, h);
+    auto placed = area.place(print::Placement(position), w, h);
     if (!placed.second && !continuing)
         return false;
     helper::Position &box = placed.first;

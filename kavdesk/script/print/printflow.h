@@ -30,7 +30,7 @@ public:
     FlowArea(const helper::Position &area, const QList<FlowBand> &bands);
 
     // The box an item of that placement and size would take, and whether it fits.
-    QPair<helper::Position, bool> place(int mode, int width, int height) const;
+    QPair<helper::Position, bool> place(print::Placement placement, int width, int height) const;
     bool fits(const helper::Position &box) const;
     void occupy(const helper::Position &box);
     // The parts of a line's band that no placed box blocks, left to right.

@@ -24,7 +24,8 @@ enum Unit {
 enum Align { ALIGN_LEFT = 0, ALIGN_CENTER = 1, ALIGN_RIGHT = 2 };
 enum VAlign { VALIGN_TOP = 0, VALIGN_MIDDLE = 1, VALIGN_BOTTOM = 2 };
 enum Fitting { FITTING_AUTO = 0, FITTING_MANUAL = 1 };
-enum Placement { POSITION_LEFT = 0, POSITION_CENTER = 1, POSITION_RIGHT = 2 };
+// A layout item's place across its area; scripts give the numbers, unknown ones leave the box unplaced.
+enum Placement : int { POSITION_LEFT = 0, POSITION_CENTER = 1, POSITION_RIGHT = 2 };
 
 namespace elements {
 
