@@ -26,6 +26,8 @@
 #include "kavuserinput.h"
 #include "completerlists.h"
 #include "kavsettingsexchange.h"
+#include "kavcompleter.h"
+#include "kavshellglobals.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "realwindow.h"
@@ -889,6 +891,7 @@ private slots:
     {
         ovx::setFileChooser({});
         ovx::setDialogRunner({});
+        kavSetMainWindow(nullptr);
     }
 
     void saveAndLoad()
@@ -1020,6 +1023,10 @@ private slots:
             return all;
         };
         RealWindow real;
+        // A word list of the window, registered as kavdesk runs it, shows what a load brings.
+        kavSetMainWindow(real.window.get());
+        auto *places = new KAVCompleter(3, "Baumaßnahmen", 3, "Ort", 5, real.window.get());
+        QVERIFY(places->entries().isEmpty());
         const QMap<QString, QString> before = snapshot();
         ovx::setDialogRunner([&](QDialog *dialog) {
             dialog->findChild<QRadioButton *>(option)->setChecked(true);
@@ -1041,6 +1048,7 @@ private slots:
         QSettings settings;
         QCOMPARE(settings.value("language").toInt(), 42);
         QCOMPARE(settings.value(KavKeys::NumberOfBackups).toInt(), 9);
+        QCOMPARE(places->entries(), list(site));
         if (option == "radioButtonLoad") {
             QCOMPARE(list(site), QStringList({"Holz", "Ziegel", "Estrich", "Beton", "Stahl", "Schalung"}));
             QCOMPARE(list(unit), QStringList({"Sack", "m³"}) + QStringList(unitsOfA).filter(QRegularExpression("^(?!m³$)")));
