@@ -25,6 +25,8 @@
 #include "kavstartup.h"
 #include "completerlists.h"
 #include "kavsettingsexchange.h"
+#include "kavcompleter.h"
+#include "kavshellglobals.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "realwindow.h"
@@ -886,6 +888,7 @@ private slots:
     {
         ovx::setFileChooser({});
         ovx::setDialogRunner({});
+        kavSetMainWindow(nullptr);
     }
 
     void saveAndLoad()
@@ -1017,6 +1020,10 @@ private slots:
             return all;
         };
         RealWindow real;
+        // A word list of the window, registered as kavdesk runs it, shows what a load brings.
+        kavSetMainWindow(real.window.get());
+        auto *places = new KAVCompleter(3, "Baumaßnahmen", 3, "Ort", 5, real.window.get());
+        QVERIFY(places->entries().isEmpty());
         const QMap<QString, QString> before = snapshot();
         ovx::setDialogRunner([&](QDialog *dialog) {
             dialog->findChild<QRadioButton *>(option)->setChecked(true);
@@ -1038,6 +1045,7 @@ private slots:
         QSettings settings;
         QCOMPARE(settings.value("language").toInt(), 42);
         QCOMPARE(settings.value(KavKeys::NumberOfBackups).toInt(), 9);
+        QCOMPARE(places->entries(), list(site));
         if (option == "radioButtonLoad") {
             QCOMPARE(list(site), QStringList({"Holz", "Ziegel", "Estrich", "Beton", "Stahl", "Schalung"}));
             QCOMPARE(list(unit), QStringList({"Sack", "m³"}) + QStringList(unitsOfA).filter(QRegularExpression("^(?!m³$)")));

@@ -5,6 +5,7 @@
 #include "dialogrunner.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
+#include "kavcompleterprofile.h"
 #include "kavcompletertextedit.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
@@ -350,7 +351,7 @@ private slots:
     {
         ovx::setDialogRunner({});
         setOvxMainWindow(nullptr);
-        setCompleterFieldsSetup({});
+        kavCompleterProfile().setFields(nullptr);
     }
     void listTable()
     {
@@ -528,8 +529,11 @@ private slots:
     {
         QWidget mainWindow;
         setOvxMainWindow(&mainWindow);
-        int setups = 0;
-        setCompleterFieldsSetup([&] { ++setups; });
+        struct CountedFields : KAVCompleterFields {
+            int runs = 0;
+            void setUpCompleterFields() override { ++runs; }
+        } fields;
+        kavCompleterProfile().setFields(&fields);
         auto *weather = new KAVCompleterLineEdit(&mainWindow);
         useWindList(*weather);
         QVERIFY(weather->completer());
@@ -549,7 +553,7 @@ private slots:
         openWordListEditor();
         QVERIFY(!roomsSeen.contains("Dachboden"));
         QCOMPARE(roomsSeen.size(), 6);
-        QCOMPARE(setups, 2);
+        QCOMPARE(fields.runs, 2);
         QVERIFY(!weather->completer());   // its list was switched off
         QVERIFY(mainWindow.findChildren<CompleterEditor *>().isEmpty());
     }
