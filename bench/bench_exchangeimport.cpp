@@ -5,19 +5,21 @@
 // - the row-by-row import: the same rows read from the exchange file and inserted one by one
 //   with statements prepared once, in one transaction, with the same durability as the engine's
 //   (the plainest honest per-row import).
-// Usage: bench_exchangeimport [folder] [diaryReports reports photos]
+// Usage: bench_exchangeimport [folder] [diaryReports reports photos | progress]
 // Without a shape it takes each of five in turn: a 5000-report diary and 50 reports x 20
 // photos, a 300-report diary and 200 reports x 5 photos, a 300-report diary and 50 reports
 // without photos (goal: import <= 2x the bulk copy), and a 300-report diary with 2,000 and with
 // 10,000 reports without photos (goals: import <= 3x the row-by-row import; 10,000 reports cost
-// <= 5.5x what 2,000 do; the import's working memory flat in the number of reports). Every goal
-// is printed beside its figure.
+// <= 5.5x what 2,000 do; the import's working memory flat in the number of reports), then the
+// progress box's share of the import of 2,000 reports as the window runs it (goal: <= 10 %; alone
+// with "progress" as the shape). Every goal is printed beside its figure.
 #include "benchsupport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavreportsynchronisation.h"
 #include "kavschema.h"
+#include "messageboxport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -471,6 +473,87 @@ const char *verdict(bool met)
 {
     return met ? "met" : "MISSED";
 }
+
+// The progress box's share of an import as the window runs it ("Austauschdatei importieren":
+// the box shown, its label and bar set as the reports go by, events run): the same import of
+// reports without photos with the desktop's progress dialog (drawn, offscreen) and with a port
+// whose progress draws nothing, in turns; the share is the difference of the medians over the
+// import with the box. Negative: below what the machine's noise lets measure.
+// False when a step failed.
+bool progressShare(const QString &folder, int diaryReports, int reports, double *share)
+{
+    const QString template_ = folder + QStringLiteral("/template.qk2");
+    const QString diary = folder + QStringLiteral("/Bench.qk2");
+    const QString exchange = folder + QStringLiteral("/Bench.2016-05-04T10-22-33.qkz");
+    if (!createFile(template_, KavSchema::DiaryCreateScript, [&](QSqlDatabase db) { return fillDiary(db, diaryReports); })
+        || !createFile(exchange, KAVReportSynchronisation::ExchangeSchema,
+                       [&](QSqlDatabase db) { return fillExchange(db, reports, 0, QByteArray(), QByteArray()); })) {
+        std::fprintf(stderr, "cannot create the files\n");
+        return false;
+    }
+    std::printf("progress box: diary of %d reports, exchange file of %d reports without photos, imported as the "
+                "window imports a chosen file, with the progress dialog and with a progress that draws nothing\n",
+                diaryReports, reports);
+    std::fflush(stdout);
+    ovx::UnattendedPort boxes;
+    ovx::AnsweringUserPort noBoxes;
+    const auto run = [&](ovx::UserPort &port) -> double {
+        QFile::remove(diary);
+        QFile::copy(template_, diary);
+        auto *document = new KAVDocument;
+        if (!document->openDocumentConnection(diary))
+            return -1;
+        document->setFilepath(diary);
+        document->models().setupMasterModels();
+        document->models().modelEntryAll()->reportDates();
+        ovx::UserPort::setInstance(&port);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            KAVReportSynchronisation engine(document);
+            bool masterData = false;
+            engine.importExchangeFile(exchange, masterData);
+        }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        ovx::UserPort::setInstance(nullptr);
+        QSqlQuery count(QStringLiteral("SELECT count(*) FROM entry"), document->connection());
+        const bool imported = count.next() && count.value(0).toInt() == diaryReports + reports;
+        count.finish();
+        delete document;
+        KAVDocument::closeDocumentConnection();
+        if (!imported)
+            std::fprintf(stderr, "not every report came in\n");
+        return imported ? ms : -1;
+    };
+    const int rounds = 5;
+    QVector<double> with, without;
+    for (int round = 0; round <= rounds; ++round) {
+        const bool boxFirst = round % 2 == 0;
+        const double first = run(boxFirst ? static_cast<ovx::UserPort &>(boxes) : noBoxes);
+        const double second = run(boxFirst ? static_cast<ovx::UserPort &>(noBoxes) : boxes);
+        if (first < 0 || second < 0)
+            return false;
+        const double withBox = boxFirst ? first : second;
+        const double withoutBox = boxFirst ? second : first;
+        std::printf("round %d: with the progress box %.0f ms, without %.0f ms%s\n", round + 1, withBox, withoutBox,
+                    round == 0 ? " (warming up)" : "");
+        std::fflush(stdout);
+        if (round > 0) {
+            with.append(withBox);
+            without.append(withoutBox);
+        }
+    }
+    std::sort(with.begin(), with.end());
+    std::sort(without.begin(), without.end());
+    const double withMs = with.at(with.size() / 2);
+    const double withoutMs = without.at(without.size() / 2);
+    for (const QString &file : {template_, diary, exchange})
+        QFile::remove(file);
+    std::printf("import with the progress box %.0f ms, without %.0f ms (medians of %d rounds)\n", withMs, withoutMs,
+                rounds);
+    *share = (withMs - withoutMs) / withMs;
+    return true;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -487,10 +570,11 @@ int main(int argc, char **argv)
         int photos;
     };
     QList<Shape> shapes;
-    if (args.size() > 2)
+    const bool onlyProgress = args.value(2) == QLatin1String("progress");
+    if (!onlyProgress && args.size() > 2)
         shapes << Shape{args.value(2).toInt(), args.value(3, QStringLiteral("50")).toInt(),
                         args.value(4, QStringLiteral("20")).toInt()};
-    else
+    else if (!onlyProgress)
         shapes << Shape{5000, 50, 20} << Shape{300, 200, 5} << Shape{300, 50, 0} << Shape{300, 2000, 0}
                << Shape{300, 10000, 0};
     QDir().mkpath(folder);
@@ -544,6 +628,15 @@ int main(int argc, char **argv)
                     "%lld MB\n",
                     working2000, working10000, verdict(flat), at2000.afterMB, at10000.afterMB);
         allMet = allMet && linear && flat;
+    }
+    if (args.size() <= 2 || onlyProgress) {
+        double share = 0;
+        if (!progressShare(folder, 300, 2000, &share))
+            return 1;
+        const bool met = share <= 0.10;
+        allMet = allMet && met;
+        std::printf("the progress box's share of the import of 2,000 reports: %.1f %% (goal <= 10 %%: %s)\n",
+                    100 * share, verdict(met));
     }
     std::printf("all goals: %s\n", allMet ? "met" : "NOT all met");
     std::printf("peak memory %ld MB\n", bench::peakKilobytes() / 1024);

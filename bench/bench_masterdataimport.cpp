@@ -24,7 +24,6 @@
 #include "woxcompanyimportdialog.h"
 #include "woxcompanyimportfieldassigndialog.h"
 #include "woxproject.h"
-#include "ovxstate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -623,7 +622,7 @@ Times woxDiaryCompanies(int companies, int roundCount)
         const bool stored = query.exec(QStringLiteral("SELECT COUNT(*) FROM company")) && query.next()
                             && query.value(0).toInt() == firms;
         query.finish();
-        setUserInputModified(false);
+        project.changes().clear();
         project.closeProject();
         return stored;
     };
@@ -690,7 +689,7 @@ Times woxAddressFile(int addresses, int roundCount)
         const bool stored = query.exec(QStringLiteral("SELECT COUNT(*) FROM company")) && query.next()
                             && query.value(0).toInt() == addresses;
         query.finish();
-        setUserInputModified(false);
+        project.changes().clear();
         project.closeProject();
         return stored;
     };

@@ -14,7 +14,6 @@
 #include "messageboxport.h"
 #include "dialogrunner.h"
 #include "kavschema.h"
-#include "ovxstate.h"
 #include "woxostreldataimport.h"
 #include "woxproject.h"
 
@@ -271,7 +270,7 @@ bool importOnce(const QString &folder, const QString &diary, int photos, qint64 
         ok = import.committed() && import.counts().newPhotos == photos && photoRows(project) == photos;
     }
     if (ok && updateMs) {
-        setUserInputModified(false);
+        project.changes().clear();
         timer.restart();
         WOXOstrelDataImport update(&project, nullptr);
         update.updateImport(false, 0, WOXOstrelDataImport::DiarySource);
@@ -290,14 +289,14 @@ bool importOnce(const QString &folder, const QString &diary, int photos, qint64 
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("change"));
-        setUserInputModified(false);
+        project.changes().clear();
         timer.restart();
         WOXOstrelDataImport update(&project, nullptr);
         update.updateImport(false, 0, WOXOstrelDataImport::DiarySource);
         *changedMs = timer.elapsed();
         ok = changed && update.committed() && update.counts().updatedDefects == defects;
     }
-    setUserInputModified(false);
+    project.changes().clear();
     project.closeProject();
     for (const QString &name : QDir(folder).entryList({QStringLiteral("import.*")}, QDir::Files))
         QFile::remove(folder + QLatin1Char('/') + name);

@@ -7,7 +7,6 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxsqlite.h"
-#include "ovxstate.h"
 #include "ovxoutputfile.h"
 #include "ovxworkingcopy.h"
 #include "userport.h"
@@ -841,7 +840,7 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
         return confirmed;
 
     // What a failed save must not let go: the work not yet in the file.
-    m_unsavedWork = m_saveFailed || userInputModified();
+    m_unsavedWork = m_saveFailed || m_changes.isChanged();
     m_valid = false;
     m_kind->tearDown(true);
     // A transaction still open is committed; one that cannot be leaves the file as it was.
@@ -966,7 +965,7 @@ ovx::SaveResult OvxDocumentLifecycle::failSave(const QString &message, bool crit
         m_kind->announceReopened();
         m_saveFailed = m_unsavedWork;
         // Whatever the listeners did with it on the reopen.
-        setUserInputModified(m_unsavedWork);
+        m_changes.set(m_unsavedWork);
     }
     QString text = message;
     if (reopened && fileUnchanged && !text.isEmpty()) {
@@ -1007,7 +1006,7 @@ ovx::SaveResult OvxDocumentLifecycle::finishSave()
     m_saved = true;
     m_saveFailed = false;
     m_kind->announceReopened();
-    setUserInputModified(false);
+    m_changes.clear();
     return m_kind->afterSave(committed);
 }
 

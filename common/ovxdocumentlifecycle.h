@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "durablefile.h"
+#include "ovxdocumentchanges.h"
 #include "filelock.h"
 #include "ovxdocumentresult.h"
 
@@ -133,6 +134,9 @@ public:
     bool isNew() const { return m_new; }
     bool isSaved() const { return m_saved; }
     bool isSample() const { return m_sample; }
+    // Whether the document holds work its file lacks; a save that succeeded clears it, the
+    // document sets it when it is created and opened.
+    OvxDocumentChanges &changes() const { return m_changes; }
     // A save failed since the document was opened, created or last saved: until a save
     // succeeds its work is in the working copy only, and whatever closes the document (exit,
     // close, new, open) asks first whether to keep it (askToKeepWork).
@@ -248,6 +252,8 @@ private:
     void endConnection();
 
     OvxDocumentKind *m_kind;
+    // Not part of the lifecycle's state: every part of the document marks it.
+    mutable OvxDocumentChanges m_changes;
     bool m_valid = false;
     bool m_new = true;
     bool m_saved = false;

@@ -18,7 +18,6 @@
 #include "kavspellingservice.h"
 #include "kavstartup.h"
 #include "kavwiring.h"
-#include "keypresseater.h"
 #include "myproxystyle.h"
 #include "ovxendrequests.h"
 #include "ovxstartup.h"
@@ -102,8 +101,6 @@ int main(int argc, char *argv[])
     window.openStartDocument(kavTakeStartDocument(QCoreApplication::arguments()));
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 
-    KeyPressEater keyWatcher;
-    app.installEventFilter(&keyWatcher);
     if (spelling)
         spelling->reportProblems();
     ensureTimeRecordingPersonsList();

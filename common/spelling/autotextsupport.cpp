@@ -1,7 +1,6 @@
 #include "autotextsupport.h"
 
 #include "windowport.h"
-#include "completereditor.h"
 #include "completerlists.h"
 #include "kavcompleter.h"
 #include "ovxwindowstate.h"
@@ -138,12 +137,8 @@ void showEmptyListHint(const CompleterProfile &profile)
     const ovx::Reply answer = ovx::WindowPort(ovxMainWindow()).ask(request);
     if (answer.checkBoxChecked)
         settings.setValue(profile.hintOffKey, true);
-    if (answer.customButton == 0) {
-        if (profile.openEditor)
-            profile.openEditor(ovxMainWindow());
-        else
-            openWordListEditor();
-    }
+    if (answer.customButton == 0)
+        profile.openEditor(ovxMainWindow());
 }
 
 } // namespace autotext

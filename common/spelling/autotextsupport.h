@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-struct CompleterProfile;
+class CompleterProfile;
 class QKeyEvent;
 class QRect;
 class QTextEdit;

@@ -4,6 +4,7 @@
 #include "completereditormodels.h"
 #include "dialogrunner.h"
 #include "kavcompleter.h"
+#include "kavcompleterprofile.h"
 #include "kavcompleterlineedit.h"
 #include "ovxwindowstate.h"
 #include "ovxwindowstaterestore.h"
@@ -73,7 +74,7 @@ void WordListEditor::setUpWidgets(const Widgets &widgets)
 
 void WordListEditor::load()
 {
-    runCompleterFieldsSetup();
+    m_profile->setUpFields();
     m_widgets.words->setModel(nullptr);
     m_words = nullptr;
     QList<CompleterInfo *> infos;
@@ -186,8 +187,7 @@ void WordListEditor::resetToDefaults()
         ovx::BoxButton::Ok | ovx::BoxButton::Cancel);
     if (answer != ovx::BoxButton::Ok)
         return;
-    if (m_profile->resetToFactoryLists)
-        m_profile->resetToFactoryLists();
+    m_profile->resetToFactoryLists();
     load();
     updateButtons();
 }
@@ -216,7 +216,7 @@ void WordListEditor::saveAndAccept()
         setCompleterTextsChanged(true);
     }
     settings.sync();
-    runCompleterFieldsSetup();
+    m_profile->setUpFields();
     accept();
 }
 
@@ -236,7 +236,7 @@ void WordListEditor::reject()
 }
 
 CompleterEditor::CompleterEditor(QWidget *parent)
-    : WordListEditor(CompleterProfile::kavdesk(), parent)
+    : WordListEditor(kavCompleterProfile(), parent)
     , ui(new Ui::CompleterEditorClass)
 {
     ui->setupUi(this);

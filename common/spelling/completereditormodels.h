@@ -8,7 +8,7 @@
 #include <QStringListModel>
 
 class CompleterStringListModel;
-struct CompleterProfile;
+class CompleterProfile;
 
 // One stored list as the editor holds it.
 class CompleterInfo : public QObject

@@ -16,12 +16,6 @@ QStringList &tabTitles()
     return titles;
 }
 
-std::function<void()> &fieldsSetup()
-{
-    static std::function<void()> setup;
-    return setup;
-}
-
 struct FactoryList {
     int regIdx;
     const char *table;
@@ -97,10 +91,10 @@ QString trMain(const char *text)
 
 } // namespace
 
-const CompleterProfile &CompleterProfile::kavdesk()
+const CompleterKeys &CompleterKeys::kavdesk()
 {
-    static const CompleterProfile profile = [] {
-        CompleterProfile p;
+    static const CompleterKeys keys = [] {
+        CompleterKeys p;
         p.languageKey = QStringLiteral("language");
         p.groupPattern = QStringLiteral("completer_%1");
         p.enabledKey = QStringLiteral("enabled");
@@ -113,23 +107,23 @@ const CompleterProfile &CompleterProfile::kavdesk()
         p.buttonIcon = QStringLiteral(":/KAVMainWindow/Resources/icon-completerbutton.png");
         p.registrationIndex = true;
         p.stampUpdateTime = true;
-        p.marksInput = true;
         p.editorGeometryGroup = QStringLiteral("Geometries/CompleterEditor");
         p.editorGeometryVersion = 3;
-        p.resetToFactoryLists = [] { initDefaultCompleterLists(false); };
         return p;
     }();
-    return profile;
+    return keys;
 }
 
-int completerLanguage(const CompleterProfile &profile)
+CompleterProfile::~CompleterProfile() = default;
+
+int completerLanguage(const CompleterKeys &keys)
 {
-    return ovx::storedLanguageCode(QSettings(), profile.languageKey);
+    return ovx::storedLanguageCode(QSettings(), keys.languageKey);
 }
 
-QString completerLanguageGroup(const CompleterProfile &profile)
+QString completerLanguageGroup(const CompleterKeys &keys)
 {
-    return profile.groupPattern.arg(completerLanguage(profile));
+    return keys.groupPattern.arg(completerLanguage(keys));
 }
 
 bool completerTextsChanged()
@@ -152,13 +146,13 @@ QString completerDisplayText(const QString &entry)
     return text;
 }
 
-QStringList readCompleterValues(QSettings &settings, const CompleterProfile &profile)
+QStringList readCompleterValues(QSettings &settings, const CompleterKeys &keys)
 {
     QStringList values;
-    const int size = settings.beginReadArray(profile.valuesKey);
+    const int size = settings.beginReadArray(keys.valuesKey);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
-        const QString text = settings.value(profile.entryKey).toString();
+        const QString text = settings.value(keys.entryKey).toString();
         if (!text.simplified().isEmpty())
             values << text;
     }
@@ -166,13 +160,13 @@ QStringList readCompleterValues(QSettings &settings, const CompleterProfile &pro
     return values;
 }
 
-void writeCompleterValues(QSettings &settings, const QStringList &values, const CompleterProfile &profile)
+void writeCompleterValues(QSettings &settings, const QStringList &values, const CompleterKeys &keys)
 {
-    settings.remove(profile.valuesKey);
-    settings.beginWriteArray(profile.valuesKey, values.size());
+    settings.remove(keys.valuesKey);
+    settings.beginWriteArray(keys.valuesKey, values.size());
     for (int i = 0; i < values.size(); ++i) {
         settings.setArrayIndex(i);
-        settings.setValue(profile.entryKey, values.at(i));
+        settings.setValue(keys.entryKey, values.at(i));
     }
     settings.endArray();
 }
@@ -254,15 +248,4 @@ void setReportTabTitles(const QStringList &titles)
 QString reportTabTitle(int index)
 {
     return tabTitles().value(index);
-}
-
-void setCompleterFieldsSetup(std::function<void()> setup)
-{
-    fieldsSetup() = std::move(setup);
-}
-
-void runCompleterFieldsSetup()
-{
-    if (fieldsSetup())
-        fieldsSetup()();
 }

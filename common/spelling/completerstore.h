@@ -1,18 +1,17 @@
 #pragma once
 // The stored word lists of the learning text fields, without widgets: their place in the
 // settings ("completer_<language>/<table>/<column>"), the factory lists, and the process-wide
-// flags, tab titles and fields setup that the word-list editor and the exchange read.
+// flags and tab titles that the word-list editor and the exchange read.
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 class QSettings;
 class QWidget;
 
-// What differs between the word lists of the two programs: the keys they are stored under, the
-// factory lists a new field gets, and what the fields and the word-list editor do around them.
-struct CompleterProfile {
+// Where a program keeps its word lists in the settings and the small differences in handling
+// them: the plain data that the lists, their editor and the exchange read.
+struct CompleterKeys {
     QString languageKey;        // setting holding the language number
     QString groupPattern;       // language group, %1 the language number
     QString enabledKey;
@@ -25,28 +24,42 @@ struct CompleterProfile {
     QString buttonIcon;         // icon of the autotext button
     bool registrationIndex = false; // lists carry "regIdx", which orders them in the editor
     bool stampUpdateTime = false;   // the editor writes "updateTime" into a saved list
-    bool marksInput = false;        // a chosen completion sets the user-input-modified flag
     QString editorGeometryGroup;    // where the word-list editor keeps its geometry
     int editorGeometryVersion = -1; // stored with it; -1 for none
-    // The factory list of one field, written when the field's list is first built; without it
-    // a new list writes all factory lists of the language once (initDefaultCompleterLists).
-    std::function<QStringList(int tableId, int columnId)> fieldFactoryList;
-    // The editor's "Zurücksetzen": replaces all lists of the language by the factory lists.
-    std::function<void()> resetToFactoryLists;
-    // "Autotexte bearbeiten" of the empty-list hint, over the window given (the main window);
-    // empty for kavdesk's lists, whose fields open the word-list editor (openWordListEditor,
-    // completereditor.h).
-    std::function<void(QWidget *window)> openEditor;
 
     // kavdesk's lists ("completer_<language>", lower-case keys, registration indexes).
-    static const CompleterProfile &kavdesk();
+    static const CompleterKeys &kavdesk();
 };
 
-// Language number the lists are stored under: setting "language" (the profile's key), default
+// The word lists of one program: their keys, and what the program does around them. Each
+// program has one, which lives as long as the program (kavCompleterProfile(),
+// woxCompleterProfile()); the lists, their fields and the word-list editor are given it.
+class CompleterProfile : public CompleterKeys
+{
+public:
+    explicit CompleterProfile(const CompleterKeys &keys) : CompleterKeys(keys) {}
+    virtual ~CompleterProfile();
+    CompleterProfile(const CompleterProfile &) = delete;
+    CompleterProfile &operator=(const CompleterProfile &) = delete;
+
+    // Gives the list of a new field its factory words before the list is first read (the
+    // field's group is tableGroup/columnGroup).
+    virtual void writeFactoryWords(const QString &tableGroup, const QString &columnGroup, int tableId,
+                                   int columnId) const = 0;
+    // The editor's "Zurücksetzen": replaces all lists of the language by the factory lists.
+    virtual void resetToFactoryLists() const = 0;
+    // "Autotexte bearbeiten" of the empty-list hint: the word-list editor over the window given.
+    virtual void openEditor(QWidget *window) const = 0;
+    // Registers the program's fields with their lists again: the word-list editor runs it before
+    // it loads and after it saves, and so does a settings load.
+    virtual void setUpFields() const = 0;
+};
+
+// Language number the lists are stored under: setting "language" (the keys' languageKey), default
 // the system locale's.
-int completerLanguage(const CompleterProfile &profile = CompleterProfile::kavdesk());
-// "completer_%1" (the profile's pattern) for the current language.
-QString completerLanguageGroup(const CompleterProfile &profile = CompleterProfile::kavdesk());
+int completerLanguage(const CompleterKeys &keys = CompleterKeys::kavdesk());
+// "completer_%1" (the keys' groupPattern) for the current language.
+QString completerLanguageGroup(const CompleterKeys &keys = CompleterKeys::kavdesk());
 
 // Set by every write of a word list; the cloud exchange of the lists reads and clears it.
 bool completerTextsChanged();
@@ -56,10 +69,10 @@ void setCompleterTextsChanged(bool changed);
 QString completerDisplayText(const QString &entry);
 
 // Reads the "values" array of the current group; blank entries (after simplifying) skipped.
-QStringList readCompleterValues(QSettings &settings, const CompleterProfile &profile = CompleterProfile::kavdesk());
+QStringList readCompleterValues(QSettings &settings, const CompleterKeys &keys = CompleterKeys::kavdesk());
 // Replaces the "values" array of the current group (size 0 for an empty list).
 void writeCompleterValues(QSettings &settings, const QStringList &values,
-                          const CompleterProfile &profile = CompleterProfile::kavdesk());
+                          const CompleterKeys &keys = CompleterKeys::kavdesk());
 
 // Writes one factory list (regIdx and values) into the current language's group.
 void writeDefaultCompleterList(int regIdx, const QString &tableGroup, const QString &columnGroup,
@@ -74,9 +87,3 @@ void ensureTimeRecordingPersonsList();
 // Titles of the report form's tabs, published by the form when it is built.
 void setReportTabTitles(const QStringList &titles);
 QString reportTabTitle(int index);
-
-// The main window's setupCompleterFields, installed by the window (which runs it only while a
-// main window is registered) and cleared when it goes; the word-list editor and a settings load
-// run it.
-void setCompleterFieldsSetup(std::function<void()> setup);
-void runCompleterFieldsSetup();

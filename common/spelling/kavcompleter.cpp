@@ -1,6 +1,7 @@
 #include "kavcompleter.h"
 
 #include "completerlists.h"
+#include "kavcompleterprofile.h"
 #include "kavcompleterlineedit.h"
 #include "kavcompletertextedit.h"
 
@@ -15,7 +16,7 @@
 
 KAVCompleter::KAVCompleter(int regIdx, const QString &tableName, int tableId, const QString &columnName,
                            int columnId, QObject *parent)
-    : KAVCompleter(CompleterProfile::kavdesk(), regIdx, tableName, tableId, columnName, columnId, parent)
+    : KAVCompleter(kavCompleterProfile(), regIdx, tableName, tableId, columnName, columnId, parent)
 {
 }
 
@@ -29,10 +30,7 @@ KAVCompleter::KAVCompleter(const CompleterProfile &profile, int regIdx, const QS
     , m_tableId(tableId)
     , m_columnId(columnId)
 {
-    if (profile.fieldFactoryList)
-        writeFieldFactoryList();
-    else
-        initDefaultCompleterLists(true);
+    profile.writeFactoryWords(m_tableName, m_columnName, m_tableId, m_columnId);
     readSettings();
     m_model = new QStringListModel(m_displayList, this);
     setModel(m_model);
@@ -80,28 +78,6 @@ void KAVCompleter::rebuildModel()
     // The completer deletes the model it owns when it gets a new one.
     m_model = new QStringListModel(m_displayList, this);
     setModel(m_model);
-}
-
-void KAVCompleter::writeFieldFactoryList()
-{
-    QSettings settings;
-    settings.beginGroup(completerLanguageGroup(*m_profile));
-    settings.beginGroup(m_tableName);
-    settings.beginGroup(m_columnName);
-    m_enabled = settings.value(m_profile->enabledKey, true).toBool();
-    // A list the user emptied keeps its array (size 0) and gets no factory words again.
-    if (!m_enabled || settings.childGroups().contains(m_profile->valuesKey))
-        return;
-    const QStringList words = m_profile->fieldFactoryList(m_tableId, m_columnId);
-    if (words.isEmpty())
-        return;
-    settings.endGroup();
-    settings.setValue(m_profile->tableIdKey, m_tableId);
-    settings.beginGroup(m_columnName);
-    settings.setValue(m_profile->enabledKey, m_enabled);
-    settings.setValue(m_profile->columnIdKey, m_columnId);
-    writeCompleterValues(settings, words, *m_profile);
-    setCompleterTextsChanged(true);
 }
 
 void KAVCompleter::readSettings()

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-struct CompleterProfile;
+class CompleterProfile;
 class QAbstractItemView;
 class QMouseEvent;
 class QStringListModel;
@@ -66,8 +66,6 @@ private:
     // A press outside the popup: the popup closes and the press goes on to the widget of the
     // field's window under it. False for a press inside the popup.
     bool passOnPressOutsidePopup(QAbstractItemView *list, QMouseEvent *press);
-    // The profile's factory list of this field, written when the field has no stored words yet.
-    void writeFieldFactoryList();
     // Changes made here since the last write. They are applied to the stored list as it is at
     // writing time, so two lists over the same group never drop each other's words.
     struct Change {

@@ -3,7 +3,6 @@
 #include "autotextsupport.h"
 #include "completerlists.h"
 #include "kavcompleter.h"
-#include "ovxstate.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
@@ -105,8 +104,6 @@ void KAVCompleterLineEdit::showCompletions()
 void KAVCompleterLineEdit::insertCompletion(const QString &completion_in)
 {
     setText(m_completer ? m_completer->fullEntry(completion_in) : completion_in);
-    if (!m_completer || m_completer->profile().marksInput)
-        setUserInputModified(true);
 }
 
 void KAVCompleterLineEdit::focusInEvent(QFocusEvent *event)

@@ -3,7 +3,6 @@
 #include "autotextsupport.h"
 #include "completerlists.h"
 #include "kavcompleter.h"
-#include "ovxstate.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -80,8 +79,6 @@ void KAVCompleterTextEdit::showCompletions()
 void KAVCompleterTextEdit::insertCompletion(const QString &completion)
 {
     autotext::replaceParagraphStart(this, m_completer ? m_completer->fullEntry(completion) : completion);
-    if (!m_completer || m_completer->profile().marksInput)
-        setUserInputModified(true);
 }
 
 void KAVCompleterTextEdit::focusInEvent(QFocusEvent *event)

@@ -4,7 +4,6 @@
 
 #include "dialogrunner.h"
 #include "kavspellcheckercompletertextedit.h"
-#include "ovxstate.h"
 #include "ui_kavrichtextedit.h"
 
 #include <QTextBlock>
@@ -101,10 +100,8 @@ void KAVRichTextEdit::setForegroundColor()
 {
     undoLearnedEntry();
     const QColor colour = ovx::chooseColor(this, ui->textedit->textColor(), QString());
-    if (colour.isValid()) {
+    if (colour.isValid())
         applyBrush(colour, false);
-        setUserInputModified(true);
-    }
     ui->textedit->setFocus();
 }
 

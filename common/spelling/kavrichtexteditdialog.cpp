@@ -2,7 +2,6 @@
 
 #include "kavrichtextedit.h"
 #include "kavspellcheckercompletertextedit.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 
 #include <QDataWidgetMapper>
@@ -93,7 +92,6 @@ void KAVRichTextEditDialog::slotAccepted()
     KAVSpellCheckerCompleterTextEdit *edit = m_richTextEdit->editor();
     edit->setHtml(reduced(edit->toHtml()));
     edit->repaint();
-    setUserInputModified(true);
     m_mapper->submit();
     accept();
 }

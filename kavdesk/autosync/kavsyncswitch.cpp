@@ -4,7 +4,7 @@
 #include "kavsyncswitchhost.h"
 #include "kavcloudfolders.h"
 #include "ovxdocfiles.h"
-#include "ovxstate.h"
+#include "kavdocument.h"
 #include "userport.h"
 
 #include <QCursor>
@@ -168,7 +168,7 @@ bool KAVSyncSwitch::start(bool quiet)
     if (QFileInfo::exists(cloudPath) && !settleExistingCloudCopy(path, cloud, &reopened))
         return false;
 
-    if (!reopened && userInputModified()) {
+    if (!reopened && diaryChanged()) {
         ovx::Message request = message(ovx::BoxIcon::Question, tr("Dokument geändert"),
                                        tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
                                        nullptr);
@@ -194,11 +194,12 @@ bool KAVSyncSwitch::start(bool quiet)
                               tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie automatische "
                                  "Synchronisation konnte für das Dokument\n%1\nnicht eingeschaltet werden.\n")
                                   .arg(native(path)));
-            // The changes are still unsaved: the flag stays.
+            // The changes are still unsaved and stay marked.
             return false;
         }
         m_host.addRecentFile(path);
-        setUserInputModified(false);
+        if (KAVDocument *diary = m_host.document())
+            diary->changes().clear();
     }
     if (!reopened) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -389,7 +390,7 @@ bool KAVSyncSwitch::stop(bool askUser)
     const QDateTime cloudTime = OvxDocFiles::modifiedSeconds(cloudPath);
     const QDateTime lastSync = m_sync.lastSyncTime(path);
     const bool cloudChanged = lastSync.isValid() ? lastSync < cloudTime : localTime < cloudTime;
-    const bool localChanged = userInputModified() || (lastSync.isValid() && localTime != lastSync);
+    const bool localChanged = diaryChanged() || (lastSync.isValid() && localTime != lastSync);
     if (cloudChanged) {
         int choice = 0; // take the cloud version
         if (localChanged) {
@@ -415,7 +416,7 @@ bool KAVSyncSwitch::stop(bool askUser)
                             {tr("Änderungen jetzt speichern"), tr("Änderungen später speichern")},
                             {ovx::BoxRole::Yes, ovx::BoxRole::No});
             // Changes saved before need no question.
-            if (userInputModified() && port.ask(request).customButton == 0) {
+            if (diaryChanged() && port.ask(request).customButton == 0) {
                 const ovx::SaveResult saved =
                     m_host.submitEdits() ? m_host.saveDiary(QString()) : ovx::SaveResult::Cancelled;
                 m_host.diaryStateChanged();
@@ -459,6 +460,13 @@ bool KAVSyncSwitch::stop(bool askUser)
     if (askUser)
         ovx::information(port, title, offText);
     return true;
+}
+
+bool KAVSyncSwitch::diaryChanged()
+{
+    const bool submitted = m_host.submitEdits();
+    KAVDocument *diary = m_host.document();
+    return !submitted || (diary && diary->changes().isChanged());
 }
 
 QString KAVSyncSwitch::firstImport(const QString &cloudPath)

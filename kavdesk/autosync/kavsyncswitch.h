@@ -42,6 +42,9 @@ private:
     // The steps of start around an existing cloud copy; false to stop there. *reopened: the
     // cloud copy was taken and the diary opened anew.
     bool settleExistingCloudCopy(const QString &path, const QString &cloud, bool *reopened);
+    // The edits on screen go into the diary first: whether it then holds work its file lacks
+    // (true also when they could not be written: they wait to be saved).
+    bool diaryChanged();
 
     KAVAutoSync &m_sync;
     KAVSyncSwitchHost &m_host;

@@ -10,7 +10,6 @@
 #include "ovxdates.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
-#include "ovxstate.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -378,7 +377,7 @@ bool KAVAudioPlayer::deleteDictation()
         return false;
     }
     m_model->setData(m_audioIdIndex, 0, Qt::EditRole);
-    setUserInputModified(true);
+    m_document->changes().mark();
     return true;
 }
 
@@ -386,7 +385,7 @@ void KAVAudioPlayer::finishWithOk()
 {
     if (textChanged()) {
         m_model->setData(m_textIndex, m_textEdit->toHtml(), Qt::EditRole);
-        setUserInputModified(true);
+        m_document->changes().mark();
         if (m_played) {
             QSqlQuery update(m_document->connection());
             update.prepare(QStringLiteral("UPDATE audio SET recording_status = :newStatus WHERE id = :audioId"));

@@ -16,7 +16,6 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
-#include "ovxstate.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -356,7 +355,7 @@ void KAVEntrySelectorWidget4Audio::deleteDictations()
     if (count < 0)
         return;
     if (count > 0) {
-        setUserInputModified(true);
+        m_document->changes().mark();
         // Saving need not offer a clean-up for these again.
         m_document->images().resetDeletionCount();
     }

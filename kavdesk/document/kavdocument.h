@@ -23,6 +23,7 @@
 //   backups()      KAVDocumentBackups      the diary's backups and the settings backups
 //   ids()          KAVTableIds             row ids from the id generator
 //   upgrade()      KAVDocumentUpgrade      opening's schema upgrade and data repairs, their marks
+//   changes()      OvxDocumentChanges      whether the diary holds work its file lacks
 // Operations on the open diary and what the user is told go through the document's user port.
 #include <QHash>
 #include <QObject>
@@ -87,6 +88,11 @@ public:
     KAVDocumentBackups &backups() const { return *m_backups; }
     KAVTableIds &ids() const { return *m_ids; }
     KAVDocumentUpgrade &upgrade() const { return *m_upgrade; }
+    // Marked when a row is written to the working copy (every model of the document marks it,
+    // and a bracket rolled back takes its marks back) and by the operations that write past the
+    // models; cleared by create, open without recovered work, a save and a discard. Closing,
+    // New and Open ask to save while it is set.
+    OvxDocumentChanges &changes() const { return m_lifecycle.changes(); }
 
     // What the document tells and asks the user, its opening and saving too, goes through this
     // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
@@ -101,7 +107,7 @@ public:
 
     bool isValid() const { return m_lifecycle.isValid(); }
     bool isNew() const { return m_lifecycle.isNew(); }
-    // True in every state; the main window decides by the user-input-modified flag.
+    // True in every state; the main window decides by changes().
     bool isModified() const { return true; }
     QString filepath() const { return m_lifecycle.filePath(); }
     // Names the diary file of the open working copy (create and open set it; tests that attach a

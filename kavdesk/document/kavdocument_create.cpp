@@ -14,7 +14,6 @@
 #include "kavdocumentshell.h"
 #include "kavschema.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxlanguagecode.h"
 #include "userport.h"
 
@@ -137,7 +136,7 @@ bool KAVDocument::create()
     emit documentOpened(this);
 
     writeFactoryCompleterLists();
-    setUserInputModified(false);
+    changes().clear();
     marks().clear();
     attachments().setDocumentsChanged(false);
     return true;

@@ -13,7 +13,6 @@
 
 #include "kavconstants.h"
 #include "kavdocumentshell.h"
-#include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
@@ -214,7 +213,7 @@ bool KAVDocument::setUp(const QString &filePath, bool recovered)
     }
     meta().fileVersion();
     // Recovered work is unsaved work: closing asks to save it.
-    setUserInputModified(moved || recovered);
+    changes().set(moved || recovered);
     attachments().setDocumentsChanged(false);
     // A failed repair is rolled back and reported; the diary is usable without it.
     upgrade().repairData();
@@ -231,7 +230,7 @@ void KAVDocument::announceOpened(bool recovered)
     emit documentOpened(this);
     // Recovered work is unsaved work, whatever the listeners did with the flag.
     if (recovered)
-        setUserInputModified(true);
+        changes().mark();
 }
 
 void KAVDocument::tearDown(bool announce)

@@ -5,7 +5,7 @@
 #include "kavdocumentmodels.h"
 
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
+#include "ovxdocumentchanges.h"
 
 namespace {
 const QString KeyField = QStringLiteral("key");
@@ -39,16 +39,19 @@ QVariant KAVDocumentMeta::metaValue(const QString &key)
     return row < 0 ? QVariant() : metaModel()->valueAt(row, ValueField);
 }
 
-void KAVDocumentMeta::writeMeta(const QString &key, const QVariant &value)
+bool KAVDocumentMeta::writeMeta(const QString &key, const QVariant &value)
 {
     if (!metaModel())
-        return;
+        return false;
+    // The program's own records change nothing the user would save; who writes a change of the
+    // user's marks it.
+    const OvxChangesKept kept(m_document.changes());
     const int row = metaRow(key);
     if (row >= 0)
         metaModel()->setValueAt(row, ValueField, value);
     else
         metaModel()->appendRow({{KeyField, key}, {ValueField, value}});
-    metaModel()->submitAllFetched();
+    return metaModel()->submitAllFetched();
 }
 
 void KAVDocumentMeta::fileVersion()
@@ -66,6 +69,7 @@ void KAVDocumentMeta::setFileVersion(const QString &version)
 {
     if (!metaModel())
         return;
+    const OvxChangesKept kept(m_document.changes());
     metaModel()->fetchAll();
     for (int row = 0; row < metaModel()->rowCount(); ++row) {
         if (metaModel()->valueAt(row, KeyField).toString() == FileVersionKey)
@@ -81,10 +85,9 @@ QString KAVDocumentMeta::velmoraDatabasePath()
 
 void KAVDocumentMeta::setVelmoraDatabasePath(const QString &path)
 {
-    if (!metaModel())
-        return;
-    writeMeta(VelmoraDatabasePathKey, path);
-    setUserInputModified(true);
+    // The link to Velmora's project is the user's choice: written, it changes the diary.
+    if (metaModel() && writeMeta(VelmoraDatabasePathKey, path))
+        m_document.changes().mark();
 }
 
 void KAVDocumentMeta::clearVelmoraDatabasePath()
@@ -94,7 +97,6 @@ void KAVDocumentMeta::clearVelmoraDatabasePath()
         return;
     metaModel()->removeRows(row, 1);
     metaModel()->submitAllFetched();
-    setUserInputModified(true);
 }
 
 QDateTime KAVDocumentMeta::masterDataImportVersion()

@@ -25,7 +25,7 @@ public:
     // The version the document holds for the diary, without writing it (create, open).
     void setFileVersionText(const QString &version) { m_fileVersion = version; }
     void setFileVersion(const QString &version);
-    // The path of the Velmora project linked to the diary; a change marks the user's input.
+    // The path of the Velmora project linked to the diary; a change written changes the diary.
     QString velmoraDatabasePath();
     void setVelmoraDatabasePath(const QString &path);
     void clearVelmoraDatabasePath();
@@ -44,8 +44,9 @@ private:
     // Row of a meta key, -1 when missing; the meta model is fetched first.
     int metaRow(const QString &key);
     QVariant metaValue(const QString &key);
-    // Writes the key's value (appending the row when missing) and submits the meta model.
-    void writeMeta(const QString &key, const QVariant &value);
+    // Writes the key's value (appending the row when missing) and submits the meta model; the
+    // diary's changed state stays as it was. False when it was not written.
+    bool writeMeta(const QString &key, const QVariant &value);
 
     KAVDocument &m_document;
     QString m_fileVersion;

@@ -353,6 +353,72 @@ QString KAVDocumentModels::richTextOf(const QString &text)
 KAVDocumentModels::RichTexts::RichTexts() = default;
 KAVDocumentModels::RichTexts::~RichTexts() = default;
 
+namespace {
+// A text whose HTML form is one paragraph of its characters, escaped, each line break a <br />:
+// no white space but single spaces between other characters and single line breaks between
+// lines of text, and only characters the HTML round trip keeps as they are (no control, format
+// or surrogate characters, no other kind of space). Any other text takes the document's way.
+bool isSimpleParagraph(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = chars[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\n')) {
+            if (i == 0 || i == size - 1)
+                return false;
+            const QChar before = chars[i - 1];
+            const QChar after = chars[i + 1];
+            if (before == QLatin1Char(' ') || before == QLatin1Char('\n') || after == QLatin1Char(' ')
+                || after == QLatin1Char('\n'))
+                return false;
+            continue;
+        }
+        if (c.unicode() < 0x80) {
+            if (c.unicode() < 0x21 || c.unicode() == 0x7f)
+                return false;
+            continue;
+        }
+        if (c.isSpace() || c.isSurrogate() || c.unicode() == 0xfffc)
+            return false;
+        // Right-to-left text keeps to the document, which may mark the paragraph's direction.
+        if (c.direction() != QChar::DirL && c.direction() != QChar::DirON && c.direction() != QChar::DirEN
+            && c.direction() != QChar::DirES && c.direction() != QChar::DirET && c.direction() != QChar::DirCS
+            && c.direction() != QChar::DirNSM)
+            return false;
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool KAVDocumentModels::RichTexts::learnParagraph()
+{
+    // The frame of a one-paragraph text as this document writes it, learnt from a probe.
+    const QString probe = QStringLiteral("x");
+    const QString tail = QStringLiteral("</p></body></html>");
+    const QString html = convertedIn(*m_document, probe);
+    if (!html.endsWith(probe + tail))
+        return false;
+    m_paragraphHead = html.left(html.size() - probe.size() - tail.size());
+    m_paragraphTail = tail;
+    return true;
+}
+
 QString KAVDocumentModels::RichTexts::of(const QString &text)
 {
     auto found = m_converted.constFind(text);
@@ -365,10 +431,41 @@ QString KAVDocumentModels::RichTexts::of(const QString &text)
         // Nothing of one text is to be undone by the next.
         m_document->setUndoRedoEnabled(false);
         prepareConversion(*m_document);
+        m_paragraphKnown = learnParagraph();
     }
     // Texts repeat within a few reports (empty ones above all); a run over many reports of texts
     // of their own keeps no more than a few of them.
     if (m_converted.size() >= 256)
         m_converted.clear();
+    if (m_paragraphKnown && isSimpleParagraph(text)) {
+        // What the document would write, without building it.
+        QString html;
+        html.reserve(m_paragraphHead.size() + text.size() + text.size() / 4 + m_paragraphTail.size());
+        html += m_paragraphHead;
+        for (const QChar c : text) {
+            switch (c.unicode()) {
+            case '\n':
+                html += QLatin1String("<br />");
+                break;
+            case '&':
+                html += QLatin1String("&amp;");
+                break;
+            case '<':
+                html += QLatin1String("&lt;");
+                break;
+            case '>':
+                html += QLatin1String("&gt;");
+                break;
+            case '"':
+                html += QLatin1String("&quot;");
+                break;
+            default:
+                html += c;
+                break;
+            }
+        }
+        html += m_paragraphTail;
+        return m_converted.insert(text, html).value();
+    }
     return m_converted.insert(text, convertedIn(*m_document, text)).value();
 }

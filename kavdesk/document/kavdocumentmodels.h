@@ -61,7 +61,9 @@ public:
     // escaped) without paragraph margins.
     static QString richTextOf(const QString &text);
     // The same for a run over many texts (most of them equal, empty above all): each distinct
-    // text is converted once, with one document for all, the results kept while it lives.
+    // text is converted once, with one document for all, the results kept while it lives; a
+    // text of one simple paragraph (most report texts) is written into the paragraph frame that
+    // document gives, the same HTML without parsing and writing a document.
     class RichTexts
     {
     public:
@@ -72,8 +74,13 @@ public:
         QString of(const QString &text);
 
     private:
+        bool learnParagraph();
         QHash<QString, QString> m_converted;
         std::unique_ptr<QTextDocument> m_document;
+        // A text of one simple paragraph is written into the frame the document gives it.
+        bool m_paragraphKnown = false;
+        QString m_paragraphHead;
+        QString m_paragraphTail;
     };
 
     // The twenty category models of a report, created together on the first request.

@@ -1,6 +1,7 @@
 #include "kavdocumenttransactions.h"
 
 #include "kavdocument.h"
+#include "ovxdocumentchanges.h"
 #include "ovxsqlerror.h"
 #include "kavsqlexec.h"
 #include "kavsqltablemodel.h"
@@ -12,8 +13,10 @@ using KavSql::execLogged;
 bool KAVDocumentTransactions::begin()
 {
     bool ok = true;
-    if (m_depth == 0)
+    if (m_depth == 0) {
+        m_changedAtBegin = m_document.changes().isChanged();
         ok = execLogged(m_document.connection(), KavSql::BeginStatement);
+    }
     ++m_depth;
     return ok;
 }
@@ -31,9 +34,13 @@ bool KAVDocumentTransactions::end()
     if (m_rollbackPending) {
         m_rollbackPending = false;
         execLogged(m_document.connection(), KavSql::RollbackStatement);
+        m_document.changes().set(m_changedAtBegin);
         return false;
     }
-    return execLogged(m_document.connection(), KavSql::CommitStatement);
+    if (execLogged(m_document.connection(), KavSql::CommitStatement))
+        return true;
+    m_document.changes().set(m_changedAtBegin);
+    return false;
 }
 
 bool KAVDocumentTransactions::rollback()
@@ -49,6 +56,8 @@ bool KAVDocumentTransactions::rollback()
     }
     m_rollbackPending = false;
     m_statements.clear();
+    // Nothing written in the bracket reached the file: its marks go with it.
+    m_document.changes().set(m_changedAtBegin);
     return execLogged(m_document.connection(), KavSql::RollbackStatement);
 }
 

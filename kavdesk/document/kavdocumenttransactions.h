@@ -27,7 +27,9 @@ public:
     KAVDocumentTransactions &operator=(const KAVDocumentTransactions &) = delete;
 
     // Only the outermost pair executes "BEGIN EXCLUSIVE TRANSACTION" and "COMMIT TRANSACTION".
-    // Each returns false when the statement it executed failed.
+    // Each returns false when the statement it executed failed. A bracket that does not reach
+    // the file (rolled back, or its commit failed) leaves the document's changes() as it found
+    // them.
     bool begin();
     bool end();
     int depth() const { return m_depth; }
@@ -73,5 +75,7 @@ private:
     QSqlError m_operationError;
     bool m_rollbackPending = false;
     int m_depth = 0;
+    // Whether the document was changed when the outermost bracket began.
+    bool m_changedAtBegin = false;
     OvxStatementCache m_statements;
 };

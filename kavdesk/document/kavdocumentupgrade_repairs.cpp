@@ -11,7 +11,6 @@
 #include "kavallentrytablemodel.h"
 #include "kavdatarepair.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 
@@ -37,7 +36,7 @@ bool KAVDocumentUpgrade::repairData()
             ok = m_document.reports().freezeCompaniesOfEntry(row);
         }
         if (ok)
-            setUserInputModified(true);
+            m_document.changes().mark();
     }
     // A diary that records its checks was repaired and is as the repairs left it.
     const bool checked = m_checksRecorded;

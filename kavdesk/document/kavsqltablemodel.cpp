@@ -443,13 +443,18 @@ bool KAVSqlTableModel::inOneTransaction(const std::function<bool()> &work)
 {
     // Inside an open bracket of the document the outer transaction decides.
     const bool own = !m_document || m_document->transactions().depth() == 0;
+    const bool changed = m_document && m_document->changes().isChanged();
     const QSqlDatabase db = database();
     bool ok = !own || runStatement(db, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
     ok = ok && work();
     if (own && ok)
         ok = runStatement(db, QStringLiteral("COMMIT TRANSACTION"));
-    if (!ok && own)
+    if (!ok && own) {
         runStatement(db, QStringLiteral("ROLLBACK TRANSACTION"));
+        // What was written is taken back, and so are its marks.
+        if (m_document)
+            m_document->changes().set(changed);
+    }
     return ok;
 }
 
@@ -543,10 +548,17 @@ bool KAVSqlTableModel::insertRowIntoTable(const QSqlRecord &values)
             return false;
         }
     }
-    return QSqlTableModel::insertRowIntoTable(values);
+    return markWritten(QSqlTableModel::insertRowIntoTable(values));
 }
 
 bool KAVSqlTableModel::updateRowInTable(int row, const QSqlRecord &values)
 {
-    return m_settling || QSqlTableModel::updateRowInTable(row, values);
+    return m_settling || markWritten(QSqlTableModel::updateRowInTable(row, values));
+}
+
+bool KAVSqlTableModel::markWritten(bool written)
+{
+    if (written && m_document)
+        m_document->changes().mark();
+    return written;
 }

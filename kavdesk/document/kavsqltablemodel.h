@@ -1,7 +1,8 @@
 #pragma once
 // The table model through which kavdesk reads and writes every table of the open diary: rows
 // and fields addressed by field name and id, values converted to the column kinds that the
-// document records, and the whole result fetched before rows are counted or scanned.
+// document records, and the whole result fetched before rows are counted or scanned. Every row
+// it writes to the working copy marks its document changed.
 // Topics: kavsqltablemodel.cpp (access), kavsqltablemodel_values.cpp (conversions),
 // kavsqltablemodel_display.cpp (cells shown and edited, cell editors),
 // kavsqltablemodel_dnd.cpp (row drag and drop).
@@ -245,6 +246,9 @@ protected:
     bool deleteRowFromTable(int row) override;
 
 private:
+    // A row written to the working copy changes the document (a bracket rolled back later takes
+    // the mark back); gives written on.
+    bool markWritten(bool written);
     // hasPendingChange for a row known to exist.
     bool hasPendingChangeAt(int row) const;
     bool hasCompanyIdOfKindInt() const;

@@ -142,13 +142,13 @@ bool KAVSqlTableModel::deleteRowFromTable(int row)
         return false;
     const QVariant idValue = valueAt(row, IdField, Qt::EditRole);
     if (idValue.isNull() || !m_linkedCleanups.contains(idValue.toInt()))
-        return QSqlTableModel::deleteRowFromTable(row);
+        return markWritten(QSqlTableModel::deleteRowFromTable(row));
     const int id = idValue.toInt();
     const int entryId = m_linkedCleanups.value(id);
     // The scheduled clean-up stays until the rows are read again: a removal written in a
     // transaction that is rolled back later is still pending, and so is its clean-up.
     const bool ok = inOneTransaction(
-        [&] { return QSqlTableModel::deleteRowFromTable(row) && cleanUpLinkedData(id, entryId); });
+        [&] { return markWritten(QSqlTableModel::deleteRowFromTable(row)) && cleanUpLinkedData(id, entryId); });
     if (!ok)
         reloadLinkedModels(entryId);
     return ok;

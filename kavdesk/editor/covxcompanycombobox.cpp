@@ -10,9 +10,7 @@
 #include "kavhelpers.h"
 #include "kavitemdelegate.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxerrorboxes.h"
-#include "ovxwindowstate.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -52,33 +50,25 @@ void COvxCompanyComboBox::setEditorKind(int kind)
 
 void COvxCompanyComboBox::slot_selectedCompanyChanged(int index)
 {
-    if (index != 0)
-        setUserInputModified(true);
-    else if (m_document)
+    if (index == 0 && m_document)
         createEntry(KAVCompanyDialog::Choice::Company);
 }
 
 void COvxCompanyComboBox::slot_selectedPersonChanged(int index)
 {
-    if (index != 0)
-        setUserInputModified(true);
-    else if (m_document)
+    if (index == 0 && m_document)
         createEntry(KAVCompanyDialog::Choice::Person);
 }
 
 void COvxCompanyComboBox::slot_selectedEntryChanged(int index)
 {
-    if (index != 0)
-        setUserInputModified(true);
-    else if (m_document)
+    if (index == 0 && m_document)
         createEntry(KAVCompanyDialog::Choice::PersonOrCompany);
 }
 
 void COvxCompanyComboBox::createEntry(KAVCompanyDialog::Choice choice)
 {
     KAVCompanyDialog dialog(choice, this);
-    // What is typed there reaches the diary only when stored below.
-    setNoDocumentInput(&dialog);
     if (ovx::execDialog(&dialog) != QDialog::Accepted) {
         // "Neu..." stays current, so the cell keeps its value: nothing changed.
         setEditable(true);
@@ -112,7 +102,6 @@ void COvxCompanyComboBox::createEntry(KAVCompanyDialog::Choice choice)
         if (choice != KAVCompanyDialog::Choice::PersonOrCompany)
             m_document->marks().setMasterDataChanged();
     }
-    setUserInputModified(true);
 }
 
 int COvxCompanyComboBox::storeEntry(int list, const QString &company, const QString &name, const QString &type)

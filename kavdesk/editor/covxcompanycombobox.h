@@ -26,7 +26,7 @@ signals:
 
 public slots:
     // Item 0 runs the dialog for a company (mode 1), a person (mode 2) or either (mode 3);
-    // any other item only marks user input.
+    // any other item is the choice the cell writes.
     void slot_selectedCompanyChanged(int index);
     void slot_selectedPersonChanged(int index);
     void slot_selectedEntryChanged(int index);

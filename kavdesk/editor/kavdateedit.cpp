@@ -2,8 +2,6 @@
 
 #include "windowport.h"
 #include "kavfieldbutton.h"
-#include "kavuserinput.h"
-#include "ovxwindowstate.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -29,8 +27,6 @@ KAVDateEdit::KAVDateEdit(QWidget *parent)
     m_calendar->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     m_calendar->setWindowTitle(toolTip().isEmpty() ? tr("Datum auswählen") : toolTip());
     m_calendar->installEventFilter(this);
-    // Keys there only move through the calendar; a date clicked marks itself.
-    setNoDocumentInput(m_calendar);
     connect(m_calendar, &QCalendarWidget::clicked, this, &KAVDateEdit::takeClickedDate);
 }
 
@@ -131,10 +127,7 @@ void KAVDateEdit::togglePopup(bool checked)
 
 void KAVDateEdit::takeClickedDate(const QDate &date)
 {
-    const QString before = text();
     setDate(date);
-    if (text() != before)
-        setUserInputModified(true);
     m_calendar->hide();
 }
 

@@ -22,8 +22,7 @@ public:
     QDate optionalDate();
     // The cell editor's name of optionalDate().
     QDate dateOrNull() { return optionalDate(); }
-    // Shows the date in the display format (a null date as today). A date clicked in the
-    // calendar marks user input modified when it changes the text; this does not.
+    // Shows the date in the display format (a null date as today).
     void setDate(const QDate &date);
 
     // The date a text stands for: two-digit years are 2000 to 2099, and a date with a year

@@ -5,7 +5,6 @@
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "kaventrywidget.h"
-#include "kavuserinput.h"
 #include "ovxpiemenu.h"
 #include "ui_kaventrylistwidget.h"
 #include "ovxwindowstate.h"
@@ -52,8 +51,7 @@ KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
 {
     ui->setupUi(this);
     connect(ui->tableViewEntriesAll, &QAbstractItemView::clicked, this, &KAVEntryListWidget::announceClickedFirstRow);
-    // Keys here move between reports; the list has no editors.
-    setNoDocumentInput(this);
+    // The list has no editors: keys here move between reports.
     KAVTableView *table = ui->tableViewEntriesAll;
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAddButtonVisible(false);

@@ -12,7 +12,6 @@
 #include "kaventrywidget.h"
 #include "kavhelpers.h"
 #include "kavsqlexec.h"
-#include "kavuserinput.h"
 #include "ovxhelpers.h"
 #include "ovxerrorboxes.h"
 
@@ -133,7 +132,7 @@ void KAVEntryReportActions::finishReport()
     if (ok) {
         if (doc->transactions().end()) {
             // The diary changed by a click: closing it must ask before this is lost.
-            setUserInputModified(true);
+            doc->changes().mark();
         } else {
             reportSqlError(tr("Der Bericht konnte nicht abgeschlossen werden."), doc->connection().lastError());
             reports()->revertAll();
@@ -171,7 +170,7 @@ void KAVEntryReportActions::actionDelete()
 
     m_form->actionGoto(-1);
     if (doc->reports().deleteEntry(row)) {
-        setUserInputModified(true);
+        doc->changes().mark();
         emit doc->showUserIds(doc);
     }
     KAVAllEntryTableModel *all = reports();
@@ -195,7 +194,7 @@ void KAVEntryReportActions::actionCopy()
     m_form->actionGoto(-1);
     const int copy = doc->reports().copyEntry(row);
     if (copy >= 0) {
-        setUserInputModified(true);
+        doc->changes().mark();
         emit doc->showUserIds(doc);
         showReport(entryIdAt(copy));
         return;

@@ -11,7 +11,6 @@
 #include "kaventryreportrules.h"
 #include "kaventrywidget.h"
 #include "kavtextinputdialog.h"
-#include "kavuserinput.h"
 
 #include <QIcon>
 #include <QSettings>
@@ -72,7 +71,7 @@ void KAVEntryReportActions::actionEntryChangeUID()
         // The installation's user id follows only an author that reached the file.
         if (writeProjectAndReports(tr("Der Autor des Berichts konnte nicht geändert werden."))) {
             KavEntryRules::applyUidChange(KavEntryRules::afterAuthorChange(setting, initial, entered), entered);
-            setUserInputModified(true);
+            doc->changes().mark();
             emit doc->showUserIds(doc);
         }
     }

@@ -13,7 +13,6 @@
 #include "kaventrynumberdialogs.h"
 #include "kaventryreportrules.h"
 #include "kaventrywidget.h"
-#include "kavuserinput.h"
 #include "ovxerrorboxes.h"
 
 #include <QSqlError>
@@ -140,7 +139,7 @@ int KAVEntryReportActions::actionNew()
         showReport(shown);
         return -1;
     }
-    setUserInputModified(true);
+    doc->changes().mark();
     emit doc->showUserIds(doc);
     showReport(entryId);
     return m_form->currentRow();
@@ -171,7 +170,7 @@ void KAVEntryReportActions::actionInsert()
         showReport(shown);
         return;
     }
-    setUserInputModified(true);
+    doc->changes().mark();
     emit doc->showUserIds(doc);
     showReport(entryId);
 }
@@ -198,5 +197,5 @@ void KAVEntryReportActions::actionAlterNumber()
     const bool written = writeProjectAndReports(tr("Die Nummer des Berichts konnte nicht geändert werden."));
     showReport(entryId);
     if (written)
-        setUserInputModified(true);
+        doc->changes().mark();
 }

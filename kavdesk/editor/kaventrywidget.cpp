@@ -114,12 +114,6 @@ KAVEntryWidget::KAVEntryWidget(QWidget *parent)
     updateGui();
 
     connectGrids();
-    connect(ui->entrydataConstructionMaterialSample, &QCheckBox::stateChanged, this,
-            &KAVEntryWidget::slot_entrydataConstructionMaterialSample_stateChanged);
-    connect(ui->entrydataPrintNotice, &QCheckBox::stateChanged, this,
-            &KAVEntryWidget::slot_entrydataPrintNotice_stateChanged);
-    connect(ui->entrydataPrintTelephoneNotice, &QCheckBox::stateChanged, this,
-            &KAVEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged);
     connect(ui->pushButtonSave, &QPushButton::clicked, this, &KAVEntryWidget::actionSubmit);
     const QList<QPair<QPushButton *, void (KAVEntryWidget::*)()>> printButtons{
         {ui->pbPrintTimeRecording, &KAVEntryWidget::slot_pbPrintTimeRecordingClicked},

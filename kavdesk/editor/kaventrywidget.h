@@ -148,10 +148,6 @@ private slots:
     void slot_entrydataTelephoneNotice_addButtonClicked();
     void slot_entrydataConcern_addButtonClicked();
     void slot_entrydataEquipment_addButtonClicked();
-    // The check boxes mark user input; the mapper stores their state.
-    void slot_entrydataConstructionMaterialSample_stateChanged(int state);
-    void slot_entrydataPrintNotice_stateChanged(int state);
-    void slot_entrydataPrintTelephoneNotice_stateChanged(int state);
     // The list printouts of the current report's categories.
     void slot_pbPrintDfcyListClicked();
     void slot_pbPrintObstructionListClicked();

@@ -12,7 +12,6 @@
 #include "kavservices.h"
 #include "kaventrywidgetgrids.h"
 #include "kavspellcheckercompletertextedit.h"
-#include "kavuserinput.h"
 #include "ovxerrorboxes.h"
 
 #include <QHeaderView>
@@ -50,7 +49,6 @@ QList<KAVSqlTableModel *> KAVEntryWidget::reportModels(int entryId) const
 
 void KAVEntryWidget::actionGoto(int row, int tab)
 {
-    const bool userInput = userInputModified();
     KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
 
     if (m_currentRow != -1 && reports) {
@@ -103,7 +101,6 @@ void KAVEntryWidget::actionGoto(int row, int tab)
     m_modified = false;
     updateGui();
     emit currentRowChanged(m_currentRow);
-    setUserInputModified(userInput);
 }
 
 void KAVEntryWidget::bindReportTexts()
@@ -281,12 +278,8 @@ void KAVEntryWidget::actionRevert()
 
 void KAVEntryWidget::showSettledReport()
 {
-    // Filling the fields again is no input of the user's.
-    if (m_mapper) {
-        const bool userInput = userInputModified();
+    if (m_mapper)
         m_mapper->setCurrentRow(m_currentRow);
-        setUserInputModified(userInput);
-    }
     m_modified = false;
     updateGui();
 }
@@ -301,6 +294,8 @@ bool KAVEntryWidget::actionAskForSubmit()
     if (!m_mapper || !m_document || m_currentRow == -1)
         return true;
     setFormFocus();
+    // A field changed while it had no focus (a completion, a colour) hands its value over too.
+    m_mapper->submit();
     return !m_modified || actionSubmit();
 }
 
@@ -327,6 +322,7 @@ void KAVEntryWidget::gotoListRow(int row)
         // A cell editor or field still open hands its value over first: only then is it known
         // whether the report was changed.
         setFormFocus();
+        m_mapper->submit();
         if (m_modified && !actionSubmit()) {
             // The report stays shown with its edits; the list selects it again.
             emit listRowSelected(m_currentRow);

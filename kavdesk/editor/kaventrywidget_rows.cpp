@@ -18,7 +18,6 @@
 #include "kavphotoservice.h"
 #include "kavreporteditorservice.h"
 #include "kavservices.h"
-#include "kavuserinput.h"
 
 #include <QPixmap>
 
@@ -107,21 +106,6 @@ void KAVEntryWidget::slot_entrydataConcern_addButtonClicked()
 void KAVEntryWidget::slot_entrydataEquipment_addButtonClicked()
 {
     appendRow(entrygrids::Equipment);
-}
-
-void KAVEntryWidget::slot_entrydataConstructionMaterialSample_stateChanged(int)
-{
-    setUserInputModified(true);
-}
-
-void KAVEntryWidget::slot_entrydataPrintNotice_stateChanged(int)
-{
-    setUserInputModified(true);
-}
-
-void KAVEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged(int)
-{
-    setUserInputModified(true);
 }
 
 void KAVEntryWidget::printList(KAVListKind listKind)
@@ -258,8 +242,9 @@ void KAVEntryWidget::synchronise()
         return;
     const QString title = tr("Automatische Synchronisation");
     const QString question = tr("Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren fortsetzen?");
-    if (userInputModified()
-        && ovx::question(this, title, question, ovx::BoxButton::Yes | ovx::BoxButton::No) == ovx::BoxButton::No)
+    // The report's edits are written first: they are what the question is about.
+    const bool changed = !actionAskForSubmit() || m_document->changes().isChanged();
+    if (changed && ovx::question(this, title, question, ovx::BoxButton::Yes | ovx::BoxButton::No) == ovx::BoxButton::No)
         return;
 
     KAVCloudSync *sync = m_mainWindow->cloudSync();

@@ -10,7 +10,6 @@
 #include "opener.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "privatetemp.h"
 
@@ -252,7 +251,7 @@ void KAVFileLineEdit::completer_clicked()
     }
     if (storeDocument(path, content)) {
         m_changeState = DocumentInserted;
-        setUserInputModified(true);
+        m_owner->changes().mark();
         m_owner->attachments().setDocumentsChanged(true);
         updateButtons();
     }

@@ -60,10 +60,11 @@ QTime KAVTimeEdit::readTime(const QTime &fallback)
 
 void KAVTimeEdit::queueWarning()
 {
-    // One warning for all the reads of one operation (leaving the field, then saving).
-    if (m_warningQueued)
+    // One warning per typed text: leaving the field and then saving read it twice.
+    if (m_warningQueued || text() == m_warnedText)
         return;
     m_warningQueued = true;
+    m_warnedText = text();
     QPointer<KAVTimeEdit> field(this);
     QPointer<QWidget> window(this->window());
     QTimer::singleShot(0, qApp, [field, window] {
@@ -84,6 +85,7 @@ bool KAVTimeEdit::isUnfinished() const
 
 void KAVTimeEdit::markUnfinished()
 {
+    m_warnedText.clear();
     // Digits that are no time yet ("73") are shown in red rather than read as another time.
     QPalette colours = palette();
     colours.setColor(QPalette::Text, isUnfinished() ? QColor(Qt::red) : QApplication::palette(this).color(QPalette::Text));

@@ -42,11 +42,12 @@ private:
     void markUnfinished();
     void queueWarning();
 
-
     COvxTimeValidator *m_validator;
     QToolButton *m_pickerButton;
     KAVTimePickerWidget *m_picker;
     // The time the field last showed or read; invalid for an empty field.
     QTime m_accepted;
     bool m_warningQueued = false;
+    // The text last warned about; cleared when the text changes.
+    QString m_warnedText;
 };

@@ -1,8 +1,6 @@
 #include "kavtimepickerwidget.h"
 
 #include "kavtimeedit.h"
-#include "kavuserinput.h"
-#include "ovxwindowstate.h"
 #include "ui_kavtimepickerwidget.h"
 
 
@@ -13,8 +11,6 @@ KAVTimePickerWidget::KAVTimePickerWidget(KAVTimeEdit *parent)
     ui->setupUi(this);
     connect(ui->pushButtonOK, &QPushButton::clicked, this, &KAVTimePickerWidget::takeTime);
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &KAVTimePickerWidget::reject);
-    // Keys here only press its buttons; OK marks the time it hands back.
-    setNoDocumentInput(this);
     for (int hour = 0; hour < 24; ++hour)
         m_hourButtons << findChild<QPushButton *>(QStringLiteral("pb_hour%1").arg(hour));
     for (int minute = 0; minute < 60; minute += 5)
@@ -101,5 +97,4 @@ void KAVTimePickerWidget::takeTime()
 {
     emit okClicked(m_time);
     accept();
-    setUserInputModified(true);
 }

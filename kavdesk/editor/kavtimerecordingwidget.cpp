@@ -10,7 +10,6 @@
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavtimerecordingrows.h"
-#include "kavuserinput.h"
 #include "ui_kavtimerecordingwidget.h"
 
 #include <QDebug>
@@ -221,7 +220,6 @@ void KAVTimeRecordingWidget::slotCalculateTotalHours()
 void KAVTimeRecordingWidget::dataChangedHandler(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     m_modified = true;
-    setUserInputModified(true);
     // A new person count changes the hours the times give (or empties them without times).
     if (topLeft == bottomRight && topLeft.column() == m_model->fieldIndex(PersonCountField)) {
         KAVTimeRecordingRows rows(m_model, m_workforceId);
@@ -264,7 +262,6 @@ void KAVTimeRecordingWidget::takeRows()
     m_personCount = rows.personCount();
     m_personTypes = rows.personTypes();
     accept();
-    setUserInputModified(true);
 }
 
 void KAVTimeRecordingWidget::reject()

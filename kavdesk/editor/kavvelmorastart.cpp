@@ -14,7 +14,6 @@
 #include "ovxlanguage.h"
 #include "ovxdocfiles.h"
 #include "ovxraiseserver.h"
-#include "ovxstate.h"
 #include "winregkey.h"
 
 #include <QCoreApplication>
@@ -118,7 +117,6 @@ QString linkExistingProject(QWidget *form, KAVDocument *document, const QString 
     if (check != 0)
         return QString();
     document->meta().setVelmoraDatabasePath(project);
-    setUserInputModified(true);
     return project;
 }
 } // namespace
@@ -292,7 +290,6 @@ void start(QWidget *form, KAVDocument *document, ovx::Launcher &launcher)
             if (project.isEmpty())
                 return;
             document->meta().setVelmoraDatabasePath(project);
-            setUserInputModified(true);
             launch(launcher, ConnectMode::CreateAndImport, program, project, diary);
         } else if (answer.customButton == 1) {
             const QString project = linkExistingProject(form, document, folder, false);

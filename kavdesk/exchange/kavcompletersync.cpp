@@ -25,13 +25,13 @@ const QString SyncTimeKey = QStringLiteral("syncCompleter/lastSyncCompleter");
 
 QString localGroup(int language)
 {
-    return CompleterProfile::kavdesk().groupPattern.arg(language);
+    return CompleterKeys::kavdesk().groupPattern.arg(language);
 }
 
 // The texts of one cloud array (prefix ends in "values/"), in index order, up to its size.
 QStringList cloudArray(const QSettings::SettingsMap &map, const QString &prefix)
 {
-    const QString entry = CompleterProfile::kavdesk().entryKey;
+    const QString entry = CompleterKeys::kavdesk().entryKey;
     bool sized = false;
     const int size = map.value(prefix + QStringLiteral("size")).toInt(&sized);
     QMap<int, QString> byIndex;
@@ -183,11 +183,11 @@ bool KAVCompleterSync::mergeCloudFile(const QString &folder)
         return false;
     }
 
-    const CompleterProfile &profile = CompleterProfile::kavdesk();
-    const QString valuesPart = QLatin1Char('/') + profile.valuesKey + QLatin1Char('/');
+    const CompleterKeys &listKeys = CompleterKeys::kavdesk();
+    const QString valuesPart = QLatin1Char('/') + listKeys.valuesKey + QLatin1Char('/');
     const QString sizeEnd = valuesPart + QStringLiteral("size");
     const QRegularExpression entryKey(QStringLiteral("^(.*)") + QRegularExpression::escape(valuesPart)
-                                      + QStringLiteral("\\d+/") + QRegularExpression::escape(profile.entryKey)
+                                      + QStringLiteral("\\d+/") + QRegularExpression::escape(listKeys.entryKey)
                                       + QLatin1Char('$'));
     QSettings settings;
     for (const auto &language : languages()) {
@@ -224,7 +224,7 @@ bool KAVCompleterSync::mergeCloudFile(const QString &folder)
                 const QString list = entry.captured(1);
                 mergedArray = list + valuesPart;
                 settings.beginGroup(list);
-                QStringList texts = readCompleterValues(settings, profile);
+                QStringList texts = readCompleterValues(settings, listKeys);
                 QSet<QString> known(texts.begin(), texts.end());
                 bool added = false;
                 for (const QString &text : cloudArray(map, cloudPrefix + mergedArray)) {
@@ -235,7 +235,7 @@ bool KAVCompleterSync::mergeCloudFile(const QString &folder)
                     }
                 }
                 if (added) {
-                    writeCompleterValues(settings, texts, profile);
+                    writeCompleterValues(settings, texts, listKeys);
                     m_listsChanged = true;
                 }
                 settings.endGroup();

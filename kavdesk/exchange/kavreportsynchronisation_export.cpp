@@ -14,7 +14,6 @@
 #include "opener.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
-#include "ovxstate.h"
 #include "privatetemp.h"
 
 #include <QCoreApplication>
@@ -198,7 +197,7 @@ void KAVReportSynchronisation::exportMasterDataByMail()
 
 void KAVReportSynchronisation::exportDatabaseByMail()
 {
-    if (!prepareExport(true, true, userInputModified()))
+    if (!prepareExport(true, true, document->changes().isChanged()))
         return;
     if (m_host && m_host->sendSynchronisationMail(document, document->filepath(), KAVSyncMailContent::Diary))
         document->marks().clear();
@@ -292,7 +291,7 @@ bool KAVReportSynchronisation::exportMasterDataToUsb()
 
 void KAVReportSynchronisation::exportDatabaseToDevice(Device device)
 {
-    if (!prepareExport(false, true, userInputModified()))
+    if (!prepareExport(false, true, document->changes().isChanged()))
         return;
     if (device == Device::SdCard ? exportDatabaseToSdCard() : exportDatabaseToUsb())
         document->marks().clear();

@@ -10,7 +10,6 @@
 #include "kavexchangefilecheck.h"
 #include "kavexchangehost.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,7 +219,7 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
     clearResults();
     // What came in is in the working copy only: closing the diary asks to save it.
     if (reportsIn || anyMasterData)
-        setUserInputModified(true);
+        document->changes().mark();
     emit document->showUserIds(document);
 }
 
@@ -298,7 +297,7 @@ KAVReportSynchronisation::FileImportResult KAVReportSynchronisation::importExcha
         }
     }
     if (!saved && (reportsIn || fileMasterData))
-        setUserInputModified(true);
+        document->changes().mark();
     clearResults();
     emit document->showUserIds(document);
     if (outcome == ImportOutcome::OpenFailed || outcome == ImportOutcome::MasterDataFailed || databaseErrors

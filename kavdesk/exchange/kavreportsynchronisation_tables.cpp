@@ -180,14 +180,21 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
         if (nextRowId <= 0)
             return -1;
     }
-    // The columns written, as found in the query's rows, and whether an empty one becomes "".
-    QVector<int> columns;
-    QVector<bool> emptyText;
-    if (!rows.isEmpty()) {
+    // The columns written, as found in the query's rows (whose columns each table reads in one
+    // order), and whether an empty one becomes "".
+    struct Columns {
+        QVector<int> positions;
+        QVector<bool> emptyText;
+    };
+    static QHash<const char *, Columns> known;
+    auto columns = known.constFind(copy.written);
+    if (columns == known.constEnd() && !rows.isEmpty()) {
+        Columns found;
         for (const QString &column : written) {
-            columns.append(rows.first().indexOf(column));
-            emptyText.append(emptyTexts.contains(column));
+            found.positions.append(rows.first().indexOf(column));
+            found.emptyText.append(emptyTexts.contains(column));
         }
+        columns = known.insert(copy.written, found);
     }
     int count = 0;
     QHash<int, int> positions; // rows numbered per table kind
@@ -209,8 +216,8 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
         QHash<QString, QVariant> fields;
         fields.insert(EntryIdField, newId);
         for (int i = 0; i < written.size(); ++i) {
-            QVariant value = row.value(columns.at(i));
-            if (value.isNull() && emptyText.at(i))
+            QVariant value = row.value(columns->positions.at(i));
+            if (value.isNull() && columns->emptyText.at(i))
                 value = QStringLiteral("");
             fields.insert(written.at(i), value);
         }

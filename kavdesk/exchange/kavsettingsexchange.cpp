@@ -673,7 +673,7 @@ private:
 // list changed.
 bool storeWordLists(QSettings &settings, const SettingsFileContent &content, bool restoreBackup)
 {
-    const CompleterProfile &profile = CompleterProfile::kavdesk();
+    const CompleterKeys &keys = CompleterKeys::kavdesk();
     if (restoreBackup) {
         for (const int code : settingsExchangeLanguageCodes())
             settings.remove(QStringLiteral("completer_%1").arg(code));
@@ -681,9 +681,9 @@ bool storeWordLists(QSettings &settings, const SettingsFileContent &content, boo
             settings.setValue(entry.key, entry.value);
         return true;
     }
-    const QString valuesPart = QLatin1Char('/') + profile.valuesKey + QLatin1Char('/');
+    const QString valuesPart = QLatin1Char('/') + keys.valuesKey + QLatin1Char('/');
     const QRegularExpression entryKey(QStringLiteral("^(.+)") + QRegularExpression::escape(valuesPart)
-                                      + QStringLiteral("(\\d+)/") + QRegularExpression::escape(profile.entryKey)
+                                      + QStringLiteral("(\\d+)/") + QRegularExpression::escape(keys.entryKey)
                                       + QLatin1Char('$'));
     const QString sizeEnd = valuesPart + QStringLiteral("size");
     // The file's words of each list in the order of their numbers.
@@ -706,8 +706,8 @@ bool storeWordLists(QSettings &settings, const SettingsFileContent &content, boo
     bool changed = false;
     for (const QString &list : qAsConst(lists)) {
         settings.beginGroup(list);
-        const bool stored = settings.contains(profile.valuesKey + QStringLiteral("/size"));
-        QStringList words = readCompleterValues(settings, profile);
+        const bool stored = settings.contains(keys.valuesKey + QStringLiteral("/size"));
+        QStringList words = readCompleterValues(settings, keys);
         QSet<QString> known(words.begin(), words.end());
         bool added = false;
         for (const QString &word : fileWords.value(list)) {
@@ -718,7 +718,7 @@ bool storeWordLists(QSettings &settings, const SettingsFileContent &content, boo
             added = true;
         }
         if (added || !stored) {
-            writeCompleterValues(settings, words, profile);
+            writeCompleterValues(settings, words, keys);
             changed = true;
         }
         settings.endGroup();
@@ -797,7 +797,6 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup, ovx::
         return false;
     }
     storeSettingsFileContent(content, restoreBackup);
-    runCompleterFieldsSetup();
     kavSetCompanyColumnWidthsChanged(true);
     if (settingsLoadedHandler())
         settingsLoadedHandler()();

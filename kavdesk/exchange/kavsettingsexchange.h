@@ -52,7 +52,8 @@ bool readSettingsExchangeFile(ovx::UserPort &port, bool restoreBackup, const Set
 // language the program runs in, known type words and field names); otherwise one message says
 // what is wrong in which line and nothing is stored. A load merges each word list of the file
 // into the stored one (their union, without doubles); in restore mode the word lists of every
-// language are rebuilt from the file alone.
+// language are rebuilt from the file alone. The caller registers the fields with their lists
+// again afterwards (CompleterProfile::setUpFields).
 bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup, ovx::UserPort &port);
 
 // Runs after every successful load: the parts of the program that keep settings in memory

@@ -2,7 +2,7 @@
 
 #include "windowport.h"
 #include "covxcategoryprintouts.h"
-#include "covxfirmlist.h"
+#include "covxcompanychecklist.h"
 #include "covxlistchoices.h"
 #include "covxmangelprintout.h"
 #include "covxprintoutequipment.h"

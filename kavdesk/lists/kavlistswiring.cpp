@@ -1,7 +1,7 @@
 #include "kavlistswiring.h"
 
 #include "covxmangellistedialog.h"
-#include "covxprintfirmlist.h"
+#include "covxcompanylistprintout.h"
 #include "covxprintout.h"
 #include "covxprintoutformblatt.h"
 #include "dialogrunner.h"

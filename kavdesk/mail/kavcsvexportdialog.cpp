@@ -1,7 +1,7 @@
 #include "kavcsvexportdialog.h"
 
 #include "windowport.h"
-#include "covxfirmlist.h"
+#include "covxcompanychecklist.h"
 #include "covxlistchoices.h"
 #include "kavcsvexport.h"
 #include "kavdateedit.h"

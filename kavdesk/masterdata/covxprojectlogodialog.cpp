@@ -5,7 +5,6 @@
 #include "kavdocumenttransactions.h"
 #include "kavdocumentimages.h"
 #include "kavhelpers.h"
-#include "kavuserinput.h"
 #include "ovxerrorboxes.h"
 
 #include <QCoreApplication>
@@ -49,7 +48,7 @@ public:
     {
         reportSqlError(doing, error);
     }
-    void markModified() override { setUserInputModified(true); }
+    void markModified() override { m_document.changes().mark(); }
 
 private:
     KAVDocument &m_document;

@@ -7,7 +7,6 @@
 #include "kavdocumentupgrade.h"
 #include "kavhelpers.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
@@ -313,7 +312,7 @@ void KAVCompanyImportOvxDialog::slot_pbImport_clicked()
         reject();
         return;
     }
-    setUserInputModified(true);
+    m_document->changes().mark();
     kavReportImport(this, tr("Firmen-Import"), ImportIcon, writer.added(), 0);
     accept();
 }

@@ -6,7 +6,6 @@
 #include "kavcompanylistimport.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
-#include "kavuserinput.h"
 #include "ovxaddressfile.h"
 #include "ovxhelpers.h"
 #include "ui_kavcompanyimportselectdialog.h"
@@ -268,7 +267,7 @@ void KAVCompanyImportSelectDialog::slot_pbImport_clicked()
         reject();
         return;
     }
-    setUserInputModified(true);
+    m_document->changes().mark();
     kavReportImport(this, tr("Import von Adressen"), QString(), import.added(), import.cutFields());
     accept();
 }

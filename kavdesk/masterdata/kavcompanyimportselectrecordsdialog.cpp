@@ -2,8 +2,8 @@
 
 #include "windowport.h"
 #include "kavcompanylistimport.h"
+#include "kavdocument.h"
 #include "kavhelpers.h"
-#include "kavuserinput.h"
 #include "ovxaddressfile.h"
 #include "ovxhelpers.h"
 #include "ui_kavcompanyimportselectrecordsdialog.h"
@@ -223,7 +223,7 @@ void KAVCompanyImportSelectRecordsDialog::slot_pbImport_clicked()
         reject();
         return;
     }
-    setUserInputModified(true);
+    m_document->changes().mark();
     kavReportImport(this, tr("Import von Adressen"), ImportIcon, import.added(), import.cutFields());
     accept();
 }

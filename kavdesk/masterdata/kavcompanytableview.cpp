@@ -1,7 +1,6 @@
 #include "kavcompanytableview.h"
 
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 
 namespace {
 // The persons every new diary starts with (Bauherr, Bauleitung, Architekt).
@@ -24,6 +23,5 @@ bool KAVCompanyTableView::edit(const QModelIndex &index, EditTrigger trigger, QE
         if (isPresetPerson(id) && index.column() == table->fieldIndex(QStringLiteral("type")))
             return false;
     }
-    setUserInputModified(true);
     return QAbstractItemView::edit(index, trigger, event);
 }

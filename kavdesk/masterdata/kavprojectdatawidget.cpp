@@ -12,7 +12,6 @@
 #include "kavimportselectdialog.h"
 #include "kavspellcheckerhighlighter.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ui_kavprojectdatawidget.h"
 #include "ovxerrorboxes.h"
 #include "ovxwindowstaterestore.h"
@@ -132,7 +131,6 @@ void KAVProjectDataWidget::showTab(int tab)
 int KAVProjectDataWidget::exec()
 {
     setListFilters(true);
-    m_savedInputFlag = userInputModified();
     updatePrintButton();
     return ovx::execDialog(this, [this] { return QDialog::exec(); });
 }
@@ -175,7 +173,6 @@ void KAVProjectDataWidget::reject()
     setFormat2Widgets();
     loadCompanyFormat1();
     setFormat1Widgets();
-    setUserInputModified(m_savedInputFlag);
     saveGeometryAndColumnWidths();
     actionRevert();
     QDialog::reject();
@@ -246,7 +243,6 @@ void KAVProjectDataWidget::actionRevert()
             combos.at(i)->setCurrentIndex(companyRowOfId(m_addressModel, id));
         }
     }
-    m_checkBoxSnapshot = checkBoxSnapshot();
     m_formSnapshot = formSnapshot();
     setListFilters(false);
     kavResetCompanyListSorts();
@@ -262,10 +258,28 @@ bool KAVProjectDataWidget::actionSubmit()
     const bool nameChanged =
         kav->valueById(ProjectRowId, NameField, Qt::EditRole).toString() != ui->lineEditProjectname->text();
     bool textChanged = nameChanged;
+    // Only a value the form changed is written: an empty field over a NULL the diary holds, an
+    // unticked box over 0, is no change of the diary.
+    auto store = [&](const QString &field, const QVariant &value) {
+        const QVariant stored = kav->valueById(ProjectRowId, field, Qt::EditRole);
+        bool same = false;
+        switch (value.userType()) {
+        case QMetaType::Bool:
+            same = stored.toBool() == value.toBool();
+            break;
+        case QMetaType::Int:
+            same = stored.toInt() == value.toInt();
+            break;
+        default:
+            same = stored.toString() == value.toString();
+        }
+        if (!same)
+            kav->setValueById(ProjectRowId, field, value);
+        return !same;
+    };
     auto storeText = [&](const QString &field, const QString &text) {
-        if (!textChanged)
-            textChanged = kav->valueById(ProjectRowId, field, Qt::EditRole).toString() != text;
-        kav->setValueById(ProjectRowId, field, text);
+        if (store(field, text))
+            textChanged = true;
     };
 
     m_document->transactions().begin();
@@ -284,19 +298,30 @@ bool KAVProjectDataWidget::actionSubmit()
         const QString formerName = kav->valueById(ProjectRowId, NameField, Qt::EditRole).toString();
         if (nameChanged && ui->lineEditHeadlineLeft->text() == formerName)
             ui->lineEditHeadlineLeft->setText(ui->lineEditProjectname->text());
-        kav->setValueById(ProjectRowId, NameField, ui->lineEditProjectname->text());
+        store(NameField, ui->lineEditProjectname->text());
         for (const LineColumn &text : LineTexts)
             storeText(column(text.column), ((*ui).*(text.edit))->text());
         storeText(QStringLiteral("projectaddress"), ui->te_projectaddress->toPlainText());
         storeText(QStringLiteral("projectdescription"), ui->te_projectdescription->toPlainText());
-        kav->setValueById(ProjectRowId, QStringLiteral("display_empty_categories"),
-                          ui->checkBoxEmptyCategories->isChecked());
+        store(QStringLiteral("display_empty_categories"), ui->checkBoxEmptyCategories->isChecked());
         for (const FlagColumn &flag : SheetFlags)
-            kav->setValueById(ProjectRowId, column(flag.column), ((*ui).*(flag.box))->isChecked());
+            store(column(flag.column), ((*ui).*(flag.box))->isChecked());
         const QList<QComboBox *> combos = participantCombos();
-        for (int i = 0; i < combos.size(); ++i)
-            kav->setValueById(ProjectRowId, column(ParticipantColumns[i]),
-                              companyIdAtRow(m_addressModel, combos.at(i)->currentIndex()));
+        // No participant is 0; a -1 or NULL the diary holds means the same and becomes 0 only
+        // when the row is written for a change of the user's.
+        QList<QPair<QString, int>> noneWritten;
+        for (int i = 0; i < combos.size(); ++i) {
+            const QString field = column(ParticipantColumns[i]);
+            const int id = companyIdAtRow(m_addressModel, combos.at(i)->currentIndex());
+            if (id > 0 || kav->valueById(ProjectRowId, field, Qt::EditRole).toInt() > 0)
+                store(field, id);
+            else
+                noneWritten.append({field, id});
+        }
+        if (kav->isDirty()) {
+            for (const auto &none : noneWritten)
+                store(none.first, none.second);
+        }
         if (!kav->submitAll()) {
             ok = false;
             error = kav->lastError();
@@ -318,10 +343,6 @@ bool KAVProjectDataWidget::actionSubmit()
 
     if (m_document->marks().companyListsEdited() || textChanged)
         m_document->marks().setMasterDataChanged(true);
-    const quint64 snapshot = checkBoxSnapshot();
-    if (snapshot != m_checkBoxSnapshot)
-        setUserInputModified(true);
-    m_checkBoxSnapshot = snapshot;
     m_formSnapshot = formSnapshot();
     setListFilters(false);
     if (nameChanged)
@@ -340,6 +361,15 @@ void KAVProjectDataWidget::reloadModels()
     }
 }
 
+void KAVProjectDataWidget::remindOfProjectName()
+{
+    if (ui->lineEditHeadlineLeft->text() == ui->lineEditProjectname->text())
+        return;
+    ovx::information(this, tr("Projektname"),
+                     tr("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"),
+                     ovx::BoxButton::Ok);
+}
+
 quint64 KAVProjectDataWidget::checkBoxSnapshot() const
 {
     quint64 snapshot = 0;
@@ -349,15 +379,6 @@ quint64 KAVProjectDataWidget::checkBoxSnapshot() const
             snapshot |= 1;
     }
     return snapshot;
-}
-
-void KAVProjectDataWidget::remindOfProjectName()
-{
-    if (ui->lineEditHeadlineLeft->text() == ui->lineEditProjectname->text())
-        return;
-    ovx::information(this, tr("Projektname"),
-                     tr("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"),
-                     ovx::BoxButton::Ok);
 }
 
 QStringList KAVProjectDataWidget::formSnapshot() const
@@ -390,9 +411,6 @@ bool KAVProjectDataWidget::submitWhileRunning(OvxPendingChanges::Use use)
     if (!actionSubmit())
         return false;
     setListFilters(true);
-    // What is written now stays written after a later Cancel, which must not take back the
-    // user-input mark the write set.
-    m_savedInputFlag = m_savedInputFlag || userInputModified();
     return true;
 }
 
@@ -415,7 +433,6 @@ void KAVProjectDataWidget::sl_importCompanyData()
         return;
     KAVImportSelectDialog choice(m_document, this);
     ovx::execDialog(&choice);
-    m_savedInputFlag = m_savedInputFlag || userInputModified();
 }
 
 void KAVProjectDataWidget::updatePrintButton()

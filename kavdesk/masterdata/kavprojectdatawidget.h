@@ -62,7 +62,7 @@ public slots:
     // dialog stays open.
     void accept() override;
     // Cancel, Escape and the title bar's close button: reads the formats, the form and the
-    // lists back and puts the user-input mark back to its state when the run began.
+    // lists back (what printing or an import wrote meanwhile stays written).
     void reject() override;
 
 protected slots:
@@ -103,10 +103,11 @@ protected:
 
 private:
     // kavprojectdatawidget.cpp
-    quint64 checkBoxSnapshot() const;
     // Live rows only, or live and archived rows; the lists are read again with the filter.
     void setListFilters(bool liveOnly);
     void updatePrintButton();
+    // The check boxes' states, one bit each.
+    quint64 checkBoxSnapshot() const;
     // What the form shows: its texts, check boxes and participants.
     QStringList formSnapshot() const;
     // The form or a list holds what is not written yet.
@@ -149,8 +150,6 @@ private:
     KAVSqlTableModel *m_listModel1 = nullptr;
     KAVSqlTableModel *m_listModel2 = nullptr;
     AllCompanyModel *m_addressModel = nullptr;
-    bool m_savedInputFlag = true;
-    quint64 m_checkBoxSnapshot = 0;
     // The form as last read or written.
     QStringList m_formSnapshot;
 };

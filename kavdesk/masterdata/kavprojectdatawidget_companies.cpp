@@ -12,7 +12,6 @@
 #include "kavhelpers.h"
 #include "kavsettingsexchange.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ui_kavprojectdatawidget.h"
 
 #include <QHeaderView>
@@ -112,7 +111,6 @@ void KAVProjectDataWidget::appendCompany1()
     m_document->models().appendCompany1(QStringLiteral(""));
     ovx::WindowPort port(this);
     KAVDocument::showDataProtectionNotice(port);
-    setUserInputModified(true);
     m_document->marks().setCompanyListsEdited(true);
 }
 
@@ -124,7 +122,6 @@ void KAVProjectDataWidget::appendCompany2()
     m_document->models().appendCompany2();
     ovx::WindowPort port(this);
     KAVDocument::showDataProtectionNotice(port);
-    setUserInputModified(true);
     m_document->marks().setCompanyListsEdited(true);
 }
 
@@ -141,7 +138,6 @@ void KAVProjectDataWidget::removeCompany1()
             return;
         m_listModel1->removeRow(selected.first().row());
     }
-    setUserInputModified(true);
     m_document->marks().setCompanyListsEdited(true);
 }
 

@@ -6,7 +6,6 @@
 #include "kavphototransaction.h"
 #include "kavsqltablemodel.h"
 #include "kavtexteditor.h"
-#include "kavuserinput.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -80,7 +79,7 @@ int KAVDocumentImagePort::insertSketch(int entryId, int photoCategory, const QPi
 
 void KAVDocumentImagePort::setModified()
 {
-    setUserInputModified(true);
+    m_document->changes().mark();
 }
 
 std::unique_ptr<KAVTextEditorSession> KAVDocumentImagePort::createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose,

@@ -1,6 +1,6 @@
 #pragma once
 // The photo editor's port over the open diary: pictures in table image, new sketches as a
-// picture with a photo row of the report, the user-input-modified flag and KAVTextEditor.
+// picture with a photo row of the report, the diary's changed state and KAVTextEditor.
 #include "kavimageeditorport.h"
 
 class KAVDocument;

@@ -17,7 +17,6 @@
 #include "kavsketchsizedialog.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
-#include "kavuserinput.h"
 #include "ovxhelpers.h"
 
 #include <QAbstractButton>
@@ -473,7 +472,7 @@ void KAVImageManagerWidget::rotateShownImage(int degrees)
                           + m_document->images().lastImageError());
         return;
     }
-    setUserInputModified(true);
+    m_document->changes().mark();
     clearPreview();
     if (showImage(imageId))
         enableEditorButton(true);
@@ -513,7 +512,7 @@ void KAVImageManagerWidget::startPhotoEditor()
     const int imageId = m_shownImageId;
     if (!kavEditPhoto(this, m_document, imageId, m_picture))
         return;
-    setUserInputModified(true);
+    m_document->changes().mark();
     clearPreview();
     if (showImage(imageId))
         enableEditorButton(true);
@@ -571,9 +570,8 @@ void KAVImageManagerWidget::closeEvent(QCloseEvent *event)
 
 void KAVImageManagerWidget::submitRows()
 {
-    // Rows changed here (order, captions, defects) change the diary; rows only looked at do not.
-    if (m_model->isDirty())
-        setUserInputModified(true);
+    // Rows changed here (order, captions, defects) change the diary when written; rows only
+    // looked at do not.
     m_model->submitAllFetched();
 }
 

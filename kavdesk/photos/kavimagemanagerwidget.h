@@ -134,7 +134,7 @@ private:
     // The distinct rows of the grid's selection, ascending.
     QList<int> selectedRows() const;
     void dropModel();
-    // Imports the files in their order (adding files sets the user-input-modified flag).
+    // Imports the files in their order (added files change the diary).
     void importFiles(const QStringList &files, bool addingFiles);
     // Removes the rows (highest first) with the images no other photo shows, renumbers pos and
     // writes photo and defect rows together; false after a failure (told to the user).

@@ -14,7 +14,6 @@
 #include "kavphotoreader.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
-#include "kavuserinput.h"
 #include "ovxhelpers.h"
 
 #include <QCoreApplication>
@@ -169,7 +168,7 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     progress.setValue(files.size());
     // The rows are in the working copy already; the diary itself is changed now.
     if (added > 0)
-        setUserInputModified(true);
+        m_document->changes().mark();
     submitRows();
     const int rowCount = m_model->rowCount();
     clearPreview();

@@ -11,7 +11,6 @@
 #include "kavphototransaction.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
-#include "kavuserinput.h"
 #include "ovxhelpers.h"
 
 #include <QCoreApplication>
@@ -90,7 +89,6 @@ void KAVImageManagerWidget::removeImages()
         return;
     setWaitCursor();
     const bool removed = removeRows(rows);
-    setUserInputModified(true);
     const int row = qMax(currentRow - n, 0);
     if (removed && m_model->rowCount() > 0) {
         selectRow(row);
@@ -112,7 +110,6 @@ void KAVImageManagerWidget::removeAllImages()
         != ovx::BoxButton::Ok)
         return;
     m_model->submitAllFetched();
-    setUserInputModified(true);
     setWaitCursor();
     QList<int> rows;
     for (int row = 0; row < m_model->rowCount(); ++row)
@@ -187,7 +184,7 @@ void KAVImageManagerWidget::assignImagesToDeficiency(const QList<int> &rows, boo
             ovx::critical(this, title, tr("Die Zuordnung konnte nicht gespeichert werden."));
             return;
         }
-        setUserInputModified(true);
+        m_document->changes().mark();
     }
     if (successes < rows.size())
         ovx::warning(this, title, tr("Es konnten nicht alle ausgewählten Bilder dem Mangel zugeordnet werden."));

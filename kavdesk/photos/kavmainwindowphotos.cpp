@@ -6,7 +6,6 @@
 #include "kavimagemanagerwidget.h"
 #include "kavmainwindow.h"
 #include "kavphotoexport.h"
-#include "keypresseater.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -74,8 +73,6 @@ void KAVMainWindowPhotos::displayPhotos(int category, int row)
         manager->dragHint()->show();
     else
         manager->setPhotoCategory(row);
-    // The manager marks the diary for what it changes; keys only looked with are no change.
-    const KAVKeyInputIgnored keys;
     ovx::execDialog(manager);
 }
 

@@ -7,7 +7,6 @@
 #include "kavmainwindowphotos.h"
 #include "kavservices.h"
 #include "kavsketchsizedialog.h"
-#include "keypresseater.h"
 
 bool kavEditPhoto(QWidget *parent, KAVDocument *document, int imageId, const QPixmap &picture)
 {
@@ -37,7 +36,6 @@ void KAVPhotoProvider::runPhotoManager(QWidget *parent, KAVDocument *document, K
     manager.setWindowTitle(title);
     manager.slotDocumentOpened(document);
     manager.setCategoryAndEntry(int(category), entryId);
-    const KAVKeyInputIgnored keys;
     ovx::execDialog(&manager);
 }
 

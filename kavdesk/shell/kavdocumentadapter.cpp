@@ -93,6 +93,11 @@ QString KAVDocumentAdapter::diaryName() const
     return kav && kav->rowCount() > 0 ? kav->valueAt(0, QStringLiteral("name")).toString() : QString();
 }
 
+OvxDocumentChanges &KAVDocumentAdapter::changes()
+{
+    return m_document->changes();
+}
+
 bool KAVDocumentAdapter::isEarlierVersion() const
 {
     return m_document->upgrade().isUpgraded();

@@ -31,6 +31,7 @@ public:
     bool isSampleDocument() const override;
     QString filepath() const override;
     QString diaryName() const override;
+    OvxDocumentChanges &changes() override;
     bool isStructureExtended() const override;
     bool isEarlierVersion() const override;
     void setEarlierVersion(bool earlier) override;

@@ -4,7 +4,7 @@
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
-#include "kavuserinput.h"
+#include "ovxdocumentchanges.h"
 #include "ovxfolderpurpose.h"
 
 #include <QDir>
@@ -168,7 +168,7 @@ void KAVDocumentController::leaveUnsavedWorkForRecovery()
     if (!hasOpenDocument())
         return;
     const bool submitted = m_host->askForSubmit();
-    if (submitted && !userInputModified() && !m_document->saveFailed())
+    if (submitted && !m_document->changes().isChanged() && !m_document->saveFailed())
         return;
     // A new diary has no file to recover into: its work ends as on a discard.
     if (!m_document->closeKeepingWorkingCopy())

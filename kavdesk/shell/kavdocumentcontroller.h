@@ -109,7 +109,7 @@ public:
     // comes back when that fails. True when it was built (master data no longer changed).
     bool writeMasterDataFile();
     // After a save or discard: the report numbers, the report kept by storeReportView shown and
-    // selected again in the list's sort; the user-input-modified flag cleared.
+    // selected again in the list's sort; the diary unchanged.
     void refreshAfterDecision(bool syncSwitchedOff);
     // A manually synchronised diary with changed master data, company order or closed reports:
     // the question about exporting the master data.

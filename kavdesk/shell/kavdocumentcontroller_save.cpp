@@ -7,7 +7,7 @@
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
 #include "ovxfolderpurpose.h"
-#include "kavuserinput.h"
+#include "ovxdocumentchanges.h"
 #include "ovxdocfiles.h"
 #include "ovxdocumentlifecycle.h"
 
@@ -117,7 +117,7 @@ ovx::SaveResult KAVDocumentController::saveBeforeClose()
         return ovx::SaveResult::Saved;
     case Discard:
         m_document->setMasterDataChanged(false);
-        setUserInputModified(false);
+        m_document->changes().clear();
         return ovx::SaveResult::Saved;
     case Save:
     case Cancel:
@@ -157,8 +157,8 @@ ovx::SaveResult KAVDocumentController::saveDocument(bool saveAs, bool explicitSa
     if (readOnly && explicitSave && !askSaveReadOnly(plan.oldPath))
         return ovx::SaveResult::Cancelled;
 
-    // Only an explicit save or the user's input make anything to save.
-    if (!explicitSave && submitted && !userInputModified()) {
+    // Only an explicit save or a changed diary make anything to save.
+    if (!explicitSave && submitted && !m_document->changes().isChanged()) {
         askMasterDataQuestion();
         return ovx::SaveResult::Saved;
     }
@@ -379,7 +379,8 @@ void KAVDocumentController::refreshAfterDecision(bool syncSwitchedOff)
         m_host->restoreReportView();
         m_document->refreshReportNumbers();
     }
-    setUserInputModified(false);
+    if (m_document)
+        m_document->changes().clear();
     if (syncSwitchedOff)
         m_host->setCloudSyncState(false);
 }

@@ -6,18 +6,20 @@
 
 #include "ovxdocumentresult.h"
 
+class OvxDocumentChanges;
+
 class KAVDocumentLifecycle
 {
 public:
     virtual ~KAVDocumentLifecycle();
 
-    // A new untitled diary, opened; resets the user-input-modified flag. The flag true hides
-    // the report editor's synchronisation button.
+    // A new untitled diary, opened and unchanged. hideSyncButton hides the report editor's
+    // synchronisation button.
     virtual bool create(bool hideSyncButton) = 0;
     // Opens a diary file. *errorToReport is true when a failure was not told to the user yet.
     virtual bool open(const QString &path, bool *errorToReport) = 0;
-    // Saves to path (empty: the current file). Saved resets the user-input-modified flag;
-    // Cancelled: not saved after telling the user why; Failed: after the document's own message.
+    // Saves to path (empty: the current file). Saved leaves the diary unchanged; Cancelled: not
+    // saved after telling the user why; Failed: after the document's own message.
     virtual ovx::SaveResult save(const QString &path) = 0;
     // Drops the working copy and the lock file; false when closing failed.
     virtual bool close() = 0;
@@ -36,6 +38,8 @@ public:
     // The diary's name (its project row), proposed as the name of a file to save it in; empty
     // by default.
     virtual QString diaryName() const { return QString(); }
+    // Whether the diary holds work its file lacks: closing, New and Open ask to save it.
+    virtual OvxDocumentChanges &changes() = 0;
 
     // Change flags: the schema was upgraded on opening; master data, company order, reports
     // closed since the last master-data export.

@@ -26,7 +26,7 @@
 #include "kavwindowsynchost.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
+#include "ovxdocumentchanges.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -206,7 +206,7 @@ QString KAVExchangeCommands::manualSyncFileContaining(const QString &fileName) c
 
 bool KAVExchangeCommands::documentUntouched() const
 {
-    return document()->isNew() && !userInputModified();
+    return document()->isNew() && !diaryChanged();
 }
 
 void KAVExchangeCommands::importExchangeFileDialog(const QString &chosenPath)
@@ -324,7 +324,7 @@ void KAVExchangeCommands::chooseOwningDiary(const QString &exchangePath, const Q
             != ovx::BoxButton::Ok)
             return;
     }
-    if (userInputModified() && window()->saveDocument(false, false) != ovx::SaveResult::Saved)
+    if (document()->changes().isChanged() && window()->saveDocument(false, false) != ovx::SaveResult::Saved)
         return;
     if (openOwningDiary(diary))
         importIntoOpenDiary(exchangePath);
@@ -399,16 +399,9 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
             return false;
         target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
     }
-    // A failure has been told by the diary.
-    const ovx::SaveResult saved = document()->save(target);
-    if (saved != ovx::SaveResult::Saved) {
-        window()->closeDocument(false);
-        window()->newDocument(true);
-        return false;
-    }
-    window()->addRecentFile(document()->filepath());
     // The exchange file brings its own project data and company list: the draft report and the
-    // persons every new diary starts with go.
+    // persons every new diary starts with go before the save, so that the file saved is the
+    // empty diary the import starts from (an import refused as a whole leaves nothing to save).
     if (document()->models().modelEntryAll() && document()->models().modelEntryAll()->rowCount() > 0)
         document()->reports().deleteEntry(0);
     if (KAVSqlTableModel *persons = document()->models().modelCompany1()) {
@@ -417,6 +410,14 @@ bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
             persons->removeRows(0, persons->rowCount());
         persons->submitAllFetched();
     }
+    // A failure has been told by the diary.
+    const ovx::SaveResult saved = document()->save(target);
+    if (saved != ovx::SaveResult::Saved) {
+        window()->closeDocument(false);
+        window()->newDocument(true);
+        return false;
+    }
+    window()->addRecentFile(document()->filepath());
     window()->updateWindowTitle();
     return true;
 }
@@ -444,7 +445,8 @@ void KAVExchangeCommands::connectExport(QAction *action,
 
 void KAVExchangeCommands::runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation)
 {
-    if (!window()->lifecycle() || !documentIsOpen())
+    // The report's edits are written first: the engine sees the diary as the user left it.
+    if (!window()->lifecycle() || !documentIsOpen() || !askForSubmit())
         return;
     KAVReportSynchronisation engine(document());
     engine.setHost(exchangeHost());
@@ -553,7 +555,7 @@ void KAVExchangeCommands::exportMasterDataToNewFile()
                          ovx::BoxButton::Yes | ovx::BoxButton::No)
                != ovx::BoxButton::Yes)
         return;
-    if (userInputModified()
+    if (diaryChanged()
         && ovx::question(window(), tr("Hinweis"),
                          tr("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport der Stammdaten "
                             "fortsetzen?"),
@@ -674,13 +676,13 @@ void KAVExchangeCommands::importCloudExchangeFile(const QString &path, const QSt
     }
     if (target.isEmpty()) {
         if (createOwningDiary(owner, true)) {
-            setUserInputModified(false);
+            document()->changes().clear();
             if (window()->cloudCommands()->startCloudSync(true))
                 window()->setCloudSyncState(true);
         }
         return;
     }
-    if (userInputModified() && window()->saveDocument(false, false) != ovx::SaveResult::Saved)
+    if (diaryChanged() && window()->saveDocument(false, false) != ovx::SaveResult::Saved)
         return;
     if (!window()->closeDocument(false))
         return;

@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "filechooser.h"
+#include "kavcompleterprofile.h"
 #include "kavconfigdialogs.h"
 #include "kavsettingsexchange.h"
 
@@ -73,6 +74,8 @@ void KAVExchangeSettingsDialog::accept_clicked()
         };
         if (!readSettingsExchangeFile(port, m_restore->isChecked(), choose))
             return;
+        // The loaded word lists reach the fields.
+        kavCompleterProfile().setUpFields();
     }
     accept();
 }

@@ -5,7 +5,6 @@
 #include "kavhelp.h"
 #include "kavlanguagewidget.h"
 #include "kavmainwindow.h"
-#include "keypresseater.h"
 #include "kavreporteditorport.h"
 #include "kavdictationservice.h"
 #include "kavservices.h"
@@ -80,7 +79,6 @@ void KAVHelpCommands::scheduleStartPage()
 void KAVHelpCommands::chooseLanguage()
 {
     m_languageWidget->setMainWindow(window());
-    const KAVKeyInputIgnored keys;
     ovx::execDialog(m_languageWidget);
 }
 

@@ -8,7 +8,6 @@
 #include "kavoutputselectdialog.h"
 #include "kavreporteditorport.h"
 #include "kavservices.h"
-#include "keypresseater.h"
 #include "ovxoutputfile.h"
 
 #include <QIcon>
@@ -72,7 +71,6 @@ void KAVListCommands::runListDialog(KAVListKind listKind)
     if (!lists)
         return;
     const int id = submittedCurrentReportId();
-    const KAVKeyInputIgnored keys;
     if (id != -1)
         lists->runListPrintout(window(), document(), id, listKind, projectName());
 }
@@ -82,7 +80,6 @@ void KAVListCommands::printCompanyList()
     KAVListService *lists = kavServices().lists;
     if (!lists)
         return;
-    const KAVKeyInputIgnored keys;
     KAVOutputSelectDialog dialog(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/05-drucken-firmen.ico")),
                                  true, window());
     if (ovx::execDialog(&dialog) != QDialog::Accepted)
@@ -107,7 +104,6 @@ void KAVListCommands::printEmptyForm()
         return;
     if (reportEditor())
         reportEditor()->actionAskForSubmit();
-    const KAVKeyInputIgnored keys;
     lists->printEmptyForm(window(), document());
 }
 
@@ -117,7 +113,6 @@ void KAVListCommands::exportData()
     if (!dataExport)
         return;
     const int id = submittedCurrentReportId();
-    const KAVKeyInputIgnored keys;
     if (id != -1)
         dataExport->runDataExport(window(), document(), id, projectName());
 }

@@ -172,11 +172,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     m_form.actionStartSpellChecking->setText(spelling && spelling->isActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
     // The word-list editor registers the fields again before it loads and after it saves, and
     // so does a settings load: while a main window is registered.
-    setCompleterFieldsSetup([this] {
-        if (ovxMainWindow())
-            setupCompleterFields();
-    });
-    setupCompleterFields();
+    kavCompleterProfile().setFields(this);
+    setUpCompleterFields();
 
     m_sync->syncAllFiles();
     m_sync->removeMissingManualSyncFiles();
@@ -187,7 +184,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 KAVMainWindow::~KAVMainWindow()
 {
     m_recentFilesWriter->writePending();
-    setCompleterFieldsSetup({});
+    kavCompleterProfile().setFields(nullptr);
     // The controller, the lifecycle and the photo managers go before the document they point to.
     m_photos.reset();
     m_controller.setDocument(nullptr);
@@ -216,7 +213,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || (name == QLatin1String("actionImagesExport") && m_photos);
 }
 
-void KAVMainWindow::setupCompleterFields()
+void KAVMainWindow::setUpCompleterFields()
 {
     refreshCompleterRegistrations(this);
     const QList<KAVSqlTableModel *> models = findChildren<KAVSqlTableModel *>();

@@ -4,6 +4,7 @@
 // commands are groups the window owns, each a KAVWindowCommands with its own header (reports,
 // output, lists, master data, exchange, mobile, cloud, help, settings); the window keeps the
 // file and view commands.
+#include "kavcompleterprofile.h"
 #include "kavdocumentcontroller.h"
 #include "kavmainwindowform.h"
 
@@ -45,7 +46,7 @@ class UserPort;
 class WindowPort;
 }
 
-class KAVMainWindow : public QMainWindow, private KAVDocumentControllerHost
+class KAVMainWindow : public QMainWindow, private KAVDocumentControllerHost, private KAVCompleterFields
 {
     Q_OBJECT
     friend class KAVWindowSyncHost;
@@ -129,7 +130,7 @@ public:
     // Every listed grid column of the models below the window gets its stored word list, and
     // the lists of the fields with a popup are brought up to date (registration fix-ups,
     // missing keys, table numbers).
-    void setupCompleterFields();
+    void setUpCompleterFields() override;
 
     // "Datenbank bereinigen" (kavmainwindow_compact.cpp) on the open diary, saved afterwards
     // when asked (then the master-data file of an automatically synchronised diary is rebuilt).

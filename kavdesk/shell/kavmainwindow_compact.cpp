@@ -15,7 +15,7 @@
 #include "kavdocumentlifecycle.h"
 #include "kavhelpers.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
+#include "ovxdocumentchanges.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
@@ -71,7 +71,10 @@ void KAVMainWindow::compactDiary()
     if (m_lifecycle->isNew()) {
         if (saveDocument(false, true) != ovx::SaveResult::Saved)
             return;
-    } else if (userInputModified()) {
+    } else if (!askForSubmit()) {
+        // The report shown could not be written (told): nothing is compacted.
+        return;
+    } else if (m_lifecycle->changes().isChanged()) {
         if (askCompaction(*m_windowPort, ovx::BoxIcon::Question,
                           tr("Das Dokument wurde geändert.\nVor dem Bereinigen der Datenbank werden die Änderungen "
                              "gespeichert.\n"),
@@ -79,8 +82,6 @@ void KAVMainWindow::compactDiary()
                 .customButton != 0)
             return;
         storeReportView();
-        if (!askForSubmit())
-            return;
         const ovx::SaveResult saved = m_lifecycle->save(QString());
         if (saved == ovx::SaveResult::Failed)
             askCompaction(*m_windowPort, ovx::BoxIcon::Critical,

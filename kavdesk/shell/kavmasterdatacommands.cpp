@@ -6,7 +6,6 @@
 #include "kavmasterdataservice.h"
 #include "kavprintingservice.h"
 #include "kavservices.h"
-#include "keypresseater.h"
 
 #include <QDialog>
 
@@ -82,7 +81,6 @@ void KAVMasterDataCommands::exportCompanyList()
         return;
     askForSubmit();
     // The export only reads the diary.
-    const KAVKeyInputIgnored keys;
     masterData->exportCompanyList(document());
 }
 

@@ -13,7 +13,6 @@
 #include "kavscriptservice.h"
 #include "kavservices.h"
 #include "kavsqltablemodel.h"
-#include "keypresseater.h"
 #include "ovxoutputfile.h"
 
 #include <QFileInfo>
@@ -96,7 +95,6 @@ void KAVOutputCommands::printReportRow(int row, KAVReportOutput output)
 
 void KAVOutputCommands::outputCurrentReport(KAVReportOutput output)
 {
-    const KAVKeyInputIgnored keys;
     // A report that could not be written is not printed from the file's older state.
     if (!documentIsOpen() || !document()->models().modelEntryAll() || !reportEditor() || !reportEditor()->actionAskForSubmit())
         return;
@@ -239,7 +237,6 @@ void KAVOutputCommands::printReports()
     KAVPrintingService *printing = kavServices().printing;
     if (!printing || !documentIsOpen() || !askForSubmit())
         return;
-    const KAVKeyInputIgnored keys;
     const ReportSelection chosen = selectReportsForOutput(
         KAVReportChoice::Current, tr("Bitte wählen Sie hier die Bautagesberichte aus:"), KAVReportChooserPurpose::Output);
     switch (chosen.result) {
@@ -277,7 +274,6 @@ void KAVOutputCommands::pdfListReport(int row)
 {
     if (!reportEditor() || !reportEditor()->actionAskForSubmit())
         return;
-    const KAVKeyInputIgnored keys;
     if (!documentIsOpen() || !document()->models().modelEntryAll() || row < 0)
         return;
     printReportRow(row, KAVReportOutput::PdfFile);
@@ -287,7 +283,6 @@ void KAVOutputCommands::printListReport(int row)
 {
     if (!reportEditor() || !reportEditor()->actionAskForSubmit())
         return;
-    const KAVKeyInputIgnored keys;
     if (row < 0)
         return;
     printReportRow(row, KAVReportOutput::Viewer);
@@ -296,14 +291,12 @@ void KAVOutputCommands::printListReport(int row)
 void KAVOutputCommands::runFontsDialog()
 {
     // Printout settings of the program; nothing of the diary.
-    const KAVKeyInputIgnored keys;
     if (KAVPrintingService *printing = kavServices().printing)
         printing->runFontsDialog(window());
 }
 
 void KAVOutputCommands::runMarginsDialog()
 {
-    const KAVKeyInputIgnored keys;
     if (KAVPrintingService *printing = kavServices().printing)
         printing->runMarginsDialog(window());
 }

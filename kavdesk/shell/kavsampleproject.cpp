@@ -6,7 +6,6 @@
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -463,7 +462,6 @@ bool kavWriteSampleProject(const QString &path, QLocale::Language language, cons
             document.close();
     }
     QCoreApplication::removeTranslator(&translator);
-    setUserInputModified(false);
     if (!written) {
         QFile::remove(path);
         if (error)

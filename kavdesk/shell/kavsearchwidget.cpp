@@ -4,8 +4,6 @@
 #include "kavdocument.h"
 #include "kavreportnumbers.h"
 #include "kavsearchindex.h"
-#include "kavuserinput.h"
-#include "ovxwindowstate.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,8 +24,6 @@ KAVSearchWidget::KAVSearchWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("KAVSearchWidgetClass"));
-    // What is typed here is searched for, not written into the diary.
-    setNoDocumentInput(this);
     setWindowTitle(tr("Volltextsuche"));
     resize(340, 400);
     setMinimumSize(340, 400);

@@ -6,7 +6,6 @@
 #include "kavphotomanagers.h"
 #include "kavphotoservice.h"
 #include "kavservices.h"
-#include "keypresseater.h"
 
 KAVSettingsCommands::KAVSettingsCommands(KAVMainWindow *window, KAVPhotoManagers *photos)
     : KAVWindowCommands(window)
@@ -54,6 +53,5 @@ void KAVSettingsCommands::exportImages()
 {
     if (!m_photos || !documentIsOpen())
         return;
-    const KAVKeyInputIgnored keys;
     m_photos->exportImages();
 }

@@ -4,8 +4,6 @@
 #include "kavcloudsync.h"
 #include "kavdocumentcontroller.h"
 #include "kavmainwindow.h"
-#include "kavuserinput.h"
-#include "ovxwindowstate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +16,6 @@ KAVSyncListDialog::KAVSyncListDialog(QWidget *parent)
 {
     setWindowTitle(tr("Automatische Synchronisation"));
     // Keys here choose a file to open; they change nothing of the open diary.
-    setNoDocumentInput(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Für folgende Dateien ist die automatische Synchronisation eingeschaltet:\n"), this));
     layout->addStretch();

@@ -3,7 +3,6 @@
 #include "kavitemdelegate.h"
 #include "kavshellglobals.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxgridview.h"
 
 #include <QAbstractProxyModel>
@@ -349,10 +348,8 @@ void KAVTableView::mouseDoubleClickEvent(QMouseEvent *event)
     // A double-click on empty space asks for a new row, except in the report list; not while
     // adding is disabled (a finished report).
     if (tableModel() && !indexAt(event->pos()).isValid() && tableName() != EntryTable) {
-        if (m_addButton->isEnabled()) {
-            setUserInputModified(true);
+        if (m_addButton->isEnabled())
             emit signalButtonAddClicked();
-        }
         return;
     }
     QTableView::mouseDoubleClickEvent(event);
@@ -425,6 +422,5 @@ void KAVTableView::rowCountChanged(int oldCount, int newCount)
 
 void KAVTableView::slotButtonAddClicked()
 {
-    setUserInputModified(true);
     emit signalButtonAddClicked();
 }

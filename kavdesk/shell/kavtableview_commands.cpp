@@ -11,8 +11,6 @@
 #include "kavdocumentshell.h"
 #include "kavsqltablemodel.h"
 #include "kavtableviewdialog.h"
-#include "kavuserinput.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 
 #include <QAbstractProxyModel>
@@ -78,7 +76,6 @@ void KAVTableView::slotButtonDeleteClicked()
         table->scheduleLinkedCleanup(sourceRow);
     }
     model()->removeRows(row, 1);
-    setUserInputModified(true);
     emit signalButtonDeleteClicked();
 }
 

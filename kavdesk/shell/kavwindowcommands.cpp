@@ -3,6 +3,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
+#include "ovxdocumentchanges.h"
 #include "kavmainwindow.h"
 #include "kavreporteditorport.h"
 #include "kavsqltablemodel.h"
@@ -38,6 +39,12 @@ bool KAVWindowCommands::documentIsOpen() const
 bool KAVWindowCommands::askForSubmit() const
 {
     return !reportEditor() || reportEditor()->actionAskForSubmit();
+}
+
+bool KAVWindowCommands::diaryChanged() const
+{
+    const bool submitted = askForSubmit();
+    return !submitted || (document() && document()->changes().isChanged());
 }
 
 int KAVWindowCommands::currentReportRow() const

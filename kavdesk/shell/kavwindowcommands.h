@@ -28,6 +28,9 @@ protected:
     bool documentIsOpen() const;
     // The report editor's edits submitted; false when the report could not be written.
     bool askForSubmit() const;
+    // The report editor's edits submitted first: whether the diary holds work its file lacks
+    // (true also when they could not be written: they wait to be saved).
+    bool diaryChanged() const;
     // The row of the report shown; -1 for none.
     int currentReportRow() const;
     // After the report editor submitted its edits: the id of the current report, -1 without an

@@ -5,8 +5,8 @@
 #include "kavautosync.h"
 #include "kavsyncswitchhost.h"
 #include "kavcloudfolders.h"
+#include "kavdocument.h"
 #include "kavsyncswitch.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
 #include "recordedboxes.h"
@@ -25,7 +25,8 @@ class FakeHost : public KAVSyncSwitchHost
 {
 public:
     ovx::UserPort &userPort() override { return port; }
-    KAVDocument *document() override { return nullptr; }
+    // A document object that holds the diary's changed state; the diary itself is the file.
+    KAVDocument *document() override { return &doc; }
     QString documentPath() const override { return open ? diary : QString(); }
     KAVExchangeHost *exchangeHost() override { return nullptr; }
     KAVCloudFolders *cloudFolders() override { return &clouds; }
@@ -54,7 +55,7 @@ public:
         if (!path.isEmpty())
             diary = path;
         if (saveResult == ovx::SaveResult::Saved)
-            setUserInputModified(false);
+            doc.changes().clear();
         return saveResult;
     }
     bool openDiary(const QString &path, bool *) override
@@ -78,6 +79,7 @@ public:
     QString chooseFolder(const QString &) override { return folders.isEmpty() ? QString() : folders.takeFirst(); }
 
     ovxtest::RecordingUserPort port;
+    KAVDocument doc;
     KAVCloudFolders clouds;
     QString folder;
     QStringList calls;
@@ -133,7 +135,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
         m_local = ovxtest::freshDir("local");
         m_cloud = ovxtest::freshDir("cloud");
     }
@@ -374,7 +375,7 @@ private slots:
         FakeHost host;
         host.folder = m_cloud;
         host.diary = diary;
-        setUserInputModified(true);
+        host.doc.changes().mark();
         host.port.answer(save ? ovx::BoxButton::Save : ovx::BoxButton::Cancel);
         KAVAutoSync sync(&host);
 
@@ -382,7 +383,7 @@ private slots:
 
         QCOMPARE(host.port.asked.first().title, QString("Dokument geändert"));
         QCOMPARE(host.port.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Save) | ovx::BoxButton::Cancel);
-        QCOMPARE(userInputModified(), !save);
+        QCOMPARE(host.doc.changes().isChanged(), !save);
         QCOMPARE(host.windowCalls().contains("save:"), save);
         QCOMPARE(QFileInfo::exists(m_cloud + "/Bau.qk2"), save);
         QCOMPARE(sync.isSyncFile(diary), save);
@@ -525,7 +526,7 @@ private slots:
         FakeHost host;
         host.folder = m_cloud;
         host.diary = diary;
-        setUserInputModified(true);
+        host.doc.changes().mark();
         host.port.answerCustom(answer);
         // The cloud copy kept as a backup is told; the changes are saved later.
         host.port.answer(ovx::BoxButton::Ok);

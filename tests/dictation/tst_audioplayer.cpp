@@ -9,7 +9,6 @@
 #include "kavaudiowidgets.h"
 #include "kavdocument.h"
 #include "kavresources.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
 #include "recordedboxes.h"
@@ -73,7 +72,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
@@ -126,7 +124,7 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(p.player->result(), int(QDialog::Accepted));
         QCOMPARE(p.status(), 1);
-        QVERIFY(!userInputModified());
+        QVERIFY(!p.diary.doc->changes().isChanged());
     }
 
     // Text typed without playing is taken over; the dictation stays pending.
@@ -143,7 +141,7 @@ private slots:
         QVERIFY(p.model("progress").toString().contains(QStringLiteral("Erdarbeiten und Verbau")));
         QCOMPARE(p.status(), 1);
         QCOMPARE(p.model("progress_audio_id").toInt(), 7);
-        QVERIFY(userInputModified());
+        QVERIFY(p.diary.doc->changes().isChanged());
     }
 
     // Played and transcribed, the dictation is completed; Yes deletes it and empties the link.

@@ -10,7 +10,6 @@
 #include "kavdocumentimages.h"
 #include "kaventryselectorwidget4audio.h"
 #include "kavresources.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
 #include "recordedboxes.h"
@@ -69,7 +68,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void numberFieldsAtStart_data()
@@ -231,7 +229,7 @@ private slots:
         QCOMPARE(d.stored(2, "progress_audio_id").toInt(), 2);
         QCOMPARE(d.stored(3, "progress_audio_id").toInt(), 0);
         QCOMPARE(d.doc->images().deletedAudioCount(), 0);
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
     }
 
     // Three deleted dictations offer the clean-up, which runs when there is one.

@@ -21,7 +21,6 @@
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavwiring.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
 #include "recordedboxes.h"
@@ -105,7 +104,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
@@ -183,7 +181,7 @@ private slots:
         QVERIFY(asker.texts().at(2).startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
         QCOMPARE(w.value("SELECT COUNT(*) FROM audio").toInt(), 0);
         QCOMPARE(w.value("SELECT progress_audio_id FROM entry WHERE id = 1").toInt(), 0);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.doc->changes().isChanged());
     }
 
     // The document cell of a material opens the attached-document field, which stores the

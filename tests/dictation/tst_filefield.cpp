@@ -9,7 +9,6 @@
 #include "kavfilelineedit.h"
 #include "kavresources.h"
 #include "lifecycle.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
 #include "privatetemp.h"
@@ -60,7 +59,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     // plan.pdf twice in one report and table is plan.pdf and plan_1.pdf; another report keeps
@@ -88,7 +86,7 @@ private slots:
         QCOMPARE(ovxtest::queryColumn(d.documentsPath(), "SELECT id_counter FROM id_generator WHERE id_table = 'documents'"),
                  QStringList{"3"});
         QCOMPARE(first.edit.changeState(), int(KAVFileField::DocumentInserted));
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
         QVERIFY(d.doc->attachments().documentsChanged());
         QVERIFY(first.edit.chooseButton()->isHidden());
         QVERIFY(!first.edit.openButton()->isHidden());

@@ -9,7 +9,6 @@
 #include "kavdocumentmeta.h"
 #include "kavattacheddocuments.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "recordedboxes.h"
@@ -95,7 +94,6 @@ private slots:
         QSettings().setValue("language", 42);
         g_writtenLists.clear();
         KAVDocument::setCompleterListWriter(recordList);
-        setUserInputModified(true);
     }
     void cleanup() { KAVDocument::setCompleterListWriter(nullptr); }
 
@@ -169,6 +167,7 @@ private slots:
         doc->marks().setCompanyOrderChanged();
         doc->marks().setLockedReportArchived();
         doc->attachments().setDocumentsChanged(true);
+        doc->changes().mark();
         const QStringList before = tempEntries();
         QSignalSpy opened(doc, &KAVDocument::documentOpened);
 
@@ -199,7 +198,7 @@ private slots:
         QVERIFY(imageFolder.isDir());
         QVERIFY(tempName.match(imageFolder.fileName()).hasMatch());
 
-        QVERIFY(!userInputModified());
+        QVERIFY(!doc->changes().isChanged());
         QVERIFY(!doc->marks().masterDataChanged());
         QVERIFY(!doc->marks().companyOrderChanged());
         QVERIFY(!doc->marks().lockedReportArchived());
@@ -215,7 +214,7 @@ private slots:
         const QString workingCopy = doc->filepathWorkingCopy();
         const QStringList files = tempEntries();
         g_writtenLists.clear();
-        setUserInputModified(true);
+        doc->changes().mark();
         QSignalSpy opened(doc, &KAVDocument::documentOpened);
 
         QVERIFY(!doc->create());
@@ -223,7 +222,7 @@ private slots:
         QCOMPARE(tempEntries(), files);
         QCOMPARE(doc->filepathWorkingCopy(), workingCopy);
         QVERIFY(g_writtenLists.isEmpty());
-        QVERIFY(userInputModified());
+        QVERIFY(doc->changes().isChanged());
         QCOMPARE(scalar(doc, "SELECT COUNT(*) FROM entry").toInt(), 1);
     }
 

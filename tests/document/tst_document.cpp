@@ -11,7 +11,6 @@
 #include "kavdocumentmeta.h"
 #include "kavdocumentimages.h"
 #include "kavattacheddocuments.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "recordedboxes.h"
@@ -32,14 +31,14 @@ private slots:
     void withoutDiaryOperationsFail()
     {
         KAVDocument doc;
-        setUserInputModified(false);
+        doc.changes().clear();
         doc.meta().fileVersion();
         QCOMPARE(doc.meta().fileVersionText(), QString());
         doc.meta().setFileVersion(QStringLiteral("0.4"));
         QCOMPARE(doc.meta().velmoraDatabasePath(), QString());
         doc.meta().setVelmoraDatabasePath(QStringLiteral("/x.qdb"));
         doc.meta().clearVelmoraDatabasePath();
-        QVERIFY(!userInputModified());
+        QVERIFY(!doc.changes().isChanged());
         QVERIFY(!doc.meta().masterDataImportVersion().isValid());
         doc.meta().setMasterDataImportVersion(QDateTime::currentDateTime());
         QCOMPARE(doc.meta().noFileSizeWarning(), 0);

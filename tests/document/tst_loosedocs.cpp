@@ -5,7 +5,6 @@
 #include "fixtures.h"
 #include "kavdocument.h"
 #include "kavattacheddocuments.h"
-#include "kavuserinput.h"
 #include "lifecycle.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -80,7 +79,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(true);
     }
 
     void sizeLimit_data()
@@ -98,9 +96,11 @@ private slots:
         LooseDiary diary({QStringLiteral("plan_00017.pdf")});
         QVERIFY(sparseFile(diary.file("plan_00017.pdf"), size));
         Document d;
+        // Opening decides the state, whatever it was.
+        d->changes().mark();
         QVERIFY(d.open(diary.path));
         QCOMPARE(metaKey(*d.doc), QStringLiteral("done"));
-        QCOMPARE(userInputModified(), moved);
+        QCOMPARE(d->changes().isChanged(), moved);
         QVERIFY(!d->attachments().documentsChanged());
         if (moved) {
             QVERIFY(asker.asked.isEmpty());
@@ -180,10 +180,12 @@ private slots:
         LooseDiary diary({"a_00001.pdf"}, {}, key);
         QVERIFY(ovxtest::writeFile(diary.file("a_00001.pdf"), "x"));
         Document d;
+        // Opening decides the state, whatever it was.
+        d->changes().mark();
         QVERIFY(d.open(diary.path));
         QCOMPARE(metaKey(*d.doc), key);
         QVERIFY(!QFileInfo::exists(diary.documents()));
-        QVERIFY(!userInputModified());
+        QVERIFY(!d->changes().isChanged());
     }
 
     void nothingToMove()
@@ -191,9 +193,11 @@ private slots:
         ovxtest::RecordedBoxes asker;
         LooseDiary diary({});
         Document d;
+        // Opening decides the state, whatever it was.
+        d->changes().mark();
         QVERIFY(d.open(diary.path));
         QCOMPARE(metaKey(*d.doc), QStringLiteral("done"));
-        QVERIFY(!userInputModified());
+        QVERIFY(!d->changes().isChanged());
         QVERIFY(!QFileInfo::exists(diary.documents()));
         QVERIFY(asker.asked.isEmpty());
     }

@@ -209,6 +209,45 @@ private slots:
         QCOMPARE(document.toPlainText(), text);
     }
 
+    // A run's conversion gives every text exactly the HTML the single conversion gives it, the
+    // texts it writes without a document as the others: a table of the edges, then many texts
+    // drawn from characters the HTML round trip treats apart (spaces, line breaks, entities,
+    // tabs, other spaces, right-to-left and format characters, surrogate pairs).
+    void richTextsOfARun_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("edges") << QStringList{
+            "x", "Beton C25/30 geliefert", "erste Zeile\nzweite Zeile", "a\n\nb", "a\n\n\nb", "a\n", "\na", " lead",
+            "trail ", "two  spaces", "a \nb", "a\n b", "tab\tx", "a & <b> \"q\" 'x' &amp;", "Übergabe 20 °C, 50 %",
+            QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd"), QString::fromUtf8("a\u00a0b"), QString::fromUtf8("a\u00adb"),
+            QString::fromUtf8("a\u2028b"), QString::fromUtf8("a\u3000b"), QString::fromUtf8("\xf0\x9f\x98\x80 Smiley"),
+            "a\rb", "a\r\nb", "<b>fett</b>", "x"};
+        QStringList drawn;
+        const QStringList pieces{"a", "Z", "7", " ", " ", "\n", "\n", "&", "<", ">", "\"", "'", "\t", "\r",
+                                 QString::fromUtf8("\u00e4"), QString::fromUtf8("\u00a0"), QString::fromUtf8("\u200e"),
+                                 QString::fromUtf8("\u05d0"), QString::fromUtf8("\xf0\x9f\x98\x80"), "-", "."};
+        quint32 seed = 113;
+        const auto next = [&seed](int bound) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(bound));
+        };
+        for (int i = 0; i < 400; ++i) {
+            QString text;
+            const int length = 1 + next(12);
+            for (int p = 0; p < length; ++p)
+                text += pieces.at(next(pieces.size()));
+            drawn << text;
+        }
+        QTest::newRow("drawn") << drawn;
+    }
+    void richTextsOfARun()
+    {
+        QFETCH(QStringList, texts);
+        KAVDocumentModels::RichTexts run;
+        for (const QString &text : qAsConst(texts))
+            QCOMPARE(run.of(text), KAVDocumentModels::richTextOf(text));
+    }
+
     // A second set-up builds nothing and keeps pending edits.
     void setupTwice()
     {

@@ -5,7 +5,6 @@
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 
 #include <QSignalSpy>
@@ -50,8 +49,6 @@ class TestMetaKeys : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { setUserInputModified(false); }
-
     void getters_data()
     {
         QTest::addColumn<int>("reader");
@@ -104,7 +101,7 @@ private slots:
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM meta WHERE key = 'NoFileSizeWarning'").toInt(), 1);
         QCOMPARE(metaRows(diary).value("NoFileSizeWarning"), QString("1"));
         QCOMPARE(doc->meta().noFileSizeWarning(), 1);
-        QVERIFY(!userInputModified());
+        QVERIFY(!doc->changes().isChanged());
     }
 
     // Each flag setter writes "1" over any value and submits at once.
@@ -162,36 +159,36 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"fileversion", "0.4"}});
         doc->meta().clearVelmoraDatabasePath();
-        QVERIFY(!userInputModified());
+        QVERIFY(!doc->changes().isChanged());
         QCOMPARE(metaRows(diary).size(), 1);
 
         doc->meta().setVelmoraDatabasePath("/projekte/haus.fxp");
-        QVERIFY(userInputModified());
+        QVERIFY(doc->changes().isChanged());
         QCOMPARE(metaRows(diary).value("velmoraDatabasePath"), QString("/projekte/haus.fxp"));
         doc->meta().setVelmoraDatabasePath("/projekte/neu.fxp");
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM meta WHERE key = 'velmoraDatabasePath'").toInt(), 1);
         QCOMPARE(doc->meta().velmoraDatabasePath(), QString("/projekte/neu.fxp"));
 
-        setUserInputModified(false);
+        doc->changes().clear();
         doc->meta().clearVelmoraDatabasePath();
-        QVERIFY(userInputModified());
+        QVERIFY(doc->changes().isChanged());
         QVERIFY(!metaRows(diary).contains("velmoraDatabasePath"));
         QCOMPARE(doc->meta().velmoraDatabasePath(), QString());
     }
 
-    // The other setters leave the flag alone.
+    // The other setters leave the changed state alone.
     void settersLeaveTheFlag()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"fileversion", "0.4"}});
-        setUserInputModified(true);
+        doc->changes().mark();
         doc->meta().setNoFileSizeWarning();
         doc->meta().setMasterDataImportVersion(QDateTime::currentDateTime());
-        QVERIFY(userInputModified());
-        setUserInputModified(false);
+        QVERIFY(doc->changes().isChanged());
+        doc->changes().clear();
         doc->meta().setImageUploadAdvertisingMessage2Shown();
         doc->meta().setFileVersion("0.4");
-        QVERIFY(!userInputModified());
+        QVERIFY(!doc->changes().isChanged());
     }
 };
 

@@ -9,7 +9,6 @@
 #include "kavdocumentupgrade.h"
 #include "kavdocumentmeta.h"
 #include "kavdocumentimages.h"
-#include "kavuserinput.h"
 #include "lifecycle.h"
 #include "ovxdocfiles.h"
 #include "ovxdates.h"
@@ -154,7 +153,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(true);
     }
 
     void opensThroughWorkingCopyAndClosesWithoutTrace()
@@ -167,6 +165,8 @@ private slots:
         Document d;
         QSignalSpy opened(d.doc, &KAVDocument::documentOpened);
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
+        // Opening decides the state, whatever it was.
+        d->changes().mark();
 
         QVERIFY(d.open(path));
         QVERIFY(asker.asked.isEmpty());
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(lines.mid(0, 3), QStringList({ovx::userName(), ovx::computerName(),
                                                ovx::shortDateText(QDate::currentDate())}));
         QCOMPARE(lines.at(3).size(), 5);
-        QVERIFY(!userInputModified());
+        QVERIFY(!d->changes().isChanged());
         QCOMPARE(connections(), QStringList{"OVXDOC"});
         QVERIFY(QFileInfo(d->images().imageFolder()).isDir());
         QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
@@ -415,6 +415,7 @@ private slots:
             QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/L.udf"), (lock.toStringList().join('\n') + '\n').toUtf8()));
 
         Document d;
+        d->changes().mark();
         QVERIFY(d.open(path));
         QCOMPARE(openContent(*d.doc), expected);
         if (damaged)
@@ -423,7 +424,7 @@ private slots:
             QCOMPARE(asker.texts(), expected == QLatin1String("unsaved") ? QStringList{Recovery} : QStringList());
         QCOMPARE(lockLines(dir + QStringLiteral("/L.udf")).mid(0, 2), QStringList({ovx::userName(), ovx::computerName()}));
         // Recovered work is unsaved work: closing asks to save it.
-        QCOMPARE(userInputModified(), expected == QLatin1String("unsaved"));
+        QCOMPARE(d->changes().isChanged(), expected == QLatin1String("unsaved"));
         QVERIFY(d->close());
         QCOMPARE(filesIn(dir), damaged ? QStringList({"L.WORKINGCOPY-ERROR.qk2", "L.qk2"}) : QStringList{"L.qk2"});
     }

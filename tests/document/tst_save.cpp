@@ -11,7 +11,6 @@
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
-#include "kavuserinput.h"
 #include "lifecycle.h"
 
 #include <algorithm>
@@ -637,11 +636,11 @@ private slots:
         QVERIFY(d.open(path));
         QSignalSpy opened(d.doc, &KAVDocument::documentOpened);
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
-        setUserInputModified(true);
+        d->changes().mark();
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(opened.count(), 1);
-        QVERIFY(!userInputModified());
+        QVERIFY(!d->changes().isChanged());
         QVERIFY(d->models().modelMeta() && d->models().modelEntryAll());
         QCOMPARE(written, 1);
         QVERIFY(QFileInfo::exists(KAVDocumentBackups::settingsBackupPath(1)));

@@ -7,7 +7,6 @@
 #include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavschemaupgrade.h"
-#include "kavuserinput.h"
 #include "oldlayouts.h"
 #include "openpass.h"
 #include "ovxtest.h"
@@ -159,7 +158,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void tableColumns_data()
@@ -345,13 +343,13 @@ private slots:
             "5|-1|Bauleiter|Eva|Berg||Weg 1|eva@example.org|2",
         };
         for (int pass = 0; pass < 2; ++pass) {
-            setUserInputModified(false);
             {
                 OpenPass open(path);
                 QVERIFY(open.run());
                 QVERIFY(open.doc->marks().lockedReportArchived());
+                // Opening changed the file: closing asks to save it.
+                QVERIFY(open.doc->changes().isChanged());
             }
-            QVERIFY(userInputModified());
             QCOMPARE(rows(path, companies), expected);
             QCOMPARE(rows(path, "SELECT company_id FROM entry_attendee"), QStringList({"5"}));
             QCOMPARE(rows(path, "SELECT entry_id || ':' || company_id FROM entry_workforce ORDER BY id"),

@@ -13,11 +13,10 @@
 #include "kavphotoswiring.h"
 #include "kavprintoutwiring.h"
 #include "kavrichtextedit.h"
+#include "kavspellcheckercompletertextedit.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavtimeedit.h"
-#include "kavuserinput.h"
-#include "keypresseater.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "windowdiary.h"
@@ -30,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -124,8 +124,7 @@ private:
     QList<QPointer<QDialog>> m_seen;
 };
 
-// The main window as kavdesk builds it, with the subsystems whose dialogs are checked, and the
-// key watcher of kavdesk's start.
+// The main window as kavdesk builds it, with the subsystems whose dialogs are checked.
 struct Window {
     explicit Window()
     {
@@ -136,15 +135,12 @@ struct Window {
         d = std::make_unique<WindowDiary>(oneDraftWithWorkforce);
         d->window->show();
         QCoreApplication::processEvents();
-        qApp->installEventFilter(&keys);
     }
-    ~Window() { qApp->removeEventFilter(&keys); }
     template <typename T> T *widget(const char *name) const
     {
         return d->form->findChild<T *>(QString::fromLatin1(name));
     }
     std::unique_ptr<WindowDiary> d;
-    KeyPressEater keys;
 };
 
 void clickColourButton(Window &w)
@@ -189,7 +185,7 @@ private slots:
         Window w;
         QVERIFY(w.d->isValid());
         const QString title = w.d->window->windowTitle();
-        setUserInputModified(false);
+        w.d->doc->changes().clear();
         DialogCloser closer(static_cast<Closing>(closing));
         bool pickerShown = false;
         if (opener == QLatin1String("colour")) {
@@ -239,22 +235,41 @@ private slots:
             QVERIFY2(pickerShown || !closer.shown.isEmpty(), "nothing came up");
         else
             QVERIFY2(closer.shown.value(0) == dialog, qPrintable(closer.shown.join(',')));
-        QVERIFY2(!userInputModified(), qPrintable(closer.shown.join(',') + QLatin1Char('|') + boxes.texts.join('|')));
+        // The report's edits written, as closing writes them first.
+        QVERIFY(w.d->form->actionAskForSubmit());
+        QVERIFY2(!w.d->doc->changes().isChanged(),
+                 qPrintable(closer.shown.join(',') + QLatin1Char('|') + boxes.texts.join('|')));
         QCOMPARE(w.d->window->windowTitle(), title);
     }
 
-    // A colour chosen in the picker colours the text and marks the diary changed.
+    // A colour chosen in the picker for the selected text colours it and changes the diary.
     void chosenColourMarksTheDiary()
     {
         ovxtest::RealBoxes boxes({});
         Window w;
         QVERIFY(w.d->isValid());
-        setUserInputModified(false);
-        DialogCloser closer(Closing::Accept);
+        auto *progress = w.widget<KAVRichTextEdit>("entrydataProgress");
+        progress->editor()->setFocus();
+        QTest::keyClick(progress->editor(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(w.d->form->actionAskForSubmit());
+        QVERIFY(!w.d->doc->changes().isChanged());
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            auto *picker = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            shown = QString::fromLatin1(picker->metaObject()->className());
+            picker->setCurrentColor(QColor(0xc0, 0, 0));
+            picker->accept();
+        });
         clickColourButton(w);
-        QCOMPARE(closer.shown, QStringList{"QColorDialog"});
-        QVERIFY(userInputModified());
-        setUserInputModified(false);
+        QCOMPARE(shown, QStringLiteral("QColorDialog"));
+        QVERIFY(w.d->form->actionAskForSubmit());
+        QVERIFY(w.d->doc->changes().isChanged());
+        // In the working copy, where the report was written.
+        QSqlQuery stored(w.d->doc->connection());
+        QVERIFY(stored.exec(QStringLiteral("SELECT progress FROM entry WHERE id = 1")) && stored.next());
+        QVERIFY2(stored.value(0).toString().contains("#c00000"), qPrintable(stored.value(0).toString()));
     }
 };
 

@@ -1,5 +1,4 @@
 #include "kavdateedit.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 
@@ -114,24 +113,21 @@ private slots:
         QCOMPARE(edit.optionalDate(), QDate(2015, 2, 1));
         QTRY_COMPARE(asker.titles(), QStringList({FormatTitle}));
     }
-    // Filled by the program the field marks nothing; a date clicked in its calendar marks the
-    // diary changed when it is another date than the field shows.
-    void setDateShowsTodayForNullAndClickedDatesMark()
+    // A null date shows today; a date clicked in the calendar is the field's text (what the
+    // field is bound to writes it, and a changed date changes the diary there).
+    void setDateShowsTodayForNullAndClickedDates()
     {
         KAVDateEdit edit;
-        setUserInputModified(false);
         edit.setDate(QDate());
         QCOMPARE(edit.text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-        QVERIFY(!userInputModified());
         auto *calendar = edit.findChild<QCalendarWidget *>();
         edit.findChild<QToolButton *>()->click();
         emit calendar->clicked(QDate::currentDate());
-        QVERIFY(!userInputModified());
+        QCOMPARE(edit.text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
         edit.findChild<QToolButton *>()->click();
         emit calendar->clicked(QDate(2016, 3, 9));
         QCOMPARE(edit.text(), QStringLiteral("09.03.2016"));
-        QVERIFY(userInputModified());
-        setUserInputModified(false);
+        QVERIFY(!calendar->isVisible());
     }
     void calendarOnEmptyFieldWritesNothing()
     {

@@ -15,7 +15,6 @@
 #include "kavresources.h"
 #include "fakeservices.h"
 #include "kavtableview.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 
@@ -114,10 +113,10 @@ private slots:
         QCoreApplication::processEvents();
         KAVTableView *grid = f.grid("entrydataConcern");
         QSignalSpy asked(grid, &KAVTableView::signalButtonAddClicked);
-        setUserInputModified(false);
+        f.doc->changes().clear();
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(asked.count(), 0);
-        QVERIFY(!userInputModified());
+        QVERIFY(!f.doc->changes().isChanged());
         emit grid->signalButtonAddClicked();
         QCOMPARE(f.doc->models().modelEntryConcern(Finished)->rowCount(), 0);
         QVERIFY(!f.form->isModified());
@@ -127,7 +126,10 @@ private slots:
         QCoreApplication::processEvents();
         QTest::mouseDClick(f.grid("entrydataConcern")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(f.doc->models().modelEntryConcern(Report2)->rowCount(), 1);
-        QVERIFY(userInputModified());
+        // Pending in the report: the diary changes when the report is written.
+        QVERIFY(f.form->isModified());
+        QVERIFY(f.form->actionAskForSubmit());
+        QVERIFY(f.doc->changes().isChanged());
     }
 
     void noCellEditors()
@@ -445,13 +447,13 @@ private slots:
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         QVERIFY(window.document()->create());
         auto *synch = form->findChild<QPushButton *>("pbSynch");
-        setUserInputModified(true);
+        window.document()->changes().mark();
         asker.answer(ovx::BoxButton::No);
         synch->click();
         QCOMPARE(asker.texts(),
                  QStringList{"Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren fortsetzen?"});
         asker.asked.clear();
-        setUserInputModified(false);
+        window.document()->changes().clear();
         synch->click();
         QCOMPARE(asker.titles(), QStringList{"Automatische Synchronisation"});
         QCOMPARE(asker.texts(), QStringList{"Es liegen keine Importdateien vor."});

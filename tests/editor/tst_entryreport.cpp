@@ -15,7 +15,6 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "kavtableview.h"
 #include "kavtimeedit.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "reportactionsfixture.h"
 #include "recordedboxes.h"
@@ -26,6 +25,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 
 using namespace editortest;
@@ -170,16 +171,16 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 6);
     }
 
-    // Loading a report's fields is no input of the user's, whatever the widgets do.
-    void changeOfReportKeepsTheUserInputFlag()
+    // Loading a report's fields changes nothing of the diary, whatever the widgets do.
+    void changeOfReportKeepsTheChangedState()
     {
         EntryFixture f;
         for (bool flag : {false, true}) {
-            setUserInputModified(flag);
+            f.doc->changes().set(flag);
             f.form->actionGoto(1);
-            QCOMPARE(userInputModified(), flag);
+            QCOMPARE(f.doc->changes().isChanged(), flag);
             f.form->actionGoto(0);
-            QCOMPARE(userInputModified(), flag);
+            QCOMPARE(f.doc->changes().isChanged(), flag);
         }
     }
 
@@ -467,7 +468,7 @@ private slots:
                                          {Report1});
         };
         const QStringList before = storedRow();
-        setUserInputModified(false);
+        f.doc->changes().clear();
         const char *const fields[] = {
             "entrydataInspectionDate", "entrydataInspectionTimeFrom", "entrydataInspectionTimeTo", "entrydataEnvTime",
             "entrydataEnvWeather1", "entrydataEnvWeather2", "entrydataEnvWeather3", "entrydataEnvTemperature",
@@ -495,18 +496,34 @@ private slots:
         f.form->actionAskForSubmit();
         f.form->actionToNext();
         QCOMPARE(storedRow(), before);
-        QVERIFY(!userInputModified());
+        QVERIFY(!f.doc->changes().isChanged());
     }
 
-    void checkBoxesMarkUserInput()
+    // A check box clicked changes the report, and the diary once the report is written.
+    void checkBoxesChangeTheDiary()
     {
         EntryFixture f;
+        QVERIFY(f.showActive());
+        auto *tabs = f.widget<QTabWidget>("tabWidget");
         for (const char *name : {"entrydataConstructionMaterialSample", "entrydataPrintNotice",
                                  "entrydataPrintTelephoneNotice"}) {
-            setUserInputModified(false);
+            f.doc->changes().clear();
             auto *box = f.widget<QCheckBox>(name);
-            box->setChecked(!box->isChecked());
-            QVERIFY2(userInputModified(), name);
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (tabs->widget(page)->isAncestorOf(box))
+                    tabs->setCurrentIndex(page);
+            }
+            QTRY_VERIFY2(box->isVisible(), name);
+            const bool before = box->isChecked();
+            // On its box: a click beside a short label toggles nothing.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QPoint onBox = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+            QTest::mouseClick(box, Qt::LeftButton, {}, onBox);
+            QVERIFY2(box->isChecked() != before, name);
+            QVERIFY2(!f.doc->changes().isChanged(), name);
+            QVERIFY2(f.form->actionAskForSubmit(), name);
+            QVERIFY2(f.doc->changes().isChanged(), name);
         }
     }
 

@@ -3,7 +3,6 @@
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumenttransactions.h"
-#include "kavuserinput.h"
 #include <QDialog>
 #include "ovxtest.h"
 #include "reportactionsfixture.h"
@@ -82,14 +81,14 @@ private slots:
             shown = dialog->findChild<QLineEdit *>("leText")->text();
             return entered == Unset ? int(QDialog::Rejected) : enterText(entered)(dialog);
         });
-        setUserInputModified(false);
+        d.doc->changes().clear();
         ofReport ? d.form->actionEntryChangeUID() : d.form->actionSettingsChangeUID();
         QCOMPARE(script.runs, 1);
         QCOMPARE(shown, initial);
         QCOMPARE(storedSetting(), settingAfter);
         QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = 2").toString(), authorAfter);
         const bool reportWritten = ofReport && entered != Unset;
-        QCOMPARE(userInputModified(), reportWritten);
+        QCOMPARE(d.doc->changes().isChanged(), reportWritten);
         QCOMPARE(authors.count(), reportWritten ? 1 : 0);
         // The form shows the report again either way.
         QCOMPARE(d.form->currentEntryId(), 2);
@@ -107,7 +106,7 @@ private slots:
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         d.form->actionToFirst();
         DialogScript script(enterText("CD"));
-        setUserInputModified(false);
+        d.doc->changes().clear();
         d.form->actionEntryChangeUID();
         QCOMPARE(script.runs, 1);
         QCOMPARE(asker.asked.size(), 1);
@@ -115,7 +114,7 @@ private slots:
         QCOMPARE(storedSetting(), QStringLiteral("AB"));
         QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = 1").toString(), QStringLiteral("AB"));
         QCOMPARE(d.reports()->valueAt(0, "user_id", Qt::EditRole).toString(), QStringLiteral("AB"));
-        QVERIFY(!userInputModified());
+        QVERIFY(!d.doc->changes().isChanged());
         QCOMPARE(d.doc->transactions().depth(), 0);
     }
 

@@ -18,7 +18,6 @@
 #include "kavoutputcommands.h"
 #include "fakeservices.h"
 #include "fixtures.h"
-#include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "kavtableview.h"
 #include "ovxtest.h"
@@ -94,7 +93,7 @@ private slots:
         QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), status >= 0 ? 1 : 0);
 
-        setUserInputModified(false);
+        f.doc->changes().clear();
         asker.answer(ovx::BoxButton::Yes);
         finish->click();
         QCOMPARE(f.stored(Report1, "locked").toInt(), 1);
@@ -104,7 +103,7 @@ private slots:
         QCOMPARE(f.form->currentEntryId(), Report1);
         QVERIFY(!finish->isEnabled());
         QVERIFY(!f.widget<QWidget>("entrydataProgress")->isEnabled());
-        QVERIFY(userInputModified());
+        QVERIFY(f.doc->changes().isChanged());
     }
 
     // Deleting the dictation and locking happen in the document's bracket or not at all: a
@@ -221,13 +220,13 @@ private slots:
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
         ovxtest::SignalLog selects;
         selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
-        setUserInputModified(false);
+        d.doc->changes().clear();
         asker.answer(ovx::BoxButton::Yes);
         d.form->actionDelete();
         QCOMPARE(d.storedNumbers().size(), reports - 1);
         QVERIFY(!d.storedNumbers().contains(numbers[row]));
         QCOMPARE(d.shownNumber(), shown);
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
         QCOMPARE(authors.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(selects.values, posted);
@@ -255,14 +254,14 @@ private slots:
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
         ovxtest::SignalLog selects;
         selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
-        setUserInputModified(false);
+        d.doc->changes().clear();
         d.form->actionCopy();
         QCOMPARE(d.form->currentRow(), row);
         QCOMPARE(d.shownNumber(), QStringLiteral("004"));
         QVERIFY(d.form->currentEntryId() > 3);
         QCOMPARE(plainText(d.diary.scalar("SELECT progress FROM entry WHERE id = ?", {d.form->currentEntryId()})),
                  QStringLiteral("Dach"));
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
         QCOMPARE(authors.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(selects.values, QList<int>{row});
@@ -317,7 +316,7 @@ private slots:
         QCOMPARE(doc->numbers().entryNumberText(form->currentRow()), QStringLiteral("002"));
         QCOMPARE(doc->models().modelEntryAll()->valueAt(form->currentRow(), "user_id", Qt::EditRole).toString(),
                  QStringLiteral("KM"));
-        QVERIFY(userInputModified());
+        QVERIFY(doc->changes().isChanged());
 
         asker.answer(ovx::BoxButton::Yes);
         window.form().actionEntryDelete->trigger();

@@ -8,7 +8,6 @@
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kaventrynumberdialogs.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "kavletterspinbox.h"
 #include "reportactionsfixture.h"
@@ -203,7 +202,7 @@ private slots:
         ovxtest::SignalLog selects;
         selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
         QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
-        setUserInputModified(false);
+        d.doc->changes().clear();
 
         const int row = d.form->actionNew();
         QCOMPARE(d.shownNumber(), shown);
@@ -212,7 +211,7 @@ private slots:
         QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = ?", {d.form->currentEntryId()}).toString(),
                  QStringLiteral("KM"));
         QCOMPARE(d.storedCounter(), 4);
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
         QCOMPARE(authors.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(selects.values.last(), row);
@@ -223,11 +222,11 @@ private slots:
         ovxtest::RecordedBoxes asker;
         NumberedDiary d({"99999"});
         d.form->actionToFirst();
-        setUserInputModified(false);
+        d.doc->changes().clear();
         QCOMPARE(d.form->actionNew(), -1);
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(d.storedNumbers(), QStringList{"99999"});
-        QVERIFY(!userInputModified());
+        QVERIFY(!d.doc->changes().isChanged());
     }
 
     void numberInUse_data()
@@ -276,7 +275,7 @@ private slots:
 
         ovxtest::SignalLog selects;
         selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
-        setUserInputModified(false);
+        d.doc->changes().clear();
         {
             DialogScript script(chooseNumber(50, 1));
             d.form->actionInsert();
@@ -285,7 +284,7 @@ private slots:
         QCOMPARE(d.storedNumbers().last(), QStringLiteral("050a"));
         QCOMPARE(d.storedCounter(), 100);
         QCOMPARE(d.shownNumber(), QStringLiteral("050a"));
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
         QCoreApplication::processEvents();
         QCOMPARE(selects.values.last(), d.form->currentRow());
     }
@@ -359,7 +358,7 @@ private slots:
         QCOMPARE(d.shownNumber(), QStringLiteral("002"));
         ovxtest::SignalLog selects;
         selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
-        setUserInputModified(false);
+        d.doc->changes().clear();
         DialogScript script(chooseNumber(70, 0));
         d.form->actionAlterNumber();
         QCOMPARE(d.storedNumbers(), (QStringList{"001", "070", "003"}));
@@ -367,7 +366,7 @@ private slots:
         // Newest first: the renumbered report moved to the top.
         QCOMPARE(d.form->currentRow(), 0);
         QCOMPARE(d.shownNumber(), QStringLiteral("070"));
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
         QCoreApplication::processEvents();
         QCOMPARE(selects.values, QList<int>{0});
     }
@@ -388,14 +387,19 @@ private slots:
             numberDialog->accept();
             return numberDialog->result();
         });
-        setUserInputModified(false);
+        d.doc->changes().clear();
         d.form->actionAlterNumber();
         QCOMPARE(shownValue, 2);
         QCOMPARE(shownLetter, 'b');
         QCOMPARE(d.storedNumbers(), (QStringList{"001", "002b"}));
         QCOMPARE(d.diary.scalar("SELECT env_weather1 FROM entry WHERE id = 2").toString(), QStringLiteral("Regen"));
         QCOMPARE(d.storedCounter(), 2);
-        QVERIFY(!userInputModified());
+        // The weather written is a change; the number alone, asked again, is none.
+        QVERIFY(d.doc->changes().isChanged());
+        d.doc->changes().clear();
+        d.form->actionAlterNumber();
+        QCOMPARE(d.storedNumbers(), (QStringList{"001", "002b"}));
+        QVERIFY(!d.doc->changes().isChanged());
     }
 
     // Counter, report row and number reach the file together or not at all: a write refused
@@ -420,7 +424,7 @@ private slots:
         QVERIFY(d.diary.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                  .arg(trigger)));
         d.form->actionGoto(1);
-        setUserInputModified(false);
+        d.doc->changes().clear();
         DialogScript script(chooseNumber(50, 0));
         if (command == "new")
             QCOMPARE(d.form->actionNew(), -1);
@@ -433,7 +437,7 @@ private slots:
         QCOMPARE(d.storedNumbers(), (QStringList{"001", "002", "003"}));
         QCOMPARE(d.storedCounter(), 3);
         QCOMPARE(d.doc->transactions().depth(), 0);
-        QVERIFY(!userInputModified());
+        QVERIFY(!d.doc->changes().isChanged());
         // Nothing waits in the models, and the report shown before is shown again.
         QVERIFY(!d.reports()->isDirty());
         QVERIFY(!d.doc->models().modelKav()->isDirty());

@@ -18,9 +18,7 @@
 #include "kavtableview.h"
 #include "kavtimeedit.h"
 #include "kavtimerecordingwidget.h"
-#include "keypresseater.h"
 #include "ovxdocfiles.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
@@ -207,9 +205,6 @@ private slots:
 
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
-        // Typing marks the diary changed, as in the program.
-        KeyPressEater keys;
-        qApp->installEventFilter(&keys);
         QCOMPARE(d->window->openDocument(path, false, true), ovx::OpenResult::Opened);
         QVERIFY(showReport(*d, 1));
         auto *weather = d->form->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"));

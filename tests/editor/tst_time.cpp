@@ -1,7 +1,6 @@
 #include "covxtimevalidator.h"
 #include "kavtimeedit.h"
 #include "kavtimepickerwidget.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 
@@ -282,7 +281,6 @@ private slots:
     }
     void minuteClickFinishes()
     {
-        setUserInputModified(false);
         Opened o;
         open(o, QStringLiteral("7"));
         QCOMPARE(o.edit.text(), QStringLiteral("07:00"));
@@ -290,7 +288,6 @@ private slots:
         o.button(QStringLiteral("pb_time35"))->click();
         QVERIFY(!o.picker->isVisible());
         QCOMPARE(o.edit.text(), QStringLiteral("16:35"));
-        QVERIFY(userInputModified());
     }
     void emptyFieldOpensAtMidnightAndStaysEmpty()
     {

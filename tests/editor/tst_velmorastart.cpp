@@ -12,7 +12,6 @@
 #include "kavmainwindow.h"
 #include "kaventrywidget.h"
 #include "ovxinstall.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "processgroup.h"
 #include "recordedboxes.h"
@@ -292,7 +291,7 @@ private slots:
             QCOMPARE(file.captions, QStringList({"Dateinamen der neuen Fendrix-Projektdatei wählen"}));
             QCOMPARE(file.starts, QStringList({QFileInfo(diary).dir().filePath("diary.fxp")}));
             QCOMPARE(d.doc->meta().velmoraDatabasePath(), project);
-            QVERIFY(userInputModified());
+            QVERIFY(d.doc->changes().isChanged());
             QCOMPARE(launches.launches.size(), 1);
             QCOMPARE(launches.launches.first().program, program);
             QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(KavVelmoraStart::ConnectMode::CreateAndImport, project, diary));

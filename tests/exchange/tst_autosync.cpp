@@ -13,10 +13,8 @@
 #include "kaveditorwiring.h"
 #include "kavresources.h"
 #include "kavtableview.h"
-#include "keypresseater.h"
 #include "modaldialog.h"
 #include "ovxdocfiles.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "filelock.h"
 #include "fixtures.h"
@@ -540,7 +538,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void switchOnAndOff()
@@ -632,14 +629,14 @@ private slots:
         ovxtest::RecordedBoxes asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        setUserInputModified(true);
+        real->document()->changes().mark();
         asker.answer(ovx::BoxButton::Ok);
         asker.answer(ovx::BoxButton::Cancel);
         real->form().actionStartCloudSync->trigger();
         QVERIFY(asker.texts().contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
-        QVERIFY(userInputModified());
+        QVERIFY(real->document()->changes().isChanged());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
-        setUserInputModified(false);
+        real->document()->changes().clear();
     }
 
     void existingCloudCopyWhoseBackupFailsIsKept()
@@ -961,11 +958,9 @@ private slots:
         ovxtest::RecordingOpener opener;
         kavWireReportEditor();
         RealWindow real;
-        KeyPressEater keys;
-        qApp->installEventFilter(&keys);
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QCoreApplication::processEvents();
-        QVERIFY(!userInputModified());
+        QVERIFY(!real->document()->changes().isChanged());
         // Keys as typed: into the focus widget, a shift key first, which the widget passes on
         // to its parents.
         const auto typeInto = [](QWidget *widget, const QList<int> &keys, const QString &text) {
@@ -1019,12 +1014,11 @@ private slots:
         } else {
             typeInto(real->findChild<QWidget *>("entrydataEnvWeather1"), {}, QStringLiteral("sonnig"));
         }
-        qApp->removeEventFilter(&keys);
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
         real->form().actionStartCloudSync->trigger();
         QCOMPARE(boxes.texts.contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"), asked);
         QCOMPARE(QFileInfo::exists(cloud + "/diary.qk2"), !asked);
-        setUserInputModified(false);
+        real->document()->changes().clear();
     }
 
     // A synchronised diary chosen from the list of synchronised files with the keyboard opens
@@ -1047,9 +1041,7 @@ private slots:
         RealWindow real;
         dynamic_cast<KAVAutoSync *>(real->cloudSync())->addSyncFile(chosen, time);
         QCOMPARE(real->openDocument(first.path(), false, true), ovx::OpenResult::Opened);
-        QVERIFY(!userInputModified());
-        KeyPressEater keys;
-        qApp->installEventFilter(&keys);
+        QVERIFY(!real->document()->changes().isChanged());
         ovxtest::ModalDialog<KAVSyncListDialog> list([](KAVSyncListDialog *dialog) {
             QTest::keyClick(dialog->fileList(), Qt::Key_Home);
             QTest::keyClick(dialog->fileList(), Qt::Key_Space);
@@ -1058,11 +1050,10 @@ private slots:
             QTimer::singleShot(0, dialog, &QDialog::reject);
         });
         real->form().actionShowCloudSyncFiles->trigger();
-        qApp->removeEventFilter(&keys);
         QCOMPARE(list.count(), 1);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
         QCOMPARE(real->documentPath(), chosen);
-        setUserInputModified(false);
+        real->document()->changes().clear();
     }
 
     // The only synchronised file is chosen when the list comes up: "Datei öffnen" opens it
@@ -1098,7 +1089,7 @@ private slots:
         QCOMPARE(selected, QStringList{chosen});
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
         QCOMPARE(real->documentPath(), chosen);
-        setUserInputModified(false);
+        real->document()->changes().clear();
     }
 
     void syncListShowsTheSynchronisedPaths()
@@ -1210,7 +1201,7 @@ private slots:
         QCOMPARE(real->openDocument(path, false, true), ovx::OpenResult::Opened);
         setModified(path, S.addSecs(localOffset));
         setModified(cloudCopy, S.addSecs(cloudOffset));
-        setUserInputModified(unsaved);
+        real->document()->changes().set(unsaved);
         const QByteArray localBefore = readFile(path);
         const QByteArray cloudBefore = readFile(cloudCopy);
         const QString backup = diary.dir() + "/diary.cloud_backup.qk2";
@@ -1220,7 +1211,7 @@ private slots:
                                   {ovxtest::RealBoxes::Click, "Änderungen später speichern"},
                                   {ovxtest::RealBoxes::Click, "OK"}});
         real->form().actionStopCloudSync->trigger();
-        setUserInputModified(false);
+        real->document()->changes().clear();
         const QString conflict = "Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur "
                                  "Synchronisation anstehen.\n\nVorgang fortsetzen?";
         QCOMPARE(boxes.texts.contains(conflict), asked);
@@ -1259,7 +1250,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     // A full cloud folder is told at once with the system's reason; the cloud copy, the stored

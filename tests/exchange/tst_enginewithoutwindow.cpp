@@ -6,7 +6,6 @@
 #include "filechooser.h"
 #include "kaveditmarks.h"
 #include "kavsettingsexchange.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
 #include "recordedboxes.h"
@@ -122,7 +121,7 @@ private slots:
         host.port.cancelProgressAt = 0;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
-        setUserInputModified(false);
+        diary.doc->changes().clear();
         bool masterData = false;
         QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
         QCOMPARE(diary.count("entry"), 0);
@@ -133,7 +132,7 @@ private slots:
         QVERIFY2(!result.text.contains("gespeichert"), qPrintable(result.text));
         QVERIFY(result.customButtons.isEmpty());
         QCOMPARE(result.buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
-        QVERIFY(!userInputModified());
+        QVERIFY(!diary.doc->changes().isChanged());
         QCOMPARE(host.calls, QStringList());
         QCOMPARE(asker.asked.size(), 0);
     }

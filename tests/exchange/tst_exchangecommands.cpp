@@ -23,9 +23,10 @@
 #include "kavsyncswitchhost.h"
 #include "kavresources.h"
 #include "kavstartup.h"
-#include "kavuserinput.h"
 #include "completerlists.h"
 #include "kavsettingsexchange.h"
+#include "kavcompleter.h"
+#include "kavshellglobals.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "realwindow.h"
@@ -113,7 +114,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setFileChooser({}); }
 
@@ -144,7 +144,7 @@ private slots:
         real->form().actionExchangeReport->trigger();
         QCOMPARE(asker.titles(), QStringList{"Ergebnis der Synchronisation"});
         QVERIFY(!QFile::exists(exchange));
-        QVERIFY(!userInputModified());
+        QVERIFY(!real->document()->changes().isChanged());
         real->closeDocument(false);
         QCOMPARE(storedNumbers(diary.path()), QStringList{"007"});
         QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT count(*) FROM image"), QStringList{"1"});
@@ -231,7 +231,7 @@ private slots:
             real->form().actionExchangeReport->trigger();
         if (between == "reopen") {
             QVERIFY(QFile::exists(exchange));
-            QVERIFY(!userInputModified());
+            QVERIFY(!real->document()->changes().isChanged());
             QVERIFY(real->closeDocument(false));
             QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT COUNT(*) FROM entry"),
                      QStringList{QString::number(reportsAfter)});
@@ -439,7 +439,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         asker.answerCustom(1, true);
         real->form().actionExchangeReport_2->trigger();
-        QVERIFY(userInputModified());
+        QVERIFY(real->document()->changes().isChanged());
         QVERIFY(QFile::exists(exchange));
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QVERIFY(!QFile::exists(exchange));
@@ -526,7 +526,7 @@ private slots:
         QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
         // Saved at once, then the file went.
         QCOMPARE(ovxtest::filesIn(folder), QStringList());
-        QVERIFY(!userInputModified());
+        QVERIFY(!real->document()->changes().isChanged());
         real->closeDocument(false);
         QCOMPARE(storedNumbers(diary.path()), QStringList{"009"});
     }
@@ -665,7 +665,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setFileChooser({}); }
 
@@ -889,6 +888,7 @@ private slots:
     {
         ovx::setFileChooser({});
         ovx::setDialogRunner({});
+        kavSetMainWindow(nullptr);
     }
 
     void saveAndLoad()
@@ -1020,6 +1020,10 @@ private slots:
             return all;
         };
         RealWindow real;
+        // A word list of the window, registered as kavdesk runs it, shows what a load brings.
+        kavSetMainWindow(real.window.get());
+        auto *places = new KAVCompleter(3, "Baumaßnahmen", 3, "Ort", 5, real.window.get());
+        QVERIFY(places->entries().isEmpty());
         const QMap<QString, QString> before = snapshot();
         ovx::setDialogRunner([&](QDialog *dialog) {
             dialog->findChild<QRadioButton *>(option)->setChecked(true);
@@ -1041,6 +1045,7 @@ private slots:
         QSettings settings;
         QCOMPARE(settings.value("language").toInt(), 42);
         QCOMPARE(settings.value(KavKeys::NumberOfBackups).toInt(), 9);
+        QCOMPARE(places->entries(), list(site));
         if (option == "radioButtonLoad") {
             QCOMPARE(list(site), QStringList({"Holz", "Ziegel", "Estrich", "Beton", "Stahl", "Schalung"}));
             QCOMPARE(list(unit), QStringList({"Sack", "m³"}) + QStringList(unitsOfA).filter(QRegularExpression("^(?!m³$)")));

@@ -8,7 +8,6 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 
@@ -435,7 +434,7 @@ private slots:
         QVERIFY(damageRootPage(path, "spare"));
         const QByteArray fileBefore = ovxtest::readFile(path);
         const QString before = diary.dump();
-        setUserInputModified(false);
+        diary.doc->changes().clear();
         ovxtest::RecordedBoxes asker;
         KAVReportSynchronisation engine(diary.doc);
         bool changed = false;
@@ -446,7 +445,7 @@ private slots:
         QCOMPARE(diary.dump(), before);
         QCOMPARE(ovxtest::readFile(path), fileBefore);
         QVERIFY(engine.importedFiles().isEmpty());
-        QVERIFY(!userInputModified());
+        QVERIFY(!diary.doc->changes().isChanged());
         QCOMPARE(diary.doc->models().modelEntryAll()->rowCount(), 1);
         QVERIFY(!diary.doc->models().modelEntryAll()->isDirty());
     }

@@ -13,7 +13,6 @@
 #include "kavexchangehost.h"
 #include "kavfollowupdiary.h"
 #include "kavresources.h"
-#include "kavuserinput.h"
 #include "modaldialog.h"
 #include "opener.h"
 #include "ovxtest.h"
@@ -263,7 +262,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setFileChooser({}); }
 
@@ -368,7 +366,7 @@ private slots:
         QVERIFY(action->isEnabled());
         action->trigger();
         QCOMPARE(real->documentPath(), target);
-        QVERIFY(!userInputModified());
+        QVERIFY(!real->document()->changes().isChanged());
         QCOMPARE(rows(diary.path(), "SELECT value FROM meta WHERE key = 'exportedTo'"), QStringList{target});
         real->closeDocument(false);
         QCOMPARE(rows(target, "SELECT value FROM meta WHERE key = 'exportedFrom'"), QStringList{diary.path()});

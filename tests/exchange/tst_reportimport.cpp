@@ -11,7 +11,6 @@
 #include "kavdocumentsdb.h"
 #include "kavexchangehost.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "userport.h"
@@ -49,13 +48,16 @@ QDateTime stamp(int minute)
     return QDateTime(QDate(2016, 5, 1), QTime(7, minute));
 }
 
-// The window side: saves are recorded and answered as set.
+// The window side: saves are recorded and answered as set; a save answered Saved leaves the
+// diary unchanged, as the window's save does.
 class RecordingHost : public KAVExchangeHost
 {
 public:
     ovx::SaveResult saveDocument(bool saveAs, bool force) override
     {
         calls << QStringLiteral("save:%1:%2").arg(saveAs).arg(force);
+        if (saveResult == ovx::SaveResult::Saved && document)
+            document->changes().clear();
         return saveResult;
     }
     void refreshEntryWidget() override { calls << QStringLiteral("refresh"); }
@@ -69,6 +71,7 @@ public:
                             ovx::FolderPurpose) override { return saveName; }
 
     ovx::SaveResult saveResult = ovx::SaveResult::Saved;
+    KAVDocument *document = nullptr;
     bool manualSync = true;
     QString saveName;
     QStringList calls;
@@ -229,7 +232,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void cases_data()
@@ -1078,7 +1080,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void allFilesOfAFolder()
@@ -1111,7 +1112,7 @@ private slots:
         // Nothing is deleted before the diary was saved; the caller deletes the imported file.
         QCOMPARE(ovxtest::filesIn(folder).size(), 2);
         QCOMPARE(engine.importedFiles(), QStringList{QDir::toNativeSeparators(folder + "/" + names.last())});
-        QVERIFY(userInputModified());
+        QVERIFY(diary.doc->changes().isChanged());
         KAVReportSynchronisation::removeImportedFiles(engine.importedFiles(), engine.userPort());
         QCOMPARE(ovxtest::filesIn(folder), QStringList{names.first()});
     }
@@ -1233,6 +1234,7 @@ private slots:
         }
         RecordingHost host;
         host.saveResult = saveResult;
+        host.document = diary.doc;
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(button, tick);
         KAVReportSynchronisation engine(diary.doc);
@@ -1248,7 +1250,7 @@ private slots:
         QCOMPARE(host.calls, button == 0 ? QStringList({"refresh", "save:0:1"}) : QStringList());
         QCOMPARE(QFile::exists(path), !deletedNow);
         QCOMPARE(engine.importedFiles(), deletedLater ? QStringList{path} : QStringList());
-        QCOMPARE(userInputModified(), modified);
+        QCOMPARE(diary.doc->changes().isChanged(), modified);
     }
 
     // A file in the temporary folder or a folder inside it (an attachment opened from mail) is

@@ -10,7 +10,6 @@
 #include "kaveditmarks.h"
 #include "kavresources.h"
 #include "kavsynchronisationmaildialog.h"
-#include "kavuserinput.h"
 #include "languagefixture.h"
 #include "ovxdates.h"
 #include "ovxtest.h"
@@ -64,7 +63,6 @@ private slots:
     {
         ovxtest::clearSettings();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setDialogRunner({}); }
 
@@ -177,7 +175,7 @@ private slots:
                 dialog.slotSendButton();
                 QCOMPARE(storedRecipients(diary.document()), typed);
             }
-            QVERIFY(userInputModified());
+            QVERIFY(diary.document()->changes().isChanged());
             KAVSynchronisationMailDialog again(diary.document(), diary.path(), KAVSyncMailContent::MasterData, nullptr);
             QCOMPARE(again.recipientsField()->text(), QString("a@b.de; c@d.de"));
         }

@@ -3,7 +3,7 @@
 #include "covxcategoryprintouts.h"
 #include "actionnamed.h"
 #include "covxmangellistedialog.h"
-#include "covxprintfirmlist.h"
+#include "covxcompanylistprintout.h"
 #include "covxprintoutequipment.h"
 #include "covxprintoutformblatt.h"
 #include "covxprintouttimerecording.h"

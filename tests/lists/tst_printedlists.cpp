@@ -3,7 +3,7 @@
 // company list's lines apart and clear of its rules; the defect annex's captions whole.
 #include "covxconfig.h"
 #include "covxmangelprintout.h"
-#include "covxprintfirmlist.h"
+#include "covxcompanylistprintout.h"
 #include "covxprintoutequipment.h"
 #include "covxprintouttimerecording.h"
 #include "fixtures.h"

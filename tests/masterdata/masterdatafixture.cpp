@@ -14,7 +14,6 @@
 #include "kavresources.h"
 #include "fakeservices.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 
 #include <QAction>
@@ -160,7 +159,6 @@ void MasterDataTestCase::cleanup()
     kavServices() = KAVServices();
     ovx::setDialogRunner({});
     ovx::setFileChooser({});
-    setUserInputModified(false);
 }
 
 } // namespace mdtest

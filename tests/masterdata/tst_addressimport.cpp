@@ -21,7 +21,6 @@
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "fixtures.h"
-#include "kavuserinput.h"
 #include "languagefixture.h"
 
 #include <QAction>
@@ -542,7 +541,7 @@ private slots:
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), 10);
         QCOMPARE(f.doc->models().modelCompany2()->rowCount(), 10);
         QVERIFY(f.doc->marks().masterDataChanged());
-        QVERIFY(userInputModified());
+        QVERIFY(f.doc->changes().isChanged());
     }
 
     // 20,000 addresses of an address book export: through the preview with the separator

@@ -16,7 +16,6 @@
 #include "kavprojectdatawidget.h"
 #include "kavsettingsexchange.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -134,29 +133,29 @@ private slots:
         QVERIFY(f.window->form().widgetEntry->findChild<QLabel *>("labelEntryInfo")->text().contains("Halle 7"));
     }
 
-    // A changed text marks the master data, a check box only the user input, a participant
-    // neither.
+    // A changed text marks the master data; whatever OK writes changes the diary (closing asks),
+    // and OK without a change writes nothing.
     void marks_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("masterData");
-        QTest::addColumn<bool>("userInput");
+        QTest::addColumn<bool>("changed");
         QTest::newRow("nothing") << "" << false << false;
-        QTest::newRow("text") << "footer" << true << false;
-        QTest::newRow("description") << "description" << true << false;
+        QTest::newRow("text") << "footer" << true << true;
+        QTest::newRow("description") << "description" << true << true;
         QTest::newRow("check box") << "check box" << false << true;
-        QTest::newRow("participant") << "participant" << false << false;
+        QTest::newRow("participant") << "participant" << false << true;
         QTest::newRow("added company") << "company" << true << true;
     }
     void marks()
     {
         QFETCH(QString, change);
         QFETCH(bool, masterData);
-        QFETCH(bool, userInput);
+        QFETCH(bool, changed);
         WindowFixture f;
         f.addCompany(1, {{"lastname", "Meier"}});
         QVERIFY(!f.doc->marks().masterDataChanged());
-        QVERIFY(!userInputModified());
+        QVERIFY(!f.doc->changes().isChanged());
         f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
             if (change == "footer")
                 child<QLineEdit>(d, "lineEditFooterLeft")->setText("anders");
@@ -172,7 +171,7 @@ private slots:
             return d->result();
         });
         QCOMPARE(f.doc->marks().masterDataChanged(), masterData);
-        QCOMPARE(userInputModified(), userInput);
+        QCOMPARE(f.doc->changes().isChanged(), changed);
     }
 
     void headlineReminder_data()
@@ -240,26 +239,25 @@ private slots:
     void everyOtherWayOutReadsBack_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::addColumn<bool>("inputBefore");
+        QTest::addColumn<bool>("changedBefore");
         QTest::newRow("cancel") << "cancel" << false;
-        QTest::newRow("cancel, input before") << "cancel" << true;
+        QTest::newRow("cancel, changed before") << "cancel" << true;
         QTest::newRow("escape") << "escape" << false;
         QTest::newRow("close button") << "close" << false;
     }
     void everyOtherWayOutReadsBack()
     {
         QFETCH(QString, way);
-        QFETCH(bool, inputBefore);
+        QFETCH(bool, changedBefore);
         WindowFixture f;
         const int persons = f.scalar("SELECT COUNT(*) FROM company").toInt();
         kavSetCompanyListSort(2, "company", Qt::DescendingOrder);
-        setUserInputModified(inputBefore);
+        f.doc->changes().set(changedBefore);
         int result = -1;
         f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
             child<QLineEdit>(d, "lineEditProjectname")->setText("Verworfen");
             table(d, 1)->slotButtonAddClicked();
             child<QComboBox>(d, "cbxFormat2Field2")->setCurrentIndex(7);
-            setUserInputModified(true);
             if (way == "cancel") {
                 click(d, "pushButtonCancel");
             } else if (way == "escape") {
@@ -277,7 +275,7 @@ private slots:
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), persons);
         QVERIFY(!f.doc->models().modelCompany1()->isDirty());
         QCOMPARE(companyFormat2Field2(), 3);
-        QCOMPARE(userInputModified(), inputBefore);
+        QCOMPARE(f.doc->changes().isChanged(), changedBefore);
         QCOMPARE(kavCompanyListSort(2).column, QString("pos"));
     }
 
@@ -414,7 +412,7 @@ private slots:
         QStringList printed;
         connect(f.projectData(), &KAVProjectDataWidget::si_printCompanyList, this,
                 [&] { printed << f.column(trades).join(QLatin1Char(',')); });
-        setUserInputModified(false);
+        f.doc->changes().clear();
         QStringList seen;
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             seen << QString::fromLatin1(d->metaObject()->className());
@@ -461,7 +459,7 @@ private slots:
         const QStringList stored = written ? QStringList{"Bleibt KG"} : QStringList({"Lose GmbH", "Bleibt KG"});
         // The printout read the list as written then.
         QCOMPARE(printed, !import && ran ? QStringList{stored.join(QLatin1Char(','))} : QStringList());
-        QCOMPARE(userInputModified(), written);
+        QCOMPARE(f.doc->changes().isChanged(), written);
 
         QCOMPARE(f.doc->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(f.doc->close());
@@ -530,9 +528,9 @@ private slots:
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             QAbstractItemView *view = table(d, 1);
             KAVSqlTableModel *model = f.doc->models().modelCompany1();
-            setUserInputModified(false);
-            view->edit(model->index(rowOfId(model, id), model->fieldIndex(field)));
-            editing = userInputModified();
+            const QModelIndex cell = model->index(rowOfId(model, id), model->fieldIndex(field));
+            view->edit(cell);
+            editing = view->indexWidget(cell) != nullptr;
             return int(QDialog::Rejected);
         });
         QCOMPARE(editing, editable);

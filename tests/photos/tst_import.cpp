@@ -9,7 +9,6 @@
 #include "kavphotoreader.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
-#include "kavuserinput.h"
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
@@ -74,7 +73,7 @@ private slots:
         file.close();
 
         KAVImageManagerWidget *m = f.open();
-        setUserInputModified(false);
+        f.doc->changes().clear();
         ovxtest::RecordedBoxes asker;
         answerFiles({turned, plain});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
@@ -92,7 +91,7 @@ private slots:
         // The first new photo is current and shown.
         QCOMPARE(m->grid()->currentIndex().row(), 1);
         QCOMPARE(m->shownImageId(), imageId);
-        QVERIFY(userInputModified());
+        QVERIFY(f.doc->changes().isChanged());
     }
 
     void exifDateTime()

@@ -6,7 +6,6 @@
 #include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
-#include "kavuserinput.h"
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
@@ -226,24 +225,24 @@ private slots:
         ManagerFixture f(1);
         f.addPhoto("a.jpg");
         f.addPhoto("b.jpg");
-        setUserInputModified(false);
+        f.doc->changes().clear();
         KAVImageManagerWidget *m = f.open();
         m->findChild<QPushButton *>("pushButtonOk")->click();
-        QVERIFY(!userInputModified());
+        QVERIFY(!f.doc->changes().isChanged());
         m->show();
         m->close();
-        QVERIFY(!userInputModified());
+        QVERIFY(!f.doc->changes().isChanged());
         m->show();
         m->slot_rotateImageRight();
         m->findChild<QPushButton *>("pushButtonOk")->click();
-        QVERIFY(userInputModified());
-        setUserInputModified(false);
+        QVERIFY(f.doc->changes().isChanged());
+        f.doc->changes().clear();
         m->show();
         auto *photos = qobject_cast<KAVSqlTableModel *>(m->grid()->model());
         QAbstractItemModel *rows = m->grid()->model();
         QVERIFY(rows->setData(rows->index(0, photos ? photos->fieldIndex("comment") : 6), "Riss"));
         m->close();
-        QVERIFY(userInputModified());
+        QVERIFY(f.doc->changes().isChanged());
     }
 
     // Turning the previewed photo stores it turned, with a new thumbnail.

@@ -14,7 +14,6 @@
 #include "kavphotoswiring.h"
 #include "kavsketchsizedialog.h"
 #include "kavsqltablemodel.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "photofixture.h"
 #include "recordedboxes.h"
@@ -82,7 +81,7 @@ private slots:
     {
         SketchDiary d;
         QVERIFY(d.doc);
-        setUserInputModified(false);
+        d.doc->changes().clear();
         KAVDocumentImagePort port(d.doc);
         KAVImageEditorWidget editor(&port, -1, Report, plainPicture(800, 600), 2);
         drawLineAndConfirm(&editor, 300);
@@ -101,7 +100,7 @@ private slots:
         const QPointF onLine = clickedPoint(editor.view(), QPointF(400, 300));
         QVERIFY(isRed(stored.pixelColor(onLine.toPoint())));
         QCOMPARE(stored.pixelColor(400, 100), QColor(Qt::white));
-        QVERIFY(userInputModified());
+        QVERIFY(d.doc->changes().isChanged());
     }
 
     // A refused image leaves no photo row; a refused photo row leaves no image. The editor
@@ -248,7 +247,7 @@ private slots:
         window.form().actionEntryNew->trigger();
         const int entryId = doc->models().modelEntryAll()->valueAt(form->currentRow(), "id", Qt::EditRole).toInt();
         QVERIFY(entryId > 0);
-        setUserInputModified(false);
+        doc->changes().clear();
 
         auto *sketch = form->findChild<QPushButton *>("pushButtonSketch3");
         QVERIFY(sketch && sketch->isEnabled());
@@ -272,7 +271,7 @@ private slots:
         const int imageId = query.value(2).toInt();
         QVERIFY(!query.next());
         QVERIFY(doc->images().imagePixmap(imageId).width() == 900);
-        QVERIFY(userInputModified());
+        QVERIFY(doc->changes().isChanged());
     }
 
     void sketchSizeCommand()

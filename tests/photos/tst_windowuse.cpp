@@ -21,11 +21,11 @@
 #include "kavmainwindow.h"
 #include "kavphotofiles.h"
 #include "kavphotoswiring.h"
+#include "kavrichtextedit.h"
+#include "kavspellcheckercompletertextedit.h"
 #include "kavshellglobals.h"
 #include "fakeservices.h"
 #include "kavtableview.h"
-#include "kavuserinput.h"
-#include "keypresseater.h"
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
@@ -73,11 +73,9 @@ QString writeDiary(ovxtest::DiaryFixture &diary)
     return diary.path();
 }
 
-// The main window as kavdesk builds it, with the report editor and the photo management, and
-// the key watcher of kavdesk's start.
+// The main window as kavdesk builds it, with the report editor and the photo management.
 struct Window {
     std::unique_ptr<KAVMainWindow> window;
-    KeyPressEater keys;
     Window()
     {
         kavWireReportEditor();
@@ -85,11 +83,9 @@ struct Window {
         ovxtest::RealDocuments documents;
         window = std::make_unique<KAVMainWindow>();
         kavSetMainWindow(window.get());
-        qApp->installEventFilter(&keys);
     }
     ~Window()
     {
-        qApp->removeEventFilter(&keys);
         window->closeDocument(false);
         kavSetMainWindow(nullptr);
     }
@@ -203,7 +199,7 @@ private slots:
             manager->findChild<QPushButton *>("pushButtonOk")->click();
             return manager->result();
         });
-        setUserInputModified(false);
+        w.window->document()->changes().clear();
         button->click();
         QCOMPARE(seen, (QStringList{"5:1:9",
                                     "pushButtonEinstellungen,pushButtonSketchSize,pushButtonStartPhotoEditor,"
@@ -211,7 +207,7 @@ private slots:
                                     "toolButtonRemoveImages",
                                     "0"}));
         QVERIFY(asker.asked.isEmpty());
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.window->document()->changes().isChanged());
         QCOMPARE(w.window->document()->models().modelEntryPhoto1(5)->rowCount(), 1);
 
         seen.clear();
@@ -250,7 +246,7 @@ private slots:
             });
             w.form()->findChild<QPushButton *>("pushButtonPhotos1")->click();
             QCOMPARE(shown, 1);
-            setUserInputModified(true);
+            w.window->document()->changes().mark();
             QCOMPARE(w.window->document()->save(QString()), ovx::SaveResult::Saved);
         }
         QVERIFY2(debug.lines().isEmpty(), qPrintable(debug.lines().join('|')));
@@ -375,19 +371,19 @@ private slots:
             typeInto(dialog, QStringLiteral("1"));
             return int(QDialog::Accepted);
         });
-        setUserInputModified(false);
+        w.window->document()->changes().clear();
         if (command.startsWith(QLatin1String("action")))
             w.action(command.toLatin1().constData())->trigger();
         else
             w.form()->findChild<QPushButton *>(command)->click();
         QVERIFY2(!dialogs.isEmpty() || printed > 0, "the command ran nothing");
-        QVERIFY2(!userInputModified(), qPrintable(dialogs.join(',')));
+        QVERIFY2(!w.window->document()->changes().isChanged(), qPrintable(dialogs.join(',')));
         if (command == QLatin1String("actionSettingsLanguage"))
             QCOMPARE(QSettings().value("language").toInt(), 31);
     }
 
-    // The key watcher still marks what is typed into the report and into a photo's caption.
-    void typedChangesStillMark()
+    // What is typed into the report and into a photo's caption changes the diary.
+    void typedChangesChangeTheDiary()
     {
         ovxtest::RecordedBoxes asker;
         ovxtest::DiaryFixture diary;
@@ -395,13 +391,16 @@ private slots:
         Window w;
         QCOMPARE(w.window->openDocument(path, false, true), ovx::OpenResult::Opened);
         QVERIFY(w.showReport(6));
-        setUserInputModified(false);
-        QWidget *progress = w.form()->findChild<QWidget *>("entrydataProgress");
+        w.window->document()->changes().clear();
+        auto *progress = w.form()->findChild<KAVRichTextEdit *>("entrydataProgress");
         QVERIFY(progress);
-        QTest::keyClicks(progress->focusProxy() ? progress->focusProxy() : progress, QStringLiteral("Estrich"));
-        QVERIFY(userInputModified());
+        QTest::keyClicks(progress->editor(), QStringLiteral("Estrich"));
+        QVERIFY(progress->editor()->toPlainText().contains(QStringLiteral("Estrich")));
+        // Written with the report, as closing writes it first.
+        QVERIFY(w.form()->actionAskForSubmit());
+        QVERIFY(w.window->document()->changes().isChanged());
 
-        setUserInputModified(false);
+        w.window->document()->changes().clear();
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *manager = qobject_cast<KAVImageManagerWidget *>(dialog);
             if (!manager)
@@ -424,7 +423,7 @@ private slots:
         w.form()->findChild<QPushButton *>("pushButtonPhotos1")->click();
         QCOMPARE(w.window->document()->models().modelEntryPhoto1(6)->valueAt(0, "caption", Qt::EditRole).toString(),
                  QStringLiteral("Mauerwerk Achse B"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.window->document()->changes().isChanged());
     }
 };
 

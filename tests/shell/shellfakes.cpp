@@ -1,7 +1,6 @@
 #include "shellfakes.h"
 
 #include "windowport.h"
-#include "kavuserinput.h"
 #include "recordedboxes.h"
 
 #include <QFile>
@@ -15,7 +14,7 @@ bool FakeLifecycle::create(bool hideSyncButton)
     if (!createResult)
         return false;
     openAt(QString());
-    setUserInputModified(false);
+    changedState->clear();
     return true;
 }
 
@@ -38,7 +37,7 @@ ovx::SaveResult FakeLifecycle::save(const QString &target)
     if (saveResult == ovx::SaveResult::Saved) {
         if (!target.isEmpty())
             path = target;
-        setUserInputModified(false);
+        changedState->clear();
     }
     return saveResult;
 }

@@ -4,10 +4,13 @@
 #include "kavcloudsync.h"
 #include "kavdocumentcontroller.h"
 #include "kavdocumentlifecycle.h"
+#include "ovxdocumentchanges.h"
 #include "windowport.h"
 
 #include <QSet>
 #include <QStringList>
+
+#include <memory>
 
 namespace shelltest {
 
@@ -24,6 +27,7 @@ public:
     bool isSampleDocument() const override { return sample; }
     QString filepath() const override { return path; }
     QString diaryName() const override { return name; }
+    OvxDocumentChanges &changes() override { return *changedState; }
     bool isStructureExtended() const override { return structureExtended; }
     bool masterDataChanged() const override { return masterData; }
     void setMasterDataChanged(bool changed) override { masterData = changed; }
@@ -54,6 +58,8 @@ public:
     bool reportsClosedFlag = false;
     bool noSizeWarning = false;
     bool exportedCopy = false;
+    // Cleared by create and a save, as the diary's; a fresh fake gets a fresh one.
+    std::shared_ptr<OvxDocumentChanges> changedState = std::make_shared<OvxDocumentChanges>();
     QStringList calls;
 };
 

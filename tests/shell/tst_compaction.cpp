@@ -13,7 +13,6 @@
 #include "kavhelpers.h"
 #include "kavmainwindow.h"
 #include "kavresources.h"
-#include "kavuserinput.h"
 #include "lifecycle.h"
 #include "ovxtest.h"
 #include "realwindow.h"
@@ -101,7 +100,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setFileChooser({}); }
 
@@ -207,7 +205,7 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(QSqlQuery(real->document()->connection())
                     .exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('content', 'changed')")));
-        setUserInputModified(true);
+        real->document()->changes().mark();
         asker.answerCustom(0);
         asker.answerCustom(answer);
         compactAction(real)->trigger();
@@ -216,12 +214,12 @@ private slots:
         QCOMPARE(asker.asked.at(1).customButtons, QStringList({"Speichern und Bereinigen der Datenbank", "Abbrechen"}));
         if (answer == 1) {
             QCOMPARE(asker.asked.size(), 2);
-            QVERIFY(userInputModified());
+            QVERIFY(real->document()->changes().isChanged());
             QVERIFY(deletionMark(diary.path()).isEmpty());
             return;
         }
         QCOMPARE(asker.asked.size(), 4);
-        QVERIFY(!userInputModified());
+        QVERIFY(!real->document()->changes().isChanged());
         QCOMPARE(deletionMark(diary.path()), QStringList{"done"});
         QCOMPARE(lifecycle::contentOf(diary.path()), QStringLiteral("changed"));
     }

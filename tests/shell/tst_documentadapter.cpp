@@ -9,7 +9,6 @@
 #include "kavmainwindow.h"
 #include "kavresources.h"
 #include "fakeservices.h"
-#include "kavuserinput.h"
 #include "lifecycle.h"
 #include "realwindow.h"
 #include "ovxtest.h"
@@ -32,7 +31,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void newOpenSaveClose()

@@ -1,6 +1,5 @@
 #include "documentresults.h"
 #include "kavcloudfolders.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "shellfakes.h"
@@ -63,7 +62,7 @@ private:
         m_controller->setDocument(&m_doc);
         m_controller->setWritableCheck([this](const QString &path) { return !m_readOnly.contains(path); });
         m_dir = ovxtest::freshDir();
-        setUserInputModified(false);
+        m_doc.changes().clear();
     }
     QString diary(const QString &name = QStringLiteral("Baustelle.qk2")) const { return m_dir + QLatin1Char('/') + name; }
 
@@ -158,7 +157,7 @@ private slots:
         if (readOnly)
             m_readOnly.insert(diary());
         m_host.saveAnswer = dialogAnswer;
-        setUserInputModified(userInput);
+        m_doc.changes().set(userInput);
         ovxtest::RecordedBoxes asker;
         queueAnswers(asker, answers);
 
@@ -166,7 +165,7 @@ private slots:
         QCOMPARE(asker.titles(), boxes);
         const QStringList saves = m_doc.operations().filter(QStringLiteral("save:"));
         QCOMPARE(saves, saveCall.isEmpty() ? QStringList() : QStringList{saveCall});
-        QCOMPARE(userInputModified(), inputAfter);
+        QCOMPARE(m_doc.changes().isChanged(), inputAfter);
         QVERIFY(m_host.calls.startsWith(QStringLiteral("submit")));
         QVERIFY(m_doc.valid);
     }
@@ -194,7 +193,7 @@ private slots:
         m_doc.openAt(diary());
         m_host.submits = false;
         // The failed write is no input the window had counted.
-        setUserInputModified(false);
+        m_doc.changes().clear();
         ovxtest::RecordedBoxes asker;
         queueAnswers(asker, answers);
         QCOMPARE(m_controller->saveDocument(false, explicitSave), result);
@@ -206,7 +205,7 @@ private slots:
     void saveQuestionTexts()
     {
         m_doc.openAt(diary());
-        setUserInputModified(true);
+        m_doc.changes().mark();
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Cancel);
         m_controller->saveDocument(false, false);
@@ -288,7 +287,7 @@ private slots:
     {
         m_doc.openAt(diary());
         m_doc.masterData = true;
-        setUserInputModified(true);
+        m_doc.changes().mark();
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Discard);
         QCOMPARE(m_controller->saveDocument(false, false), ovx::SaveResult::Saved);
@@ -379,7 +378,7 @@ private slots:
     void openWithCancelAtTheQuestion()
     {
         m_doc.openAt(diary());
-        setUserInputModified(true);
+        m_doc.changes().mark();
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Cancel);
         QCOMPARE(m_controller->openDocument(QString(), false, false), ovx::OpenResult::Cancelled);

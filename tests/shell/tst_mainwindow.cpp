@@ -5,7 +5,6 @@
 #include "kavmainwindowform.h"
 #include "kavsyncswitchhost.h"
 #include "fakeservices.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "shellfakes.h"
@@ -210,7 +209,6 @@ private slots:
     {
         ovxtest::clearSettings();
         kavServices() = KAVServices();
-        setUserInputModified(false);
     }
 
     void formMenusInOrder()
@@ -445,7 +443,7 @@ private slots:
     {
         FakeWindow fake;
         fake.window->show();
-        setUserInputModified(true);
+        fake.doc->changes().mark();
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Cancel);
         QVERIFY(!fake.window->close());
@@ -470,7 +468,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         fake.doc->path = path;
-        setUserInputModified(true);
+        fake.doc->changes().mark();
         ovxtest::RecordedBoxes asker;
         fake.window->form().actionFileSave->trigger();
         QCOMPARE(fake.doc->operations().last(), QStringLiteral("save:"));

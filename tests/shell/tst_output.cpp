@@ -10,7 +10,6 @@
 #include "kavoutputcommands.h"
 #include "kavoutputselectdialog.h"
 #include "kavresources.h"
-#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "realwindow.h"
 #include "recordedboxes.h"
@@ -204,7 +203,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void selection_data()

@@ -7,7 +7,6 @@
 #include "kavresources.h"
 #include "kavsampleproject.h"
 #include "kavstartup.h"
-#include "kavuserinput.h"
 #include "filelock.h"
 #include "fixtures.h"
 #include "lifecycle.h"
@@ -48,7 +47,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 

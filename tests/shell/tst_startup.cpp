@@ -1,7 +1,5 @@
 #include "completerlists.h"
 #include "kavstartup.h"
-#include "kavuserinput.h"
-#include "keypresseater.h"
 #include "ovxtest.h"
 
 #include <QCalendarWidget>
@@ -222,21 +220,6 @@ private slots:
             delete translator;
         }
         QLocale::setDefault(before);
-    }
-
-    void keyPressMarksUserInput()
-    {
-        KeyPressEater eater;
-        qApp->installEventFilter(&eater);
-        QLineEdit edit;
-        setUserInputModified(false);
-        QTest::mouseClick(&edit, Qt::LeftButton);
-        QVERIFY(!userInputModified());
-        QTest::keyClicks(&edit, QStringLiteral("ab"));
-        qApp->removeEventFilter(&eater);
-        QVERIFY(userInputModified());
-        QCOMPARE(edit.text(), QStringLiteral("ab"));
-        setUserInputModified(false);
     }
 };
 

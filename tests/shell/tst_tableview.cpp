@@ -19,8 +19,6 @@
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavtableviewdialog.h"
-#include "kavuserinput.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -197,7 +195,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
         kavServices() = KAVServices();
     }
     void cleanup() { kavSetDisplayScale(1.0f); }
@@ -362,7 +359,6 @@ private slots:
         QSignalSpy add(&view, &KAVTableView::signalButtonAddClicked);
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, view.viewport()->height() - 5));
         QCOMPARE(add.count(), reportList ? 0 : 1);
-        QCOMPARE(userInputModified(), !reportList);
     }
 
     void buttons()
@@ -382,7 +378,6 @@ private slots:
         QSignalSpy spy(&view, &KAVTableView::signalButtonAddClicked);
         add->click();
         QCOMPARE(spy.count(), 1);
-        QVERIFY(userInputModified());
         view.setRemoveButtonVisible(false);
         QVERIFY(remove->isHidden());
     }
@@ -796,7 +791,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
 
     void answeredNoChangesNothing()
@@ -816,7 +810,7 @@ private slots:
         QCOMPARE(asker.asked.first().window, &view);
         QCOMPARE(removed.count(), 0);
         QVERIFY(!workforce->isDirty());
-        QVERIFY(!userInputModified());
+        QVERIFY(!grid.doc->changes().isChanged());
     }
 
     void nothingSelected()
@@ -877,7 +871,8 @@ private slots:
         asker.answer(ovx::BoxButton::Yes);
         view.slotButtonDeleteClicked();
         QCOMPARE(removed.count(), 1);
-        QVERIFY(userInputModified());
+        // Pending: the diary changes only when the removal is written.
+        QVERIFY(!doc->changes().isChanged());
         QVERIFY(model->isDirty(model->cellIndex(row, 0)));
         // Delays are rows of the defects' table; their photos are detached the same way.
         QVERIFY(model->hasLinkedCleanup(id));
@@ -887,6 +882,7 @@ private slots:
         QVERIFY(model->submitAllFetched());
         QCOMPARE(linkedData(diary, documents), before);
         QCOMPARE(doc->models().modelEntryTimeRecording(Entry)->rowCount(), 3);
+        QVERIFY(!doc->changes().isChanged());
 
         // Removed and submitted: the row and its linked data go together.
         view.setCurrentIndex(model->cellIndex(row, 3));
@@ -894,6 +890,7 @@ private slots:
         view.slotButtonDeleteClicked();
         QCOMPARE(linkedData(diary, documents), before);
         QVERIFY(model->submitAllFetched());
+        QVERIFY(doc->changes().isChanged());
         QCOMPARE(linkedData(diary, documents), submitted);
         QVERIFY(!model->hasLinkedCleanup(id));
         if (grid == "workforce")
@@ -920,6 +917,8 @@ private slots:
         view.setCurrentIndex(workforce->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
         QVERIFY(!workforce->submitAllFetched());
+        // Refused: nothing of it reached the file, nothing changed.
+        QVERIFY(!doc->changes().isChanged());
         QCOMPARE(linkedData(grid.diary, documents), before);
         QCOMPARE(doc->models().modelEntryTimeRecording(Entry)->rowCount(), 3);
         QVERIFY(workforce->hasLinkedCleanup(301));

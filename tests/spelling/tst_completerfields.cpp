@@ -5,8 +5,8 @@
 #include "dialogrunner.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
+#include "kavcompleterprofile.h"
 #include "kavcompletertextedit.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -28,7 +28,6 @@ void startLanguage()
     ovxtest::clearSettings();
     QSettings().setValue("language", 42);
     setCompleterTextsChanged(false);
-    setUserInputModified(false);
 }
 
 // A shown, active window holding one field with the focus.
@@ -173,7 +172,6 @@ private slots:
         useWindList(field);
         emit field.completer()->activated(QString(60, 'b'));
         QCOMPARE(field.text(), QString(70, 'b'));
-        QVERIFY(userInputModified());
     }
     void buttonShowsWholeList()
     {
@@ -299,7 +297,6 @@ private slots:
         field.setTextCursor(cursor);
         emit c->activated(c->displayList().first());
         QCOMPARE(field.toPlainText(), QStringLiteral("Erste Zeile\nRiss in Wand\nzweite Zeile xyz"));
-        QVERIFY(userInputModified());
     }
     void textEditLearnsOnFocusOut()
     {
@@ -354,7 +351,7 @@ private slots:
     {
         ovx::setDialogRunner({});
         setOvxMainWindow(nullptr);
-        setCompleterFieldsSetup({});
+        kavCompleterProfile().setFields(nullptr);
     }
     void listTable()
     {
@@ -532,8 +529,11 @@ private slots:
     {
         QWidget mainWindow;
         setOvxMainWindow(&mainWindow);
-        int setups = 0;
-        setCompleterFieldsSetup([&] { ++setups; });
+        struct CountedFields : KAVCompleterFields {
+            int runs = 0;
+            void setUpCompleterFields() override { ++runs; }
+        } fields;
+        kavCompleterProfile().setFields(&fields);
         auto *weather = new KAVCompleterLineEdit(&mainWindow);
         useWindList(*weather);
         QVERIFY(weather->completer());
@@ -553,7 +553,7 @@ private slots:
         openWordListEditor();
         QVERIFY(!roomsSeen.contains("Dachboden"));
         QCOMPARE(roomsSeen.size(), 6);
-        QCOMPARE(setups, 2);
+        QCOMPARE(fields.runs, 2);
         QVERIFY(!weather->completer());   // its list was switched off
         QVERIFY(mainWindow.findChildren<CompleterEditor *>().isEmpty());
     }

@@ -9,7 +9,6 @@
 #include "kavspellcheckerdialog.h"
 #include "kavspellcheckerhighlighter.h"
 #include "kavspellcheckertextedit.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
@@ -238,7 +237,6 @@ private slots:
     {
         ovxtest::clearSettings();
         QSettings().setValue(QStringLiteral("language"), 42);
-        setUserInputModified(false);
         m_userList = ovxtest::freshDir() + QStringLiteral("/kav_userDict_DE.txt");
         QVERIFY(useGermanDictionary(m_userList)->isReady());
     }
@@ -569,7 +567,6 @@ private slots:
         QVERIFY(dialogList);
         QVERIFY(dialogList != field.completer());
         QVERIFY(report.model()->data(report.progressIndex()).toString().contains(QStringLiteral("Neuer Stand")));
-        QVERIFY(userInputModified());
     }
     void largeEditorWithoutModelOpensNothing()
     {

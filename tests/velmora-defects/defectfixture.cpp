@@ -1,7 +1,6 @@
 #include "defectfixture.h"
 
 #include "dialogrunner.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "woxbuiltinservices.h"
@@ -22,7 +21,6 @@ void startGerman()
     ovxtest::clearSettings();
     QSettings().setValue(QStringLiteral("Language"), 42);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    setUserInputModified(false);
 }
 
 void resetServices()
@@ -39,7 +37,6 @@ Window::Window()
 
 Window::~Window()
 {
-    setUserInputModified(false);
     window.closeProject(false);
     setOvxMainWindow(nullptr);
     resetServices();

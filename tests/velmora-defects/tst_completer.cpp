@@ -2,7 +2,6 @@
 // defect fields, learning, the popup, the first-use notice, and the word-list editor.
 #include "defectfixture.h"
 #include "dialogrunner.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -174,13 +173,12 @@ private slots:
         QVERIFY(line->completer()->popup()->isVisible());
         QCOMPARE(line->completer()->completionCount(), 6);
     }
-    void choosingACompletionLeavesTheProjectUnmodified()
+    void choosingACompletion()
     {
         WOXCompleterLineEdit line;
         line.createCompleter(Defects, 2, "Raumname", 7);
         emit line.completer()->activated(QStringLiteral("Küche"));
         QCOMPARE(line.text(), QStringLiteral("Küche"));
-        QVERIFY(!userInputModified());
     }
     void switchedOffListHasNoCompleter()
     {

@@ -5,7 +5,6 @@
 #include "languagefixture.h"
 #include "woxfilterdialog.h"
 #include "kavspellcheckercompletertextedit.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
@@ -55,7 +54,7 @@ struct Editor {
     Editor(Window &w, int defectId)
     {
         // The appends of the fixture marked the project modified.
-        setUserInputModified(false);
+        w.project()->changes().clear();
         WOXSqlTableModel *defects = w.project()->models().defectModel();
         const QModelIndex index = defects->index(defects->rowOfId(defectId), defects->fieldIndex("id"));
         dialog.reset(new WOXDefectEditor(index, w.project(), w.host(), defects, w.window.planPreviewScene(), defectId, &w.window));
@@ -271,7 +270,7 @@ private slots:
         e.ok();
         QCOMPARE(storedValue(id, "company_id").toInt(), 999);
         QCOMPARE(storedValue(id, "status_id").toInt(), 77);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
     }
     void newStatusEnablesReduction()
     {
@@ -293,7 +292,7 @@ private slots:
         choose(e.combo("cbxStatus"), 0);
         QCOMPARE(e.combo("cbxStatus")->currentText(), QStringLiteral("Nachgebessert"));
         QVERIFY(reduction->isEnabled());
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec("SELECT id, color, type, reduction_option FROM status WHERE status = 'Nachgebessert'"));
         QVERIFY(query.next());
@@ -330,7 +329,7 @@ private slots:
         QCOMPARE(e.combo("cbxStatus")->currentData().toInt(), 2);
         e.ok();
         QCOMPARE(storedValue(id, "status_id").toInt(), 2);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
     }
     void newCompany()
     {
@@ -349,7 +348,7 @@ private slots:
         Editor e(w, id);
         choose(e.combo("cbxCompany"), 0);
         QCOMPARE(e.combo("cbxCompany")->currentText(), QStringLiteral("Dach GmbH (Dachdecker)"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec("SELECT id, lastname, firstname, modified FROM company WHERE company = 'Dach GmbH'"));
         QVERIFY(query.next());
@@ -374,7 +373,7 @@ private slots:
         QCOMPARE(e.combo("cbxCompany")->currentData().toInt(), company);
         e.ok();
         QCOMPARE(storedValue(id, "company_id").toInt(), company);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
     }
     void ostrelDataModified_data()
     {
@@ -405,7 +404,7 @@ private slots:
                                                {"description", "Riss\nim Putz"},
                                                {"ostrel_data_modified", openingMark}});
         Editor e(w, id);
-        setUserInputModified(modifiedBefore);
+        w.project()->changes().set(modifiedBefore);
         if (change == "priority")
             e.child<QLineEdit>("lePriority")->setText("Niedrig");
         else if (change == "room")
@@ -423,7 +422,7 @@ private slots:
         }
         e.ok();
         QCOMPARE(storedValue(id, "ostrel_data_modified").toInt(), mark);
-        QCOMPARE(userInputModified(), modified);
+        QCOMPARE(w.project()->changes().isChanged(), modified);
         if (change == "description html")
             QVERIFY(storedValue(id, "description").toString().contains("<html>"));
     }
@@ -449,7 +448,7 @@ private slots:
         QCOMPARE(e.child<QTextEdit>("teDescription")->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
         e.ok();
         QCOMPARE(storedValue(id, "description").toString(), QStringLiteral("Zeile 1\nZeile 2"));
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
         QCOMPARE(woxDescriptionPlainText("<p>Zeile 1</p><p>Zeile 2</p>"), QStringLiteral("Zeile 1\nZeile 2"));
     }
     void cancelKeepsTheNewPhotoCount()
@@ -468,7 +467,7 @@ private slots:
         e.cancel();
         QCOMPARE(storedValue(id, "image_cnt").toInt(), 3);
         QCOMPARE(storedValue(id, "priority").toString(), QStringLiteral("Hoch"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
     void descriptionIsTheSpellCheckedCompleterField()
     {
@@ -671,7 +670,7 @@ private slots:
         ok ? e.ok() : e.cancel();
         QCOMPARE(storedValue(id, "plan_info_id").toInt(), ok ? -1 : plan);
         QCOMPARE(storedMarkers(id), ok ? 0 : 1);
-        QCOMPARE(userInputModified(), ok);
+        QCOMPARE(w.project()->changes().isChanged(), ok);
     }
     void anotherPlanAsksFirst_data()
     {
@@ -879,7 +878,7 @@ private slots:
         QCOMPARE(shownName, QStringLiteral("Schnitt A.jpg"));
         QCOMPARE(shownDate, proposed);
         QCOMPARE(e.combo("cbxPlan")->currentText(), QStringLiteral("Schnitt A.jpg/b"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         e.ok();
         QVERIFY(storedValue(id, "plan_id").toInt() > 0);
     }
@@ -911,7 +910,7 @@ private slots:
         QVERIFY(seenId > 0);
         QCOMPARE(storedValue(seenId, "roomname").toString(), QStringLiteral("Küche"));
         QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->models().defectModel()->rowOfId(seenId));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
     void copyTakesTheFields()
     {
@@ -946,7 +945,7 @@ private slots:
         Window w;
         const int source = addDefect(w.project(), {{"roomname", "Bad"}});
         const int plan = addPlan(w.project(), "EG");
-        setUserInputModified(false);
+        w.project()->changes().clear();
         w.window.defectTable()->selectRowAndFocus(w.project()->models().defectModel()->rowOfId(source));
         int newId = -1;
         ovx::setDialogRunner([&](QDialog *d) {
@@ -977,7 +976,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM photo_info WHERE defect_id = ?", newId), 0);
         QCOMPARE(w.project()->models().defectModel()->rowCount(), 1);
         QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->models().defectModel()->rowOfId(source));
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
     }
     void doubleClickEdits()
     {

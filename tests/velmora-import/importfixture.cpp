@@ -6,7 +6,6 @@
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
 #include "kavsqltablemodel.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "woxinitialimportdialog.h"
@@ -199,12 +198,11 @@ VelmoraWindow::VelmoraWindow(const QString &projectName) : m_window(new WOXMainW
     m_path = ovxtest::freshDir() + QLatin1Char('/') + projectName;
     if (m_window->project()->saveProject(m_path) != ovx::SaveResult::Saved)
         m_path.clear();
-    setUserInputModified(false);
+    m_window->project()->changes().clear();
 }
 
 VelmoraWindow::~VelmoraWindow()
 {
-    setUserInputModified(false);
     m_window->closeProject(false);
     setOvxMainWindow(nullptr);
 }

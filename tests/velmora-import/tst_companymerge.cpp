@@ -4,7 +4,6 @@
 #include "kavdocument.h"
 #include "kavreportoperations.h"
 #include "kavdocumentmodels.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "updatefixture.h"
 #include "woxmergeentries.h"
@@ -177,7 +176,7 @@ private slots:
         QCOMPARE(runUpdate(velmora, asker, onlyNew), QStringList({result}));
         QCOMPARE(velmora.column("SELECT city FROM company"), QStringList({city}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"1"}));
-        QCOMPARE(userInputModified(), city == "Bonn");
+        QCOMPARE(velmora.project()->changes().isChanged(), city == "Bonn");
     }
 
     // A company without a company name is listed under its first and last name.
@@ -213,7 +212,7 @@ private slots:
         QCOMPARE(velmora.column("SELECT company || '|' || pos || '|' || ostrel_id FROM company ORDER BY pos"),
                  QStringList({"Stein GmbH|1|" + velmora.column("SELECT ostrel_id FROM company").value(0),
                               "Ziegel OHG|2|" + QString::number(neu)}));
-        QVERIFY(userInputModified());
+        QVERIFY(velmora.project()->changes().isChanged());
     }
 
     // Deleted in the diary: asked once per company; "Nein" keeps it and is never asked again;
@@ -252,7 +251,7 @@ private slots:
                  QStringList({"Stein GmbH|0", "Sand AG|1"}));
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect WHERE id = 99"), QStringList({"NULL"}));
 
-        setUserInputModified(false);
+        velmora.project()->changes().clear();
         QCOMPARE(runUpdate(velmora, asker, false), QStringList({Updated}));
     }
 
@@ -292,7 +291,7 @@ private slots:
         QVERIFY(project->records().deleteCompany(0));
         QVERIFY(project->models().companyModel()->submitChanges(true));
         QVERIFY(project->models().deletedOstrelCompanyModel()->submitChanges(true));
-        setUserInputModified(false);
+        velmora.project()->changes().clear();
 
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(0); // Stein again
@@ -306,7 +305,7 @@ private slots:
         QCOMPARE(velmora.column("SELECT company FROM company"), QStringList({"Stein GmbH"}));
         QCOMPARE(velmora.column("SELECT restore_on_import FROM deleted_ostrel_company"), QStringList({"0"}));
 
-        setUserInputModified(false);
+        velmora.project()->changes().clear();
         QCOMPARE(runUpdate(velmora, asker, false), QStringList({Updated}));
         QCOMPARE(velmora.column("SELECT company FROM company"), QStringList({"Stein GmbH"}));
     }
@@ -329,7 +328,7 @@ private slots:
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect"), QStringList({"NULL"}));
         ovxtest::RecordedBoxes asker;
         QVERIFY(runUpdate(velmora, asker, false, 0).isEmpty());
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect"), QStringList({"NULL"}));
     }
 

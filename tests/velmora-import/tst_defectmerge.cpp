@@ -1,7 +1,6 @@
 // The report, defect and photo merges of the update import, with their questions, the assign
 // dialog and the decision tables.
 #include "importfixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "updatefixture.h"
 #include "woxdataimportdefectassigndialog.h"
@@ -74,7 +73,7 @@ private slots:
         QVERIFY(projectExec("INSERT INTO marker (plan_info_id, defect_id) SELECT 1, id FROM defect WHERE description = "
                             "'Loch'"));
         QVERIFY(projectExec("INSERT INTO marker_text (plan_info_id, defect_id, text) SELECT 1, id, 'x' FROM defect"));
-        setUserInputModified(false);
+        i.velmora.project()->changes().clear();
 
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.deleteReport(i.report)); }));
         asker.answerCustom(1); // keep report 001's defects
@@ -149,10 +148,10 @@ private slots:
                  QStringList({"0001|Riss|Flur|xy", "0002|Fleck|Bad|xy"}));
         QCOMPARE(i.velmora.column("SELECT user_id || '|' || delete_on_import FROM imported_report"),
                  QStringList({"xy|1"}));
-        QVERIFY(userInputModified());
-        setUserInputModified(false);
+        QVERIFY(i.velmora.project()->changes().isChanged());
+        i.velmora.project()->changes().clear();
         QVERIFY(runUpdate(i.velmora, asker, false, 0).isEmpty());
-        QVERIFY(!userInputModified());
+        QVERIFY(!i.velmora.project()->changes().isChanged());
     }
 
     // A report finished on both sides is not looked at again; one open on either side is merged.
@@ -265,7 +264,7 @@ private slots:
         if (situation == "deleted") {
             fetchAllRows(i.velmora.project()->models().defectModel());
             QVERIFY(i.velmora.project()->records().deleteDefect(i.velmora.project()->models().defectModel()->rowOfId(1)));
-            setUserInputModified(false);
+            i.velmora.project()->changes().clear();
         }
         ovxtest::RecordedBoxes asker;
         if (answer >= 0)
@@ -283,7 +282,7 @@ private slots:
                                              "Fendrix geändert wurden:\n\nMangel 0001\n");
         // A question answered is not asked again.
         if (!question.isEmpty()) {
-            setUserInputModified(false);
+            i.velmora.project()->changes().clear();
             ovxtest::RecordedBoxes again;
             QCOMPARE(runUpdate(i.velmora, again, onlyNew).size(), 1);
             QCOMPARE(i.velmora.column(Defects), defects);
@@ -409,7 +408,7 @@ private slots:
             i.diary.addPhoto(i.report, i.riss, "Boden", QDate(2021, 3, 4), Qt::green);
             i.diary.exec("UPDATE entry_photo SET caption = 'Decke neu' WHERE caption = 'Decke'");
         }));
-        setUserInputModified(false);
+        i.velmora.project()->changes().clear();
         const QStringList texts = runUpdate(i.velmora, asker, false, 0);
         QCOMPARE(texts, QStringList({Updated + "\n1 Foto wurde nicht aktualisiert, da es bereits im Fendrix geändert "
                                                "wurde.\n"}));
@@ -418,7 +417,7 @@ private slots:
         QCOMPARE(i.velmora.column("SELECT image_cnt FROM defect WHERE id = 1"), QStringList({"4"}));
 
         QVERIFY(projectExec("UPDATE photo_info SET ostrel_data_modified = 1"));
-        setUserInputModified(false);
+        i.velmora.project()->changes().clear();
         QCOMPARE(runUpdate(i.velmora, asker, false, 0),
                  QStringList({Updated + "\n3 Fotos wurden nicht aktualisiert, da sie bereits im Fendrix geändert "
                                         "wurden.\n"}));
@@ -441,7 +440,7 @@ private slots:
                                                 "nicht importiert:\nMangel 0001: Foto \"Decke\" vom %1")
                                   .arg(WOXSqlTableModel::shortDateText(QDate(2021, 3, 3)))}));
         QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
-        QVERIFY(!userInputModified());
+        QVERIFY(!i.velmora.project()->changes().isChanged());
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM photo_info"), QStringList({"0"}));
     }
 
@@ -471,7 +470,7 @@ private slots:
         QCOMPARE(i.velmora.column("SELECT caption || '|' || delete_on_import FROM photo_info"), QStringList({"|0"}));
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM image"), QStringList({"1"}));
         QCOMPARE(i.velmora.column("SELECT image_cnt FROM defect WHERE id = 1"), QStringList({"1"}));
-        setUserInputModified(false);
+        i.velmora.project()->changes().clear();
         QCOMPARE(runUpdate(i.velmora, asker, false), QStringList({Updated}));
     }
 
@@ -508,7 +507,7 @@ private slots:
         QCOMPARE(i.velmora.column("SELECT ostrel_id || '|' || restore_on_import FROM deleted_ostrel_photo_info"),
                  QStringList({QString::number(wand) + "|1"}));
         // Asked again next time.
-        setUserInputModified(false);
+        i.velmora.project()->changes().clear();
         asker.answerCustom(1);
         QCOMPARE(runUpdate(i.velmora, asker, false).value(0), texts.value(0));
         QCOMPARE(i.velmora.column("SELECT restore_on_import FROM deleted_ostrel_photo_info"), QStringList({"0"}));

@@ -6,7 +6,6 @@
 #include "importfixture.h"
 #include "kavdocument.h"
 #include "ovxdocfiles.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woximportproject.h"
@@ -205,7 +204,7 @@ private slots:
         QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
         QVERIFY(!import.committed());
         QVERIFY(import.readSourcePath(0).isNull());
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
         if (!before.isEmpty())
             QCOMPARE(fileHash(path), before);

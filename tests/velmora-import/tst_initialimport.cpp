@@ -4,7 +4,6 @@
 #include "fixtures.h"
 #include "languagefixture.h"
 #include "importfixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "updatefixture.h"
@@ -158,7 +157,7 @@ private slots:
         QCOMPARE(asker.texts(), QStringList({"Es wurden 3 Firmen und 4 Mängel mit 2 Fotos importiert."}));
         QCOMPARE(asker.asked.first().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
         // Saved later: the project counts as changed; the table shows the imported defects.
-        QVERIFY(userInputModified());
+        QVERIFY(velmora.project()->changes().isChanged());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 4);
         QVERIFY(!velmora.window().commands().actionInitialDataImport->isVisible());
         QVERIFY(velmora.window().commands().actionUpdateDataImport->isVisible());
@@ -213,7 +212,7 @@ private slots:
         DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::Updates));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
         QCOMPARE(ovxtest::queryColumn(velmora.projectPath(), "SELECT COUNT(*) FROM defect"), QStringList({"4"}));
         QCOMPARE(ovxtest::queryColumn(velmora.projectPath(), "SELECT value FROM meta WHERE key = 'automaticImportMode'"),
                  QStringList({"2"}));
@@ -231,7 +230,7 @@ private slots:
         QCOMPARE(everything(velmora), before);
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
     }
 
     // A write that fails in the middle (of a photo row or of a picture) takes every write of
@@ -261,7 +260,7 @@ private slots:
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().startsWith("Beim Import ist ein Fehler aufgetreten:\nPlatte voll"));
         QVERIFY(asker.texts().first().endsWith("Das Projekt wurde nicht verändert."));
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
         QVERIFY(velmora.window().commands().actionInitialDataImport->isVisible());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 0);
         QCOMPARE(velmora.project()->transactions().depth(), 0);
@@ -338,7 +337,7 @@ private slots:
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, sample.path);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
         asker.asked.clear();
         dialogs.shown.clear();
         WOXOstrelDataImport again(velmora.project(), &velmora.window());
@@ -420,7 +419,7 @@ private slots:
         // same way when they are the same.
         ovxtest::RecordedBoxes later;
         QVERIFY(runUpdate(velmora, later, false, 0).isEmpty());
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
         QVERIFY(diary.open());
         const int eva = diary.addCompany({{"type", "Rohbau"}, {"firstname", "Eva"}});
         const int again = diary.addCompany({{"type", " Elektro"}, {"company", "Berger Elektrotechnik GmbH"}, {"city", "Ulm"}});
@@ -536,7 +535,7 @@ private slots:
     {
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        setUserInputModified(true);
+        velmora.project()->changes().mark();
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         ChosenFiles files;

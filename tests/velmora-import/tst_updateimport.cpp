@@ -4,7 +4,6 @@
 #include "documentresults.h"
 #include "fixtures.h"
 #include "importfixture.h"
-#include "ovxstate.h"
 #include "ovxdates.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -77,7 +76,7 @@ private slots:
         QVERIFY(!importedDiary(velmora).isEmpty());
         ovxtest::RecordedBoxes asker;
         QVERIFY(runUpdate(velmora, asker, false, 0).isEmpty());
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
         QVERIFY(runUpdate(velmora, asker, true, 0).isEmpty());
         QCOMPARE(runUpdate(velmora, asker, false, 1), QStringList({Updated}));
         QCOMPARE(asker.asked.last().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
@@ -136,7 +135,7 @@ private slots:
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({moved}));
         QCOMPARE(texts.value(1), Updated);
         QCOMPARE(asker.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
-        QVERIFY(userInputModified());
+        QVERIFY(velmora.project()->changes().isChanged());
     }
 
     void noStoredDiary()
@@ -148,7 +147,7 @@ private slots:
                  QStringList({"Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.\nBitte wählen Sie im "
                               "folgenden Dateidialog das Ostrand aus.\n"}));
         QCOMPARE(files.kinds, QStringList({"open"}));
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
     }
 
     // Unsaved changes and "Abbrechen": no file dialog, no source opened, nothing changed.
@@ -156,7 +155,7 @@ private slots:
     {
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
-        setUserInputModified(true);
+        velmora.project()->changes().mark();
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
         ChosenFiles files;
@@ -167,7 +166,7 @@ private slots:
                  QString(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico"));
         QVERIFY(files.kinds.isEmpty());
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
-        QVERIFY(userInputModified());
+        QVERIFY(velmora.project()->changes().isChanged());
     }
 
     // Cancelling in the progress window takes back what the run did, answers included.
@@ -196,7 +195,7 @@ private slots:
         const QStringList texts = runUpdate(velmora, asker, false);
         QCOMPARE(texts.last(), QString("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert."));
         QCOMPARE(velmora.rows("defect"), before);
-        QVERIFY(!userInputModified());
+        QVERIFY(!velmora.project()->changes().isChanged());
         QVERIFY(velmora.window().defectTable()->model() == velmora.project()->models().defectModel());
     }
 
@@ -437,7 +436,7 @@ private slots:
         QCOMPARE(asker.texts().last(), Updated);
         // In mode 2 it starts without a question.
         velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
-        setUserInputModified(false);
+        velmora.project()->changes().clear();
         asker.asked.clear();
         velmora.window().commands().actionUpdateDataImport->trigger();
         QCOMPARE(asker.texts(), QStringList({Updated}));
@@ -451,7 +450,7 @@ private slots:
         QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Off);
         velmora.window().commands().actionAutomaticNewRecordsImport->trigger();
         QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
-        QVERIFY(userInputModified());
+        QVERIFY(velmora.project()->changes().isChanged());
         velmora.window().commands().actionAutomaticUpdateImport->trigger();
         QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Updates);
         QVERIFY(!velmora.window().commands().actionAutomaticNewRecordsImport->isVisible());

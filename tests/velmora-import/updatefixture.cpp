@@ -1,6 +1,5 @@
 #include "updatefixture.h"
 
-#include "ovxstate.h"
 #include "woxmainwindow.h"
 #include "woxostreldataimport.h"
 #include "woxproject.h"
@@ -17,7 +16,7 @@ bool importInitially(VelmoraWindow &velmora, const QString &diaryPath)
     DialogAnswers dialogs(acceptInitialImport());
     WOXOstrelDataImport import(velmora.project(), &velmora.window());
     import.initialImport(0, diaryPath);
-    return import.committed() && !userInputModified();
+    return import.committed() && !velmora.project()->changes().isChanged();
 }
 
 QStringList runUpdate(VelmoraWindow &velmora, ovxtest::RecordedBoxes &asker, bool onlyNew, int resultMode,
@@ -25,7 +24,7 @@ QStringList runUpdate(VelmoraWindow &velmora, ovxtest::RecordedBoxes &asker, boo
 {
     const int before = asker.asked.size();
     // Each run starts from a saved project.
-    setUserInputModified(false);
+    velmora.project()->changes().clear();
     WOXOstrelDataImport import(velmora.project(), &velmora.window());
     import.updateImport(onlyNew, resultMode, sourceKind);
     return asker.texts().mid(before);

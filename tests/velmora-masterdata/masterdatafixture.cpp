@@ -1,7 +1,6 @@
 #include "masterdatafixture.h"
 #include "actionnamed.h"
 
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "filechooser.h"
 #include "woxmasterdatawiring.h"
@@ -29,7 +28,6 @@ Window::Window()
 
 Window::~Window()
 {
-    setUserInputModified(false);
     window.closeProject(false);
     ovx::setFileChooser({});
     setOvxMainWindow(nullptr);

@@ -7,7 +7,6 @@
 #include "fixtures.h"
 #include "languagefixture.h"
 #include "masterdatafixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woxcompanyimportdbdialog.h"
@@ -233,7 +232,7 @@ private slots:
         WOXProject *p = w.project();
         p->records().appendCompany("Schon da");
         QVERIFY(p->models().companyModel()->submitChanges(true));
-        setUserInputModified(false);
+        w.project()->changes().clear();
         for (int run = 1; run <= 2; ++run) {
             WOXCompanyImportDBDialog dialog(p);
             QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::ProjectFile), ovx::CompanyImportResult::Read);
@@ -255,7 +254,7 @@ private slots:
         QCOMPARE(companyRows("company || '|' || type || '|' || modified || '|' || ostrel_id"),
                  QStringList({"|Schon da|0|-1", "Zweite|Gewerk|0|-1", "Dritte|Gewerk|0|-1", "Zweite|Gewerk|0|-1",
                               "Dritte|Gewerk|0|-1"}));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     void theDiaryCommandOfTheMainWindow()
@@ -314,7 +313,7 @@ private slots:
         WOXProject *p = w.project();
         p->records().appendCompany("Schon da");
         QVERIFY(p->models().companyModel()->submitChanges(true));
-        setUserInputModified(false);
+        p->changes().clear();
         ovx::setFileChooser([&](const ovx::FileChoice &) { return source; });
         QString button = "pbCancel";
         woxtest::DialogScript script([&](QDialog *d) {
@@ -323,14 +322,14 @@ private slots:
         });
         w.trigger("actionImportOstrelCompanies");
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 1);
-        QVERIFY(!userInputModified());
+        QVERIFY(!p->changes().isChanged());
         QVERIFY(asker.asked.isEmpty());
 
         button = "pbImport";
         w.trigger("actionImportOstrelCompanies");
         QCOMPARE(script.seen, QStringList({"WOXCompanyImportDBDialog", "WOXCompanyImportDBDialog"}));
         QCOMPARE(asker.texts(), QStringList{"2000 Adressen wurden der Firmenliste hinzugefügt."});
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
         QCOMPARE(p->models().companyModel()->rowCount(), Companies / 2 + 1);
         QCOMPARE(digest(source), sourceBefore);
 
@@ -541,7 +540,7 @@ private slots:
         QCOMPARE(rows.first(), QStringLiteral("Firma 1|Maler|12341"));
         QCOMPARE(rows.at(8), QStringLiteral("Lang GmbH|Dach|1234567890123456"));
         QCOMPARE(rows.last(), QStringLiteral("Kurz||"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     // 20,000 addresses through the preview with the separator changed and into the list, after

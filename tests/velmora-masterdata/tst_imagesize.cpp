@@ -4,7 +4,6 @@
 #include "documentresults.h"
 #include "fixtures.h"
 #include "masterdatafixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woxproject.h"
@@ -180,7 +179,7 @@ private slots:
                                 "erstellt.\n\nKlicken Sie im Hauptfenster auf 'Datei->Datenbank bereinigen', um die "
                                 "Dateigröße zu reduzieren.")
                      .arg(file + ".Backup.1"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     void stoppingTheShrinkReportsWhatWasDone()

@@ -3,7 +3,6 @@
 // stored, the print settings and the main window's command.
 #include "fixtures.h"
 #include "masterdatafixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "filechooser.h"
@@ -101,10 +100,10 @@ private slots:
         QCOMPARE(checked(dialog, 1), QStringLiteral("Rechts"));
         insertLogo(dialog, 0, pictureFile(QSize(40, 20)));
         QCOMPARE(checked(dialog, 0), QStringLiteral("Links"));
-        setUserInputModified(false);
+        w.project()->changes().clear();
         ok(dialog);
         QCOMPARE(column("SELECT logo_align || ',' || logo2_align FROM wox").value(0).toString(), QStringLiteral("1,3"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     void storedSizes_data()

@@ -8,7 +8,6 @@
 #include "realboxes.h"
 #include "woxdefecteditor.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woxhelpers.h"
@@ -263,12 +262,12 @@ private slots:
     void okWithoutChanges()
     {
         woxtest::Window w;
-        setUserInputModified(false);
+        w.project()->changes().clear();
         Dialog d(w);
         click(d.dialog, "pbOk");
         QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(column("SELECT project_data_modified FROM wox").value(0).toInt(), 0);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
         QVERIFY(QSettings().contains(FormatGroup + "FormatField2"));
     }
 
@@ -286,7 +285,7 @@ private slots:
         QFETCH(QString, header);
         QFETCH(QString, headerAfter);
         woxtest::Window w;
-        setUserInputModified(false);
+        w.project()->changes().clear();
         Dialog d(w);
         QCOMPARE(edit(d.dialog, "leHeaderLeft")->text(), edit(d.dialog, "leProjectName")->text());
         if (!header.isEmpty()) {
@@ -298,7 +297,7 @@ private slots:
         QCOMPARE(column("SELECT projectname || '|' || project_data_modified FROM wox").value(0).toString(),
                  QStringLiteral("Neubau Nord|1"));
         QCOMPARE(column("SELECT headline_left FROM wox").value(0).toString(), headerAfter);
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         QCOMPARE(w.window.findChild<QLabel *>("lblProjectHeader")->text(), QStringLiteral("Projekt: Neubau Nord"));
     }
 
@@ -314,7 +313,7 @@ private slots:
         QFETCH(bool, modifiedBefore);
         QFETCH(int, mark);
         woxtest::Window w;
-        setUserInputModified(modifiedBefore);
+        w.project()->changes().set(modifiedBefore);
         Dialog d(w);
         type(edit(d.dialog, "leFooterRight"), "Seite");
         type(edit(d.dialog, "leProjectNumber"), "P-7");
@@ -322,7 +321,7 @@ private slots:
         QCOMPARE(column("SELECT footer_right || '|' || projectnumber || '|' || project_data_modified FROM wox")
                      .value(0).toString(),
                  QStringLiteral("Seite|P-7|%1").arg(mark));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     void headerHint_data()
@@ -351,19 +350,19 @@ private slots:
     void addingTwoCompaniesAndCancelling()
     {
         woxtest::Window w;
-        setUserInputModified(false);
+        w.project()->changes().clear();
         ovxtest::RecordedBoxes asker;
         Dialog d(w);
         WOXTableView *grid = d.dialog.companyGrid();
         grid->findChild<QToolButton *>("addButton")->click();
         grid->findChild<QToolButton *>("addButton")->click();
         QCOMPARE(w.project()->models().companyModel()->rowCount(), 2);
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         QVERIFY(w.project()->records().companyListChanged());
         click(d.dialog, "pbCancel");
         QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
     }
 
     // The delete question names the company in the quotation marks of the user's language
@@ -450,7 +449,7 @@ private slots:
         };
         const QStringList shownBefore = shownCompanies();
         QCOMPARE(shownBefore.at(0), QStringLiteral("Maler Roth  (Maler)"));
-        setUserInputModified(false);
+        w.project()->changes().clear();
 
         QStringList gridAfterDeletion;
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "&Yes"}});
@@ -549,7 +548,7 @@ private slots:
         });
         w.trigger("actionSaveFile");
         QCOMPARE(project->filepath(), path);
-        setUserInputModified(false);
+        w.project()->changes().clear();
 
         QList<ovxtest::RealBoxes::Step> steps;
         if (deleteFirst)
@@ -570,7 +569,7 @@ private slots:
                     QTest::mouseClick(grid->findChild<QToolButton *>("deleteButton"), Qt::LeftButton);
                 QTest::mouseClick(dialog->findChild<QPushButton *>("pbImport"), Qt::LeftButton);
                 QTest::mouseClick(dialog->findChild<QPushButton *>("pbCancel"), Qt::LeftButton);
-                modifiedAfterCancel = userInputModified();
+                modifiedAfterCancel = w.project()->changes().isChanged();
             } else {
                 // The source chooser: Escape.
                 dialog->show();

@@ -11,7 +11,6 @@
 // raised above Qt Test's five minutes), OVX_STRESS_VERBOSE tells each step as it runs.
 #include "filechooser.h"
 #include "masterdatafixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "sqlitereader.h"
@@ -933,7 +932,7 @@ private slots:
         QCOMPARE(script.seen, QStringList{"WOXDefectEditor"});
         QVERIFY(cancelled);
         // Another change, so that the save writes the project.
-        setUserInputModified(true);
+        w.project()->changes().mark();
         w.trigger(QStringLiteral("actionSaveFile"));
 
         ovxtest::SqliteReader reader;

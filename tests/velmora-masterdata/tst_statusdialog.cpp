@@ -2,7 +2,6 @@
 // removing all user statuses with their defects' status in one transaction, and the main
 // window's command.
 #include "masterdatafixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woxproject.h"
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(column("SELECT status || '|' || color FROM status WHERE id = 1").value(0).toString(),
                  QStringLiteral("Offen, zu beseitigen|#f3752c"));
         QCOMPARE(column("SELECT status FROM status WHERE id = ?", {user}).value(0).toString(), QStringLiteral("Eigener Status"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
     }
 
     void restoreAsksFirst()
@@ -116,13 +115,13 @@ private slots:
         WOXStatusDialog dialog(w.project(), &w.window);
         dialog.loadStatusTable();
         dialog.show();
-        setUserInputModified(false);
+        w.project()->changes().clear();
         dialog.grid()->findChild<QToolButton *>("addButton")->click();
         QCOMPARE(column("SELECT status || '|' || color || '|' || type || '|' || reduction_option FROM status "
                         "WHERE id > 8")
                      .value(0).toString(),
                  QStringLiteral("|#859FAF|2|1"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         const QModelIndex current = dialog.grid()->currentIndex();
         QCOMPARE(current.column(), w.project()->models().statusModel()->fieldIndex("status"));
         QCOMPARE(dialog.grid()->sqlTableModel()->data(dialog.grid()->sqlTableModel()->index(current.row(), 0)).toInt(),
@@ -145,7 +144,7 @@ private slots:
         woxtest::Window w;
         WOXStatusDialog dialog(w.project(), &w.window);
         dialog.loadStatusTable();
-        setUserInputModified(false);
+        w.project()->changes().clear();
         woxtest::DialogScript script([&chosen](QDialog *d) {
             auto *colours = qobject_cast<QColorDialog *>(d);
             if (!colours || colours->windowTitle() != QStringLiteral("Statusfarbe wählen"))
@@ -157,7 +156,7 @@ private slots:
         WOXSqlTableModel *statuses = w.project()->models().statusModel();
         emit dialog.grid()->mouseClickOnStatusColorField(statuses->indexOfId(2, "color"));
         QCOMPARE(script.seen, QStringList{"QColorDialog"});
-        QCOMPARE(userInputModified(), modified);
+        QCOMPARE(w.project()->changes().isChanged(), modified);
         QCOMPARE(statuses->fieldData(statuses->rowOfId(2), "color").toString(), chosen);
     }
 
@@ -169,7 +168,7 @@ private slots:
         const int b = userStatus(p, "B");
         const QList<int> defects = woxtest::addDefects(p, {a, a, b, b, b, 2});
         QCOMPARE(defects.size(), 6);
-        setUserInputModified(false);
+        w.project()->changes().clear();
 
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Ok);
@@ -183,7 +182,7 @@ private slots:
         QCOMPARE(column("SELECT COUNT(*) FROM defect WHERE status_id = 0").value(0).toInt(), 5);
         QCOMPARE(column("SELECT status_id FROM defect WHERE id = ?", {defects.last()}).value(0).toInt(), 2);
         QCOMPARE(p->models().statusColorOfDefect(defects.first()), QStringLiteral("#859FAF"));
-        QVERIFY(userInputModified());
+        QVERIFY(w.project()->changes().isChanged());
         QCOMPARE(dialog.grid()->currentIndex().row(), 0);
     }
 
@@ -211,7 +210,7 @@ private slots:
     void removingWithoutUserStatusesChangesNothing()
     {
         woxtest::Window w;
-        setUserInputModified(false);
+        w.project()->changes().clear();
         ovxtest::RecordedBoxes asker;
         asker.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(w.project(), &w.window);
@@ -219,7 +218,7 @@ private slots:
         click(dialog, "pbRemoveUserStatus");
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(column("SELECT COUNT(*) FROM status").value(0).toInt(), 8);
-        QVERIFY(!userInputModified());
+        QVERIFY(!w.project()->changes().isChanged());
         QCOMPARE(dialog.grid()->currentIndex().row(), 0);
     }
 

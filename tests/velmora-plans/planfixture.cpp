@@ -1,6 +1,5 @@
 #include "planfixture.h"
 
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "woxrecords.h"
 #include "woxsqltablemodel.h"
@@ -63,7 +62,6 @@ PlanProject::~PlanProject()
 {
     if (project.isValid())
         project.closeProject();
-    setUserInputModified(false);
 }
 
 int PlanProject::addPlan(int width, int height, const QString &name)

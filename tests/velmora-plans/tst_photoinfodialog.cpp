@@ -3,7 +3,6 @@
 // the photo count however the dialog ends.
 #include "dialogrunner.h"
 #include "fixtures.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "recordedboxes.h"
@@ -78,7 +77,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup()
     {
@@ -122,7 +120,7 @@ private slots:
                  QStringLiteral("Decke.png"));
         QVERIFY(d.dialog.pictureShown());
         QVERIFY(d.dialog.findChild<QPushButton *>("pbStartPhotoEditor")->isEnabled());
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
     }
 
     void portraitHint_data()
@@ -212,7 +210,7 @@ private slots:
         const QImage once = p->images().readImagePixmap(image).toImage();
         QVERIFY(qRed(once.pixel(20, 780)) > 200 && qBlue(once.pixel(20, 780)) < 80);
         QCOMPARE(d.dialog.imageInPreview(), image);
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
         for (int i = 0; i < 3; ++i)
             d.dialog.slot_rotateImageLeft();
         const QImage back = p->images().readImagePixmap(image).toImage();
@@ -307,7 +305,7 @@ private slots:
         const int defect = p.addDefect("Riss");
         const int photo = addPhoto(p, defect, 800, 600, "Wand");
         const int image = p.stored("photo_info", photo, "image_id").toInt();
-        setUserInputModified(false);
+        p->changes().clear();
         Dialog d(p, defect);
         QStringList names;
         QString viewTip, lineTip, cancelTip;
@@ -339,7 +337,7 @@ private slots:
         QCOMPARE(p.stored("image", image, "image_width").toInt(), 600);
         QCOMPARE(p->images().readImagePixmap(image).size(), QSize(600, 800));
         QCOMPARE(p.stored("photo_info", photo, "ostrel_data_modified").toInt(), 1);
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
         QCOMPARE(d.dialog.imageInPreview(), image);
     }
 

@@ -1,7 +1,6 @@
 // The standard marker settings, and the plans as the real main window shows and opens them.
 #include "dialogrunner.h"
 #include "documentresults.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
@@ -165,7 +164,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setDialogRunner({}); }
 
@@ -237,7 +235,6 @@ private slots:
         QVERIFY(markersOf(scene).isEmpty());
         QTest::mouseDClick(window.planPreview()->viewport(), Qt::LeftButton);
         QCOMPARE(runs, 1);
-        setUserInputModified(false);
         window.closeProject(false);
         setOvxMainWindow(nullptr);
     }
@@ -308,7 +305,6 @@ private slots:
         window.resize(size - QSize(150, 80));
         QCoreApplication::processEvents();
         measure("smaller window");
-        setUserInputModified(false);
         window.closeProject(false);
         setOvxMainWindow(nullptr);
     }

@@ -1,7 +1,6 @@
 // The plan editor: the new marker and text of a defect, the tools, OK that writes only what
 // changed, and every way out that asks and reverts.
 #include "dialogrunner.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "recordedboxes.h"
@@ -106,7 +105,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
     }
     void cleanup() { ovx::setDialogRunner({}); }
 
@@ -351,7 +349,7 @@ private slots:
         QCOMPARE(p.stored("marker", marker, "pos_y").toDouble(), 80.0);
         QCOMPARE(p.stored("marker", marker, "scale_factor").toDouble(), 0.09);
         QCOMPARE(p.stored("marker_text", text, "pos_x").toDouble(), 5.0);
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
     }
 
     void okWithoutChangesKeepsTheModifiedFlag()
@@ -361,12 +359,12 @@ private slots:
         const int defect = p.addDefect("Riss", plan);
         p.addMarker(defect, plan, 1, QPointF(40, 40));
         p.addMarkerText(defect, plan, "Riss", QPointF(5, 5));
-        setUserInputModified(false);
+        p->changes().clear();
         Caller c(p, plan, defect);
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
         click(editor.data(), "pbOk");
         QCOMPARE(editor->result(), int(QDialog::Accepted));
-        QVERIFY(!userInputModified());
+        QVERIFY(!p->changes().isChanged());
         QVERIFY(!p->models().markerModel()->isDirty());
     }
 

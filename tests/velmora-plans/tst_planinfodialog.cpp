@@ -5,7 +5,6 @@
 #include "fixtures.h"
 #include "cellwidth.h"
 #include "languagefixture.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
@@ -88,7 +87,6 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        setUserInputModified(false);
         WOXProjectImages::setConverterPath(ovxtest::buildDir() + "/bin/ptc/ptc");
     }
     void cleanup()
@@ -132,7 +130,7 @@ private slots:
         // The last plan added is current.
         QCOMPARE(plans->fieldData(dialog.table()->currentIndex().row(), "plan_name").toString(),
                  QStringLiteral("Garage.pdf"));
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
     }
 
     void removesPlansAndUnlocatesTheirDefects()
@@ -176,7 +174,7 @@ private slots:
         // The first row is selected and shown.
         QCOMPARE(dialog.table()->currentIndex().row(), 0);
         QCOMPARE(dialog.lastPlanShown(), p.planIdOf(b));
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
     }
 
     // Return in a cell editor commits the cell and leaves the dialog open.
@@ -667,7 +665,6 @@ private slots:
         QCOMPARE(shown, QStringList({"plans 0", "plans 1", QStringLiteral("editor %1").arg(unlocated)}));
         QCOMPARE(defects->fieldData(defects->rowOfId(unlocated), "plan_info_id").toInt(), plan);
         QCOMPARE(markerCount(window.planPreviewScene()), 1);
-        setUserInputModified(false);
         window.closeProject(false);
         setOvxMainWindow(nullptr);
     }

@@ -1,7 +1,6 @@
 // The project's records and appends, its photo and plan storage, PDF plans through the real
 // converter, compaction and the shared constants.
 #include "fixtures.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "projectfixture.h"
@@ -100,11 +99,11 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         QVERIFY(p->ids().setIdCounter(id - 1, "defect"));
-        setUserInputModified(false);
+        p->changes().clear();
         const int row = p->records().appendNewDefect();
         QCOMPARE(row, 0);
         QCOMPARE(p->models().defectModel()->fieldData(row, "number").toString(), number);
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
     }
 
     void twoDefectAppends()
@@ -484,13 +483,13 @@ private slots:
         Project p;
         QVERIFY(p.open(path));
         QVERIFY(QSqlQuery(p->connection()).exec("DELETE FROM bulk"));
-        setUserInputModified(true);
+        p->changes().mark();
         ovxtest::RecordedBoxes asker;
         p->compaction().compactDatabase(false);
         QCOMPARE(asker.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
         QCOMPARE(asker.openNotices, 0);
         QVERIFY2(asker.texts().last().contains("reduziert"), qPrintable(asker.texts().last()));
-        QVERIFY(!userInputModified());
+        QVERIFY(!p->changes().isChanged());
         QVERIFY(QFileInfo(path).size() < 1000000);
         QVERIFY(p->isValid());
     }
@@ -499,11 +498,11 @@ private slots:
     {
         Project p;
         QVERIFY(p->createProject());
-        setUserInputModified(true);
+        p->changes().mark();
         ovxtest::RecordedBoxes asker;
         p->compaction().compactDatabase(true);
         QVERIFY(asker.asked.isEmpty());
-        QVERIFY(userInputModified());
+        QVERIFY(p->changes().isChanged());
     }
 };
 

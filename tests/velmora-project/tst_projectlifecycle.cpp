@@ -5,7 +5,6 @@
 #include "fixtures.h"
 #include "identity.h"
 #include "ovxdocfiles.h"
-#include "ovxstate.h"
 #include "ovxdates.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
@@ -376,13 +375,13 @@ private slots:
         QVERIFY(p->createProject());
         QSignalSpy closed(p.project, &WOXProject::projectClosed);
         QSignalSpy opened(p.project, &WOXProject::projectOpened);
-        setUserInputModified(true);
+        p->changes().mark();
         QCOMPARE(p->models().defectModel()->appendRecord({{"description", "Riss"}}), 0);
         QVERIFY(p->models().defectModel()->submitChanges(false));
         QCOMPARE(p->saveProject(path), ovx::SaveResult::Saved);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(opened.count(), 1);
-        QVERIFY(!userInputModified());
+        QVERIFY(!p->changes().isChanged());
         QVERIFY(p->isSaved());
         QVERIFY(!p->isNewProject());
         QCOMPARE(p->filepath(), path);

@@ -2,7 +2,6 @@
 // change sets (also behind a sort proxy), the date cells, the word completion's editor, and the
 // painting of the photo count in the real main window.
 #include "fixtures.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -44,13 +43,11 @@ public:
 struct Grid {
     Grid()
     {
-        setUserInputModified(false);
         ok = project.createProject();
     }
     ~Grid()
     {
         view.setModel(nullptr);
-        setUserInputModified(false);
         project.closeProject();
     }
     void show(QAbstractItemModel *model)
@@ -120,7 +117,7 @@ private slots:
         }
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(statuses->fieldData(0, "status").toString(), typed.isEmpty() ? before : typed);
-        QCOMPARE(userInputModified(), modified);
+        QCOMPARE(grid.project.changes().isChanged(), modified);
         QTRY_VERIFY(!grid.view.indexWidget(statuses->index(0, statuses->fieldIndex("status"))));
     }
 
@@ -137,7 +134,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Escape);
         QTRY_VERIFY(!grid.view.indexWidget(statuses->index(0, statuses->fieldIndex("status"))));
         QCOMPARE(statuses->fieldData(0, "status").toString(), before);
-        QVERIFY(!userInputModified());
+        QVERIFY(!grid.project.changes().isChanged());
     }
 
     void rowMarks_data()
@@ -180,7 +177,7 @@ private slots:
             QVERIFY(grid.project.records().appendNewDefect() >= 0 && grid.project.records().appendNewDefect() >= 0);
         }
         QVERIFY(model->submitChanges(false));
-        setUserInputModified(false);
+        grid.project.changes().clear();
         // Behind the proxy the rows stand the other way round: proxy row 0 is table row 1.
         QSortFilterProxyModel sorted;
         sorted.setSourceModel(model);
@@ -199,7 +196,7 @@ private slots:
         QCOMPARE(model->fieldData(tableRow, mark).toInt(), 1);
         QCOMPARE(model->fieldData(0, mark).toInt(), 0);
         QCOMPARE(grid.project.records().companyListChanged(), companyFlag);
-        QCOMPARE(userInputModified(), !companyFlag);
+        QCOMPARE(grid.project.changes().isChanged(), !companyFlag);
         QVERIFY(model->submitChanges(false));
         QCOMPARE(storedInt(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3")
                                .arg(mark, table, model->fieldData(tableRow, "id").toString())),
@@ -238,7 +235,7 @@ private slots:
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(photos->fieldData(0, "date").toDate(), QDate(2030, 1, 2));
         QCOMPARE(photos->fieldData(0, "ostrel_data_modified").toInt(), 0);
-        QVERIFY(!userInputModified());
+        QVERIFY(!grid.project.changes().isChanged());
     }
 
     void calendarKeepsTheDateCellOpen()
@@ -303,7 +300,7 @@ private slots:
         QTRY_VERIFY(!grid.view.indexWidget(plans->index(0, column)));
         QCOMPARE(plans->fieldData(0, "plan_name").toString(), QStringLiteral("A-101"));
         QCOMPARE(completion.learned, QStringList{"A-101"});
-        QVERIFY(userInputModified());
+        QVERIFY(grid.project.changes().isChanged());
     }
 
     void photoCountCellsInTheMainWindow()
@@ -339,7 +336,6 @@ private slots:
         };
         QCOMPARE(colours(0), 1);
         QVERIFY(colours(1) > 1);
-        setUserInputModified(false);
         window.closeProject(false);
         setOvxMainWindow(nullptr);
     }

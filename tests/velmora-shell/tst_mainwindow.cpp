@@ -7,7 +7,6 @@
 #include "windowfixture.h"
 #include "ovxdocfiles.h"
 #include "ovxrecentfileswriter.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "dialogrunner.h"
 #include "realboxes.h"
@@ -300,7 +299,6 @@ private slots:
             stored.clear();
             for (int column = 0; column < header->count(); ++column)
                 stored << QString::number(table->isColumnHidden(column) ? 0 : table->columnWidth(column));
-            setUserInputModified(false);
             w->closeProject(false);
         }
         QCOMPARE(QSettings().value(QStringLiteral("TableView/Defect/ShortColumnWidths")).toStringList(), stored);
@@ -567,12 +565,12 @@ private slots:
         ovxtest::RecordedBoxes asker;
         Window w;
         const QString before = w->project()->filepathWorkingCopy();
-        setUserInputModified(true);
+        w->project()->changes().mark();
         asker.answer(ovx::BoxButton(answer));
         w->commands().actionCreateFile->trigger();
         QCOMPARE(asker.titles(), QStringList{"Projekt geändert"});
         QCOMPARE(w->project()->filepathWorkingCopy() != before, replaced);
-        QCOMPARE(userInputModified(), !replaced);
+        QCOMPARE(w->project()->changes().isChanged(), !replaced);
     }
 
     void saveAsThroughTheMenu()
@@ -628,7 +626,7 @@ private slots:
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
-        QVERIFY(userInputModified());
+        QVERIFY(w->project()->changes().isChanged());
         asker.answer(ovx::BoxButton::Cancel);
         QVERIFY(!w->closeProject(true));
         QCOMPARE(asker.titles().last(), QStringLiteral("Projekt geändert"));
@@ -828,7 +826,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         Window w;
         w->show();
-        setUserInputModified(true);
+        w->project()->changes().mark();
         asker.answer(ovx::BoxButton::Cancel);
         QVERIFY(!w->close());
         QVERIFY(w->project()->isValid());

@@ -8,7 +8,6 @@
 #include "windowfixture.h"
 #include "kavspellchecker.h"
 #include "ovxstartup.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "testhttpserver.h"
@@ -339,7 +338,7 @@ private slots:
         QSettings().setValue("Language", 42);
         ovxtest::RecordedBoxes asker;
         Window w;
-        setUserInputModified(true);
+        w->project()->changes().mark();
         asker.answerCustom(0);
         asker.answer(ovx::BoxButton::Cancel);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglishUS"), -1);
@@ -462,7 +461,7 @@ private slots:
         QAction *updates = w->commands().actionAutomaticUpdateImport;
         newRecords->trigger();
         QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::NewRecords);
-        QVERIFY(userInputModified());
+        QVERIFY(w->project()->changes().isChanged());
         QCOMPARE(newRecords->text(), QStringLiteral("Automatischen Import neuer Mängel und Firmen ausschalten"));
         updates->trigger();
         QCOMPARE(project->meta().automaticImport(), WOXAutomaticImport::Updates);

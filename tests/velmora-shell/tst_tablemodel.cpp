@@ -3,7 +3,6 @@
 #include "documentresults.h"
 #include "actionnamed.h"
 #include "fixtures.h"
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
@@ -216,7 +215,6 @@ private slots:
         QVERIFY(defects->removeRow(3));
         QCOMPARE(defects->rowOfId(added), -1);
         QCOMPARE(defects->rowOfId(12345), -1);
-        setUserInputModified(false);
         QVERIFY(project.closeProject());
     }
 
@@ -287,8 +285,7 @@ private slots:
         QCOMPARE(kept.value(0).toInt(), 77);
         QCOMPARE(kept.value(1).toString(), WOXProjectRecords::defectNumberText(defectId));
         QCOMPARE(kept.value(2).toInt(), 5);
-        QVERIFY(userInputModified());
-        setUserInputModified(false);
+        QVERIFY(window.project()->changes().isChanged());
         window.closeProject(false);
         setOvxMainWindow(nullptr);
     }
@@ -330,7 +327,6 @@ private slots:
         while (left.next())
             kept << left.value(0).toInt();
         QCOMPARE(kept, (QList<int>{ids.at(0), ids.at(2)}));
-        setUserInputModified(false);
         ovx::setFileChooser({});
         window.closeProject(false);
         setOvxMainWindow(nullptr);
@@ -458,7 +454,6 @@ private slots:
         QList<int> expected = ids;
         expected.removeOne(ids.at(chosen));
         QCOMPARE(kept, expected);
-        setUserInputModified(false);
         ovx::setFileChooser({});
         window.closeProject(false);
         setOvxMainWindow(nullptr);

@@ -4,7 +4,6 @@
 #include "accelerators.h"
 #include "filechooser.h"
 #include "languagefixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "windowfixture.h"
@@ -80,7 +79,7 @@ private slots:
         QCOMPARE(QLocale().monthName(12), december);
 
         // The question before a changed project is closed, as the user sees it.
-        setUserInputModified(true);
+        w->project()->changes().mark();
         {
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, buttons.last()}});
             QCOMPARE(w->closeProject(true), false);
@@ -88,7 +87,7 @@ private slots:
             for (const QString &button : buttons)
                 QVERIFY2(boxes.buttons.first().contains(button), qPrintable(boxes.buttons.first().join('|')));
         }
-        setUserInputModified(false);
+        w->project()->changes().clear();
         QCOMPARE(WOXSqlTableModel::shortDateText(QDate(2026, 12, 18)), date);
         QCOMPARE(WOXSqlTableModel::parseShortDate(date), QDate(2026, 12, 18));
         QCOMPARE(WOXSqlTableModel::shortDateText(QDate(2024, 5, 2)), early);

@@ -1,6 +1,5 @@
 #pragma once
 // A real main window for one test, and saved projects to open in it.
-#include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "filechooser.h"
@@ -61,7 +60,6 @@ struct Window {
     }
     ~Window()
     {
-        setUserInputModified(false);
         window->closeProject(false);
         ovx::setFileChooser({});
         setOvxMainWindow(nullptr);

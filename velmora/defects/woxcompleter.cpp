@@ -53,28 +53,65 @@ QStringList factoryWords(int columnId)
     }
     return words;
 }
+
+CompleterKeys woxCompleterKeys()
+{
+    CompleterKeys k;
+    k.languageKey = WoxKeys::Language;
+    k.groupPattern = QStringLiteral("Completer_%1");
+    k.enabledKey = QStringLiteral("Enabled");
+    k.valuesKey = QStringLiteral("Values");
+    k.entryKey = QStringLiteral("Centry");
+    k.tableIdKey = QStringLiteral("TableID");
+    k.columnIdKey = QStringLiteral("ColumnID");
+    k.simpleGroup = QStringLiteral("Simple");
+    k.hintOffKey = QStringLiteral("Messages/DontShowCompleterMsg");
+    k.buttonIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-completerbutton.png");
+    k.editorGeometryGroup = QStringLiteral("CompleterDialog");
+    return k;
+}
 } // namespace
+
+WOXCompleterProfile::WOXCompleterProfile() : CompleterProfile(woxCompleterKeys())
+{
+}
+
+void WOXCompleterProfile::writeFactoryWords(const QString &tableGroup, const QString &columnGroup, int tableId,
+                                            int columnId) const
+{
+    QSettings settings;
+    settings.beginGroup(completerLanguageGroup(*this));
+    settings.beginGroup(tableGroup);
+    settings.beginGroup(columnGroup);
+    const bool enabled = settings.value(enabledKey, true).toBool();
+    // A list the user emptied keeps its array (size 0) and gets no factory words again.
+    if (!enabled || settings.childGroups().contains(valuesKey))
+        return;
+    const QStringList words = woxFactoryCompleterList(tableId, columnId);
+    if (words.isEmpty())
+        return;
+    settings.endGroup();
+    settings.setValue(tableIdKey, tableId);
+    settings.beginGroup(columnGroup);
+    settings.setValue(enabledKey, enabled);
+    settings.setValue(columnIdKey, columnId);
+    writeCompleterValues(settings, words, *this);
+    setCompleterTextsChanged(true);
+}
+
+void WOXCompleterProfile::resetToFactoryLists() const
+{
+    woxResetCompleterLists();
+}
+
+void WOXCompleterProfile::openEditor(QWidget *window) const
+{
+    woxOpenWordListEditor(window);
+}
 
 const CompleterProfile &woxCompleterProfile()
 {
-    static const CompleterProfile profile = [] {
-        CompleterProfile p;
-        p.languageKey = WoxKeys::Language;
-        p.groupPattern = QStringLiteral("Completer_%1");
-        p.enabledKey = QStringLiteral("Enabled");
-        p.valuesKey = QStringLiteral("Values");
-        p.entryKey = QStringLiteral("Centry");
-        p.tableIdKey = QStringLiteral("TableID");
-        p.columnIdKey = QStringLiteral("ColumnID");
-        p.simpleGroup = QStringLiteral("Simple");
-        p.hintOffKey = QStringLiteral("Messages/DontShowCompleterMsg");
-        p.buttonIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-completerbutton.png");
-        p.editorGeometryGroup = QStringLiteral("CompleterDialog");
-        p.fieldFactoryList = woxFactoryCompleterList;
-        p.resetToFactoryLists = woxResetCompleterLists;
-        p.openEditor = woxOpenWordListEditor;
-        return p;
-    }();
+    static const WOXCompleterProfile profile;
     return profile;
 }
 

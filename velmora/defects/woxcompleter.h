@@ -8,7 +8,21 @@
 #include "kavcompleterlineedit.h"
 #include "kavcompletertextedit.h"
 
-// Velmora's settings layout and behaviour of the word lists.
+// Velmora's word lists: its settings layout, the factory list of each new defect field, the
+// reset to the four factory lists and the word-list editor over the main window; no fields are
+// registered apart (each field builds its list when the defect editor makes it).
+class WOXCompleterProfile final : public CompleterProfile
+{
+public:
+    WOXCompleterProfile();
+
+    // A new field's list that is switched on and holds no array yet gets woxFactoryCompleterList.
+    void writeFactoryWords(const QString &tableGroup, const QString &columnGroup, int tableId,
+                           int columnId) const override;
+    void resetToFactoryLists() const override;
+    void openEditor(QWidget *window) const override;
+    void setUpFields() const override {}
+};
 const CompleterProfile &woxCompleterProfile();
 // The factory list of a field of the defect table (table id 2) by its column id: 4 type,
 // 7 room name, 8 room-book number, 12 priority; empty for every other field.

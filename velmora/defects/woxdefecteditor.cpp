@@ -5,7 +5,6 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "kavspellcheckercompletertextedit.h"
-#include "ovxstate.h"
 #include "ovxwindowstaterestore.h"
 #include "woxcompleter.h"
 #include "woxdateedit.h"
@@ -560,7 +559,7 @@ void WOXDefectEditor::slotSelectedCompanyChanged(int index)
             m_companyModel->setFieldData(row, QStringLiteral("modified"), 1);
             const int newId = m_companyModel->fieldData(row, QStringLiteral("id")).toInt();
             m_companyModel->submitChanges(true);
-            setUserInputModified(true);
+            m_project->changes().mark();
             cbxCompany->addItem(companyDisplayTextOfRow(entered.company, entered.lastname, entered.type,
                                                         QStringLiteral(" ")),
                                 newId);
@@ -591,7 +590,7 @@ void WOXDefectEditor::slotSelectedStatusChanged(int index)
             cbxStatus->addItem(dialog.text(), newId);
             cbxStatus->setCurrentIndex(cbxStatus->count() - 1);
             m_statusModel->submitChanges(true);
-            setUserInputModified(true);
+            m_project->changes().mark();
             statusId = newId;
         } else {
             selectData(cbxStatus, previous);
@@ -613,7 +612,7 @@ void WOXDefectEditor::slotImageEditorButtonClicked()
     m_defectModel = m_project->models().defectModel();
     if (newCount == oldCount || newCount < 0)
         return;
-    setUserInputModified(true);
+    m_project->changes().mark();
     m_newPhotoCount = newCount;
     m_photoCountChanged = true;
     setDefectValue(QStringLiteral("image_cnt"), newCount);
@@ -622,7 +621,7 @@ void WOXDefectEditor::slotImageEditorButtonClicked()
 
 void WOXDefectEditor::markOstrelDataModified()
 {
-    if (userInputModified() && m_openingOstrelDataModified != 0)
+    if (m_project->changes().isChanged() && m_openingOstrelDataModified != 0)
         return;
     const int row = defectRow();
     const auto differs = [this, row](const QString &field) {
@@ -636,17 +635,17 @@ void WOXDefectEditor::markOstrelDataModified()
     };
     for (const char *name : DiaryFields) {
         if (differs(QString::fromLatin1(name))) {
-            setUserInputModified(true);
+            m_project->changes().mark();
             if (m_openingOstrelDataModified == 0)
                 m_defectModel->setFieldData(row, QStringLiteral("ostrel_data_modified"), 1);
             return;
         }
     }
-    if (userInputModified())
+    if (m_project->changes().isChanged())
         return;
     for (const char *name : OtherFields) {
         if (differs(QString::fromLatin1(name))) {
-            setUserInputModified(true);
+            m_project->changes().mark();
             return;
         }
     }
@@ -657,7 +656,7 @@ void WOXDefectEditor::slotAccepted()
     // What the fields hold now reaches the row, also when a commit of the last field is queued.
     m_mapper->submit();
     if (m_planRemoved)
-        setUserInputModified(true);
+        m_project->changes().mark();
     markOstrelDataModified();
     const bool textsFollowed = m_project->records().followDefaultMarkerTexts(m_defectId, m_formerLabels) > 0;
     m_defectModel->submitChanges(true);

@@ -5,7 +5,6 @@
 
 #include "windowport.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "woxdefecthost.h"
 #include "ovxfiledialogs.h"
 #include "woxhelpers.h"
@@ -98,7 +97,7 @@ void WOXDefectEditor::slotPlanDialogButtonClicked()
         m_planConfirmed = true;
         loadPreview(planId);
         setPreviewItemsEditable(false);
-        setUserInputModified(true);
+        m_project->changes().mark();
     }
     updatePlanEditorButton();
 }
@@ -194,7 +193,7 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         const int planInfoId = m_planInfoModel->fieldData(planInfoRow, QStringLiteral("id")).toInt();
         setDefectValue(QStringLiteral("plan_info_id"), planInfoId);
         setDefectValue(QStringLiteral("plan_id"), planId);
-        setUserInputModified(true);
+        m_project->changes().mark();
         m_planInfoModel->submitChanges(true);
         m_currentPlanInfoId = planInfoId;
         m_currentPlanId = planId;

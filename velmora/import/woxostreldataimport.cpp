@@ -9,7 +9,7 @@
 #include "kavreportnumber.h"
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxfiledialogs.h"
 #include "woximportservice.h"
 #include "woximportfromappdialog.h"
@@ -489,7 +489,7 @@ bool WOXOstrelDataImport::beginRun()
     m_skippedPhotos.clear();
     m_cancelled = false;
     m_committed = false;
-    m_modifiedBefore = userInputModified();
+    m_modifiedBefore = project->changes().isChanged();
     if (!project->transactions().begin()) {
         project->transactions().rollback();
         ovx::critical(mainWindow(), importTitle, tr("Das Projekt kann nicht geändert werden."));
@@ -532,7 +532,7 @@ bool WOXOstrelDataImport::finishRun()
     if (ok)
         return true;
     // Nothing of the run stays: the project is as it was before, with its changed mark.
-    setUserInputModified(m_modifiedBefore);
+    project->changes().set(m_modifiedBefore);
     closeProgress();
     restoreCursor();
     if (failed) {

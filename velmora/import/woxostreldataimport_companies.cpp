@@ -4,8 +4,8 @@
 // company is gone are deleted on request. One sorted list of both sides, walked once.
 #include "woxostreldataimport.h"
 
-#include "ovxstate.h"
 #include "woximportproject.h"
+#include "woxproject.h"
 #include "woxmergeentries.h"
 
 #include <algorithm>
@@ -133,7 +133,7 @@ int WOXOstrelDataImport::importMissingCompany(const OstrelCompany *ostrel)
             return 0;
         if (!m_data->setDeletedCompanyRestore(i, 0))
             return -1;
-        setUserInputModified(true);
+        project->changes().mark();
         const bool yes = askToApply(
             companyQuestion(tr("Die Firma\n\nGewerk: %1\nVorname: %2\nNachname: %3\nFirma: %4\nStraße: %5\nPLZ: "
                                "%6\nStadt: %7\nTelefon: %8\nFax: %9\nMobil: %10\nE-Mail: %11\n\nwurde im Fendrix "
@@ -175,7 +175,7 @@ int WOXOstrelDataImport::handleCompaniesDeletedInOstrel(int projectIndex)
         return 0;
     if (!m_data->setCompanyDeleteOnImport(projectIndex, 0))
         return -1;
-    setUserInputModified(true);
+    project->changes().mark();
     const bool yes = askToApply(
         companyQuestion(tr("Die Firma\n\nGewerk: %1\nVorname: %2\nNachname: %3\nFirma: %4\nStraße: %5\nPLZ: "
                            "%6\nStadt: %7\nTelefon: %8\nFax: %9\nMobil: %10\nE-Mail: %11\n\nwurde im Ostrand "

@@ -6,7 +6,6 @@
 
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "woxdataimportdefectassigndialog.h"
 #include "woxhelpers.h"
 #include "woximportproject.h"
@@ -37,7 +36,7 @@ void WOXOstrelDataImport::updateDefects(bool onlyNew, const OstrelReport *report
         || row.importVersion != report->importVersion) {
         if (!m_data->updateReport(reportIndex, *report))
             return;
-        setUserInputModified(true);
+        project->changes().mark();
     }
     const int reportId = row.id;
     const QList<const OstrelDefect *> diaryDefects = m_source.defectsOfReport(report->id);
@@ -91,7 +90,7 @@ void WOXOstrelDataImport::updateDefects(bool onlyNew, const OstrelReport *report
             return;
     }
     if (changed)
-        setUserInputModified(true);
+        project->changes().mark();
     unmatchedDefects.clear();
 
     // Defects gone from the diary; not while a diary defect of a changed report is left unpaired.
@@ -114,7 +113,7 @@ void WOXOstrelDataImport::updateDefects(bool onlyNew, const OstrelReport *report
             } else {
                 if (!m_data->setDefectDeleteOnImport(id, 0))
                     return;
-                setUserInputModified(true);
+                project->changes().mark();
             }
         }
         for (int i = deletions.size() - 1; i >= 0 && !stopped(); --i)
@@ -138,7 +137,7 @@ void WOXOstrelDataImport::updateDefects(bool onlyNew, const OstrelReport *report
                     continue;
                 if (!m_data->setDeletedDefectRestore(record->id, 0))
                     return;
-                setUserInputModified(true);
+                project->changes().mark();
                 if (!askToApply(tr("Der Mangel %1 wurde im Fendrix gelöscht.\nSoll dieser Mangel erneut importiert "
                                    "werden?\n")
                                     .arg(record->number),

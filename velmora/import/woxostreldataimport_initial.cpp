@@ -5,7 +5,6 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "ovxfiledialogs.h"
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
@@ -22,7 +21,7 @@
 bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
 {
     *cancelledByUser = false;
-    if (!userInputModified())
+    if (!project->changes().isChanged())
         return true;
     QWidget *window = mainWindow();
     if (project->isNewProject()) {
@@ -46,7 +45,7 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
             return false;
         if (WOXWindowHost *port = project->windowHost())
             port->addRecentFile(project->filepath());
-        setUserInputModified(false);
+        project->changes().clear();
         return true;
     }
     ovx::Message request = importBox(
@@ -61,7 +60,7 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
     }
     const ovx::SaveResult saved = project->saveProject(QString());
     if (saved == ovx::SaveResult::Saved) {
-        setUserInputModified(false);
+        project->changes().clear();
         return true;
     }
     if (saved == ovx::SaveResult::Failed) {
@@ -157,7 +156,7 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
         window->restoreDefectSelection();
     if (!written)
         return;
-    setUserInputModified(true);
+    project->changes().mark();
     if (window)
         window->updateAutomaticImportActions();
     showInitialResult();

@@ -4,8 +4,8 @@
 // never touched.
 #include "woxostreldataimport.h"
 
-#include "ovxstate.h"
 #include "woximportproject.h"
+#include "woxproject.h"
 #include "woxsqltablemodel.h"
 
 
@@ -69,13 +69,13 @@ void WOXOstrelDataImport::updatePhotos(const OstrelDefect *ostrel, int projectDe
             } else {
                 if (!m_data->setPhotoDeleteOnImport(projectDefectId, id, 0))
                     return;
-                setUserInputModified(true);
+                project->changes().mark();
             }
         }
         for (int i = deletions.size() - 1; i >= 0; --i) {
             if (!m_data->deletePhoto(projectDefectId, deletions.at(i)))
                 return;
-            setUserInputModified(true);
+            project->changes().mark();
             ++m_counts.deletedPhotos;
         }
     }
@@ -102,7 +102,7 @@ void WOXOstrelDataImport::updatePhotos(const OstrelDefect *ostrel, int projectDe
                                 restorePhotoAnswer)) {
                     if (!m_data->setDeletedPhotoRestore(record->id, 0))
                         return;
-                    setUserInputModified(true);
+                    project->changes().mark();
                     continue;
                 }
                 remembered = record->id;
@@ -112,7 +112,7 @@ void WOXOstrelDataImport::updatePhotos(const OstrelDefect *ostrel, int projectDe
         if (importPhoto(projectDefectId, photo) < 0)
             continue;
         ++m_counts.newPhotos;
-        setUserInputModified(true);
+        project->changes().mark();
         if (remembered >= 0 && !m_data->removeDeletedPhoto(remembered))
             return;
     }

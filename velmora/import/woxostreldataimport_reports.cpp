@@ -5,8 +5,8 @@
 // author was changed in the diary.
 #include "woxostreldataimport.h"
 
-#include "ovxstate.h"
 #include "woximportproject.h"
+#include "woxproject.h"
 #include "woximportprogressdialog.h"
 #include "woxmergeentries.h"
 
@@ -162,7 +162,7 @@ void WOXOstrelDataImport::handleReportsDeletedInOstrel(int reportIndex)
         return;
     if (!m_data->setReportDeleteOnImport(reportIndex, 0))
         return;
-    setUserInputModified(true);
+    project->changes().mark();
     const QList<int> defects = m_data->defectIdsOfReport(report.id);
     // Without defects the row stays, never asked about again.
     if (defects.isEmpty())

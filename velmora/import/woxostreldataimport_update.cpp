@@ -5,7 +5,6 @@
 
 #include "windowport.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
 #include "woxproject.h"
@@ -82,7 +81,7 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
                              || done.newDefects > 0 || done.newPhotos > 0 || done.deletedDefects > 0
                              || done.deletedPhotos > 0;
         if (changed || pathStored)
-            setUserInputModified(true);
+            project->changes().mark();
         if (WOXWindowHost *port = project->windowHost())
             port->updateAutomaticImportActions();
     }
@@ -94,7 +93,7 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
 
 void WOXOstrelDataImport::showUpdateResult(int resultMode)
 {
-    const bool modified = userInputModified();
+    const bool modified = project->changes().isChanged();
     if (resultMode != 1
         && !(resultMode == 0
              && (modified || !m_defectsNotUpdated.isEmpty() || !m_companiesNotUpdated.isEmpty()

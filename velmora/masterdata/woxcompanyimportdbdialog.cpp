@@ -5,7 +5,6 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
-#include "ovxstate.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxprojectrecords.h"
@@ -325,7 +324,7 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
         return;
     }
     restoreCursor();
-    setUserInputModified(true);
+    m_project->changes().mark();
     ovx::Message done;
     done.icon = ovx::BoxIcon::Information;
     done.window = this;

@@ -4,7 +4,6 @@
 #include "ovxaddressfile.h"
 #include "ovxcompanyrows.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -279,7 +278,7 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
         reject();
         return;
     }
-    setUserInputModified(true);
+    m_project->changes().mark();
     ovx::information(this, tr("Import von Adressen"), tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(imported));
     if (cutTexts > 0)
         ovx::information(this, tr("Import von Adressen"),

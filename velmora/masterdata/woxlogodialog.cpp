@@ -1,6 +1,5 @@
 #include "woxlogodialog.h"
 
-#include "ovxstate.h"
 #include "ovxfiledialogs.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
@@ -48,7 +47,11 @@ public:
     {
         reportSqlError(doing, error);
     }
-    void markModified() override { setUserInputModified(true); }
+    void markModified() override
+    {
+        if (m_project)
+            m_project->changes().mark();
+    }
 
 private:
     WOXProject *m_project;

@@ -4,7 +4,6 @@
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
 #include "ovxpendingchanges.h"
-#include "ovxstate.h"
 #include "woxcompanyimportselectdialog.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
@@ -82,7 +81,7 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
     , m_companyModel(project ? project->models().companyModel() : nullptr)
-    , m_heldModified(userInputModified())
+    , m_heldModified(project && project->changes().isChanged())
 {
     buildForm();
     setEnabled(true);
@@ -342,7 +341,7 @@ void WOXMasterDataDialog::showEvent(QShowEvent *event)
 
 int WOXMasterDataDialog::exec()
 {
-    m_heldModified = userInputModified();
+    m_heldModified = m_project->changes().isChanged();
     return QDialog::exec();
 }
 
@@ -368,7 +367,7 @@ void WOXMasterDataDialog::restoreOnCancel()
 {
     loadCompanyOutputFormat();
     showCompanyOutputFormat();
-    setUserInputModified(m_heldModified);
+    m_project->changes().set(m_heldModified);
     storeDialogSettings();
 }
 
@@ -401,7 +400,7 @@ bool WOXMasterDataDialog::actionSubmit()
     if (!m_project)
         return true;
     if (m_project->records().companyListChanged())
-        setUserInputModified(true);
+        m_project->changes().mark();
     bool written = true;
     QSqlError error;
     if (!m_project->records().submitCompanyList(&error)) {
@@ -418,7 +417,7 @@ bool WOXMasterDataDialog::actionSubmit()
     const bool nameChanged = name != m_heldProjectData.value(0);
     if (nameChanged) {
         data->setFieldData(row, ProjectDataModifiedField, 1);
-        setUserInputModified(true);
+        m_project->changes().mark();
     }
     data->setFieldData(row, projectDataFields().at(0), name);
     // A left header that still shows the former project name follows the new one; a header the
@@ -430,9 +429,9 @@ bool WOXMasterDataDialog::actionSubmit()
                                                 {1, m_leProjectNumber}};
     for (const auto &entry : others) {
         const QString text = entry.second->text();
-        if (!userInputModified() && text != m_heldProjectData.value(entry.first)) {
+        if (!m_project->changes().isChanged() && text != m_heldProjectData.value(entry.first)) {
             data->setFieldData(row, ProjectDataModifiedField, 1);
-            setUserInputModified(true);
+            m_project->changes().mark();
         }
         data->setFieldData(row, projectDataFields().at(entry.first), text);
     }
@@ -491,7 +490,7 @@ void WOXMasterDataDialog::slotImportCompanyData()
     ovx::execDialog(&chooser);
     // What is written now stays written after a later Cancel, so Cancel must not take back the
     // modified flag it sets.
-    m_heldModified = userInputModified();
+    m_heldModified = m_project->changes().isChanged();
 }
 
 void WOXMasterDataDialog::slotScrollAfterSorting(int, Qt::SortOrder)

@@ -2,7 +2,6 @@
 
 #include "windowport.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "ovxwindowstaterestore.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -129,7 +128,7 @@ void WOXListPreviewDialog::removeSelectedRows()
         const int left = m_model->rowOfId(id);
         if (left >= 0)
             m_model->removeRow(left);
-        setUserInputModified(true);
+        m_project->changes().mark();
         m_model->submitChanges(true);
     }
     rowsRemoved();

@@ -1,6 +1,5 @@
 #include "woxphotoeditor.h"
 
-#include "ovxstate.h"
 #include "woxproject.h"
 #include "woxtexteditorport.h"
 #include "woxtooltips.h"
@@ -23,7 +22,7 @@ int WOXProjectImagePort::insertSketch(int, int, const QPixmap &, QString *error)
 
 void WOXProjectImagePort::setModified()
 {
-    setUserInputModified(true);
+    m_project->changes().mark();
 }
 
 std::unique_ptr<KAVTextEditorSession> WOXProjectImagePort::createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose,

@@ -4,7 +4,6 @@
 #include "dialogrunner.h"
 #include "ovxexif.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "ovxfiledialogs.h"
 #include "woxphotoeditor.h"
 #include "woxproject.h"
@@ -258,7 +257,7 @@ void WOXPhotoInfoDialog::addPhotos()
         photo.ostrel_id = -1;
         const int row = m_project->records().appendPhotoInfo(photo);
         if (row >= 0) {
-            setUserInputModified(true);
+            m_project->changes().mark();
             lastId = m_model->fieldData(row, IdField).toInt();
             m_model->submitChanges(true);
         }
@@ -361,7 +360,7 @@ void WOXPhotoInfoDialog::turnPicture(int degrees)
     if (m_project->images().storeImage(imageId, turned) != 0)
         return;
     // Written to the working copy at once: the project must be saved to keep it.
-    setUserInputModified(true);
+    m_project->changes().mark();
     showAgain(imageId);
 }
 

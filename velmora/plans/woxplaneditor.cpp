@@ -3,7 +3,6 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxfonts.h"
-#include "ovxstate.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxmarkeritem.h"
 #include "woxmarkerpaths.h"
@@ -449,7 +448,7 @@ void WOXPlanEditor::writeChangesAndAccept()
         }
     }
     if (written)
-        setUserInputModified(true);
+        m_project->changes().mark();
     if (m_submitOnOk) {
         markers->submitChanges(true);
         if (texts)

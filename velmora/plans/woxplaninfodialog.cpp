@@ -3,7 +3,6 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "woxhelpers.h"
 #include "ovxfiledialogs.h"
 #include "woxgraphicsviewzoom.h"
@@ -253,7 +252,7 @@ void WOXPlanInfoDialog::addPlans()
         if (row < 0)
             continue;
         lastId = m_model->fieldData(row, IdField).toInt();
-        setUserInputModified(true);
+        m_project->changes().mark();
         m_model->submitChanges(true);
     }
     m_model->submitChanges(true);
@@ -350,7 +349,7 @@ void WOXPlanInfoDialog::openPlanEditorAfterNewVersion(int planInfoId)
     showPlan(planId, m_model->rowOfId(planInfoId));
     if (currentHere)
         shell->showCurrentPlanPreview();
-    setUserInputModified(true);
+    m_project->changes().mark();
 }
 
 int WOXPlanInfoDialog::countDefectsOnPlan(int planInfoId)
@@ -492,7 +491,7 @@ void WOXPlanInfoDialog::assignPlanToDefect()
     // The opener submits the defect.
     defects->setFieldData(defectRow, PlanInfoIdField, planInfoId);
     defects->setFieldData(defectRow, PlanIdField, planId);
-    setUserInputModified(true);
+    m_project->changes().mark();
     storeAndClose();
 }
 

@@ -1,6 +1,5 @@
 #include "woxitemdelegate.h"
 
-#include "ovxstate.h"
 #include "woxdateedit.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -230,11 +229,11 @@ void WOXItemDelegate::noteChange(const QModelIndex &index, int kind) const
     WOXSqlTableModel *table = tableModelOf(index.model());
     if (!table)
         return;
-    if (kind == CompanyText) {
-        if (auto *project = qobject_cast<WOXProject *>(table->project()))
+    if (auto *project = qobject_cast<WOXProject *>(table->project())) {
+        if (kind == CompanyText)
             project->records().setCompanyListChanged();
-    } else {
-        setUserInputModified(true);
+        else
+            project->changes().mark();
     }
     const QString mark = rowMarkField(table);
     const int row = tableRowOf(index);

@@ -13,6 +13,7 @@
 //   records()      WOXProjectRecords      appends, markers of a defect, deleting rows
 //   images()       WOXProjectImages       photos and plans, shrinking, PDF plans
 //   compaction()   WOXProjectCompaction   VACUUM and the sizes before and after
+//   changes()      OvxDocumentChanges     whether the project holds work its file lacks
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -54,6 +55,9 @@ public:
     WOXProjectRecords &records() const { return *m_records; }
     WOXProjectImages &images() const { return *m_images; }
     WOXProjectCompaction &compaction() const { return *m_compaction; }
+    // Marked by the parts and dialogs that change the project, cleared by create, open without
+    // recovered work, a save and a discard; closing, New and Open ask to save while it is set.
+    OvxDocumentChanges &changes() const { return m_lifecycle.changes(); }
 
     // The window the project belongs to (the main window that owns it sets it); not owned, may
     // be null: the project and its parts then make no calls of the window.

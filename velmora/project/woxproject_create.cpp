@@ -4,7 +4,6 @@
 
 #include "windowport.h"
 #include "ovxdocfiles.h"
-#include "ovxstate.h"
 #include "woxwindowhost.h"
 #include "woxresources.h"
 #include "woxprojectmodels.h"
@@ -73,7 +72,7 @@ bool WOXProject::createProject()
         m_windowHost->updateProjectLabel();
     m_lifecycle.markCreated(workingFile);
     emit projectOpened();
-    setUserInputModified(false);
+    changes().clear();
     if (m_windowHost)
         m_windowHost->updateAutomaticImportActions();
     return true;

@@ -6,7 +6,6 @@
 
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "userport.h"
 #include "woxkeys.h"
 #include "woxprojectmeta.h"
@@ -113,7 +112,7 @@ bool WOXProject::setUp(const QString &path, bool recovered)
     m_lifecycle.markOpened(path, m_lifecycle.workingCopy());
     readFileVersion();
     // Recovered work is unsaved work: closing asks to save it.
-    setUserInputModified(recovered);
+    changes().set(recovered);
     return true;
 }
 
@@ -209,7 +208,7 @@ void WOXProject::announceOpened(bool recovered)
     emit projectOpened();
     // Recovered work is unsaved work, whatever the listeners did with the flag.
     if (recovered)
-        setUserInputModified(true);
+        changes().mark();
     if (m_windowHost) {
         m_windowHost->updateProjectLabel();
         m_windowHost->updateAutomaticImportActions();

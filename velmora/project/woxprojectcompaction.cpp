@@ -7,7 +7,6 @@
 #include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
-#include "ovxstate.h"
 #include "woxwindowhost.h"
 
 #include <QFileInfo>
@@ -92,7 +91,7 @@ void WOXProjectCompaction::compactDatabase(bool silent)
     }
     // Only a save clears the mark of unsaved changes; silent compaction saves nothing.
     if (saved == ovx::SaveResult::Saved)
-        setUserInputModified(false);
+        m_project.changes().clear();
     restoreCursor();
     if (!silent) {
         ovx::Message done;

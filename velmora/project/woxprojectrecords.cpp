@@ -9,7 +9,6 @@
 #include "woxprojecttransactions.h"
 
 #include "ovxcompanyrows.h"
-#include "ovxstate.h"
 #include "woxmarkerlabel.h"
 #include "woxsqltablemodel.h"
 
@@ -160,7 +159,7 @@ int WOXProjectRecords::appendNumberedDefect(QVariantMap fields)
         return -1;
     const int id = models().defectModel()->fieldData(row, IdField).toInt();
     models().defectModel()->setFieldData(row, QStringLiteral("number"), defectNumberText(id));
-    setUserInputModified(true);
+    m_project.changes().mark();
     return row;
 }
 
@@ -201,7 +200,7 @@ int WOXProjectRecords::appendPlanInfo(int planId, const QString &planName, const
                                              {QStringLiteral("date"), dateOrNull(date)},
                                              {PosField, nextRowPos(models().planInfoModel())}});
     if (row >= 0)
-        setUserInputModified(true);
+        m_project.changes().mark();
     return row;
 }
 

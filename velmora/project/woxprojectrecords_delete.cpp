@@ -7,7 +7,6 @@
 #include "woxprojectmodels.h"
 
 #include "windowport.h"
-#include "ovxstate.h"
 #include "woxsqltablemodel.h"
 
 #include <QSet>
@@ -217,6 +216,6 @@ bool WOXProjectRecords::finishDeletion(bool ok)
         models().reloadModels();
         return false;
     }
-    setUserInputModified(true);
+    m_project.changes().mark();
     return true;
 }

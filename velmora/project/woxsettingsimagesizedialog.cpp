@@ -2,7 +2,6 @@
 
 #include "windowport.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "woxconfig.h"
 #include "woxconstants.h"
 #include "woxkeys.h"
@@ -213,7 +212,7 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
     shown.maximum = ids.size();
     std::unique_ptr<ovx::Progress> progress = port.startProgress(shown);
     setWaitCursor();
-    setUserInputModified(true);
+    m_project->changes().mark();
     int shrunk = 0;
     PortProgress step(*progress);
     const int result = plans ? m_project->images().shrinkPlans(size, ids, &step, &shrunk)

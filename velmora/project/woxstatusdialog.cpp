@@ -2,7 +2,6 @@
 
 #include "windowport.h"
 #include "dialogrunner.h"
-#include "ovxstate.h"
 #include "ovxwindowstaterestore.h"
 #include "woxconstants.h"
 #include "woxproject.h"
@@ -195,7 +194,7 @@ void WOXStatusDialog::slotAddStatus()
         return;
     const int id = m_statusModel->fieldData(row, IdField).toInt();
     m_statusModel->submitChanges(true);
-    setUserInputModified(true);
+    m_project->changes().mark();
     const QModelIndex index = m_statusModel->indexOfId(id, QStringLiteral("status"));
     if (!index.isValid())
         return;
@@ -215,7 +214,7 @@ void WOXStatusDialog::slotColorEditor(const QModelIndex &index)
     const QColor chosen = chooser.currentColor();
     if (!chosen.isValid() || chosen.name() == stored)
         return;
-    setUserInputModified(true);
+    m_project->changes().mark();
     m_statusModel->setData(index, chosen.name(), Qt::EditRole);
 }
 
@@ -240,7 +239,7 @@ void WOXStatusDialog::restoreDefaultStatuses()
         }
         m_statusModel->submitChanges(true);
     }
-    setUserInputModified(true);
+    m_project->changes().mark();
 }
 
 void WOXStatusDialog::removeUserStatuses()

@@ -3,7 +3,6 @@
 #include "windowport.h"
 #include "ovxgridview.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 #include "woxhelpers.h"
 #include "woxitemdelegate.h"
 #include "woxproject.h"
@@ -358,16 +357,29 @@ void WOXTableView::selectRowAndFocus(int row)
 
 void WOXTableView::slotAddButtonClicked()
 {
-    m_modifiedBeforeButton = userInputModified();
-    setUserInputModified(true);
+    markChangedByButton();
     emit signalAddButtonClicked();
 }
 
 void WOXTableView::slotCopyButtonClicked()
 {
-    m_modifiedBeforeButton = userInputModified();
-    setUserInputModified(true);
+    markChangedByButton();
     emit signalCopyButtonClicked();
+}
+
+OvxDocumentChanges *WOXTableView::projectChanges() const
+{
+    WOXSqlTableModel *table = sqlTableModel();
+    auto *project = table ? qobject_cast<WOXProject *>(table->project()) : nullptr;
+    return project ? &project->changes() : nullptr;
+}
+
+void WOXTableView::markChangedByButton()
+{
+    OvxDocumentChanges *changes = projectChanges();
+    m_modifiedBeforeButton = changes && changes->isChanged();
+    if (changes)
+        changes->mark();
 }
 
 void WOXTableView::slotHideMsgLabel()
@@ -485,9 +497,10 @@ void WOXTableView::slotDeleteButtonClicked()
     } else if (tableName == QLatin1String("company") && project) {
         project->records().deleteCompany(row);
     } else {
-        if (table->removeRow(row))
-            setUserInputModified(true);
-        table->submitChanges(true);
+        // A removal the file refuses changes nothing.
+        const bool removed = table->removeRow(row);
+        if (table->submitChanges(true) && removed && project)
+            project->changes().mark();
     }
     viewport()->update();
 }
@@ -605,7 +618,7 @@ void WOXTableView::mousePressEvent(QMouseEvent *event)
 void WOXTableView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (sqlTableModel() && !indexAt(event->pos()).isValid()) {
-        setUserInputModified(true);
+        markChangedByButton();
         emit signalAddButtonClicked();
         return;
     }

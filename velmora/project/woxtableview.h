@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QTableView>
 
+class OvxDocumentChanges;
 class QLabel;
 class QToolButton;
 class WOXProject;
@@ -66,7 +67,7 @@ public:
     // The grid row that shows the record with that id, -1 for none.
     int viewRowOfId(int id) const;
 
-    // The project's modified mark as it was before the last add or copy button click set it.
+    // The project's changed state as it was before the last add or copy button click set it.
     bool modifiedBeforeButton() const { return m_modifiedBeforeButton; }
 
     // The defect table format the width key of table defect follows (1 short, 2 long).
@@ -101,6 +102,10 @@ protected:
 
 private:
     void placeHint();
+    // The changed state of the project the grid's model belongs to; null without one.
+    OvxDocumentChanges *projectChanges() const;
+    // An add or copy button: the state as it was is kept for a cancelled command, then marked.
+    void markChangedByButton();
     int m_viewportWidth = -1;
     // The text of the delete question for the chosen row of that table.
     QString deleteQuestion(WOXSqlTableModel *table, int sourceRow) const;

@@ -4,7 +4,6 @@
 #include "woxmainwindow.h"
 
 #include "windowport.h"
-#include "ovxstate.h"
 #include "woxostreldataimport.h"
 #include "woxproject.h"
 #include "woximportservice.h"
@@ -103,7 +102,7 @@ void WOXMainWindow::runAutomaticImport(bool onlyNew)
 void WOXMainWindow::switchAutomaticImport(WOXAutomaticImport automatic)
 {
     m_project->meta().setAutomaticImport(automatic);
-    setUserInputModified(true);
+    m_project->changes().mark();
     updateAutomaticImportActions();
 }
 

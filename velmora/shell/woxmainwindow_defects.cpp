@@ -4,7 +4,6 @@
 #include "woxmainwindow.h"
 
 #include "dialogrunner.h"
-#include "ovxstate.h"
 #include "woxcompleterdialog.h"
 #include "woxdefecteditor.h"
 #include "woxfilterdialog.h"
@@ -72,19 +71,19 @@ void WOXMainWindow::slotDefectTableCopyButtonClicked()
 
 bool WOXMainWindow::modifiedBeforeCommand() const
 {
-    return sender() == m_defectTable ? m_defectTable->modifiedBeforeButton() : userInputModified();
+    return sender() == m_defectTable ? m_defectTable->modifiedBeforeButton() : m_project->changes().isChanged();
 }
 
 void WOXMainWindow::editCreatedDefect(int id, int previousId, bool wasModified)
 {
     WOXSqlTableModel *defects = m_project->models().defectModel();
     focusDefect(id);
-    setUserInputModified(true);
+    m_project->changes().mark();
     if (openDefectEditor(m_defectTable->currentIndex()) == QDialog::Accepted)
         return;
     // Cancelled: the defect and whatever was stored for it meanwhile go in one transaction.
     if (m_project->records().deleteDefect(defects->rowOfId(id))) {
-        setUserInputModified(wasModified);
+        m_project->changes().set(wasModified);
         slotDefectTableDeleteButtonClicked();
         if (previousId >= 0)
             focusDefect(previousId);

@@ -5,7 +5,6 @@
 #include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxrecentfileswriter.h"
-#include "ovxstate.h"
 #include "woxdefectcolumns.h"
 #include "ovxfiledialogs.h"
 #include "woxkeys.h"
@@ -59,7 +58,7 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
             return ovx::SaveResult::Cancelled;
     }
     if (!explicitSave) {
-        if (!userInputModified())
+        if (!m_project->changes().isChanged())
             return ovx::SaveResult::Saved;
         if (!readOnly) {
             const ovx::BoxButton answer =
@@ -69,7 +68,7 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
             if (answer == ovx::BoxButton::Cancel)
                 return ovx::SaveResult::Cancelled;
             if (answer != ovx::BoxButton::Save) {
-                setUserInputModified(false);
+                m_project->changes().clear();
                 return ovx::SaveResult::Saved;
             }
         } else if (ovx::askWithButtons(ovx::BoxIcon::Question, this, tr("Projekt geändert"),
@@ -95,7 +94,7 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
     if (result != ovx::SaveResult::Saved)
         return result;
     addRecentFile(m_project->filepath());
-    setUserInputModified(false);
+    m_project->changes().clear();
     return ovx::SaveResult::Saved;
 }
 
@@ -111,7 +110,7 @@ ovx::SaveResult WOXMainWindow::saveBeforeClose()
         m_keepWorkingCopy = true;
         return ovx::SaveResult::Saved;
     case OvxDocumentLifecycle::KeepChoice::Discard:
-        setUserInputModified(false);
+        m_project->changes().clear();
         return ovx::SaveResult::Saved;
     case OvxDocumentLifecycle::KeepChoice::Cancel:
         break;
@@ -135,7 +134,7 @@ bool WOXMainWindow::closeProject(bool askToSave)
 
 void WOXMainWindow::endOnRequest()
 {
-    if (m_project->isValid() && (userInputModified() || m_project->saveFailed()))
+    if (m_project->isValid() && (m_project->changes().isChanged() || m_project->saveFailed()))
         m_project->closeForRecovery();
     close();
 }
@@ -282,7 +281,7 @@ void WOXMainWindow::compactDatabase()
             return;
         addRecentFile(path);
     }
-    if (userInputModified()) {
+    if (m_project->changes().isChanged()) {
         if (ovx::askWithButtons(ovx::BoxIcon::Question, this, title,
                                 tr("Das Projekt wurde geändert.\nVor dem Bereinigen der Datenbank werden die "
                                    "Änderungen gespeichert.\n"),
@@ -303,7 +302,7 @@ void WOXMainWindow::compactDatabase()
             processPendingEvents();
             return;
         }
-        setUserInputModified(false);
+        m_project->changes().clear();
     }
     m_project->compaction().compactDatabase(false);
 }
@@ -359,7 +358,7 @@ void WOXMainWindow::slotProjectOpened()
     if (defects->rowCount() > 0)
         m_defectTable->slotSetItemFocus(0, 1);
     updateWindowTitle();
-    setUserInputModified(false);
+    m_project->changes().clear();
 }
 
 void WOXMainWindow::applyDefectTableLayout()
@@ -385,7 +384,7 @@ void WOXMainWindow::slotProjectClosed()
     m_defectTable->setModel(nullptr);
     clearPlanPreview();
     updateWindowTitle();
-    setUserInputModified(false);
+    m_project->changes().clear();
 }
 
 void WOXMainWindow::switchDefectTableFormat()

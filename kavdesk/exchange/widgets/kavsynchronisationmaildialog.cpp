@@ -4,10 +4,8 @@
 #include "kavdocument.h"
 #include "kavmailhandoffresult.h"
 #include "kavreportsynchronisation.h"
-#include "kavuserinput.h"
 #include "mailhandoff.h"
 #include "ovxdates.h"
-#include "ovxwindowstate.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -60,8 +58,6 @@ KAVSynchronisationMailDialog::KAVSynchronisationMailDialog(KAVDocument *document
     , m_filePath(filePath)
     , m_content(content)
 {
-    // The mail's texts are no part of the diary; changed recipients mark the diary themselves.
-    setNoDocumentInput(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_recipientsLabel);
     layout->addWidget(m_recipients);
@@ -205,7 +201,7 @@ bool KAVSynchronisationMailDialog::storeMailRecipients()
         ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), query.lastError().text());
         return false;
     }
-    setUserInputModified(true);
+    m_document->changes().mark();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The diary's address lists as address blocks: the persons involved (company rows of category 1)
-// and the trades and companies (category 2), as one list or as two lists each on new pages.
+// The printout "Firmenliste": the diary's company lists as address blocks, the persons involved
+// (company rows of category 1) and the trades and companies (category 2), as one list or as two
+// lists each on new pages.
 #include "covxprintout.h"
 
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "covxprintfirmlist.h"
+#include "covxcompanylistprintout.h"
 
 #include "kavcompanysort.h"
 #include "kavhelpers.h"

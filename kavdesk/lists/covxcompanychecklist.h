@@ -1,6 +1,6 @@
 #pragma once
-// The firm list shared by the list dialog and the CSV export dialog: one checkable item per
-// company row, its id in Qt::UserRole, and the operations on its check marks.
+// The check list of companies shared by the list dialog and the CSV export dialog: one checkable
+// item per company row, its id in Qt::UserRole, and the operations on its check marks.
 #include <QList>
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "covxfirmlist.h"
+#include "covxcompanychecklist.h"
 
 #include "kavcompanyformat.h"
 
