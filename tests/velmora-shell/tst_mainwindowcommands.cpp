@@ -21,6 +21,7 @@
 #include "woxtooltips.h"
 
 #include <QAction>
+#include <QDate>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -176,7 +178,12 @@ private slots:
         Window w;
         w->commands().actionProgramInfoDialog->trigger();
         QCOMPARE(asker.titles(), QStringList{"Fendrix"});
-        QVERIFY(asker.texts().first().contains("Version " + ovxVersionFromBuildDate(__DATE__)));
+        // The version is the build date of the window's own code, which an incremental build may
+        // have compiled on another day than this test.
+        const QRegularExpressionMatch version =
+            QRegularExpression(QStringLiteral("Version (\\d{4}-\\d{2}-\\d{2})")).match(asker.texts().first());
+        QVERIFY2(version.hasMatch(), qPrintable(asker.texts().first()));
+        QVERIFY(QDate::fromString(version.captured(1), Qt::ISODate).isValid());
     }
 
     void helpSwitchRestoresEveryTip()
