@@ -27,7 +27,6 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
     if (!saveBeforeImport(true, &cancelled))
         return;
 
-    QWidget *window = mainWindow();
     QString path = readSourcePath(sourceKind);
     bool newlyChosen = false;
     if (sourceKind == DiarySource) {
