@@ -5,14 +5,17 @@
 // - the row-by-row import: the same rows read from the exchange file and inserted one by one
 //   with statements prepared once, in one transaction, with the same durability as the engine's
 //   (the plainest honest per-row import).
-// Usage: bench_exchangeimport [folder] [diaryReports reports photos | progress]
+// Usage: bench_exchangeimport [folder] [diaryReports reports photos [once] | progress]
 // Without a shape it takes each of five in turn: a 5000-report diary and 50 reports x 20
 // photos, a 300-report diary and 200 reports x 5 photos, a 300-report diary and 50 reports
 // without photos (goal: import <= 2x the bulk copy), and a 300-report diary with 2,000 and with
 // 10,000 reports without photos (goals: import <= 3x the row-by-row import; 10,000 reports cost
 // <= 5.5x what 2,000 do; the import's working memory flat in the number of reports), then the
 // progress box's share of the import of 2,000 reports as the window runs it (goal: <= 10 %; alone
-// with "progress" as the shape). Every goal is printed beside its figure.
+// with "progress" as the shape). Every goal is printed beside its figure. "once" after a shape runs
+// each side of it a single time (for callgrind: --toggle-collect on the import or the row-by-row
+// copy gives instruction counts that the machine's load does not change) and keeps the diary the
+// import wrote as Imported.qk2 in the folder.
 #include "benchsupport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -335,7 +338,9 @@ struct ShapeResult {
 };
 
 // One shape: the medians of its rounds, importMs -1 when a step failed.
-ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int photos)
+// Once: a single round of each side, without warming up and without the memory round (for a
+// run under callgrind, whose instruction counts need no warming).
+ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int photos, bool once)
 {
     ShapeResult result;
     const QByteArray jpeg = bench::gradientJpeg(1600, 1200);
@@ -358,9 +363,11 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
     // One round to warm the page cache, then rounds that count, the three sides taking turns to
     // go first; the medians are compared. A last round of the import alone measures its memory,
     // from memory given back to the system first (which the timed rounds do not pay for).
-    const int rounds = reports >= 2000 ? 5 : 7;
+    const int rounds = once ? 1 : reports >= 2000 ? 5 : 7;
     QVector<double> engineTimes, bulkTimes, rowTimes;
     for (int round = 0; round <= rounds; ++round) {
+        if (once && round == rounds)
+            break;
         const bool memoryRound = round == rounds;
         for (const QString &copy : {diary, bulk, rows}) {
             QFile::remove(copy);
@@ -445,9 +452,9 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
         if (engineRound < 0 || bulkRound < 0 || rowRound < 0)
             return result;
         std::printf("round %d: import %.0f ms, INSERT ... SELECT %.0f ms, row by row %.0f ms%s\n", round + 1, engineRound,
-                    bulkRound, rowRound, round == 0 ? " (warming up)" : "");
+                    bulkRound, rowRound, round == 0 && !once ? " (warming up)" : "");
         std::fflush(stdout);
-        if (round > 0) {
+        if (round > 0 || once) {
             engineTimes.append(engineRound);
             bulkTimes.append(bulkRound);
             rowTimes.append(rowRound);
@@ -462,8 +469,13 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
     result.rowsMs = median(rowTimes);
     std::printf("import %.0f ms, INSERT ... SELECT %.0f ms, row by row %.0f ms (medians of %d rounds); import / "
                 "INSERT ... SELECT %.2f, import / row by row %.2f\n",
-                result.importMs, result.bulkMs, result.rowsMs, rounds - 1, result.importMs / result.bulkMs,
+                result.importMs, result.bulkMs, result.rowsMs, int(engineTimes.size()), result.importMs / result.bulkMs,
                 result.importMs / result.rowsMs);
+    // A single round keeps the diary the import wrote, to compare the rows of two builds.
+    if (once) {
+        QFile::remove(folder + QStringLiteral("/Imported.qk2"));
+        QFile::rename(diary, folder + QStringLiteral("/Imported.qk2"));
+    }
     for (const QString &file : {template_, diary, bulk, rows, exchange})
         QFile::remove(file);
     return result;
@@ -570,6 +582,7 @@ int main(int argc, char **argv)
         int photos;
     };
     QList<Shape> shapes;
+    const bool once = args.value(5) == QLatin1String("once");
     const bool onlyProgress = args.value(2) == QLatin1String("progress");
     if (!onlyProgress && args.size() > 2)
         shapes << Shape{args.value(2).toInt(), args.value(3, QStringLiteral("50")).toInt(),
@@ -582,7 +595,7 @@ int main(int argc, char **argv)
     bool allMet = true;
     ShapeResult at2000, at10000;
     for (const Shape &shape : shapes) {
-        const ShapeResult result = timeShape(folder, shape.diaryReports, shape.reports, shape.photos);
+        const ShapeResult result = timeShape(folder, shape.diaryReports, shape.reports, shape.photos, once);
         if (result.importMs < 0)
             return 1;
         const double bulkRatio = result.importMs / result.bulkMs;

@@ -70,6 +70,40 @@ QSqlQuery *KAVDocumentModels::rowStatement(const QString &sql)
     return query;
 }
 
+QVariant KAVDocumentModels::boundValue(const QVariant &stored)
+{
+    // The texts are those of the SQLite driver's binding; a handful of values at a time are kept.
+    constexpr int Kept = 256;
+    if (stored.userType() == QMetaType::QTime) {
+        const QTime time = stored.toTime();
+        if (!time.isValid())
+            return stored;
+        auto text = m_timeTexts.constFind(time.msecsSinceStartOfDay());
+        if (text == m_timeTexts.constEnd()) {
+            if (m_timeTexts.size() >= Kept)
+                m_timeTexts.clear();
+            text = m_timeTexts.insert(time.msecsSinceStartOfDay(), time.toString(QStringLiteral("hh:mm:ss.zzz")));
+        }
+        return text.value();
+    }
+    if (stored.userType() == QMetaType::QDateTime) {
+        const QDateTime dateTime = stored.toDateTime();
+        // Other time specs write their offset, which the key does not hold.
+        if (!dateTime.isValid() || (dateTime.timeSpec() != Qt::LocalTime && dateTime.timeSpec() != Qt::UTC))
+            return stored;
+        const QPair<qint64, int> key(dateTime.date().toJulianDay() * 2 + (dateTime.timeSpec() == Qt::UTC ? 1 : 0),
+                                     dateTime.time().msecsSinceStartOfDay());
+        auto text = m_dateTimeTexts.constFind(key);
+        if (text == m_dateTimeTexts.constEnd()) {
+            if (m_dateTimeTexts.size() >= Kept)
+                m_dateTimeTexts.clear();
+            text = m_dateTimeTexts.insert(key, dateTime.toString(Qt::ISODateWithMs));
+        }
+        return text.value();
+    }
+    return stored;
+}
+
 int KAVDocumentModels::runRowStatement(QSqlQuery *query)
 {
     const bool ok = query->exec();
@@ -136,7 +170,7 @@ int KAVDocumentModels::insertTableRow(int tableKind, const QHash<QString, QVaria
     int position = 0;
     for (int column = 0; column < columnCount; ++column) {
         if (written.at(column))
-            insert->bindValue(position++, values.at(column));
+            insert->bindValue(position++, boundValue(values.at(column)));
     }
     return runRowStatement(insert) >= 0 ? id : 0;
 }
@@ -184,7 +218,7 @@ bool KAVDocumentModels::updateTableRow(int tableKind, int id, const QHash<QStrin
     int position = 0;
     for (int column = 0; column < columnCount; ++column) {
         if (written.at(column))
-            update->bindValue(position++, values.at(column));
+            update->bindValue(position++, boundValue(values.at(column)));
     }
     update->bindValue(position, id);
     const int rows = runRowStatement(update);

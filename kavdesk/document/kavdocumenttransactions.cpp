@@ -63,12 +63,29 @@ bool KAVDocumentTransactions::rollback()
 
 bool KAVDocumentTransactions::setSavepoint(const QString &name)
 {
-    return m_depth > 0 && execLogged(m_document.connection(), QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+    return m_depth > 0 && execCached(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
 }
 
 bool KAVDocumentTransactions::releaseSavepoint(const QString &name)
 {
-    return m_depth > 0 && execLogged(m_document.connection(), QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
+    return m_depth > 0 && execCached(QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
+}
+
+bool KAVDocumentTransactions::execCached(const QString &statement)
+{
+    // A run that sets and releases a savepoint for each of many steps parses them once.
+    QString error;
+    QSqlQuery *query = m_statements.prepared(m_document.connection(), statement, &error);
+    if (query) {
+        const bool ok = query->exec();
+        if (!ok)
+            error = query->lastError().text();
+        query->finish();
+        if (ok)
+            return true;
+    }
+    qCDebug(ovxDiagnostics, "%s: %s", qPrintable(statement), qPrintable(error));
+    return false;
 }
 
 bool KAVDocumentTransactions::rollbackToSavepoint(const QString &name)

@@ -71,6 +71,10 @@ public:
     void reportOperationError(const QString &doing);
 
 private:
+    // A statement of the bracket's own run through the statement cache: false after writing why
+    // to the debug output.
+    bool execCached(const QString &statement);
+
     KAVDocument &m_document;
     QSqlError m_operationError;
     bool m_rollbackPending = false;

@@ -133,6 +133,45 @@ void KAVReportNumbers::widenEntryNumbers(int width, const QString &importedNumbe
 {
     if ((width != 4 && width != 5) || !entryAll() || width == entryNumberDigitCount(0))
         return;
+    showWideningNotice(width, importedNumber);
+    setWaitCursor();
+
+    // Only numbers shorter than the width are padded: a report numbered 1200 in a diary of
+    // three digits keeps its number.
+    entryAll()->fetchAll();
+    if (!entryAll()->isDirty()) {
+        // Nothing pending in the list: the numbers go straight into the table by id with one
+        // statement prepared once (the list would keep every changed row pending until the last
+        // and look each up among them), and the list reads them again.
+        m_document.transactions().run([&]() { return writeWidenedNumbers(width); });
+        entryAll()->select();
+        entryAll()->fetchAll();
+        restoreCursor();
+        return;
+    }
+    for (int row = 0; row < entryAll()->rowCount(); ++row) {
+        const QString stored = storedEntryNumber(row);
+        const QString wide = KavReportNumber::widened(stored, width);
+        if (wide != stored)
+            entryAll()->setValueAt(row, NumberField, wide);
+    }
+    entryAll()->submitAllFetched();
+    restoreCursor();
+}
+
+bool KAVReportNumbers::widenStoredNumbers(int width, const QString &importedNumber)
+{
+    if (width != 4 && width != 5)
+        return false;
+    showWideningNotice(width, importedNumber);
+    setWaitCursor();
+    const bool ok = writeWidenedNumbers(width);
+    restoreCursor();
+    return ok;
+}
+
+void KAVReportNumbers::showWideningNotice(int width, const QString &importedNumber)
+{
     // The notice stays until the user has read and closed it; the numbers change after it.
     ovx::Message notice;
     notice.icon = ovx::BoxIcon::Information;
@@ -148,60 +187,41 @@ void KAVReportNumbers::widenEntryNumbers(int width, const QString &importedNumbe
                             .arg(width);
     notice.buttons = ovx::BoxButton::Ok;
     m_document.userPort().ask(notice);
-    setWaitCursor();
+}
 
-    // Only numbers shorter than the width are padded: a report numbered 1200 in a diary of
-    // three digits keeps its number.
-    entryAll()->fetchAll();
-    if (!entryAll()->isDirty()) {
-        // Nothing pending in the list: the numbers go straight into the table by id with one
-        // statement prepared once (the list would keep every changed row pending until the last
-        // and look each up among them), and the list reads them again.
-        QSqlDatabase db = m_document.connection();
-        KAVDocumentTransactions &transactions = m_document.transactions();
-        transactions.run([&]() {
-            QList<QPair<QVariant, QString>> changes;
-            {
-                QSqlQuery read(db);
-                read.setForwardOnly(true);
-                if (!read.exec(QStringLiteral("SELECT id, number FROM entry")))
-                    return false;
-                while (read.next()) {
-                    const QString stored = read.value(1).toString();
-                    const QString wide = KavReportNumber::widened(stored, width);
-                    if (wide != stored)
-                        changes.append(qMakePair(read.value(0), wide));
-                }
-            }
-            QSqlQuery *update =
-                transactions.statements().prepared(db, QStringLiteral("UPDATE entry SET number = ? WHERE id = ?"));
-            if (!update)
-                return false;
-            for (const auto &change : qAsConst(changes)) {
-                update->bindValue(0, change.second);
-                update->bindValue(1, change.first);
-                const bool ok = update->exec();
-                update->finish();
-                if (!ok) {
-                    qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(update->lastError().text()));
-                    return false;
-                }
-            }
-            return true;
-        });
-        entryAll()->select();
-        entryAll()->fetchAll();
-        restoreCursor();
-        return;
+bool KAVReportNumbers::writeWidenedNumbers(int width)
+{
+    QSqlDatabase db = m_document.connection();
+    QList<QPair<QVariant, QString>> changes;
+    {
+        QSqlQuery read(db);
+        read.setForwardOnly(true);
+        if (!read.exec(QStringLiteral("SELECT id, number FROM entry")))
+            return false;
+        while (read.next()) {
+            const QString stored = read.value(1).toString();
+            const QString wide = KavReportNumber::widened(stored, width);
+            if (wide != stored)
+                changes.append(qMakePair(read.value(0), wide));
+        }
+        if (read.lastError().type() != QSqlError::NoError)
+            return false;
     }
-    for (int row = 0; row < entryAll()->rowCount(); ++row) {
-        const QString stored = storedEntryNumber(row);
-        const QString wide = KavReportNumber::widened(stored, width);
-        if (wide != stored)
-            entryAll()->setValueAt(row, NumberField, wide);
+    QSqlQuery *update =
+        m_document.transactions().statements().prepared(db, QStringLiteral("UPDATE entry SET number = ? WHERE id = ?"));
+    if (!update)
+        return false;
+    for (const auto &change : qAsConst(changes)) {
+        update->bindValue(0, change.second);
+        update->bindValue(1, change.first);
+        const bool ok = update->exec();
+        update->finish();
+        if (!ok) {
+            qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(update->lastError().text()));
+            return false;
+        }
     }
-    entryAll()->submitAllFetched();
-    restoreCursor();
+    return true;
 }
 
 bool KAVReportNumbers::hasUserIds()

@@ -44,9 +44,18 @@ public:
     // digits already. The notice names the report being created (1000 or 10000), or, for an
     // import, the imported report's number.
     void widenEntryNumbers(int width, const QString &importedNumber = QString());
+    // The same widening (notice, wait cursor, every shorter number padded) written straight into
+    // the report table without reading the report list, within the caller's transaction, for a
+    // run that writes past the list and has it read again once it ended; the caller has found
+    // that the width is needed. False when the table could not be read or written (the caller
+    // takes back what was written).
+    bool widenStoredNumbers(int width, const QString &importedNumber);
     bool hasUserIds();
 
 private:
+    void showWideningNotice(int width, const QString &importedNumber);
+    // Every number of the report table shorter than the width padded, by id.
+    bool writeWidenedNumbers(int width);
     QString storedEntryNumber(int row) const;
     KAVAllEntryTableModel *entryAll() const;
 

@@ -90,6 +90,13 @@ const KAVDiaryReports::Report *KAVDiaryReports::highest()
     return byId(m_highest);
 }
 
+void KAVDiaryReports::widenNumbers(int width)
+{
+    for (auto &entry : m_reports)
+        entry.second.number = KavReportNumber::widened(entry.second.number, width);
+    m_highestKnown = false;
+}
+
 QString KAVDiaryReports::firstNumber() const
 {
     return m_reports.empty() ? QString() : m_reports.begin()->second.number;

@@ -49,6 +49,9 @@ public:
     QString firstNumber() const;
     // A report written or changed by the run, its values as stored.
     void put(const Report &report);
+    // Every number shorter than the width padded with leading "0"s, as the diary's widening
+    // stores them.
+    void widenNumbers(int width);
 
 private:
     using Stamp = QPair<QString, qint64>;

@@ -382,8 +382,6 @@ private:
     QHash<QString, int> m_nextIds;
     QSet<QString> m_idsDrawn;
     std::unique_ptr<KAVReportRowKeys> m_diaryKeys;
-    // The report list was read during the run (for a widening): it holds what a rollback takes back.
-    bool m_reportsReadDuringRun = false;
     // The check of the file being imported, from the end of the checks before its master data
     // and reports until its import ended; null outside.
     KAVExchangeFileCheck *m_fileCheck = nullptr;

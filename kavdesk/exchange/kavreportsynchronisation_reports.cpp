@@ -153,34 +153,46 @@ bool KAVReportSynchronisation::readReport(ReportTurn &turn, const QSqlRecord &ro
                                           KAVDocumentModels::RichTexts &richTexts) const
 {
     turn.exchangeRow = row;
-    turn.exchangeId = row.value(IdField).toInt();
+    // The file's values by column name, looked up in them from here on (not in the record,
+    // which finds a name by comparing it with every column's).
+    turn.values.reserve(row.count() + 4);
     for (int column = 0; column < row.count(); ++column)
         turn.values.insert(row.fieldName(column), row.value(column));
-    turn.values.remove(IdField);
+    const QVariant locked = turn.values.value(LockedField);
+    turn.exchangeId = turn.values.take(IdField).toInt();
     for (const char *column : TextColumns) {
         const QString name = QString::fromLatin1(column);
-        if (turn.values.value(name).isNull())
+        auto value = turn.values.find(name);
+        if (value == turn.values.end())
             turn.values.insert(name, QStringLiteral(""));
+        else if (value->isNull())
+            *value = QStringLiteral("");
     }
     for (const char *column : ZeroColumns) {
         const QString name = QString::fromLatin1(column);
-        if (turn.values.value(name).isNull())
+        auto value = turn.values.find(name);
+        if (value == turn.values.end())
             turn.values.insert(name, 0);
+        else if (value->isNull())
+            *value = 0;
     }
-    for (const QString &name : KAVDocumentModels::richTextFields())
-        turn.values.insert(name, richTexts.of(turn.values.value(name).toString()));
-    turn.inspectionDate = row.value(DateField).toDate();
-    turn.inspectionTimeFrom = row.value(TimeFromField).toTime();
-    turn.values.insert(DateField, turn.inspectionDate.isValid() ? QVariant(turn.inspectionDate) : QVariant(QVariant::Date));
-    turn.values.insert(TimeFromField, turn.inspectionTimeFrom.isValid() ? QVariant(turn.inspectionTimeFrom)
-                                                                         : QVariant(QVariant::Time));
-    for (const char *column : {"inspection_time_to", "env_time"}) {
-        const QString name = QString::fromLatin1(column);
-        const QTime time = row.value(name).toTime();
-        turn.values.insert(name, time.isValid() ? QVariant(time) : QVariant(QVariant::Time));
+    for (const QString &name : KAVDocumentModels::richTextFields()) {
+        QVariant &value = turn.values[name];
+        value = richTexts.of(value.toString());
     }
-    turn.creation = dateTimeOf(row.value(CreationField));
-    turn.values.insert(CreationField, turn.creation.isValid() ? QVariant(turn.creation) : QVariant(QVariant::DateTime));
+    QVariant &date = turn.values[DateField];
+    turn.inspectionDate = date.toDate();
+    date = turn.inspectionDate.isValid() ? QVariant(turn.inspectionDate) : QVariant(QVariant::Date);
+    for (const QString &name : {TimeFromField, QStringLiteral("inspection_time_to"), QStringLiteral("env_time")}) {
+        QVariant &value = turn.values[name];
+        const QTime time = value.toTime();
+        if (name == TimeFromField)
+            turn.inspectionTimeFrom = time;
+        value = time.isValid() ? QVariant(time) : QVariant(QVariant::Time);
+    }
+    QVariant &creation = turn.values[CreationField];
+    turn.creation = dateTimeOf(creation);
+    creation = turn.creation.isValid() ? QVariant(turn.creation) : QVariant(QVariant::DateTime);
     turn.values.insert(LockedField, 0);
     turn.values.insert(QStringLiteral("exported_by_app"), 0);
     turn.values.insert(ImportVersionField, turn.exchangeCreation);
@@ -189,7 +201,7 @@ bool KAVReportSynchronisation::readReport(ReportTurn &turn, const QSqlRecord &ro
     turn.values.insert(NumberField, KavReportNumber::withoutDraftMark(turn.number));
     turn.userId = turn.values.value(UserIdField).toString();
     turn.exchangeAudioId = turn.values.value(AudioField).toInt();
-    return row.value(LockedField).toInt() == 0;
+    return locked.toInt() == 0;
 }
 
 QSqlQuery *KAVReportSynchronisation::diaryStatement(const QString &sql)
@@ -253,6 +265,9 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         return m_results.size() - 1;
     };
 
+    // The import version the run's reports get, as the diary reads it back.
+    const QDateTime importVersion = dateTimeOf(KAVSqlTableModel::toReadValue(
+        KAVSqlTableModel::toStoredValue(exchangeCreation, QVariant::DateTime), QVariant::DateTime));
     const int resultsBefore = m_results.size();
     while (query.next()) {
         if (cancelRequested() || m_fileDamaged)
@@ -380,8 +395,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         written.number = turn.writtenNumber;
         written.userId = turn.userId;
         written.creation = turn.creation;
-        written.importVersion = dateTimeOf(KAVSqlTableModel::toReadValue(
-            KAVSqlTableModel::toStoredValue(exchangeCreation, QVariant::DateTime), QVariant::DateTime));
+        written.importVersion = importVersion;
         written.date = turn.inspectionDate;
         written.timeFrom = turn.inspectionTimeFrom;
         m_diaryReports.put(written);
@@ -436,11 +450,10 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         m_diaryKeys->clear(document->connection());
         m_diaryKeys.reset();
     }
-    // The models show the diary as the run left it, read again once; after a rollback only a
-    // model read during the run (for a widening) holds what is gone.
-    if ((committed && wroteAny) || m_reportsReadDuringRun)
-        readModelsAgain(committed ? replacedIds : QList<int>());
-    m_reportsReadDuringRun = false;
+    // The models show the diary as the run left it, read again once; after a rollback they
+    // still show the diary as it was.
+    if (committed && wroteAny)
+        readModelsAgain(replacedIds);
     reports->holdDateUpdates(false);
     if (wroteAny && committed)
         QTimer::singleShot(0, reports, &KAVAllEntryTableModel::updateDates);
@@ -540,19 +553,15 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
     const QList<int> widths =
         KavReportNumber::wideningSteps(highest, KavReportNumber::prefixLength(m_diaryReports.firstNumber()));
     if (!widths.isEmpty()) {
-        // Every report of the diary, those of this run too, changes its number: through the
-        // report list, which reads them first, and the index reads them again.
-        KAVAllEntryTableModel *reports = document->models().modelEntryAll();
-        reports->select();
-        reports->fetchAll();
-        m_reportsReadDuringRun = true;
-        // The notice names the report being imported, with the number it gets in the wider diary.
-        for (const int width : widths)
-            document->numbers().widenEntryNumbers(
-                width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width));
-        turn.widened = true;
-        if (!m_diaryReports.read(document->connection()))
-            return false;
+        // Every report of the diary, those of this run too, changes its number: in the report
+        // table by id and in the index alike; the report list reads them once the run ended.
+        for (const int width : widths) {
+            if (!document->numbers().widenStoredNumbers(
+                    width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width)))
+                return false;
+            turn.widened = true;
+            m_diaryReports.widenNumbers(width);
+        }
         if (turn.replacing)
             turn.localNumber = m_diaryReports.byId(turn.localId)->number;
     }
