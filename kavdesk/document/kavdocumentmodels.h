@@ -236,13 +236,12 @@ private:
     QSqlQuery *rowStatement(const QString &sql);
     // Rows the statement changed; -1 when it failed (lastRowError).
     int runRowStatement(QSqlQuery *query);
-    // A stored value as the statement binds it: a time or a local or UTC date-time as the text
-    // the database driver writes for it, made once per value (the same few recur in many rows
-    // and formatting them costs more than writing the row); any other value as it is.
+    // A stored value as the statement binds it: a time or a local date-time as the text the
+    // database driver writes for it (a time made once per value: the same few recur in many
+    // rows, and formatting either costs more than writing the row); any other value as it is.
     QVariant boundValue(const QVariant &stored);
     QHash<int, TableRowLayout> m_rowLayouts;
     QHash<int, QString> m_timeTexts;
-    QHash<QPair<qint64, int>, QString> m_dateTimeTexts;
     QSqlError m_rowError;
     QMap<int, KAVSqlTableModel *> m_entryModels[EntryCategoryCount];
 };

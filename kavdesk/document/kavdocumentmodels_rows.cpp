@@ -72,7 +72,7 @@ QSqlQuery *KAVDocumentModels::rowStatement(const QString &sql)
 
 QVariant KAVDocumentModels::boundValue(const QVariant &stored)
 {
-    // The texts are those of the SQLite driver's binding; a handful of values at a time are kept.
+    // The texts are those of the SQLite driver's binding; of times a few hundred are kept.
     constexpr int Kept = 256;
     if (stored.userType() == QMetaType::QTime) {
         const QTime time = stored.toTime();
@@ -87,19 +87,31 @@ QVariant KAVDocumentModels::boundValue(const QVariant &stored)
         return text.value();
     }
     if (stored.userType() == QMetaType::QDateTime) {
+        // ISO 8601 with milliseconds, a local time without offset. Other time specs and years
+        // outside 1 to 9999 are left to the driver.
         const QDateTime dateTime = stored.toDateTime();
-        // Other time specs write their offset, which the key does not hold.
-        if (!dateTime.isValid() || (dateTime.timeSpec() != Qt::LocalTime && dateTime.timeSpec() != Qt::UTC))
+        const QDate date = dateTime.date();
+        if (!dateTime.isValid() || dateTime.timeSpec() != Qt::LocalTime || date.year() < 1 || date.year() > 9999)
             return stored;
-        const QPair<qint64, int> key(dateTime.date().toJulianDay() * 2 + (dateTime.timeSpec() == Qt::UTC ? 1 : 0),
-                                     dateTime.time().msecsSinceStartOfDay());
-        auto text = m_dateTimeTexts.constFind(key);
-        if (text == m_dateTimeTexts.constEnd()) {
-            if (m_dateTimeTexts.size() >= Kept)
-                m_dateTimeTexts.clear();
-            text = m_dateTimeTexts.insert(key, dateTime.toString(Qt::ISODateWithMs));
-        }
-        return text.value();
+        const QTime time = dateTime.time();
+        const auto digits = [](QChar *at, int value, int count) {
+            for (int i = count - 1; i >= 0; --i, value /= 10)
+                at[i] = QLatin1Char(char('0' + value % 10));
+        };
+        QString text(23, QLatin1Char('-'));
+        QChar *at = text.data();
+        digits(at, date.year(), 4);
+        digits(at + 5, date.month(), 2);
+        digits(at + 8, date.day(), 2);
+        at[10] = QLatin1Char('T');
+        digits(at + 11, time.hour(), 2);
+        at[13] = QLatin1Char(':');
+        digits(at + 14, time.minute(), 2);
+        at[16] = QLatin1Char(':');
+        digits(at + 17, time.second(), 2);
+        at[19] = QLatin1Char('.');
+        digits(at + 20, time.msec(), 3);
+        return text;
     }
     return stored;
 }
@@ -121,7 +133,8 @@ int KAVDocumentModels::runRowStatement(QSqlQuery *query)
 
 int KAVDocumentModels::insertTableRow(int tableKind, const QHash<QString, QVariant> &fields, int drawnId)
 {
-    m_rowError = QSqlError();
+    if (m_rowError.type() != QSqlError::NoError)
+        m_rowError = QSqlError();
     TableRowLayout *layout = rowLayout(tableKind);
     if (!layout) {
         m_rowError = QSqlError(QString(), tr("Unbekannte Tabelle."), QSqlError::StatementError);
