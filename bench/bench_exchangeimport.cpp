@@ -14,6 +14,7 @@
 // progress box's share of the import of 2,000 reports as the window runs it (goal: <= 10 %; alone
 // with "progress" as the shape). Every goal is printed beside its figure.
 #include "benchsupport.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -368,7 +369,9 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
         }
         qint64 peak = -1, after = -1;
         const auto runEngine = [&]() -> double {
-            auto *document = new KAVDocument;
+            // Hands what the diary tells to the port installed process-wide.
+            static ovx::WindowPort installedPort;
+            auto *document = new KAVDocument(installedPort);
             if (!document->openDocumentConnection(diary)) {
                 std::fprintf(stderr, "cannot open the diary\n");
                 return -1;
@@ -500,7 +503,9 @@ bool progressShare(const QString &folder, int diaryReports, int reports, double 
     const auto run = [&](ovx::UserPort &port) -> double {
         QFile::remove(diary);
         QFile::copy(template_, diary);
-        auto *document = new KAVDocument;
+        // Hands what the diary tells to the port installed process-wide.
+        static ovx::WindowPort installedPort;
+        auto *document = new KAVDocument(installedPort);
         if (!document->openDocumentConnection(diary))
             return -1;
         document->setFilepath(diary);
