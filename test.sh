@@ -12,7 +12,7 @@ if [ "${SANITIZE:-0}" = 1 ]; then
     # block lies 16 bytes into a page, takes garbage for its bounds; the leak check at exit then
     # crashes reading them ("Tracer caught signal 11"). On this glibc it finds no other size.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
-    export LSAN_OPTIONS="suppressions=$top/tools/lsan.supp"
+    export LSAN_OPTIONS="suppressions=$top/tools/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
     build="$top/build"

@@ -178,8 +178,9 @@ void WOXTableView::applyWidthRules()
         for (auto it = open.constBegin(); it != open.constEnd(); ++it)
             if (it.value() > widest.value())
                 widest = it;
-        least.insert(widest.key(), fittingWidth(widest.key()));
-        open.remove(widest.key());
+        const int column = widest.key(); // remove() compares with its key after freeing the node
+        least.insert(column, fittingWidth(column));
+        open.remove(column);
     }
     const QMap<int, int> widths = divide(shares, least, remaining);
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
@@ -203,8 +204,9 @@ QMap<int, int> WOXTableView::divide(const QMap<int, int> &weights, const QMap<in
         for (auto it = open.constBegin(); it != open.constEnd(); ++it) {
             const int part = sum > 0 ? int(qint64(qMax(free, 0)) * it.value() / sum) : 0;
             if (part < least.value(it.key())) {
-                widths.insert(it.key(), least.value(it.key()));
-                open.remove(it.key());
+                const int column = it.key(); // remove() compares with its key after freeing the node
+                widths.insert(column, least.value(column));
+                open.remove(column);
                 pinned = true;
                 break;
             }
