@@ -4,6 +4,7 @@
 // inode and time) as it was.
 // Usage: bench_autosync [diaries, default 20] [megabytes per diary, default 20]
 #include "kavautosync.h"
+#include "userport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,8 +49,10 @@ int main(int argc, char **argv)
     QDir().mkpath(cloud);
     const QDateTime time = QDateTime::currentDateTime().addSecs(-3600);
     QStringList files;
+    // Run without a user: messages are printed.
+    ovx::PrintingUserPort port;
     {
-        KAVAutoSync lists(nullptr);
+        KAVAutoSync lists(port);
         for (int i = 0; i < diaries; ++i) {
             const QString name = QStringLiteral("Baustelle %1.qk2").arg(i + 1);
             if (!writeDiary(local + "/" + name, megabytes, time) || !writeDiary(cloud + "/" + name, megabytes, time)) {
@@ -69,7 +72,7 @@ int main(int argc, char **argv)
     timer.start();
     int changed = 0;
     for (int round = 0; round < rounds; ++round) {
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(port);
         for (const QString &path : sync.syncFiles())
             changed += sync.syncOneFile(path, cloud) != KAVSyncResult::InSync;
     }

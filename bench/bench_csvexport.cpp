@@ -9,6 +9,7 @@
 // The rounds alternate; the medians of the export, of its part before the save dialog and of
 // the baseline are printed with the ratio, and the peak memory.
 #include "benchsupport.h"
+#include "windowport.h"
 #include "filechooser.h"
 #include "messageboxport.h"
 #include "kavcompanyformat.h"
@@ -201,7 +202,9 @@ int main(int argc, char **argv)
 
     PythonCsv python;
     loadCompanyOutputFormats();
-    KAVDocument document;
+    // Hands what the diary tells to the port installed process-wide.
+    static ovx::WindowPort installedPort;
+    KAVDocument document(installedPort);
     if (!document.openDocumentConnection(path))
         return 1;
     SilentPort asker;

@@ -17,6 +17,7 @@
 // copy gives instruction counts that the machine's load does not change) and keeps the diary the
 // import wrote as Imported.qk2 in the folder.
 #include "benchsupport.h"
+#include "windowport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -375,7 +376,9 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
         }
         qint64 peak = -1, after = -1;
         const auto runEngine = [&]() -> double {
-            auto *document = new KAVDocument;
+            // Hands what the diary tells to the port installed process-wide.
+            static ovx::WindowPort installedPort;
+            auto *document = new KAVDocument(installedPort);
             if (!document->openDocumentConnection(diary)) {
                 std::fprintf(stderr, "cannot open the diary\n");
                 return -1;
@@ -512,7 +515,9 @@ bool progressShare(const QString &folder, int diaryReports, int reports, double 
     const auto run = [&](ovx::UserPort &port) -> double {
         QFile::remove(diary);
         QFile::copy(template_, diary);
-        auto *document = new KAVDocument;
+        // Hands what the diary tells to the port installed process-wide.
+        static ovx::WindowPort installedPort;
+        auto *document = new KAVDocument(installedPort);
         if (!document->openDocumentConnection(diary))
             return -1;
         document->setFilepath(diary);

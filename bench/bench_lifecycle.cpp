@@ -23,6 +23,7 @@
 // that both find the memory and the disk alike. Every step but the very first open (which
 // tidies every report) is taken three times and its median compared.
 #include "kavconstants.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "ovxdocfiles.h"
@@ -133,7 +134,9 @@ int main(int argc, char **argv)
         };
 
         bench::resetPeak();
-        KAVDocument document;
+        // Hands what the diary tells to the port installed process-wide.
+        static ovx::WindowPort installedPort;
+        KAVDocument document(installedPort);
         bool reportFailure = true;
         prepare();
         timer.restart();

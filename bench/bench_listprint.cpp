@@ -9,6 +9,7 @@
 // the photos in it next to the stored bytes of the photos (goal at most 1.0) and the pages
 // counted next to those pdfinfo reads.
 #include "benchsupport.h"
+#include "windowport.h"
 #include "covxmangelprintout.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
@@ -183,7 +184,9 @@ int main(int argc, char **argv)
     qint64 base = 0;
     const auto printList = [&](const QString &diary) -> qint64 {
         // The document goes before its connection is closed.
-        auto document = std::make_unique<KAVDocument>();
+        // Hands what the diary tells to the port installed process-wide.
+        static ovx::WindowPort installedPort;
+        auto document = std::make_unique<KAVDocument>(installedPort);
         if (!document->openDocumentConnection(diary))
             return -1;
         QFile::remove(pdf);

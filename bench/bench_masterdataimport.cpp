@@ -8,6 +8,7 @@
 // Velmora's companies from a diary and its address file. For each it prints the medians at both
 // sizes, the ratio to the baseline and the growth from the usual size to ten times it.
 #include "benchsupport.h"
+#include "windowport.h"
 #include "dialogrunner.h"
 #include "kavcompanyimportdialog.h"
 #include "kavcompanyimportovxdialog.h"
@@ -315,7 +316,9 @@ bool report(const char *name, const char *unit, int usual, const Times &small, c
 struct OpenDiary {
     explicit OpenDiary(const QString &path)
     {
-        document = new KAVDocument;
+        // Hands what the diary tells to the port installed process-wide.
+        static ovx::WindowPort installedPort;
+        document = new KAVDocument(installedPort);
         if (!document->openDocumentConnection(path)) {
             delete document;
             document = nullptr;

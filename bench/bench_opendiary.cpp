@@ -10,6 +10,7 @@
 //   first report's rows of its twenty categories).
 // Five rounds, the two taking turns to go first; the medians compared.
 #include "benchsupport.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavdocumentupgrade.h"
 #include "kavdocumentmodels.h"
@@ -202,7 +203,9 @@ Steps openSteps(const QString &path, KAVEntryWidget *form = nullptr)
     {
         QElapsedTimer timer;
         timer.start();
-        KAVDocument document;
+        // Hands what the diary tells to the port installed process-wide.
+        static ovx::WindowPort installedPort;
+        KAVDocument document(installedPort);
         if (document.openDocumentConnection(path)) {
             const bool upgraded = document.upgrade().upgradeSchema(path, document.upgrade().tableSchemas());
             steps.upgrade = timer.restart();

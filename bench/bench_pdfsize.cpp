@@ -10,6 +10,7 @@
 // a picture in the PDF (pdfimages) and the peak memory of the printout alone (goal: the same
 // for any number of photos; kavdesk's defect list: bench_listprint).
 #include "benchsupport.h"
+#include "windowport.h"
 #include "covxprintoutreport.h"
 #include "kavdocument.h"
 #include "kavschema.h"
@@ -184,7 +185,9 @@ Figures reportPdf(const QString &folder, int count, const QList<QByteArray> &lan
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    KAVDocument document;
+    // Hands what the diary tells to the port installed process-wide.
+    static ovx::WindowPort installedPort;
+    KAVDocument document(installedPort);
     if (!document.openDocumentConnection(path))
         return figures;
     figures.decodeMs = decodeAll(document.connection(), QStringLiteral("SELECT image FROM image"));

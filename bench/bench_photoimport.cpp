@@ -5,6 +5,7 @@
 // EXIF). Prints seconds, the threads each side uses, the ratios and the peak memory of the
 // import itself.
 #include "filechooser.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavimagemanagerwidget.h"
@@ -135,7 +136,9 @@ int main(int argc, char **argv)
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-        KAVDocument document;
+        // Hands what the diary tells to the port installed process-wide.
+        static ovx::WindowPort installedPort;
+        KAVDocument document(installedPort);
         if (!document.openDocumentConnection(path)) {
             std::fprintf(stderr, "cannot open the diary\n");
             return 1;

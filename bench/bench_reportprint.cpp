@@ -3,6 +3,7 @@
 // of about ten pages each). Prints milliseconds, the ratio, the peak memory and the pages the
 // counting pass found next to the pages pdfinfo reads from the PDF.
 #include "benchsupport.h"
+#include "windowport.h"
 #include "covxprintoutreport.h"
 #include "kavdocument.h"
 #include "kavschema.h"
@@ -115,7 +116,9 @@ int main(int argc, char **argv)
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     out << "diary with " << photos << " photos built in " << timer.restart() << " ms" << Qt::endl;
 
-    KAVDocument document;
+    // Hands what the diary tells to the port installed process-wide.
+    static ovx::WindowPort installedPort;
+    KAVDocument document(installedPort);
     if (!document.openDocumentConnection(path))
         return 1;
 

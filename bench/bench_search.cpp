@@ -4,6 +4,7 @@
 // plain SQL LIKE query over the same columns.
 // Usage: bench_search [reports, default 10000]
 #include "kavallentrytablemodel.h"
+#include "windowport.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavschema.h"
@@ -101,7 +102,9 @@ int main(int argc, char **argv)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
 
-    KAVDocument document;
+    // Hands what the diary tells to the port installed process-wide.
+    static ovx::WindowPort installedPort;
+    KAVDocument document(installedPort);
     if (!document.openDocumentConnection(path))
         return 1;
     document.models().setupMasterModels();

@@ -18,16 +18,23 @@ function(ovx_test_suite name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ovxtestsupport ${ARG_LIBS})
+    # One bound for a class and for each of its functions (Qt Test's own is 300 s a function,
+    # all its data rows together); the sanitizers make every step about three times slower.
+    if(OVX_SANITIZE)
+        set(timeout 1800)
+    else()
+        set(timeout 600)
+    endif()
     foreach(cls ${ARG_CLASSES})
         add_test(NAME ${name}.${cls} COMMAND ${name} ${cls})
         set_tests_properties(${name}.${cls} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVX_BUILD_DIR=${CMAKE_BINARY_DIR};OVX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-            TIMEOUT 600)
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVX_BUILD_DIR=${CMAKE_BINARY_DIR};OVX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${timeout}000"
+            TIMEOUT ${timeout})
     endforeach()
     foreach(cls ${ARG_KEYRING_CLASSES})
         add_test(NAME ${name}.${cls} COMMAND ${CMAKE_SOURCE_DIR}/tools/with-keyring.sh $<TARGET_FILE:${name}> ${cls})
         set_tests_properties(${name}.${cls} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVX_BUILD_DIR=${CMAKE_BINARY_DIR};OVX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-            TIMEOUT 600)
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVX_BUILD_DIR=${CMAKE_BINARY_DIR};OVX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${timeout}000"
+            TIMEOUT ${timeout})
     endforeach()
 endfunction()

@@ -32,8 +32,11 @@ class DialogProgress : public Progress
 public:
     explicit DialogProgress(const ProgressRequest &request)
         : m_dialog(new ProgressDialog(request.label, request.cancelText, request.minimum, request.maximum,
-                                      parentOf(request.window)))
+                                      parentOf(request.window),
+                                      request.toolWindow ? Qt::Tool | Qt::WindowTitleHint : Qt::WindowFlags()))
     {
+        if (!request.name.isEmpty())
+            m_dialog->setObjectName(request.name);
         if (!request.title.isEmpty())
             m_dialog->setWindowTitle(request.title);
         if (!request.windowIcon.isEmpty())
@@ -73,7 +76,13 @@ public:
         if (m_dialog)
             m_dialog->setLabelText(text);
     }
+    void reset() override
+    {
+        if (m_dialog)
+            m_dialog->reset();
+    }
     bool wasCanceled() const override { return !m_dialog || m_dialog->wasCanceled(); }
+    bool isVisible() const override { return m_dialog && m_dialog->isVisible(); }
     void setCanceledHandler(std::function<void()> handler) override
     {
         if (m_dialog)

@@ -19,7 +19,9 @@ public:
     void setValue(int value) override { m_value = value; }
     int value() const override { return m_value; }
     void setLabelText(const QString &) override {}
+    void reset() override { m_value = 0; }
     bool wasCanceled() const override { return false; }
+    bool isVisible() const override { return false; }
     void setCanceledHandler(std::function<void()>) override {}
     void show() override {}
 

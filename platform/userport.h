@@ -102,8 +102,12 @@ struct ProgressRequest {
     QString windowIcon;
     // Without the title bar's close and help buttons: only Cancel ends it.
     bool closeButton = true;
+    // A small tool window with a title bar rather than a dialog.
+    bool toolWindow = false;
     // The window it is shown over (a widget on the desktop); null: on its own.
     QObject *window = nullptr;
+    // The name it is known by (the dialog's object name on the desktop); empty for none.
+    QString name;
 };
 
 // Ends (hides) when destroyed.
@@ -115,7 +119,12 @@ public:
     virtual void setValue(int value) = 0;
     virtual int value() const = 0;
     virtual void setLabelText(const QString &text) = 0;
+    // Back to its start: hidden, and not shown again before the next value and its minimum
+    // duration.
+    virtual void reset() = 0;
     virtual bool wasCanceled() const = 0;
+    // True while it is on screen (not before its minimum duration, nor once it closed).
+    virtual bool isVisible() const = 0;
     // Called once when the user cancels (also while an event loop waits).
     virtual void setCanceledHandler(std::function<void()> handler) = 0;
     // Shows it now rather than after the minimum duration.

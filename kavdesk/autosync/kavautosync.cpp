@@ -12,8 +12,17 @@
 
 using kavautosync::native;
 
-KAVAutoSync::KAVAutoSync(KAVAutoSyncHost *host)
-    : KAVExchangeSync(host)
+KAVAutoSync::KAVAutoSync(KAVAutoSyncHost &host)
+    : KAVExchangeSync(&host)
+    , m_port(&host.userPort())
+{
+    loadSyncList();
+    loadManualSyncList();
+}
+
+KAVAutoSync::KAVAutoSync(ovx::UserPort &port)
+    : KAVExchangeSync(nullptr)
+    , m_port(&port)
 {
     loadSyncList();
     loadManualSyncList();
@@ -21,7 +30,7 @@ KAVAutoSync::KAVAutoSync(KAVAutoSyncHost *host)
 
 ovx::UserPort &KAVAutoSync::port() const
 {
-    return host() ? host()->userPort() : *ovx::UserPort::instance();
+    return host() ? host()->userPort() : *m_port;
 }
 
 QString KAVAutoSync::absolute(const QString &path) const

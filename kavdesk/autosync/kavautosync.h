@@ -37,9 +37,11 @@ enum class KAVBackupResult {
 class KAVAutoSync : public KAVExchangeSync
 {
 public:
-    // Reads both lists from the settings. Without a host the process's port tells and asks, no
-    // folder is known and no window follows the lists.
-    explicit KAVAutoSync(KAVAutoSyncHost *host);
+    // Reads both lists from the settings. With a host: its port tells and asks. Without one (the
+    // lists and copies alone) the port given tells and asks (not owned), no folder is known and
+    // no window follows the lists.
+    explicit KAVAutoSync(KAVAutoSyncHost &host);
+    explicit KAVAutoSync(ovx::UserPort &port);
 
     bool isAvailable() const override { return true; }
     QStringList syncFiles() const override;
@@ -137,13 +139,14 @@ public:
     void removeLeftoverCopies(const QString &path, const QString &cloudFolder);
 
 private:
-    // The host's port, else the process's.
+    // The host's port, else the one given.
     ovx::UserPort &port() const;
     void syncStateChanged(bool synchronised);
     QString absolute(const QString &path) const;
 
     QList<SyncFileEntry> m_syncFileEntries;
     QStringList m_manualSyncFilePaths;
+    ovx::UserPort *m_port;
     // Diaries whose unfinished earlier run was told about in this program run.
     QSet<QString> m_toldUnfinished;
 };

@@ -7,16 +7,11 @@
 KAVAutoSyncHost::~KAVAutoSyncHost() = default;
 KAVCloudSync::~KAVCloudSync() = default;
 
-void KAVCloudSync::diarySaved()
+void KAVCloudSync::diarySaved(ovx::UserPort &port)
 {
     const QStringList paths = m_awaitingSave;
     m_awaitingSave.clear();
-    KAVReportSynchronisation::removeImportedFiles(paths, userPort());
-}
-
-ovx::UserPort &KAVCloudSync::userPort()
-{
-    return *ovx::UserPort::instance();
+    KAVReportSynchronisation::removeImportedFiles(paths, port);
 }
 
 KAVCopyDownResult KAVNoCloudSync::copyCloudFileToLocal(const QString &, const QString &, QString *backupName)

@@ -56,15 +56,12 @@ public:
     virtual ~KAVCloudSync();
 
     // Exchange files whose reports came into the open diary: they are deleted once the diary was
-    // saved (diarySaved), and kept when it is closed without saving (diaryClosed), so that they
-    // are imported again.
+    // saved (diarySaved, which tells a failed deletion through port), and kept when it is closed
+    // without saving (diaryClosed), so that they are imported again.
     void removeAfterSave(const QStringList &paths) { m_awaitingSave << paths; }
-    void diarySaved();
+    void diarySaved(ovx::UserPort &port);
     void diaryClosed() { m_awaitingSave.clear(); }
     QStringList filesAwaitingSave() const { return m_awaitingSave; }
-    // Where the synchronisation tells the user something; the process-wide port unless the
-    // program has a window.
-    virtual ovx::UserPort &userPort();
     // The window's side, for a synchronisation made before its window (nothing where the
     // synchronisation needs no window).
     virtual void setHost(KAVAutoSyncHost *) {}

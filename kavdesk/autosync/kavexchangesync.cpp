@@ -45,8 +45,3 @@ void KAVExchangeSync::syncCompleterTexts()
     if (m_host)
         m_host->syncCompleterTexts();
 }
-
-ovx::UserPort &KAVExchangeSync::userPort()
-{
-    return m_host ? m_host->exchangeHost()->userPort() : KAVNoCloudSync::userPort();
-}

@@ -21,7 +21,6 @@ public:
     bool buildMasterDataFile(QSqlDatabase database) override;
     // The word lists through the cloud file, while documents are synchronised automatically.
     void syncCompleterTexts() override;
-    ovx::UserPort &userPort() override;
 
 protected:
     KAVAutoSyncHost *host() const { return m_host; }

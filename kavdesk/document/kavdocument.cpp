@@ -18,8 +18,9 @@
 #include "ovxsqlerror.h"
 #include "userport.h"
 
-KAVDocument::KAVDocument(QObject *parent)
+KAVDocument::KAVDocument(ovx::UserPort &port, QObject *parent)
     : QObject(parent)
+    , m_userPort(&port)
     , m_models(std::make_unique<KAVDocumentModels>(*this))
     , m_numbers(std::make_unique<KAVReportNumbers>(*this))
     , m_meta(std::make_unique<KAVDocumentMeta>(*this))
@@ -42,7 +43,7 @@ KAVDocument::~KAVDocument()
 
 ovx::UserPort &KAVDocument::userPort() const
 {
-    return m_userPort ? *m_userPort : *ovx::UserPort::instance();
+    return *m_userPort;
 }
 
 void KAVDocument::tellDatabaseError(const QString &doing, const QSqlError &error)

@@ -72,7 +72,8 @@ public:
     // Name of the connection to the working copy.
     static const QString ConnectionName; // "OVXDOC"
 
-    explicit KAVDocument(QObject *parent = nullptr);
+    // What the document tells and asks the user goes through port (not owned).
+    explicit KAVDocument(ovx::UserPort &port, QObject *parent = nullptr);
     ~KAVDocument() override;
 
     KAVDocumentModels &models() const { return *m_models; }
@@ -95,8 +96,8 @@ public:
     OvxDocumentChanges &changes() const { return m_lifecycle.changes(); }
 
     // What the document tells and asks the user, its opening and saving too, goes through this
-    // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
-    void setUserPort(ovx::UserPort *port) { m_userPort = port; }
+    // port (not owned; the main window gives its own).
+    void setUserPort(ovx::UserPort &port) { m_userPort = &port; }
     ovx::UserPort &userPort() const override;
     // The main window's side of the document (not owned); until one is set its calls do nothing.
     void setShell(KAVDocumentShell *shell) { m_shell = shell; }
@@ -224,6 +225,7 @@ private:
     void offerDatabaseCompaction();
     void writeFactoryCompleterLists();
 
+    ovx::UserPort *m_userPort;
     std::unique_ptr<KAVDocumentModels> m_models;
     std::unique_ptr<KAVReportNumbers> m_numbers;
     std::unique_ptr<KAVDocumentMeta> m_meta;
@@ -240,7 +242,6 @@ private:
     OvxDocumentLifecycle m_lifecycle{this};
     QSqlDatabase m_connection;
     KAVDocumentShell *m_shell = nullptr;
-    ovx::UserPort *m_userPort = nullptr;
 
     // A save's commit of the attached documents failed: it is tried again before anything
     // resets them to the last save.

@@ -261,10 +261,13 @@ bool KAVSqlTableModel::dropPhotoMove(const QMimeData *mime, const QModelIndex &p
     if (rows.isEmpty())
         return false;
     if (!isBlock(rows)) {
-        ovx::WithoutWindow port(m_document ? m_document->userPort() : *ovx::UserPort::instance());
-        ovx::information(port, tr("Drag&Drop-Fehler"),
-                         tr("Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"),
-                         ovx::BoxButton::Ok);
+        // Told through the document's port; every model that holds photos belongs to one.
+        if (m_document) {
+            ovx::WithoutWindow port(m_document->userPort());
+            ovx::information(port, tr("Drag&Drop-Fehler"),
+                             tr("Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"),
+                             ovx::BoxButton::Ok);
+        }
         return false;
     }
     const int target = targetRowAfterSubmit(parent);

@@ -85,15 +85,11 @@ int base64Decode(const char *encoded, char *output, int capacity)
     return written;
 }
 
-KAVCloudFolders::KAVCloudFolders(QObject *parent)
+KAVCloudFolders::KAVCloudFolders(ovx::UserPort &port, QObject *parent)
     : QObject(parent)
+    , m_port(port)
 {
     load();
-}
-
-ovx::UserPort &KAVCloudFolders::userPort() const
-{
-    return m_port ? *m_port : *ovx::UserPort::instance();
 }
 
 void KAVCloudFolders::load()

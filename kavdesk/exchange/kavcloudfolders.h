@@ -61,12 +61,11 @@ public:
         Unusable,        // unreadable, or not an existing folder
     };
 
-    // The active cloud is read from the settings.
-    explicit KAVCloudFolders(QObject *parent = nullptr);
+    // The active cloud is read from the settings; port (not owned) carries every message,
+    // question and progress.
+    explicit KAVCloudFolders(ovx::UserPort &port, QObject *parent = nullptr);
 
-    // The port of every message, question and progress (not owned; nullptr: the process's).
-    void setUserPort(ovx::UserPort *port) { m_port = port; }
-    ovx::UserPort &userPort() const;
+    ovx::UserPort &userPort() const { return m_port; }
     // Asks the code of the Dropbox authorisation (not owned); without one the authorisation
     // ends as if the user had cancelled it.
     void setAuthorizer(KAVDropboxAuthorizer *authorizer) { m_authorizer = authorizer; }
@@ -125,7 +124,7 @@ private:
     void dropboxMissingMessage();
     // The question before the authorisation when the Dropbox app folder is missing.
     bool askToReconnect(const QString &root);
-    ovx::UserPort *m_port = nullptr;
+    ovx::UserPort &m_port;
     KAVDropboxAuthorizer *m_authorizer = nullptr;
     int m_activeCloud = 0;
     QString m_driveAccountFolder;

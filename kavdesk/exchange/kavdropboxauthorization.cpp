@@ -30,7 +30,6 @@ bool KAVDropboxAuthorization::authorizeInBrowser(KAVDropboxClient *dropbox)
     const QString code = m_authorizer.askCode();
     if (code.isEmpty())
         return false;
-    dropbox->setWaitPort(&m_port);
-    dropbox->requestAccessToken(code, true);
+    dropbox->requestAccessToken(code, &m_port);
     return !dropbox->waitCancelled();
 }

@@ -83,8 +83,9 @@ QUrl KAVDropboxClient::authorizeLink()
     return url;
 }
 
-int KAVDropboxClient::requestAccessToken(const QString &code, bool blocking)
+int KAVDropboxClient::requestAccessToken(const QString &code, ovx::UserPort *waitPort)
 {
+    const bool blocking = waitPort != nullptr;
     setError(NoError, QString());
     m_cancelled = false;
     QUrl url;
@@ -104,7 +105,7 @@ int KAVDropboxClient::requestAccessToken(const QString &code, bool blocking)
     request.blocking = blocking;
     const int nr = sendRequest(url, request.method, body, request);
     if (nr > 0 && blocking)
-        startEventLoop(nr);
+        startEventLoop(nr, *waitPort);
     return nr;
 }
 
@@ -218,7 +219,7 @@ void KAVDropboxClient::setError(int code, const QString &text)
     m_errorText = text;
 }
 
-void KAVDropboxClient::startEventLoop(int nr)
+void KAVDropboxClient::startEventLoop(int nr, ovx::UserPort &port)
 {
     if (!m_requests.contains(nr))
         return;
@@ -233,7 +234,6 @@ void KAVDropboxClient::startEventLoop(int nr)
     request.applicationModal = true;
     request.autoClose = false;
     request.autoReset = false;
-    ovx::UserPort &port = m_waitPort ? *m_waitPort : *ovx::UserPort::instance();
     const std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
     progress->setCanceledHandler([this, nr] {
         m_cancelled = true;

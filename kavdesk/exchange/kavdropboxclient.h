@@ -55,17 +55,16 @@ public:
 
     // The authorise page with a fresh PKCE challenge; the code shown there belongs to it.
     QUrl authorizeLink();
-    // Exchanges the code for a token; blocking waits for the reply. Returns the request number.
-    int requestAccessToken(const QString &code, bool blocking);
+    // Exchanges the code for a token. With a wait port it waits for the reply, its progress shown
+    // through the port (not kept); without one it returns at once. Returns the request number.
+    int requestAccessToken(const QString &code, ovx::UserPort *waitPort);
     // PKCE verifier of the current authorisation (43 to 128 URL-safe characters).
     QString codeVerifier() const { return m_verifier; }
     // URL-safe random text of length characters from the system's random source.
     static QString nonce(int length);
 
-    // Time limit of a request, and the port that shows the progress of a wait (not owned; the
-    // process's port when none is set).
+    // Time limit of a request.
     void setTimeout(int ms) { m_timeoutMs = ms; }
-    void setWaitPort(ovx::UserPort *port) { m_waitPort = port; }
 
 signals:
     void errorOccurred(int errorcode);
@@ -87,7 +86,8 @@ private:
                      int number = 0);
     void requestFinished(int nr, QNetworkReply *rply);
     void setError(int code, const QString &text);
-    void startEventLoop(int nr);
+    // Waits for the reply with its progress shown through port.
+    void startEventLoop(int nr, ovx::UserPort &port);
     void stopWaiting(int nr);
 
     QNetworkAccessManager *m_manager;
@@ -105,5 +105,4 @@ private:
     QHash<int, Request> m_requests;
     QEventLoop *m_loop = nullptr;
     int m_waitingFor = 0;
-    ovx::UserPort *m_waitPort = nullptr;
 };

@@ -36,9 +36,8 @@ public:
     // cancelled.
     virtual QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
                                     ovx::FolderPurpose purpose) = 0;
-    // Messages, questions and progress of the engine; the process-wide port unless the host
-    // has one of its own.
-    virtual ovx::UserPort &userPort();
+    // Messages, questions and progress of the engine.
+    virtual ovx::UserPort &userPort() = 0;
     // The save dialog of an export starting at proposal; empty when cancelled. The base shows
     // none and answers empty: without a window an export to a chosen file is cancelled.
     virtual QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter);

@@ -17,11 +17,6 @@
 
 KAVExchangeHost::~KAVExchangeHost() = default;
 
-ovx::UserPort &KAVExchangeHost::userPort()
-{
-    return *ovx::UserPort::instance();
-}
-
 QString KAVExchangeHost::chooseExportFile(const QString &, const QString &, const QString &)
 {
     return QString();
@@ -120,7 +115,7 @@ void KAVReportSynchronisation::clearResults()
 
 ovx::UserPort &KAVReportSynchronisation::userPort() const
 {
-    return m_host ? m_host->userPort() : *ovx::UserPort::instance();
+    return m_host ? m_host->userPort() : document->userPort();
 }
 
 QString KAVReportSynchronisation::chooseExportFile(const QString &caption, const QString &proposal,

@@ -84,7 +84,7 @@ public:
     ~KAVReportSynchronisation() override;
 
     // The main window's side (not owned); without one nothing is saved through the window and
-    // the engine speaks through the process-wide port.
+    // the engine speaks through the document's port.
     void setHost(KAVExchangeHost *host) { m_host = host; }
     KAVExchangeHost *host() const { return m_host; }
     ovx::UserPort &userPort() const;

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include "progressdialog.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,6 +26,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 int KAVCDataExport::datePosition = 3;
 int KAVCDataExport::secondDatePosition = -1;
@@ -123,16 +123,19 @@ class ReadProgress
 {
 public:
     ReadProgress(QWidget *parent, const QString &title, int delay)
-        : m_dialog(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen...")),
-                   text(QT_TRANSLATE_NOOP("KAVCDataExport", "Abbrechen")), 0, 0, parent)
+        : m_port(parent)
     {
-        m_dialog.setWindowTitle(title);
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(delay);
-        m_dialog.setAutoReset(false);
-        m_dialog.setAutoClose(false);
-        // Without a value the box would never show: its timer starts with the first one.
-        m_dialog.setValue(0);
+        ovx::ProgressRequest request;
+        request.title = title;
+        request.label = text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen..."));
+        request.cancelText = text(QT_TRANSLATE_NOOP("KAVCDataExport", "Abbrechen"));
+        request.minimum = 0;
+        request.maximum = 0;
+        request.minimumDuration = delay;
+        request.autoReset = false;
+        request.autoClose = false;
+        // The box's timer starts with its first value, which the port sets.
+        m_progress = m_port.startProgress(request);
         m_clock.start();
         setWaitCursor();
     }
@@ -142,17 +145,18 @@ public:
     {
         if ((rowsRead & 511) != 0)
             return true;
-        if (m_dialog.isVisible() && m_clock.elapsed() >= 100) {
+        if (m_progress->isVisible() && m_clock.elapsed() >= 100) {
             m_clock.restart();
-            m_dialog.setLabelText(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen... (%1)"))
-                                      .arg(QLocale().toString(rowsRead)));
+            m_progress->setLabelText(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen... (%1)"))
+                                         .arg(QLocale().toString(rowsRead)));
         }
         QCoreApplication::processEvents();
-        return !m_dialog.wasCanceled();
+        return !m_progress->wasCanceled();
     }
 
 private:
-    ovx::ProgressDialog m_dialog;
+    ovx::WindowPort m_port;
+    std::unique_ptr<ovx::Progress> m_progress;
     QElapsedTimer m_clock;
 };
 

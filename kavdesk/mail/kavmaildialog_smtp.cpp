@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include "progressdialog.h"
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -120,33 +119,38 @@ KAVMailDialog::SmtpOutcome KAVMailDialog::runSmtpSending(SmtpClient *client, con
 {
     // The conversation runs on a thread of its own; the window shows its step and offers Cancel.
     SmtpSending sending(client, message);
-    ovx::ProgressDialog progress(tr("Verbindung zum Mailserver wird hergestellt..."), tr("Abbrechen"), 0, 0, visibleWindow());
-    progress.setObjectName(QStringLiteral("smtpProgress"));
-    progress.setWindowTitle(tr("Mailversand"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
+    ovx::WindowPort port(visibleWindow());
+    ovx::ProgressRequest request;
+    request.name = QStringLiteral("smtpProgress");
+    request.title = tr("Mailversand");
+    request.label = tr("Verbindung zum Mailserver wird hergestellt...");
+    request.cancelText = tr("Abbrechen");
+    request.minimum = 0;
+    request.maximum = 0;
+    request.minimumDuration = 0;
+    request.autoReset = false;
+    request.autoClose = false;
+    const std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
+    ovx::Progress *shown = progress.get();
     QEventLoop loop;
     connect(&sending, &SmtpSending::finished, &loop, &QEventLoop::quit);
-    connect(&sending, &SmtpSending::stepStarted, &progress, [&progress](SmtpSending::Step step) {
+    connect(&sending, &SmtpSending::stepStarted, &loop, [shown](SmtpSending::Step step) {
         if (step == SmtpSending::LoggingIn)
-            progress.setLabelText(tr("Anmeldung auf dem Mailserver..."));
+            shown->setLabelText(tr("Anmeldung auf dem Mailserver..."));
         else if (step == SmtpSending::Sending)
-            progress.setLabelText(tr("Die Mail wird gesendet..."));
+            shown->setLabelText(tr("Die Mail wird gesendet..."));
     });
     // Closing the progress dialog counts as a cancel too, which comes too late after the end.
-    connect(&progress, &QProgressDialog::canceled, &sending, [&sending, &progress] {
+    progress->setCanceledHandler([&sending, shown] {
         if (sending.isFinished())
             return;
-        progress.setLabelText(tr("Der Versand wird abgebrochen..."));
+        shown->setLabelText(tr("Der Versand wird abgebrochen..."));
         sending.cancel();
     });
     sending.start();
-    progress.show();
+    progress->show();
     if (!sending.isFinished())
         loop.exec();
-    progress.close();
     *loginAccepted = sending.loginAccepted();
     if (sending.sent())
         return SmtpOutcome::Sent;

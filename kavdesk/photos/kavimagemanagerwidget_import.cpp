@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include "ovxsqlite.h"
-#include "progressdialog.h"
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
@@ -101,11 +100,15 @@ void KAVImageManagerWidget::addFolder()
 void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
 {
     setWaitCursor();
-    ovx::ProgressDialog progress(tr("Bilder werden importiert..."), tr("Abbrechen"), 0, files.size(), this);
-    progress.setWindowTitle(tr("Bilder Import"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setValue(0);
+    ovx::WindowPort port(this);
+    ovx::ProgressRequest request;
+    request.title = tr("Bilder Import");
+    request.label = tr("Bilder werden importiert...");
+    request.cancelText = tr("Abbrechen");
+    request.minimum = 0;
+    request.maximum = files.size();
+    request.minimumDuration = 500;
+    const std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
 
     const int edge = QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
     KAVPhotoReader reader(files, edge);
@@ -116,13 +119,13 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     QStringList incomplete;
     bool portrait = false;
     int added = 0;
-    for (int i = 0; i < files.size() && !progress.wasCanceled(); ++i) {
+    for (int i = 0; i < files.size() && !progress->wasCanceled(); ++i) {
         KAVPhotoReader::Photo photo;
         if (!reader.next(&photo))
             break;
         if (!photo.ok) {
             unreadable.append(QFileInfo(photo.path).fileName());
-            progress.setValue(i + 1);
+            progress->setValue(i + 1);
             continue;
         }
         // Picture and photo row reach the working copy together, or neither does.
@@ -162,10 +165,10 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
         ++added;
         if (!portrait)
             portrait = isPortrait(photo.picture.imageSize);
-        progress.setValue(i + 1);
+        progress->setValue(i + 1);
         processPendingEvents();
     }
-    progress.setValue(files.size());
+    progress->setValue(files.size());
     // The rows are in the working copy already; the diary itself is changed now.
     if (added > 0)
         m_document->changes().mark();

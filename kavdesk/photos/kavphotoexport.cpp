@@ -13,10 +13,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include "progressdialog.h"
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <memory>
 
 namespace {
 QString photoText(const char *text)
@@ -142,11 +143,17 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     QSqlQuery count(document->connection());
     const int total = prepare(count, QStringLiteral("SELECT COUNT(*)") + tail) && count.next() ? count.value(0).toInt() : 0;
 
-    ovx::ProgressDialog progress(photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bilder werden exportiert...")), photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Abbrechen")), 0, total, window,
-                             Qt::Tool | Qt::WindowTitleHint);
-    progress.setWindowTitle(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setValue(0);
+    ovx::WindowPort port(window);
+    ovx::ProgressRequest request;
+    request.title = title;
+    request.label = photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bilder werden exportiert..."));
+    request.cancelText = photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Abbrechen"));
+    request.minimum = 0;
+    request.maximum = total;
+    // A short export ends before it shows.
+    request.minimumDuration = 4000;
+    request.toolWindow = true;
+    const std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
 
     QSqlQuery rows(document->connection());
     if (!prepare(rows, QStringLiteral("SELECT entry.number, entry.user_id, entry_photo.id, entry_photo.entry_id, "
@@ -176,16 +183,16 @@ void kavExportImages(QWidget *window, KAVDocument *document)
                 // The progress stays above its window: it steps aside while the question is open.
                 // Its reset also stops the timer that would show it over the question after a
                 // few seconds, where it blocked the question's buttons.
-                const bool progressShown = progress.isVisible();
-                progress.reset();
+                const bool progressShown = progress->isVisible();
+                progress->reset();
                 KAVFileExistsDialog exists(window, title,
                                            photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die "
                                               "Datei ersetzen?"))
                                                .arg(name));
                 write = ovx::execDialog(&exists) == QDialog::Accepted;
-                progress.setValue(found - 1);
+                progress->setValue(found - 1);
                 if (progressShown)
-                    progress.show();
+                    progress->show();
                 if (exists.applyToAll()) {
                     replaceAll = write;
                     keepAll = !write;
@@ -199,12 +206,12 @@ void kavExportImages(QWidget *window, KAVDocument *document)
             else
                 ovx::critical(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Fehler beim Export der Datei\n%1")).arg(QDir::toNativeSeparators(path)));
         }
-        progress.setValue(qMin(found, total));
+        progress->setValue(qMin(found, total));
         QCoreApplication::processEvents();
-        if (progress.wasCanceled())
+        if (progress->wasCanceled())
             break;
     }
-    progress.setValue(total);
+    progress->setValue(total);
     if (found == 0)
         ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Die Auswahl enthielt keine Bilder.")));
     else if (written > 0)

@@ -206,8 +206,10 @@ ovx::SaveResult KAVDocumentController::saveDocument(bool saveAs, bool explicitSa
             m_host->restoreReportView();
         return result;
     }
-    // The exchange files whose reports the diary now holds are no longer needed.
-    m_sync->diarySaved();
+    // The exchange files whose reports the diary now holds are no longer needed; a failed
+    // deletion is told on its own, not over the window.
+    ovx::WithoutWindow port(m_host->userPort());
+    m_sync->diarySaved(port);
     // A save under a new name renames the window.
     m_host->documentStateChanged();
     m_sync->syncCompleterTexts();

@@ -53,8 +53,9 @@ public:
     {
         return ovx::chooseSaveFile(m_window, caption, name, filter, purpose);
     }
-    // The engine's boxes, progress and export dialogs have always shown without a parent: the
-    // process-wide port and this export dialog keep it so.
+    // The engine's boxes, progress and export dialogs have always shown without a parent: a port
+    // over no window and this export dialog keep it so.
+    ovx::UserPort &userPort() override { return m_withoutWindow; }
     QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter) override
     {
         return ovx::getSaveFileName(nullptr, caption, proposal, filter);
@@ -67,6 +68,7 @@ public:
 
 private:
     KAVMainWindow *m_window;
+    ovx::WindowPort m_withoutWindow;
 };
 
 // What a look into an exchange file tells: the diary it belongs to (meta "database"; empty when

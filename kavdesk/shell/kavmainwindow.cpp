@@ -50,7 +50,7 @@
 namespace {
 const QString RecentFilesKey = QStringLiteral("recentFileList");
 
-std::unique_ptr<KAVCloudSync> createCloudSync(KAVAutoSyncHost *host)
+std::unique_ptr<KAVCloudSync> createCloudSync(KAVAutoSyncHost &host)
 {
     KAVDocumentService *documents = kavServices().documents;
     KAVCloudSync *sync = documents ? documents->createCloudSync() : nullptr;
@@ -89,7 +89,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , m_windowPort(std::make_unique<ovx::WindowPort>(this))
     , m_syncHost(std::make_unique<KAVWindowSyncHost>(this, *m_windowPort))
-    , m_sync(createCloudSync(m_syncHost.get()))
+    , m_sync(createCloudSync(*m_syncHost))
     , m_controller(this, m_sync.get())
 {
     // Every company cell and chooser shows its rows in the stored output formats.
@@ -99,8 +99,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     QSettings settings;
     m_recentFiles = settings.value(RecentFilesKey).toStringList();
     m_dropboxAuthorizer = std::make_unique<KAVDropboxDialogAuthorizer>(this);
-    m_cloud = new KAVCloudFolders(this);
-    m_cloud->setUserPort(m_windowPort.get());
+    m_cloud = new KAVCloudFolders(*m_windowPort, this);
     m_cloud->setAuthorizer(m_dropboxAuthorizer.get());
     if (!m_sync->syncFiles().isEmpty())
         m_cloud->defaultToDropbox();
@@ -129,8 +128,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     createDocks();
 
-    m_document = new KAVDocument(this);
-    m_document->setUserPort(m_windowPort.get());
+    m_document = new KAVDocument(*m_windowPort, this);
     connect(m_document, &KAVDocument::documentOpened, this, &KAVMainWindow::slotDocumentOpened);
     connect(m_document, &KAVDocument::documentClosed, this, &KAVMainWindow::slotDocumentClosed);
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
@@ -189,8 +187,10 @@ KAVMainWindow::~KAVMainWindow()
     m_photos.reset();
     m_controller.setDocument(nullptr);
     m_lifecycle.reset();
-    // The document, a child, outlives the port.
-    m_document->setUserPort(nullptr);
+    // The document, a child, outlives the window's port: from now on it speaks through a port over
+    // no window.
+    static ovx::WindowPort withoutWindow;
+    m_document->setUserPort(withoutWindow);
 }
 
 void KAVMainWindow::applyCommandStates()

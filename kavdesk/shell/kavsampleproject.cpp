@@ -1,5 +1,7 @@
 #include "kavsampleproject.h"
 
+#include "userport.h"
+
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavreportnumbers.h"
@@ -455,7 +457,9 @@ bool kavWriteSampleProject(const QString &path, QLocale::Language language, cons
         QCoreApplication::installTranslator(&translator);
     }
     {
-        KAVDocument document;
+        // Written without a user: what the diary would tell is printed.
+        ovx::PrintingUserPort port;
+        KAVDocument document(port);
         SampleBuilder builder(document, textsFor(language), &reason);
         written = builder.build(path);
         if (document.isValid())

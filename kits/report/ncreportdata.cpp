@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include "progressdialog.h"
+#include "windowport.h"
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <limits>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -128,13 +129,19 @@ bool readStoppable(const QString &file, const QString &sql, QueryStop *stop, NCR
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     {
-        ovx::ProgressDialog progress(NCReportData::tr("Die Daten der Berichtsvorlage werden gelesen..."),
-                                 NCReportData::tr("Abbrechen"), 0, 0, QApplication::activeWindow());
-        progress.setObjectName(QStringLiteral("reportDataProgress"));
-        progress.setWindowTitle(NCReportData::tr("Bericht"));
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(std::numeric_limits<int>::max());
-        QObject::connect(&progress, &QProgressDialog::canceled, [stop] { stop->cancelled = true; });
+        ovx::WindowPort port(QApplication::activeWindow());
+        ovx::ProgressRequest request;
+        request.name = QStringLiteral("reportDataProgress");
+        request.title = NCReportData::tr("Bericht");
+        request.label = NCReportData::tr("Die Daten der Berichtsvorlage werden gelesen...");
+        request.cancelText = NCReportData::tr("Abbrechen");
+        request.minimum = 0;
+        request.maximum = 0;
+        request.applicationModal = true;
+        // Shown below once the read takes longer than ProgressDelay.
+        request.minimumDuration = std::numeric_limits<int>::max();
+        const std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
+        progress->setCanceledHandler([stop] { stop->cancelled = true; });
         QTimer showLater;
         showLater.setSingleShot(true);
         QObject::connect(&showLater, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -142,7 +149,7 @@ bool readStoppable(const QString &file, const QString &sql, QueryStop *stop, NCR
         if (!finished)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         if (!finished) {
-            progress.show();
+            progress->show();
             loop.exec();
         }
     }

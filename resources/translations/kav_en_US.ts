@@ -6700,12 +6700,12 @@ Do you want to replace the file?</translation>
         <translation>Choose photo folder</translation>
     </message>
     <message>
-        <source>Bilder werden importiert...</source>
-        <translation>Importing pictures...</translation>
-    </message>
-    <message>
         <source>Bilder Import</source>
         <translation>Picture import</translation>
+    </message>
+    <message>
+        <source>Bilder werden importiert...</source>
+        <translation>Importing pictures...</translation>
     </message>
     <message>
         <source>Das Bild
@@ -7115,12 +7115,12 @@ Please check the login details.</translation>
         <translation>Unknown error.</translation>
     </message>
     <message>
-        <source>Verbindung zum Mailserver wird hergestellt...</source>
-        <translation>Connecting to the mail server...</translation>
-    </message>
-    <message>
         <source>Mailversand</source>
         <translation>Mail dispatch</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Mailserver wird hergestellt...</source>
+        <translation>Connecting to the mail server...</translation>
     </message>
     <message>
         <source>Anmeldung auf dem Mailserver...</source>
@@ -11929,16 +11929,16 @@ Do you want to save the changes?</translation>
 <context>
     <name>NCReportData</name>
     <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
         <source>Die Daten der Berichtsvorlage werden gelesen...</source>
         <translation>Reading the report template&apos;s data...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Bericht</source>
-        <translation>Report</translation>
     </message>
     <message>
         <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>

@@ -6696,12 +6696,12 @@ en la carpeta de destino.
         <translation>Seleccionar carpeta de fotos</translation>
     </message>
     <message>
-        <source>Bilder werden importiert...</source>
-        <translation>Importando imágenes...</translation>
-    </message>
-    <message>
         <source>Bilder Import</source>
         <translation>Importación de imágenes</translation>
+    </message>
+    <message>
+        <source>Bilder werden importiert...</source>
+        <translation>Importando imágenes...</translation>
     </message>
     <message>
         <source>Das Bild
@@ -7111,12 +7111,12 @@ Compruebe los datos de acceso.</translation>
         <translation>Error desconocido.</translation>
     </message>
     <message>
-        <source>Verbindung zum Mailserver wird hergestellt...</source>
-        <translation>Conectando con el servidor de correo...</translation>
-    </message>
-    <message>
         <source>Mailversand</source>
         <translation>Envío de correo</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Mailserver wird hergestellt...</source>
+        <translation>Conectando con el servidor de correo...</translation>
     </message>
     <message>
         <source>Anmeldung auf dem Mailserver...</source>
@@ -11917,16 +11917,16 @@ Sollen die Änderungen gespeichert werden?</source>
 <context>
     <name>NCReportData</name>
     <message>
+        <source>Bericht</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
         <source>Die Daten der Berichtsvorlage werden gelesen...</source>
         <translation>Leyendo los datos de la plantilla de informe...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Bericht</source>
-        <translation>Informe</translation>
     </message>
     <message>
         <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>

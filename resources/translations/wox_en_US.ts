@@ -1134,16 +1134,16 @@ Do you want to save the changes?</translation>
 <context>
     <name>NCReportData</name>
     <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
         <source>Die Daten der Berichtsvorlage werden gelesen...</source>
         <translation>Reading the report template&apos;s data...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Bericht</source>
-        <translation>Report</translation>
     </message>
     <message>
         <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>

@@ -1134,16 +1134,16 @@ Sollen die Änderungen gespeichert werden?</source>
 <context>
     <name>NCReportData</name>
     <message>
+        <source>Bericht</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
         <source>Die Daten der Berichtsvorlage werden gelesen...</source>
         <translation>Leyendo los datos de la plantilla de informe...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Bericht</source>
-        <translation>Informe</translation>
     </message>
     <message>
         <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>

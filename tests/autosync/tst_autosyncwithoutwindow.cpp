@@ -79,8 +79,8 @@ public:
     QString chooseFolder(const QString &) override { return folders.isEmpty() ? QString() : folders.takeFirst(); }
 
     ovxtest::RecordingUserPort port;
-    KAVDocument doc;
-    KAVCloudFolders clouds;
+    KAVDocument doc{port};
+    KAVCloudFolders clouds{port};
     QString folder;
     QStringList calls;
     // The calls but the list's and the state's.
@@ -150,7 +150,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
         sync.addSyncFile(diary, Start);
 
         sync.syncAllFiles();
@@ -181,13 +181,13 @@ private slots:
         host.folder = m_cloud;
         const ovxtest::AllOutput output;
         {
-            KAVAutoSync sync(&host);
+            KAVAutoSync sync(host);
             sync.addSyncFile(diary, Start);
             sync.syncAllFiles();
             QCOMPARE(sync.lastSyncTime(diary), Start.addSecs(60));
             sync.saveSyncList();
         }
-        KAVAutoSync again(&host);
+        KAVAutoSync again(host);
         QCOMPARE(again.lastSyncTime(diary), Start.addSecs(60));
         QCOMPARE(ovxtest::AllOutput::lines(), QStringList());
     }
@@ -201,7 +201,7 @@ private slots:
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
         ovxtest::RecordedBoxes asker;
         FakeHost host;
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
         sync.addSyncFile(diary, Start);
 
         QCOMPARE(sync.syncOneFile(diary, m_cloud), KAVSyncResult::CopiedUp);
@@ -241,7 +241,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.port.answerCustom(answer);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
         sync.addSyncFile(diary, Start);
 
         const KAVSyncResult result = sync.syncOneFile(diary, m_cloud);
@@ -270,8 +270,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         FakeHost host;
         host.folder = m_cloud;
-        host.clouds.setUserPort(&host.port);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
         sync.addSyncFile(diary, Start);
 
         sync.syncAllFiles();
@@ -304,7 +303,7 @@ private slots:
         host.folder = m_cloud;
         host.diary = diary;
         host.port.answer(ovx::BoxButton::Ok);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
 
         QVERIFY(KAVSyncSwitch(sync, host).start(false));
 
@@ -347,7 +346,7 @@ private slots:
         host.diary = diary;
         host.sample = refusal == "sample";
         host.port.answer(refusal == "cancelled" ? ovx::BoxButton::Cancel : ovx::BoxButton::Ok);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
 
         QVERIFY(!KAVSyncSwitch(sync, host).start(false));
 
@@ -377,7 +376,7 @@ private slots:
         host.diary = diary;
         host.doc.changes().mark();
         host.port.answer(save ? ovx::BoxButton::Save : ovx::BoxButton::Cancel);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
 
         QCOMPARE(KAVSyncSwitch(sync, host).start(true), save);
 
@@ -414,7 +413,7 @@ private slots:
         host.folder = m_cloud;
         host.diary = diary;
         host.port.answerCustom(answer);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
 
         QVERIFY(KAVSyncSwitch(sync, host).start(true));
 
@@ -446,7 +445,7 @@ private slots:
         FakeHost host;
         host.folder = m_cloud;
         host.diary = diary;
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
         sync.addSyncFile(other, Start);
 
         QVERIFY(!KAVSyncSwitch(sync, host).start(true));
@@ -477,7 +476,7 @@ private slots:
         host.folder = m_cloud;
         host.diary = diary;
         host.port.answer(confirmed ? ovx::BoxButton::Ok : ovx::BoxButton::Cancel);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
         sync.addSyncFile(diary, Start);
 
         QCOMPARE(KAVSyncSwitch(sync, host).stop(true), confirmed);
@@ -531,7 +530,7 @@ private slots:
         // The cloud copy kept as a backup is told; the changes are saved later.
         host.port.answer(ovx::BoxButton::Ok);
         host.port.answerCustom(1);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
         sync.addSyncFile(diary, Start);
 
         QCOMPARE(KAVSyncSwitch(sync, host).stop(false), off);
@@ -565,7 +564,7 @@ private slots:
         host.diary = diary;
         host.port.answerCustom(1);
         host.port.answer(ovx::BoxButton::Yes);
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
         sync.addSyncFile(diary, Start);
 
         QVERIFY(KAVSyncSwitch(sync, host).stop(false));
@@ -593,7 +592,7 @@ private slots:
         host.port.answer(ovx::BoxButton::Ok); // choose the folder next
         host.port.answer(ovx::BoxButton::Ok); // a folder outside the cloud, please
         host.port.answer(ovx::BoxButton::Yes); // open it
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
 
         const QString diary = m_local + "/Bau.qk2";
         QCOMPARE(KAVSyncSwitch(sync, host).firstImport(cloudCopy), diary);
@@ -633,7 +632,7 @@ private slots:
         host.port.answer(ovx::BoxButton::Ok);
         host.port.answerCustom(answer);
         host.port.answer(ovx::BoxButton::No); // not opened now
-        KAVAutoSync sync(&host);
+        KAVAutoSync sync(host);
 
         QCOMPARE(KAVSyncSwitch(sync, host).firstImport(cloudCopy), QString());
 

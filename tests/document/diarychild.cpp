@@ -22,6 +22,7 @@
 //                                    (ovxtest::runUnderSizeLimit), then again with room.
 // Every box is printed to standard error and answered with its default button.
 #include "childprogram.h"
+#include "userport.h"
 #include "durablefile.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -60,7 +61,8 @@ int main(int argc, char **argv)
 
     int result = 0;
     if (mode == QLatin1String("limit") && argc > 4) {
-        KAVDocument document;
+        ovx::PrintingUserPort port;
+        KAVDocument document(port);
         bool reportFailure = true;
         const ovxtest::ChildDocument child{[&](const QString &file) { return document.open(file, reportFailure); },
                                            [&](const QString &newPath) { return document.save(newPath); },
@@ -73,7 +75,8 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("write"))
         ovx::BackgroundFlush::setBeforeFlushHook([] { ::sleep(1); });
     {
-        KAVDocument document;
+        ovx::PrintingUserPort port;
+        KAVDocument document(port);
         bool reportFailure = true;
         if (!document.open(path, reportFailure))
             return 3;

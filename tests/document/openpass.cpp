@@ -1,4 +1,5 @@
 #include "openpass.h"
+#include "recordedboxes.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
 #include "kavdocumentupgrade.h"
@@ -10,7 +11,7 @@
 namespace openpass {
 
 OpenPass::OpenPass(const QString &filePath, KAVDocumentShell *shell)
-    : doc(new KAVDocument)
+    : doc(new KAVDocument(ovxtest::installedPort()))
     , path(filePath)
 {
     doc->setShell(shell);

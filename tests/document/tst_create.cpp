@@ -39,7 +39,7 @@ class CreatedDiary
 {
 public:
     CreatedDiary()
-        : doc(new KAVDocument)
+        : doc(new KAVDocument(ovxtest::installedPort()))
     {
     }
     ~CreatedDiary()

@@ -30,7 +30,7 @@ private slots:
     // Without an open diary the operations that need one fail quietly.
     void withoutDiaryOperationsFail()
     {
-        KAVDocument doc;
+        KAVDocument doc(ovxtest::installedPort());
         doc.changes().clear();
         doc.meta().fileVersion();
         QCOMPARE(doc.meta().fileVersionText(), QString());
@@ -63,7 +63,7 @@ private slots:
 
     void freshState()
     {
-        KAVDocument doc;
+        KAVDocument doc(ovxtest::installedPort());
         QCOMPARE(doc.property("state_valid").toBool(), false);
         QCOMPARE(doc.property("state_new").toBool(), true);
         QCOMPARE(doc.property("state_saved").toBool(), false);
@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(QString, suffix);
         QFETCH(QString, pattern);
-        KAVDocument doc;
+        KAVDocument doc(ovxtest::installedPort());
         const QString first = doc.tempFiles().create(suffix);
         const QString second = doc.tempFiles().create(suffix);
         QVERIFY(first != second);
@@ -123,7 +123,7 @@ private slots:
     // Files kept by createKept and handed in by removeLater go with the document.
     void temporaryFilesGoWithTheDocument()
     {
-        auto *doc = new KAVDocument;
+        auto *doc = new KAVDocument(ovxtest::installedPort());
         const QString kept = doc->tempFiles().createKept("pdf");
         const QString plain = doc->tempFiles().create();
         const QString handed = ovxtest::freshDir() + "/viewed.pdf";
@@ -165,7 +165,7 @@ private slots:
 
     void counters()
     {
-        KAVDocument doc;
+        KAVDocument doc(ovxtest::installedPort());
         doc.images().decrementDeletionCount();
         QCOMPARE(doc.images().deletedImageCount(), 0);
         doc.images().resetDeletionCount();
@@ -196,7 +196,7 @@ private slots:
         ovxtest::clearSettings();
         QSettings().setValue("language", language);
         ovxtest::RecordedBoxes asker;
-        KAVDocument doc;
+        KAVDocument doc(ovxtest::installedPort());
         doc.showDataProtectionNotice();
         QCOMPARE(asker.asked.size(), shown ? 1 : 0);
         if (!shown)
@@ -220,7 +220,7 @@ private slots:
         ovxtest::clearSettings();
         QSettings().setValue("language", 42);
         ovxtest::RecordedBoxes asker;
-        KAVDocument doc;
+        KAVDocument doc(ovxtest::installedPort());
         asker.answer(ovx::BoxButton::Ok, false);
         doc.showDataProtectionNotice();
         QVERIFY(!QSettings().contains("Messages/dontShowDataProtectionMsg"));
@@ -236,10 +236,10 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         {
-            KAVDocument doc;
+            KAVDocument doc(ovxtest::installedPort());
             QVERIFY(!doc.connection().isValid());
             QVERIFY(doc.openDocumentConnection(diary.path()));
-            KAVDocument other;
+            KAVDocument other(ovxtest::installedPort());
             QVERIFY(!other.connection().isValid());
             QSqlDatabase db = doc.connection();
             QCOMPARE(db.connectionName(), QString("OVXDOC"));
@@ -259,7 +259,7 @@ private slots:
     {
         const QString folder = ovxtest::freshDir();
         {
-            KAVDocument doc;
+            KAVDocument doc(ovxtest::installedPort());
             QVERIFY(!doc.openDocumentConnection(folder + "/missing/diary.qk2"));
             QVERIFY(QSqlDatabase::contains("OVXDOC"));
             QVERIFY(doc.connection().lastError().isValid());

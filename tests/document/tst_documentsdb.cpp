@@ -55,7 +55,7 @@ public:
     {
         KavDocuments::Connection connection(m_path);
         QSqlDatabase &db = connection.database();
-        if (!KavDocuments::removeDocumentOfRecord(db, record.table, record.id, *ovx::UserPort::instance()))
+        if (!KavDocuments::removeDocumentOfRecord(db, record.table, record.id, ovxtest::installedPort()))
             return false;
         const int id = KAVTableIds::readIdCounter(db, "documents");
         {
@@ -80,7 +80,7 @@ public:
     {
         KavDocuments::Connection connection(m_path);
         return KavDocuments::setDocumentStatus(connection.database(), record.table, record.id,
-                                               KavDocuments::SavedDeleted, *ovx::UserPort::instance());
+                                               KavDocuments::SavedDeleted, ovxtest::installedPort());
     }
 
     // The rows in id order as "record:name:status".
@@ -120,7 +120,7 @@ int runOperation(const QString &operation, const QString &documentsPath, QWidget
 
 bool createDocumentsFile(const QString &path)
 {
-    return KavDocuments::create(path, *ovx::UserPort::instance()) == KavDocuments::Created;
+    return KavDocuments::create(path, ovxtest::installedPort()) == KavDocuments::Created;
 }
 
 // A documents database in an older layout, without the remembered ids.
@@ -174,7 +174,7 @@ private slots:
         const QString dir = ovxtest::freshDir();
         const QString diary = dir + "/Projekt.qk2";
         QVERIFY(ovxtest::writeFile(diary, "diary"));
-        KAVDocument document;
+        KAVDocument document(ovxtest::installedPort());
         QCOMPARE(document.attachments().openDocumentsDatabase(KAVAttachedDocuments::documentsPath(diary)), 0);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(filesIn(dir), QStringList({"Projekt.qk2", "Projekt.qkb"}));
@@ -203,9 +203,8 @@ private slots:
         QVERIFY(ovxtest::execSql(path, {"INSERT INTO documents (id, entry_id, documentname, status) VALUES (1, 1, 'a', 0)"}));
         const QByteArray before = ovxtest::readFile(path);
         QWidget window;
-        KAVDocument document(&window);
         ovx::WindowPort port(&window);
-        document.setUserPort(&port);
+        KAVDocument document(port, &window);
         QCOMPARE(document.attachments().openDocumentsDatabase(path), 3);
         QCOMPARE(asker.titles(), QStringList({"interner Fehler"}));
         QCOMPARE(asker.texts(), QStringList({"Datenbank-Initialisierung fehlgeschlagen."}));
@@ -247,8 +246,8 @@ private slots:
         const QString folder = subdir.isEmpty() ? dir : dir + '/' + subdir;
         const QString path = folder + "/Projekt.qkb";
         const KavDocuments::CreateResult created =
-            script.isEmpty() ? KavDocuments::create(path, *ovx::UserPort::instance())
-                             : KavDocuments::create(path, *ovx::UserPort::instance(), scripts + '/' + script);
+            script.isEmpty() ? KavDocuments::create(path, asker)
+                             : KavDocuments::create(path, asker, scripts + '/' + script);
         QCOMPARE(int(created), result);
         QCOMPARE(asker.titles(), QStringList({title}));
         if (!text.isEmpty())
@@ -334,12 +333,12 @@ private slots:
         QVERIFY(ovxtest::execSql(path, {row}));
         const QString state = "SELECT record_id || ' ' || entry_id || ' ' || orig_record_id || ' ' || orig_entry_id "
                               "FROM documents";
-        KAVDocument document;
+        KAVDocument document(ovxtest::installedPort());
         QCOMPARE(document.attachments().resetDocumentsStatus(path.left(path.size() - 4) + ".qk2"), 0);
         QCOMPARE(ovxtest::queryColumn(path, state), QStringList({"44 10 -1 -1"}));
 
         QVERIFY(ovxtest::execSql(path, {"DELETE FROM documents", row}));
-        QCOMPARE(KavDocuments::purge(path, *ovx::UserPort::instance()), 0);
+        QCOMPARE(KavDocuments::purge(path, ovxtest::installedPort()), 0);
         QCOMPARE(ovxtest::queryColumn(path, state), QStringList({"812 900 -1 -1"}));
     }
 
@@ -347,13 +346,13 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         const QString dir = ovxtest::freshDir();
-        KAVDocument document;
+        KAVDocument document(ovxtest::installedPort());
         QCOMPARE(KAVAttachedDocuments::setDocumentsStatusOfEntry(&document, 10), 0);
         QCOMPARE(KAVAttachedDocuments::purgeDocumentsDatabase(&document), KAVPurgeResult::Purged);
         QCOMPARE(document.attachments().resetDocumentsStatus(QString()), 0);
         const QString path = dir + "/Projekt.qkb";
-        QCOMPARE(KavDocuments::setStatusOfEntry(path, 10, *ovx::UserPort::instance()), 0);
-        QCOMPARE(KavDocuments::purge(path, *ovx::UserPort::instance()), 0);
+        QCOMPARE(KavDocuments::setStatusOfEntry(path, 10, asker), 0);
+        QCOMPARE(KavDocuments::purge(path, asker), 0);
         QCOMPARE(document.attachments().resetDocumentsStatus(dir + "/Projekt.qk2"), 0);
         QVERIFY(filesIn(dir).isEmpty());
         QVERIFY(asker.asked.isEmpty());
@@ -449,12 +448,12 @@ private slots:
         DocumentsFile file(path);
         QVERIFY(createDocumentsFile(path));
         QVERIFY(file.attach(Records.value("A"), "a1"));
-        QCOMPARE(KavDocuments::purge(path, *ovx::UserPort::instance()), 0);
+        QCOMPARE(KavDocuments::purge(path, ovxtest::installedPort()), 0);
         {
             KavDocuments::Connection connection(path);
             QSqlQuery begin(connection.database());
             QVERIFY(begin.exec("BEGIN EXCLUSIVE TRANSACTION"));
-            QVERIFY(KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1, *ovx::UserPort::instance()));
+            QVERIFY(KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1, ovxtest::installedPort()));
             QVERIFY(QSqlQuery(connection.database()).exec("ROLLBACK TRANSACTION"));
         }
         QCOMPARE(file.rows(), QStringList({"A:a1:0"}));

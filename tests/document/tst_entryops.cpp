@@ -91,7 +91,7 @@ KAVDocument *openDiary(ovxtest::DiaryFixture &diary)
 QString documentsOf(ovxtest::DiaryFixture &diary, const QString &rows)
 {
     const QString path = KAVAttachedDocuments::documentsPath(diary.path());
-    if (KavDocuments::create(path, *ovx::UserPort::instance()) != KavDocuments::Created ||
+    if (KavDocuments::create(path, ovxtest::installedPort()) != KavDocuments::Created ||
         !ovxtest::execSql(path, {"INSERT INTO documents (id, entry_id, documentname, status) VALUES " + rows}))
         return QString();
     return path;

@@ -1,6 +1,7 @@
 // The master-data and address-list models: set-up, the tidying of the reports when their
 // model is built, rich text, and the release of every model.
 #include "diaryfixture.h"
+#include "recordedboxes.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
@@ -39,7 +40,7 @@ class TestMasterModels : public QObject
 private slots:
     void nullBeforeSetup()
     {
-        KAVDocument doc;
+        KAVDocument doc(ovxtest::installedPort());
         for (const Accessor accessor : Accessors)
             QCOMPARE(accessor(&doc), nullptr);
     }

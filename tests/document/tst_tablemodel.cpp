@@ -194,7 +194,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, name);
         QCOMPARE(KAVSqlTableModel::kindName(kind), name);
-        KAVDocument doc;
+        KAVDocument doc(ovxtest::installedPort());
         KAVSqlTableModel model(kind, &doc, QSqlDatabase());
         QCOMPARE(model.objectName(), name);
         QCOMPARE(model.tableKind(), kind);

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(ovxtest::execSql(path, {QStringLiteral("DROP TABLE kav")}));
         ovxtest::RecordingUserPort port;
         Document d;
-        d->setUserPort(&port);
+        d->setUserPort(port);
         QVERIFY(!d.open(path));
         QVERIFY(!d.reportFailure);
         QVERIFY(!d->isValid());
@@ -70,7 +70,7 @@ private slots:
         const QByteArray before = ovxtest::readFile(path);
         ovxtest::RecordingUserPort port;
         Document d;
-        d->setUserPort(&port);
+        d->setUserPort(port);
         QVERIFY(d.open(path));
         QVERIFY(d->isSampleDocument());
         QVERIFY(port.asked.isEmpty());
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.1')")}));
         ovxtest::RecordingUserPort port;
         Document d;
-        d->setUserPort(&port);
+        d->setUserPort(port);
         QVERIFY(d.open(path));
         QVERIFY(d->upgrade().isUpgraded());
         // The notice of the extended structure came through the port too.
@@ -125,7 +125,7 @@ private slots:
         ovxtest::RecordingUserPort port;
         port.answerCustom(0);
         Document d;
-        d->setUserPort(&port);
+        d->setUserPort(port);
         QVERIFY(d.open(path));
         QCOMPARE(openContent(*d.doc), QStringLiteral("backup"));
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("/P.ERROR.qk2")));
@@ -158,7 +158,7 @@ private slots:
         const QStringList files = filesIn(dir);
         ovxtest::RecordingUserPort port;
         Document d;
-        d->setUserPort(&port);
+        d->setUserPort(port);
         QVERIFY(!d.open(path));
         QVERIFY(!d.reportFailure);
         QCOMPARE(port.asked.size(), 1);
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/Neu.udf"), "x"));
         ovxtest::RecordingUserPort port;
         Document d;
-        d->setUserPort(&port);
+        d->setUserPort(port);
         QVERIFY(d.open(path));
         QVERIFY(port.asked.isEmpty());
         QVERIFY(setOpenContent(*d.doc, "new"));

@@ -5,6 +5,7 @@
 // input closes; the test kills it before. Every box is printed to standard error and answered
 // with its default button.
 #include "childprogram.h"
+#include "userport.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavreportsynchronisation.h"
@@ -22,7 +23,8 @@ int main(int argc, char **argv)
         return 2;
     int result = 0;
     {
-        KAVDocument document;
+        ovx::PrintingUserPort port;
+        KAVDocument document(port);
         bool reportFailure = true;
         if (!document.open(QString::fromLocal8Bit(argv[2]), reportFailure))
             return 3;

@@ -8,6 +8,7 @@
 #include "childprogram.h"
 #include "filelock.h"
 #include "kavautosync.h"
+#include "userport.h"
 
 #include <QApplication>
 
@@ -51,7 +52,8 @@ int main(int argc, char **argv)
         }
     };
     KAVAutoSync::setCopyHooks(hooks);
-    KAVAutoSync sync(nullptr);
+    ovx::PrintingUserPort port;
+    KAVAutoSync sync(port);
     // The exit code: 0 copied, else the failure's place in its result.
     int result = 0;
     if (up)

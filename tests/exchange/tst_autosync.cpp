@@ -167,7 +167,7 @@ private slots:
         writeFile(local, "L", S.addSecs(localOffset));
         writeFile(cloud, "C", S.addSecs(cloudOffset));
         ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(asker);
         sync.addSyncFile(local, S);
         QCOMPARE(sync.syncOneFile(local, m_cloud), code);
         QCOMPARE(readFile(local), localAfter);
@@ -195,7 +195,7 @@ private slots:
         writeFile(local, "L", S.addMSecs(200));
         writeFile(m_cloud + "/Bau.qk2", "C", S.addMSecs(900));
         ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(asker);
         sync.addSyncFile(local, S);
         QCOMPARE(sync.syncOneFile(local, m_cloud), KAVSyncResult::InSync);
         QVERIFY(!sync.needsSync(local, m_cloud));
@@ -226,7 +226,7 @@ private slots:
             writeFile(m_cloud + "/Bau.qk2", "C", S);
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(1); // "Cloud-Datei behalten"
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(asker);
         sync.addSyncFile(path, stored ? S : QDateTime());
         QCOMPARE(sync.syncOneFile(path, m_cloud), code);
         QCOMPARE(asker.asked.size(), 1);
@@ -238,7 +238,7 @@ private slots:
         writeFile(m_cloud + "/Bau.qk2", "C", S);
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(0); // "Cloud-Datei löschen"
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(asker);
         sync.addSyncFile(m_local + "/Bau.qk2", S);
         QCOMPARE(sync.syncOneFile(m_local + "/Bau.qk2", m_cloud), KAVSyncResult::LocalFileMissing);
         QVERIFY(!QFileInfo::exists(m_cloud + "/Bau.qk2"));
@@ -251,7 +251,7 @@ private slots:
         // A cloud "copy" that cannot be read: its backup fails.
         QVERIFY(QDir().mkpath(m_cloud + "/Bau.qk2"));
         ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(asker);
         sync.addSyncFile(local, S.addSecs(-60));
         QCOMPARE(sync.syncFile(local, m_cloud), KAVSyncResult::ConflictFailed);
         QCOMPARE(sync.syncOneFile(local, m_cloud), KAVSyncResult::ConflictFailed);
@@ -263,7 +263,7 @@ private slots:
 
     void cloudBackupNames()
     {
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         QStringList names;
         for (int i = 0; i < 11; ++i) {
             const QString name = sync.cloudBackupName(m_local, "Bau.qk2");
@@ -299,7 +299,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             writeFile(OvxDocFiles::backupPath(local, i), QByteArray::number(i), S);
         writeFile(m_cloud + "/Bau.qk2", "C", S.addSecs(5));
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         QString backup;
         QCOMPARE(sync.copyCloudFileToLocal(m_cloud + "/Bau.qk2", local, true, &backup), KAVCopyDownResult::Copied);
         QCOMPARE(readFile(local), QByteArray("C"));
@@ -321,7 +321,7 @@ private slots:
         const QString local = m_local + "/Bau.qk2";
         writeFile(local, QByteArray(3 << 20, 'x'), S.addMSecs(370));
         writeFile(m_cloud + "/Bau.qk2", "old", S);
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), KAVCopyUpResult::Copied);
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), readFile(local));
         QCOMPARE(modified(m_cloud + "/Bau.qk2"), modified(local));
@@ -339,7 +339,7 @@ private slots:
         hooks.beforeRename = [](const QString &) { return EBUSY; };
         KAVAutoSync::setCopyHooks(hooks);
         ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(asker);
         // Cancel is pressed once the progress box is shown, however long that takes.
         bool seen = false;
         QTimer watch;
@@ -395,7 +395,7 @@ private slots:
         });
         watch.start(5);
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         const KAVCopyUpResult result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
         KAVAutoSync::setCopyHooks({});
         KAVAutoSync::setCopyRetries(200, 300);
@@ -426,7 +426,7 @@ private slots:
         // The local "file" cannot be read.
         QVERIFY(QDir().mkpath(local));
         ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(asker);
         QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), KAVCopyUpResult::Failed);
         KAVAutoSync::setCopyRetries(200, 300);
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
@@ -447,7 +447,7 @@ private slots:
 
     void emptySettingsLoadEmptyLists()
     {
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         QVERIFY(sync.syncFiles().isEmpty());
         QVERIFY(sync.manualSyncFiles().isEmpty());
     }
@@ -459,7 +459,7 @@ private slots:
             QSettings settings;
             settings.setValue("manualSynch/mailSubject", "kept");
         }
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         QVERIFY(sync.switchToManualSync(dir + "/A.qk2"));
         QVERIFY(sync.switchToManualSync(dir + "/B.qk2"));
         sync.addSyncFile(dir + "/B.qk2", S);
@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(settings.value("manualSynch/syncFiles/size").toInt(), 1);
         QCOMPARE(settings.value("manualSynch/syncFiles/1/filePath").toString(), dir + "/A.qk2");
         QCOMPARE(settings.value("manualSynch/mailSubject").toString(), QString("kept"));
-        KAVAutoSync again(nullptr);
+        KAVAutoSync again(ovxtest::installedPort());
         QCOMPARE(again.syncFiles(), (QStringList{dir + "/C.qk2", dir + "/B.qk2"}));
         QCOMPARE(again.lastSyncTime(dir + "/B.qk2"), S);
         QCOMPARE(again.manualSyncFiles(), QStringList{dir + "/A.qk2"});
@@ -482,7 +482,7 @@ private slots:
     {
         const QString dir = ovxtest::freshDir("relative");
         QDir::setCurrent(dir);
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         sync.addSyncFile(dir + "/A.qk2", S);
         sync.addSyncFile(dir + "/a.qk2", S);
         QVERIFY(sync.isSyncFile("A.qk2"));
@@ -497,12 +497,12 @@ private slots:
     {
         const QString dir = ovxtest::freshDir("manual");
         writeFile(dir + "/kept.qk2", "k", S);
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         for (const char *name : {"gone1.qk2", "gone2.qk2", "kept.qk2"})
             sync.switchToManualSync(dir + "/" + name);
         sync.removeMissingManualSyncFiles();
         QCOMPARE(sync.manualSyncFiles(), QStringList{dir + "/kept.qk2"});
-        QCOMPARE(KAVAutoSync(nullptr).manualSyncFiles(), QStringList{dir + "/kept.qk2"});
+        QCOMPARE(KAVAutoSync(ovxtest::installedPort()).manualSyncFiles(), QStringList{dir + "/kept.qk2"});
     }
 
     void movesCarryTheSynchronisedDiariesOnly()
@@ -510,7 +510,7 @@ private slots:
         const QString from = ovxtest::freshDir("old-cloud");
         const QString to = ovxtest::freshDir("new-cloud");
         const QString local = ovxtest::freshDir("move-local");
-        KAVAutoSync sync(nullptr);
+        KAVAutoSync sync(ovxtest::installedPort());
         sync.addSyncFile(local + "/Bau.qk2", S);
         sync.addSyncFile(local + "/Neu.qk2", S);
         for (const char *name : {"Bau.qk2", "Bau.qkm", "Bau.2024-05-06T10-00-00.qkz", "Other.qk2", "Other.qkm",
@@ -683,7 +683,7 @@ private slots:
         writeFile(dir + "/Same.qk2", "local", S);
         writeFile(cloud + "/Same.qk2", "cloud", S);
         {
-            KAVAutoSync lists(nullptr);
+            KAVAutoSync lists(ovxtest::installedPort());
             for (const char *name : {"Up.qk2", "Down.qk2", "Same.qk2"})
                 lists.addSyncFile(dir + "/" + name, S);
         }
@@ -707,7 +707,7 @@ private slots:
         writeFile(cloud + "/A.qk2", "cloud", S);
         writeFile(cloud + "/B.qk2", "cloud", S);
         {
-            KAVAutoSync lists(nullptr);
+            KAVAutoSync lists(ovxtest::installedPort());
             for (const char *name : {"A.qk2", "B.qk2", "C.qk2"})
                 lists.addSyncFile(dir + "/" + name, S);
         }
@@ -740,7 +740,7 @@ private slots:
         const QString dir = ovxtest::freshDir("away");
         writeFile(dir + "/Bau.qk2", "local", S.addSecs(30));
         {
-            KAVAutoSync lists(nullptr);
+            KAVAutoSync lists(ovxtest::installedPort());
             lists.addSyncFile(dir + "/Bau.qk2", S);
         }
         QVERIFY(QDir(cloud).removeRecursively());
@@ -1194,7 +1194,7 @@ private slots:
         setModified(path, S);
         setModified(cloudCopy, S);
         {
-            KAVAutoSync lists(nullptr);
+            KAVAutoSync lists(ovxtest::installedPort());
             lists.addSyncFile(path, S);
         }
         RealWindow real;
@@ -1276,7 +1276,7 @@ private slots:
         }
         writeFile(cloud + "/Bau.qk2", "old", S);
         {
-            KAVAutoSync lists(nullptr);
+            KAVAutoSync lists(ovxtest::installedPort());
             lists.addSyncFile(dir + "/Bau.qk2", S);
         }
         bool waited = false;
@@ -1342,7 +1342,7 @@ private slots:
             QVERIFY2(QFileInfo(cloud + "/" + name).size() < size, qPrintable(name));
 
         {
-            KAVAutoSync lists(nullptr);
+            KAVAutoSync lists(ovxtest::installedPort());
             lists.addSyncFile(local, S);
         }
         ovxtest::RealBoxes boxes({});
@@ -1384,7 +1384,7 @@ private slots:
         holder.noteGroup();
         QVERIFY(ovxtest::waitForLine(holder, "locked"));
         {
-            KAVAutoSync lists(nullptr);
+            KAVAutoSync lists(ovxtest::installedPort());
             lists.addSyncFile(dir + "/Bau.qk2", S);
         }
         ovxtest::RealBoxes boxes({});
@@ -1413,7 +1413,7 @@ private slots:
         QVERIFY(QFile::copy(path, OvxDocFiles::workingCopyPath(path)));
         QVERIFY(OvxDocFiles::writeLockFile(OvxDocFiles::lockFilePath(path)));
         {
-            KAVAutoSync lists(nullptr);
+            KAVAutoSync lists(ovxtest::installedPort());
             lists.addSyncFile(path, S);
         }
         const QByteArray localBefore = readFile(path);

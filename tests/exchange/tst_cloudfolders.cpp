@@ -111,7 +111,7 @@ private slots:
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
         QSettings().setValue("syncCloud/activeCloud", 1);
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         QString path;
         QVERIFY(folders.dropboxHostDbPath(path));
         QCOMPARE(path, dropbox.local + "/host.db");
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(info.open(QIODevice::WriteOnly));
         info.write(QByteArray("{\"personal\": {\"path\": \"") + dropbox.root.toUtf8() + "\", \"host\": 1}}");
         info.close();
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(ovxtest::installedPort());
         QString root;
         QCOMPARE(folders.dropboxRootFolder(root), KAVCloudFolders::RootFolder::Found);
         QCOMPARE(root, dropbox.root);
@@ -170,7 +170,7 @@ private slots:
         }
         ovxtest::RecordingOpener opener;
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         QString folder;
         QCOMPARE(folders.ensureAppFolder(1, folder, true), code);
         QVERIFY(asker.asked.isEmpty());
@@ -189,7 +189,7 @@ private slots:
     void noCloudChosen()
     {
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         QVERIFY(folders.cloudFolder(true).isEmpty());
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(folders.cloudFolder(false).isEmpty());
@@ -208,7 +208,7 @@ private slots:
         ovxtest::RecordedBoxes asker;
         int dialogs = 0;
         ovx::setDialogRunner([&](QDialog *) { return ++dialogs, int(QDialog::Rejected); });
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         QVERIFY(folders.cloudFolder(true).isEmpty());
         ovx::setDialogRunner({});
         QCOMPARE(dialogs, 0);
@@ -244,7 +244,7 @@ private slots:
         settings.setValue("syncCloud/activeCloud", 2);
         settings.setValue("syncCloud/activeDriveAccountFolder", base + "/user_1");
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         QCOMPARE(folders.cloudFolder(false), root + "/Apps/Tarvelo");
         QVERIFY(QFileInfo(root + "/Apps/Tarvelo").isDir());
         QVERIFY(!QSqlDatabase::contains("GOOGLE_DRIVE"));
@@ -267,7 +267,7 @@ private slots:
         QSettings settings;
         settings.setValue("syncCloud/activeCloud", 2);
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         QString root;
         QCOMPARE(folders.driveRootFolder(root, false), KAVCloudFolders::RootFolder::NoConfiguration);
         QVERIFY(asker.asked.isEmpty());
@@ -308,7 +308,7 @@ private slots:
         writeDriveAccount(m_drive + "/user_c", QString(), m_drive + "/root-a");
         writeDriveAccount(m_drive + "/user_d", "d@example.org", "Google Drive");
         writeDriveAccount(m_drive + "/other", "o@example.org", m_drive + "/root-a");
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(ovxtest::installedPort());
         KAVCloudSelectDialog dialog(&folders);
         QStringList labels;
         for (QRadioButton *button : dialog.driveButtons())
@@ -319,7 +319,7 @@ private slots:
     void emptyChoiceIsRefused()
     {
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         KAVCloudSelectDialog dialog(&folders);
         QCOMPARE(dialog.driveButtons().size(), 1);
         QCOMPARE(dialog.driveButtons().first()->text(), QString("Google Drive"));
@@ -334,7 +334,7 @@ private slots:
         writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         KAVCloudSelectDialog dialog(&folders);
         dialog.dropboxButton()->setChecked(true);
         dialog.accept();
@@ -358,7 +358,7 @@ private slots:
         settings.setValue("syncCloud/activeDriveAccountFolder", m_drive + "/user_1");
         settings.setValue("syncCloud/activeDriveAccountEmail", "elke@example.org");
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         QStringList moves;
         {
             KAVCloudSelectDialog dialog(&folders);
@@ -395,7 +395,7 @@ private slots:
         settings.setValue("syncCloud/activeCloud", 2);
         settings.setValue("syncCloud/activeDriveAccountFolder", m_drive + "/user_1");
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         KAVCloudSelectDialog dialog(&folders);
         dialog.accept();
         QVERIFY(asker.asked.isEmpty());
@@ -405,7 +405,7 @@ private slots:
     void driveWithoutAccounts()
     {
         ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         KAVCloudSelectDialog dialog(&folders);
         dialog.driveButtons().first()->setChecked(true);
         dialog.accept();
@@ -464,7 +464,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         enterCode("  abc+def  ");
         KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        KAVDropboxAuthorization authorization(m_codeDialog, ovxtest::installedPort());
         QCOMPARE(authorization.authorize(&dropbox), AuthResult::Authorized);
         QCOMPARE(dropbox.token(), QString("sl.geheim"));
 
@@ -519,7 +519,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         enterCode("falsch");
         KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        KAVDropboxAuthorization authorization(m_codeDialog, ovxtest::installedPort());
         QCOMPARE(authorization.authorize(&dropbox), result);
         QCOMPARE(dropbox.error(), error);
         QVERIFY(dropbox.token().isEmpty());
@@ -534,7 +534,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         enterCode("abc");
         KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        KAVDropboxAuthorization authorization(m_codeDialog, ovxtest::installedPort());
         QCOMPARE(authorization.authorize(&dropbox), AuthResult::Failed);
         QCOMPARE(dropbox.error(), 1);
         QVERIFY(dropbox.token().isEmpty());
@@ -551,7 +551,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         enterCode("abc");
         KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        KAVDropboxAuthorization authorization(m_codeDialog, ovxtest::installedPort());
         QCOMPARE(authorization.authorize(&dropbox), AuthResult::Failed);
         QCOMPARE(dropbox.error(), 1);
         QVERIFY(dropbox.errorString().startsWith(QString::number(int(QNetworkReply::InsecureRedirectError))));
@@ -585,7 +585,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::RecordedBoxes asker;
         enterCode("abc");
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         folders.setAuthorizer(&m_codeDialog);
         QVERIFY(!folders.authorizeDropbox(dropbox.root));
         QCOMPARE(server.requestCount(), 1);
@@ -616,7 +616,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovx::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
         KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        KAVDropboxAuthorization authorization(m_codeDialog, ovxtest::installedPort());
         QCOMPARE(authorization.authorize(&dropbox), AuthResult::Cancelled);
         QCOMPARE(server.requestCount(), 0);
         // Cancel in the progress dialog of the wait.
@@ -640,7 +640,7 @@ private slots:
         enterCode("abc");
         KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
         dropbox.setTimeout(1000);
-        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        KAVDropboxAuthorization authorization(m_codeDialog, ovxtest::installedPort());
         QCOMPARE(authorization.authorize(&dropbox), AuthResult::Failed);
         QCOMPARE(dropbox.error(), 1);
     }
@@ -658,7 +658,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::RecordedBoxes asker;
         enterCode("abc");
-        KAVCloudFolders folders(nullptr);
+        KAVCloudFolders folders(asker);
         folders.setAuthorizer(&m_codeDialog);
         folders.setAppFolderPolls(4, 100);
         // Never comes: the warning after the last try.

@@ -55,7 +55,6 @@ struct Cloud {
         settings.setValue("syncCloud/dropboxWebHost", "web.example");
         settings.setValue("syncCloud/activeCloud", 1);
         folders.load();
-        folders.setUserPort(&port);
         folders.setAuthorizer(&authorizer);
     }
     QString appFolder() const { return dropbox.root + "/Apps/Tarvelo"; }
@@ -71,7 +70,7 @@ struct Cloud {
     ovxtest::RecordingOpener opener;
     ovxtest::RecordingUserPort port;
     FakeAuthorizer authorizer{opener};
-    KAVCloudFolders folders;
+    KAVCloudFolders folders{port};
 };
 } // namespace
 
@@ -269,8 +268,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::RecordingUserPort port;
         FakeAuthorizer authorizer(opener);
-        KAVCloudFolders folders;
-        folders.setUserPort(&port);
+        KAVCloudFolders folders(port);
         folders.setAuthorizer(&authorizer);
         QVERIFY(folders.cloudFolder(true).isEmpty());
         QVERIFY(port.asked.isEmpty());

@@ -257,7 +257,7 @@ private slots:
         addCloudList(cloud, "German/Baustoffe/Baustoff", {"Stahl", "Holz", "Beton", "holz"});
         writeCloudFile(m_cloud, cloud);
         ovxtest::RecordedBoxes asker;
-        KAVCompleterSync sync(*ovx::UserPort::instance());
+        KAVCompleterSync sync(asker);
         QVERIFY(sync.mergeCloudFile(m_cloud));
         QVERIFY(sync.listsChanged());
         QCOMPARE(localList(German, "Baustoffe/Baustoff"), (QStringList{"Beton", "Stahl", "Holz", "holz"}));
@@ -284,7 +284,7 @@ private slots:
         QSettings::SettingsMap cloud;
         addCloudList(cloud, "German/Baustoffe/Baustoff", {"Stahl"});
         writeCloudFile(m_cloud, cloud);
-        KAVCompleterSync sync(*ovx::UserPort::instance());
+        KAVCompleterSync sync(ovxtest::installedPort());
         QVERIFY(sync.mergeCloudFile(m_cloud));
         QVERIFY(!sync.listsChanged());
         QCOMPARE(QSettings().value(German + "/Baustoffe/Baustoff/values/size").toInt(), 3);
@@ -304,7 +304,7 @@ private slots:
         cloud.insert("Spanish/Materiales/tableID", "11");
         addCloudList(cloud, "Klingon/Liste", {"nicht"});
         writeCloudFile(m_cloud, cloud);
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).mergeCloudFile(m_cloud));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).mergeCloudFile(m_cloud));
         QSettings settings;
         QCOMPARE(settings.value(German + "/Baustoffe/Baustoff/enabled").toBool(), false);
         QCOMPARE(settings.value(German + "/Baustoffe/Baustoff/regIdx").toInt(), 5);
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(m_cloud + "/Completer.xml", whole.left(whole.size() - 40)));
         const QMap<QString, QString> before = localLists();
         ovxtest::RecordedBoxes asker;
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).mergeCloudFile(m_cloud));
+        QVERIFY(!KAVCompleterSync(asker).mergeCloudFile(m_cloud));
         QCOMPARE(asker.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
         QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
         const QString text = asker.texts().first();
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(!KAVCompleterSync::lastSyncTime().isValid());
         // The decision stops there and writes nothing back.
         asker.asked.clear();
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).synchronise(m_cloud));
+        QVERIFY(!KAVCompleterSync(asker).synchronise(m_cloud));
         QCOMPARE(ovxtest::readFile(m_cloud + "/Completer.xml"), whole.left(whole.size() - 40));
         QCOMPARE(localLists(), before);
     }
@@ -350,7 +350,7 @@ private slots:
         setLocalList(German, "Baustoffe/Baustoff", {"Beton", "Stahl"});
         setLocalList("completer_31", "Materials/Material", {"Timber"});
         setLocalList("completer_99", "Fremd/Liste", {"nicht"});
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).writeCloudFile(m_cloud));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).writeCloudFile(m_cloud));
         // Nothing but the file itself ever lies in the cloud folder.
         QCOMPARE(ovxtest::filesIn(m_cloud), QStringList{"Completer.xml"});
         const QSettings::SettingsMap cloud = readCloudFile(m_cloud);
@@ -362,7 +362,7 @@ private slots:
 
         // No local lists: only the root element; the old file is replaced.
         ovxtest::clearSettings();
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).writeCloudFile(m_cloud));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).writeCloudFile(m_cloud));
         QVERIFY(readCloudFile(m_cloud).isEmpty());
         QVERIFY(ovxtest::readFile(m_cloud + "/Completer.xml").contains("<Settings/>"));
     }
@@ -374,10 +374,10 @@ private slots:
         for (const QString &list : lists)
             setLocalList(German, list, {"Beton", "Stahl & <Holz>"});
         const QMap<QString, QString> before = localLists();
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).writeCloudFile(m_cloud));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).writeCloudFile(m_cloud));
         ovxtest::clearSettings();
         setLocalList(German, "Andere/Liste", {"x"});
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).mergeCloudFile(m_cloud));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).mergeCloudFile(m_cloud));
         QMap<QString, QString> after = localLists();
         for (const QString &key : before.keys())
             QCOMPARE(after.value(key), before.value(key));
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(notAFolder, "x"));
         setLocalList(German, "Baustoffe/Baustoff", {"Beton"});
         ovxtest::RecordedBoxes asker;
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).writeCloudFile(notAFolder));
+        QVERIFY(!KAVCompleterSync(asker).writeCloudFile(notAFolder));
         QCOMPARE(asker.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
         QVERIFY(asker.texts().first().contains("konnte nicht geschrieben werden."));
         QVERIFY(!KAVCompleterSync::lastSyncTime().isValid());
@@ -399,24 +399,24 @@ private slots:
     void createAndRemove()
     {
         setLocalList(German, "Baustoffe/Baustoff", {"Beton"});
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).createCloudFile(QString()));
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).createCloudFile(m_cloud));
+        QVERIFY(!KAVCompleterSync(ovxtest::installedPort()).createCloudFile(QString()));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).createCloudFile(m_cloud));
         const QByteArray first = ovxtest::readFile(m_cloud + "/Completer.xml");
         setLocalList(German, "Baustoffe/Baustoff", {"Beton", "Stahl"});
         // An existing file stays as it is.
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).createCloudFile(m_cloud));
+        QVERIFY(!KAVCompleterSync(ovxtest::installedPort()).createCloudFile(m_cloud));
         QCOMPARE(ovxtest::readFile(m_cloud + "/Completer.xml"), first);
 
         QVERIFY(QSettings().contains("syncCompleter/lastSyncCompleter"));
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).removeCloudFile(m_cloud));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).removeCloudFile(m_cloud));
         QVERIFY(!QFile::exists(m_cloud + "/Completer.xml"));
         QVERIFY(!QSettings().contains("syncCompleter/lastSyncCompleter"));
         // Nothing to delete: false, and a stored time stays.
         KAVCompleterSync::storeLastSyncTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).removeCloudFile(m_cloud));
+        QVERIFY(!KAVCompleterSync(ovxtest::installedPort()).removeCloudFile(m_cloud));
         QVERIFY(QSettings().contains("syncCompleter/lastSyncCompleter"));
         // The next document writes a fresh file.
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).createCloudFile(m_cloud));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).createCloudFile(m_cloud));
         QCOMPARE(readCloudFile(m_cloud).value("German/Baustoffe/Baustoff/values/size").toInt(), 2);
     }
 
@@ -455,7 +455,7 @@ private slots:
         setCompleterTextsChanged(changedHere);
         const QByteArray before = ovxtest::readFile(path);
         ovxtest::RecordedBoxes asker;
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).synchronise(m_cloud));
+        QVERIFY(KAVCompleterSync(asker).synchronise(m_cloud));
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(localList(German, "Baustoffe/Baustoff").contains("Holz"), merged);
         QCOMPARE(ovxtest::readFile(path) != before, written);
@@ -475,10 +475,10 @@ private slots:
     void noFolderNoMessage()
     {
         ovxtest::RecordedBoxes asker;
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).synchronise(QString()));
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).mergeCloudFile(QString()));
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).writeCloudFile(QString()));
-        QVERIFY(!KAVCompleterSync(*ovx::UserPort::instance()).removeCloudFile(QString()));
+        QVERIFY(!KAVCompleterSync(asker).synchronise(QString()));
+        QVERIFY(!KAVCompleterSync(asker).mergeCloudFile(QString()));
+        QVERIFY(!KAVCompleterSync(asker).writeCloudFile(QString()));
+        QVERIFY(!KAVCompleterSync(asker).removeCloudFile(QString()));
         QVERIFY(asker.asked.isEmpty());
     }
 
@@ -493,7 +493,7 @@ private slots:
         QSettings::SettingsMap map;
         addCloudList(map, "German/Baustoffe/Baustoff", cloud);
         writeCloudFile(m_cloud, map);
-        QVERIFY(KAVCompleterSync(*ovx::UserPort::instance()).mergeCloudFile(m_cloud));
+        QVERIFY(KAVCompleterSync(ovxtest::installedPort()).mergeCloudFile(m_cloud));
         const QStringList merged = localList(German, "Baustoffe/Baustoff");
         QCOMPARE(merged.size(), 7500);
         QCOMPARE(merged.last(), QString("Wort 7499"));

@@ -84,6 +84,8 @@ public:
     }
     QString askSaveFileName(const QString &, const QString &, const QString &,
                             ovx::FolderPurpose) override { return QString(); }
+    // The engine's boxes go to the port the test installed.
+    ovx::UserPort &userPort() override { return ovxtest::installedPort(); }
     // The desktop's export dialog, answered by the test's chooser.
     QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter) override
     {

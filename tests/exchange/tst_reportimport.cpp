@@ -69,6 +69,8 @@ public:
     }
     QString askSaveFileName(const QString &, const QString &, const QString &,
                             ovx::FolderPurpose) override { return saveName; }
+    // The engine's boxes go to the port the test installed.
+    ovx::UserPort &userPort() override { return ovxtest::installedPort(); }
 
     ovx::SaveResult saveResult = ovx::SaveResult::Saved;
     KAVDocument *document = nullptr;
@@ -836,7 +838,7 @@ private slots:
         diary.fixture.insert("entry_constructionmaterial", {{"id", 60}, {"entry_id", 40}, {"document", "plan.pdf"}, {"pos", 1}});
         diary.fixture.insert("entry_scheduleddelivery", {{"id", 61}, {"entry_id", 40}, {"document", "alt.pdf"}, {"pos", 1}});
         const QString documents = KavDocuments::documentsPath(diary.path);
-        QCOMPARE(int(KavDocuments::create(documents, *ovx::UserPort::instance())), int(KavDocuments::Created));
+        QCOMPARE(int(KavDocuments::create(documents, ovxtest::installedPort())), int(KavDocuments::Created));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "docs-fixture");
             db.setDatabaseName(documents);

@@ -213,7 +213,7 @@ private slots:
 
     void firstBackupMakesTheFolder()
     {
-        KAVDocument document;
+        KAVDocument document(ovxtest::installedPort());
         QVERIFY(document.backups().backupSettings());
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{"OVX-Settings.01.sxf"});
         QCOMPARE(linesOf(KAVDocumentBackups::settingsBackupPath(1)).first(), QStringLiteral("$KAV$TOK_ExportCompanylistSettings"));
@@ -221,7 +221,7 @@ private slots:
 
     void twelveRotate()
     {
-        KAVDocument document;
+        KAVDocument document(ovxtest::installedPort());
         for (int save = 1; save <= 13; ++save) {
             QSettings().setValue(KavKeys::FileSize, save);
             QVERIFY(document.backups().backupSettings());
@@ -237,7 +237,7 @@ private slots:
 
     void withoutWriterNothingRotates()
     {
-        KAVDocument document;
+        KAVDocument document(ovxtest::installedPort());
         QVERIFY(document.backups().backupSettings());
         KAVDocumentBackups::setSettingsFileWriter(nullptr);
         QVERIFY(!document.backups().backupSettings());
@@ -248,7 +248,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         QVERIFY(ovxtest::writeFile(folder(), "in the way"));
-        KAVDocument document;
+        KAVDocument document(ovxtest::installedPort());
         QVERIFY(!document.backups().backupSettings());
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht "
@@ -307,7 +307,7 @@ private slots:
         ovxtest::clearSettings();
         kavSetCompanyColumnWidthsChanged(false);
         ovxtest::RecordedBoxes asker;
-        QVERIFY(loadSettingsExchangeFile(path, true, *ovx::UserPort::instance()));
+        QVERIFY(loadSettingsExchangeFile(path, true, asker));
         QCOMPARE(asker.texts(), QStringList());
         QSettings settings;
         QCOMPARE(settings.value("exportoptions_companylist").toString(), QString("1;0;1"));
@@ -345,7 +345,7 @@ private slots:
         file.replace("\n", "\r\n");
         QVERIFY(ovxtest::writeFile(path, file));
         QSettings().setValue("MangelPrintDialog/Firms", QStringList{"alt"});
-        QVERIFY(loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
+        QVERIFY(loadSettingsExchangeFile(path, false, ovxtest::installedPort()));
         QSettings settings;
         QCOMPARE(settings.value("MangelPrintDialog/Firms").toStringList(), QStringList());
         QCOMPARE(settings.value(KavKeys::ImageSize).toInt(), 1500);
@@ -370,7 +370,7 @@ private slots:
         const QString path = ovxtest::freshDir() + "/short.sxf";
         QVERIFY(ovxtest::writeFile(path, content));
         ovxtest::RecordedBoxes asker;
-        QVERIFY(!loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
+        QVERIFY(!loadSettingsExchangeFile(path, false, asker));
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.texts(), QStringList{QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(missingLine)});
         // Nothing of a file that fails is stored, not even what came before the failure.
@@ -385,8 +385,8 @@ private slots:
         QVERIFY(ovxtest::writeFile(dir + "/empty.sxf", ""));
         QVERIFY(ovxtest::writeFile(dir + "/none.sxf", "irgendwas\n42\n"));
         ovxtest::RecordedBoxes asker;
-        QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false, *ovx::UserPort::instance()));
-        QVERIFY(!loadSettingsExchangeFile(dir + "/none.sxf", false, *ovx::UserPort::instance()));
+        QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false, asker));
+        QVERIFY(!loadSettingsExchangeFile(dir + "/none.sxf", false, asker));
         QCOMPARE(asker.texts(), QStringList({"Die Einstellungen wurden nicht geladen: die Datei ist leer.",
                                              "Die Einstellungen wurden nicht geladen: der Abschnitt "
                                              "„$KAV$TOK_ExportCompanylistSettings“ fehlt, die Datei endet nach "
@@ -441,7 +441,7 @@ private slots:
             settings.setValue("completer_36/W/values/size", 1);
         }
         setCompleterTextsChanged(false);
-        QVERIFY(loadSettingsExchangeFile(path, restore, *ovx::UserPort::instance()));
+        QVERIFY(loadSettingsExchangeFile(path, restore, ovxtest::installedPort()));
         QSettings settings;
         settings.beginGroup("completer_42/T");
         QCOMPARE(readCompleterValues(settings), words);
@@ -474,7 +474,7 @@ private slots:
         group += "$KAV$GroupEnd\n";
         const QString path = ovxtest::freshDir() + "/texts.sxf";
         QVERIFY(ovxtest::writeFile(path, completeFile(group, {})));
-        QVERIFY(loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
+        QVERIFY(loadSettingsExchangeFile(path, false, ovxtest::installedPort()));
         QSettings settings;
         settings.beginGroup("printTexts_42");
         QCOMPARE(settings.value("version").toInt(), 4);
@@ -492,7 +492,7 @@ private slots:
                                                       "MailServer/Password\nQString\nboese\n$KAV$StringEnd\n"
                                                       "completer_7/T/enabled\nbool\ntrue\n")));
         ovxtest::RecordedBoxes asker;
-        QVERIFY(loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
+        QVERIFY(loadSettingsExchangeFile(path, false, asker));
         QCOMPARE(asker.texts(), QStringList());
         const QStringList keys = QSettings().allKeys();
         QVERIFY(!keys.isEmpty());
@@ -552,7 +552,7 @@ private slots:
     {
         ovxtest::RecordedBoxes asker;
         const QString path = ovxtest::freshDir() + "/missing.sxf";
-        QVERIFY(!loadSettingsExchangeFile(path, false, *ovx::UserPort::instance()));
+        QVERIFY(!loadSettingsExchangeFile(path, false, asker));
         QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 konnte nicht geöffnet werden.").arg(path)});
     }
 

@@ -144,7 +144,7 @@ private slots:
         KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Company);
         fill(dialog, "Bau AG", "", "");
         clickOk(dialog);
-        KAVDocument document;
+        KAVDocument document(ovxtest::installedPort());
         document.showDataProtectionNotice();
         QCOMPARE(asker.asked.size(), 2);
     }

@@ -14,6 +14,8 @@
 #include "photofixture.h"
 #include "recordedboxes.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -285,9 +287,8 @@ private slots:
         const int before = f.count("SELECT COUNT(*) FROM entry_photo");
         answerFiles(files);
 
-        ovx::MessageBoxPort real;
-        ovx::UserPort *previous = ovx::UserPort::instance();
-        ovx::UserPort::setInstance(&real);
+        std::optional<ovxtest::DesktopBoxes> real;
+        real.emplace();
         struct Told {
             QString title;
             QString text;
@@ -336,7 +337,7 @@ private slots:
         ::setrlimit(RLIMIT_FSIZE, &limitBefore);
         std::signal(SIGXFSZ, previousSignal);
         answering.stop();
-        ovx::UserPort::setInstance(previous);
+        real.reset();
 
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.first().title, QStringLiteral("Bilder Import"));

@@ -36,7 +36,7 @@ int main(int argc, char **argv)
 
     int result = 0;
     {
-        KAVDocument document;
+        KAVDocument document(answers);
         if (!document.openDocumentConnection(diary))
             return 3;
         document.models().setupMasterModels();

@@ -18,6 +18,8 @@
 #include "languagefixture.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
+
+#include <optional>
 #include "scriptfolder.h"
 
 #include <QAction>
@@ -251,9 +253,8 @@ private slots:
         widget->searchButton()->click();
         QCOMPARE(widget->resultTree()->topLevelItemCount(), 1);
 
-        ovx::UserPort *before = ovx::UserPort::instance();
-        ovx::MessageBoxPort boxes;
-        ovx::UserPort::setInstance(&boxes);
+        std::optional<ovxtest::DesktopBoxes> boxes;
+        boxes.emplace();
         QStringList shown;
         QWidget *boxParent = nullptr;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -272,7 +273,7 @@ private slots:
         closer.start(20);
         emit widget->resultTree()->itemDoubleClicked(widget->resultTree()->topLevelItem(0), 0);
         closer.stop();
-        ovx::UserPort::setInstance(before);
+        boxes.reset();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().startsWith(QString("Fehler|Fehler in Datei %1 Zeile 2!\n\nNachricht:\nReferenceError:")
                                               .arg(scripts.path("print-entries.js"))),

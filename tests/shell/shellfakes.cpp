@@ -99,8 +99,8 @@ KAVCopyUpResult FakeCloudSync::copyLocalFileToCloud(const QString &localPath, co
 KAVCopyDownResult FakeCloudSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backup)
 {
     calls << QStringLiteral("copyDown:") + cloudPath + QStringLiteral("->") + localPath;
-    if (auto *asker = dynamic_cast<ovxtest::RecordedBoxes *>(ovx::UserPort::instance()))
-        boxesAtCopyDown = asker->asked.size();
+    if (boxes)
+        boxesAtCopyDown = boxes->asked.size();
     *backup = copyDownResult == KAVCopyDownResult::Copied ? copyDownBackup : QString();
     return copyDownResult;
 }

@@ -5,6 +5,7 @@
 #include "kavdocumentcontroller.h"
 #include "kavdocumentlifecycle.h"
 #include "ovxdocumentchanges.h"
+#include "recordinguserport.h"
 #include "windowport.h"
 
 #include <QSet>
@@ -102,7 +103,8 @@ public:
     bool buildResult = true;
     QStringList needingSync;
     QStringList calls;
-    // Number of boxes the asker had shown when the cloud copy came down.
+    // Number of boxes the port had recorded when the cloud copy came down (-1: no port given).
+    const ovxtest::RecordingUserPort *boxes = nullptr;
     int boxesAtCopyDown = -1;
 };
 

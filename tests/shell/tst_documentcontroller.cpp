@@ -562,6 +562,7 @@ private slots:
         m_sync.copyDownBackup = backup.isEmpty() ? QString() : m_dir + QLatin1Char('/') + backup;
         ovxtest::RecordedBoxes asker;
         asker.answerCustom(1);
+        m_sync.boxes = &asker;
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), boxes);
         QCOMPARE(m_sync.boxesAtCopyDown, 1);

@@ -104,7 +104,7 @@ QString createDocuments(ovxtest::DiaryFixture &diary, KAVDocument *doc)
 {
     doc->setFilepath(diary.path());
     const QString path = KAVAttachedDocuments::documentsPath(diary.path());
-    if (KavDocuments::create(path, *ovx::UserPort::instance()) != KavDocuments::Created)
+    if (KavDocuments::create(path, ovxtest::installedPort()) != KavDocuments::Created)
         return QString();
     ovxtest::execSql(path, {"INSERT INTO documents (id, entry_id, tablename, documentname, record_id, status) "
                             "VALUES (1, 10, 'entry_constructionmaterial', 'a.pdf', 701, 0)",

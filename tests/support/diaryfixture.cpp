@@ -1,4 +1,5 @@
 #include "diaryfixture.h"
+#include "recordedboxes.h"
 
 #include "kavdocument.h"
 #include "kavschema.h"
@@ -185,7 +186,7 @@ KAVDocument *DiaryFixture::open()
     if (m_document)
         return m_document;
     closeOwnConnection();
-    auto *document = new KAVDocument(nullptr);
+    auto *document = new KAVDocument(ovxtest::installedPort());
     if (!document->openDocumentConnection(m_path)) {
         qWarning("fixture: cannot attach %s: %s", qPrintable(m_path),
                  qPrintable(document->connection().lastError().text()));

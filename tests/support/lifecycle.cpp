@@ -1,4 +1,5 @@
 #include "lifecycle.h"
+#include "recordedboxes.h"
 #include "kavdocumentmodels.h"
 
 #include "diaryfixture.h"
@@ -115,7 +116,7 @@ bool damage(const QString &path)
 
 bool createDocuments(const QString &documentsPath)
 {
-    return KavDocuments::create(documentsPath, *ovx::UserPort::instance()) == KavDocuments::Created;
+    return KavDocuments::create(documentsPath, ovxtest::installedPort()) == KavDocuments::Created;
 }
 
 bool addDocuments(const QString &documentsPath, const QList<DocumentRow> &rows)
@@ -150,7 +151,7 @@ QStringList filesIn(const QString &folder)
 }
 
 Document::Document()
-    : doc(new KAVDocument)
+    : doc(new KAVDocument(ovxtest::installedPort()))
 {
     doc->setShell(&shell);
 }

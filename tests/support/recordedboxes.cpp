@@ -1,6 +1,27 @@
 #include "recordedboxes.h"
 
+#include "windowport.h"
+
 namespace ovxtest {
+
+ovx::UserPort &installedPort()
+{
+    // A port over no window hands everything to the installed port.
+    static ovx::WindowPort port;
+    return port;
+}
+
+DesktopBoxes::DesktopBoxes()
+    : m_previous(ovx::UserPort::instance())
+{
+    ovx::UserPort::setInstance(this);
+}
+
+DesktopBoxes::~DesktopBoxes()
+{
+    if (ovx::UserPort::instance() == this)
+        ovx::UserPort::setInstance(m_previous);
+}
 
 RecordedBoxes::RecordedBoxes()
     : m_previous(ovx::UserPort::instance())

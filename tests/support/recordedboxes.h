@@ -8,6 +8,25 @@
 
 namespace ovxtest {
 
+// The port of objects a test builds before it knows its recording port (fixtures): what they tell
+// and ask goes to the port installed process-wide at that moment (a RecordedBoxes, a RealBoxes,
+// or none), as the boxes of the widgets do.
+ovx::UserPort &installedPort();
+
+// The desktop's port installed process-wide while the object lives: real boxes and progress
+// dialogs for widgets, which ask through the installed port; the port before comes back.
+class DesktopBoxes : public ovx::MessageBoxPort
+{
+public:
+    DesktopBoxes();
+    ~DesktopBoxes() override;
+    DesktopBoxes(const DesktopBoxes &) = delete;
+    DesktopBoxes &operator=(const DesktopBoxes &) = delete;
+
+private:
+    ovx::UserPort *m_previous;
+};
+
 class RecordedBoxes : public RecordingUserPort
 {
 public:

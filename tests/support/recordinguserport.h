@@ -112,7 +112,11 @@ private:
             return r.values.isEmpty() ? r.request.minimum : r.values.last();
         }
         void setLabelText(const QString &text) override { record().labels << text; }
+        // Not recorded: the values that follow it are.
+        void reset() override {}
         bool wasCanceled() const override { return m_canceled; }
+        // Nothing is on screen.
+        bool isVisible() const override { return false; }
         void setCanceledHandler(std::function<void()> handler) override { m_handler = std::move(handler); }
         void show() override {}
 
