@@ -191,8 +191,8 @@ int main(int argc, char **argv)
         out.flush();
     }
 
-    QuietPort asker;
-    ovx::UserPort::setInstance(&asker);
+    QuietPort recorded;
+    ovx::UserPort::setInstance(&recorded);
     kavWireReportEditor();
     kavWireMasterData();
     QVector<QPair<qint64, qint64>> dialogTotals;
@@ -237,7 +237,7 @@ int main(int argc, char **argv)
                     }
                     return int(QDialog::Rejected);
                 });
-                asker.texts.clear();
+                recorded.texts.clear();
                 timer.restart();
                 window.form().actionImportExternalCompanies->trigger();
                 QCoreApplication::processEvents();
@@ -261,7 +261,7 @@ int main(int argc, char **argv)
                 longest.second = qMax(longest.second, step.ms.second);
             }
             out << "  total " << dialog.first << " / " << dialog.second << ", " << stored << " addresses stored ("
-                << asker.texts.value(0) << ")\n";
+                << recorded.texts.value(0) << ")\n";
             dialogTotals << dialog;
             return true;
         };

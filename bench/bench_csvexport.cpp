@@ -2,7 +2,7 @@
 // export dialog as the window runs it, against Python: bench_csvexport [defects] [reports]
 // [rounds] (default 30000 defects over 10000 reports, 5 rounds). The export is timed from the
 // click on "Daten exportieren" until the file is complete (the save dialog answered through the
-// file chooser, the closing box through the asker). The baseline reads the same rows with
+// file chooser, the closing box through the recorded boxes). The baseline reads the same rows with
 // Python's sqlite3 module, sorted by SQLite (ORDER BY; with the rows without a company, as the
 // export is asked for), writes them with its csv writer and flushes the file to the disk, as the
 // export does with its file, timed inside Python (its time without the flush is printed too).
@@ -207,8 +207,8 @@ int main(int argc, char **argv)
     KAVDocument document(installedPort);
     if (!document.openDocumentConnection(path))
         return 1;
-    SilentPort asker;
-    ovx::UserPort::setInstance(&asker);
+    SilentPort recorded;
+    ovx::UserPort::setInstance(&recorded);
     const QString csv = dir.filePath(QStringLiteral("export.csv"));
     // The time from the start of an export until its save dialog comes up.
     qint64 beforeDialog = 0;

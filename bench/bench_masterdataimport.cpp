@@ -736,8 +736,8 @@ int main(int argc, char **argv)
     const int roundCount = qMax(1, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 3);
     folder = dir.filePath(QStringLiteral("files"));
     QDir().mkpath(folder);
-    QuietPort asker;
-    ovx::UserPort::setInstance(&asker);
+    QuietPort recorded;
+    ovx::UserPort::setInstance(&recorded);
     std::printf("medians of %d rounds; import: the whole path as the user runs it, writing: of it the step that "
                 "writes the rows; baseline: the same rows read from the same source and inserted one by one with a "
                 "statement prepared once, in one transaction\n",

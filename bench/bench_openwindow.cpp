@@ -57,8 +57,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s must be a new folder\n", qPrintable(folder));
         return 2;
     }
-    ovx::UnattendedPort asker;
-    ovx::UserPort::setInstance(&asker);
+    ovx::UnattendedPort recorded;
+    ovx::UserPort::setInstance(&recorded);
     const QString path = folder + QStringLiteral("/Bench.qk2");
     const QString copy = folder + QStringLiteral("/Copy.qk2");
     QTextStream out(stdout);

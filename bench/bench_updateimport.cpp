@@ -413,8 +413,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QuietPort asker;
-    ovx::UserPort::setInstance(&asker);
+    QuietPort recorded;
+    ovx::UserPort::setInstance(&recorded);
     ovx::setDialogRunner([](QDialog *) { return int(QDialog::Accepted); });
     QStringList args = app.arguments().mid(1);
     const bool growth = !args.isEmpty() && args.first() == QLatin1String("growth");

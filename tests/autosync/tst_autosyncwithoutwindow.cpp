@@ -1,6 +1,6 @@
 // The automatic synchronisation with no window at all: it decides, copies and asks through a
 // fake host and a recording port on real files in temporary folders; no widget is made and
-// nothing reaches the asker.
+// nothing reaches the recorded boxes.
 #include "debuglines.h"
 #include "kavautosync.h"
 #include "kavsyncswitchhost.h"
@@ -147,7 +147,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         FakeHost host;
         host.folder = m_cloud;
         KAVAutoSync sync(host);
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(host.port.notices.first().text, QString("Automatische Synchronisation läuft."));
         QCOMPARE(host.port.openNotices, 0);
         QVERIFY(host.port.asked.isEmpty());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 
@@ -176,7 +176,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         FakeHost host;
         host.folder = m_cloud;
         const ovxtest::AllOutput output;
@@ -199,7 +199,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start.addSecs(30));
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         FakeHost host;
         KAVAutoSync sync(host);
         sync.addSyncFile(diary, Start);
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("local"));
         QCOMPARE(readFile(diary), QByteArray("local"));
         QCOMPARE(sync.lastSyncTime(diary), Start.addSecs(30));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 
@@ -238,7 +238,7 @@ private slots:
         QFETCH(bool, cloudCopyKept);
         const QString diary = m_local + "/Bau.qk2";
         writeFile(m_cloud + "/Bau.qk2", "cloud", Start);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         FakeHost host;
         host.port.answerCustom(answer);
         KAVAutoSync sync(host);
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(asked.customRoles, (QList<ovx::BoxRole>{ovx::BoxRole::Yes, ovx::BoxRole::No}));
         QCOMPARE(QFileInfo::exists(m_cloud + "/Bau.qk2"), cloudCopyKept);
         QVERIFY(!QFileInfo::exists(diary));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 
@@ -267,7 +267,7 @@ private slots:
     {
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         FakeHost host;
         host.folder = m_cloud;
         KAVAutoSync sync(host);
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(readFile(diary), QByteArray("local"));
         QVERIFY(!QFileInfo::exists(m_cloud + "/Bau.qk2"));
         QCOMPARE(sync.syncFiles(), QStringList{diary});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 
@@ -298,7 +298,7 @@ private slots:
         const QString diary = m_local + "/Bau.qk2";
         writeFile(diary, "local", Start);
         writeFile(m_cloud + "/Bau.qkm", "old master data", Start);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         FakeHost host;
         host.folder = m_cloud;
         host.diary = diary;
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(host.port.asked.last().text.startsWith(
             "Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.\nAnschließend"));
         QVERIFY(host.windowCalls().isEmpty());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 

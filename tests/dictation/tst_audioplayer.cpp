@@ -118,10 +118,10 @@ private slots:
     void okWithoutChangeAsksNothing()
     {
         OpenPlayer p;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         p.click("pbPlay");
         p.click("pbOk");
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(p.player->result(), int(QDialog::Accepted));
         QCOMPARE(p.status(), 1);
         QVERIFY(!p.diary.doc->changes().isChanged());
@@ -131,12 +131,12 @@ private slots:
     void typedWithoutPlaying()
     {
         OpenPlayer p;
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::No);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::No);
         p.type(QStringLiteral(" und Verbau"));
         p.click("pbOk");
-        QCOMPARE(asker.titles(), QStringList{"Diktat"});
-        QCOMPARE(asker.asked.first().text,
+        QCOMPARE(recorded.titles(), QStringList{"Diktat"});
+        QCOMPARE(recorded.asked.first().text,
                  QStringLiteral("Soll das %1\naufgenommen am 04.03.2024 um 09:30 Uhr\ngelöscht werden?").arg(Caption));
         QVERIFY(p.model("progress").toString().contains(QStringLiteral("Erdarbeiten und Verbau")));
         QCOMPARE(p.status(), 1);
@@ -155,12 +155,12 @@ private slots:
     {
         QFETCH(bool, deleteIt);
         OpenPlayer p;
-        ovxtest::RecordedBoxes asker;
-        asker.answer(deleteIt ? ovx::BoxButton::Yes : ovx::BoxButton::No);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(deleteIt ? ovx::BoxButton::Yes : ovx::BoxButton::No);
         p.click("pbPlay");
         p.type(QStringLiteral(" fertig"));
         p.click("pbOk");
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QVERIFY(p.model("progress").toString().contains(QStringLiteral("Erdarbeiten fertig")));
         if (deleteIt) {
             QCOMPARE(p.diary.audioCount(), 0);
@@ -183,12 +183,12 @@ private slots:
     {
         QFETCH(bool, typed);
         OpenPlayer p;
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Yes);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Yes);
         if (typed)
             p.type(QStringLiteral(" neu"));
         p.click("pbDeleteAudio");
-        QCOMPARE(asker.titles(), QStringList{"Diktat löschen"});
+        QCOMPARE(recorded.titles(), QStringList{"Diktat löschen"});
         QCOMPARE(p.diary.audioCount(), 0);
         QCOMPARE(p.model("progress_audio_id").toInt(), 0);
         QCOMPARE(p.player->result(), typed ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -201,13 +201,13 @@ private slots:
         OpenPlayer p;
         const QVariant before = p.model("progress");
         QSignalSpy finished(p.player.get(), &QDialog::finished);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::No);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::No);
         p.type(QStringLiteral(" neu"));
         p.click("pbCancel");
-        QCOMPARE(asker.texts(), QStringList{"Der Text wurde geändet.\n\nÄnderungen verwerfen?"});
+        QCOMPARE(recorded.texts(), QStringList{"Der Text wurde geändet.\n\nÄnderungen verwerfen?"});
         QCOMPARE(finished.size(), 0);
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         p.player->reject();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(p.model("progress"), before);
@@ -240,10 +240,10 @@ private slots:
     {
         OpenPlayer p;
         p.media()->output = false;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         p.player->findChild<QPushButton *>("pbPlay")->click();
-        QCOMPARE(asker.titles(), QStringList{"Sprachaufnahme abspielen"});
-        QCOMPARE(asker.asked.first().text, QStringLiteral("Es wurde kein Gerät für die Tonausgabe gefunden.\nDie "
+        QCOMPARE(recorded.titles(), QStringList{"Sprachaufnahme abspielen"});
+        QCOMPARE(recorded.asked.first().text, QStringLiteral("Es wurde kein Gerät für die Tonausgabe gefunden.\nDie "
                                                           "Aufnahme kann nicht abgespielt werden."));
         QVERIFY(p.media()->state() != KAVMediaPlayer::PlayingState);
         QVERIFY(!p.player->isPlayed());
@@ -319,13 +319,13 @@ private slots:
         QVERIFY(ovxtest::writeFile(folder + "/diktat.mp3", "ID3 Aufnahme"));
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder + "/diktat.mp3"};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));
         dialog.findChild<QPushButton *>("pbAddAudioRecord")->click();
         QVERIFY(dialog.isAttached());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(chooser.asked.first().filter, QStringLiteral("Diktate (*.mp3)"));
-        QCOMPARE(asker.texts(), QStringList{"Das Dikat wurde dem Ostrand hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"Das Dikat wurde dem Ostrand hinzugefügt."});
         const int id = d.reports()->valueAt(d.rowOf(10), "progress_audio_id", Qt::EditRole).toInt();
         QVERIFY(id > 0);
         QCOMPARE(d.diary.scalar("SELECT recording FROM audio WHERE id = ?", {id}).toByteArray(),
@@ -344,11 +344,11 @@ private slots:
         QVERIFY(ovxtest::writeFile(folder + "/diktat.mp3", "ID3"));
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder + "/diktat.mp3"};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));
         dialog.slotAddAudioRecord();
         QVERIFY(!dialog.isAttached());
-        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Datenbankfehler"});
         QCOMPARE(d.reports()->valueAt(d.rowOf(10), "progress_audio_id", Qt::EditRole).toInt(), 0);
         QCOMPARE(d.audioCount(), 0);
     }
@@ -359,30 +359,30 @@ private slots:
         DictationDiary d({{{"id", 10}, {"number", "007"}, {"locked", 0}}});
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{"/opt/Aufnahme mit Leerzeichen/rec"};
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         ovxtest::RecordingLauncher launcher;
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));
         dialog.findChild<QPushButton *>("pbStartAudioRecordApp")->click();
-        QCOMPARE(asker.titles(), QStringList{"Aufnahmeprogramm starten"});
+        QCOMPARE(recorded.titles(), QStringList{"Aufnahmeprogramm starten"});
         QCOMPARE(launcher.starts, QList<QStringList>{{"/opt/Aufnahme mit Leerzeichen/rec"}});
         QCOMPARE(dialog.recorderLabel()->text(), QStringLiteral("/opt/Aufnahme mit Leerzeichen/rec"));
         dialog.findChild<QPushButton *>("pbStartAudioRecordApp")->click();
         QCOMPARE(launcher.starts.size(), 2);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
 
         launcher.result = false;
         dialog.slotStartAudioRecordApp();
-        QCOMPARE(asker.asked.size(), 2);
-        QCOMPARE(asker.asked.last().title, QStringLiteral("Aufnahmeprogramm starten"));
+        QCOMPARE(recorded.asked.size(), 2);
+        QCOMPARE(recorded.asked.last().title, QStringLiteral("Aufnahmeprogramm starten"));
     }
 
     void noRecorderChosen()
     {
         DictationDiary d({{{"id", 10}, {"number", "007"}, {"locked", 0}}});
         ovxtest::ScriptedFileChooser chooser;
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
         ovxtest::RecordingLauncher launcher;
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));
         dialog.slotStartAudioRecordApp();

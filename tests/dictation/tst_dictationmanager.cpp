@@ -116,10 +116,10 @@ private slots:
         DictationDiary d(dictatedReports());
         addDictations(d);
         KAVEntrySelectorWidget4Audio dialog(d.doc, -1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         click(dialog, "pbExportDictations");
         click(dialog, "pbDeleteDictations");
-        QCOMPARE(asker.texts(), (QStringList{"Sie haben keinen Bautagesbericht ausgewählt!",
+        QCOMPARE(recorded.texts(), (QStringList{"Sie haben keinen Bautagesbericht ausgewählt!",
                                              "Sie haben keinen Bautagesbericht ausgewählt!"}));
         QCOMPARE(d.audioCount(), 3);
     }
@@ -158,13 +158,13 @@ private slots:
         const QString folder = ovxtest::freshDir();
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVEntrySelectorWidget4Audio dialog(d.doc, 0);
         dialog.findChild<QRadioButton *>("radioButtonEntry1")->setChecked(true);
         click(dialog, "pbExportDictations");
         QCOMPARE(chooser.asked.first().caption, QStringLiteral("Export-Ordner wählen"));
         QCOMPARE(chooser.asked.first().start, QDir::toNativeSeparators(QFileInfo(d.doc->filepath()).absolutePath()));
-        QCOMPARE(asker.texts(), QStringList{"Es wurden 2 Diktate exportiert."});
+        QCOMPARE(recorded.texts(), QStringList{"Es wurden 2 Diktate exportiert."});
         QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"Halle_Bericht_007-AB_Leistungsstand_Diktat.mp3",
                                                                    "Halle_Bericht_009-CD_Leistungsstand_Diktat.mp3"}));
         QCOMPARE(ovxtest::readFile(folder + "/Halle_Bericht_009-CD_Leistungsstand_Diktat.mp3"), QByteArray("drei"));
@@ -192,7 +192,7 @@ private slots:
             ovxtest::writeFile(folder + '/' + name, "alt");
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QStringList questions;
         ovx::setDialogRunner([&](QDialog *shown) {
             questions << shown->findChild<QLabel *>("labelMessage")->text();
@@ -207,7 +207,7 @@ private slots:
         ovx::setDialogRunner(ovx::DialogRunner());
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions.first().contains("Halle_Bericht_007-AB_Leistungsstand_Diktat.mp3"));
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Es wurden %1 Diktate exportiert.").arg(replace ? 3 : 0)});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Es wurden %1 Diktate exportiert.").arg(replace ? 3 : 0)});
         QCOMPARE(ovxtest::readFile(folder + "/Halle_Bericht_008_Leistungsstand_Diktat.mp3"),
                  replace ? QByteArray("zwei") : QByteArray("alt"));
     }
@@ -218,11 +218,11 @@ private slots:
     {
         DictationDiary d(dictatedReports());
         addDictations(d);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVEntrySelectorWidget4Audio dialog(d.doc, 0);
         dialog.findChild<QRadioButton *>("radioButtonEntry1")->setChecked(true);
         click(dialog, "pbDeleteDictations");
-        QCOMPARE(asker.texts(), QStringList{"Es wurden 2 Diktate gelöscht."});
+        QCOMPARE(recorded.texts(), QStringList{"Es wurden 2 Diktate gelöscht."});
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(ovxtest::columnValues(d.diary.db(), "SELECT id FROM audio"), QStringList{"2"});
         QCOMPARE(d.stored(1, "progress_audio_id").toInt(), 0);
@@ -251,8 +251,8 @@ private slots:
         QFETCH(bool, closed);
         DictationDiary d(dictatedReports());
         addDictations(d);
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(answer);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(answer);
         int ran = 0;
         KAVEntrySelectorWidget4Audio dialog(d.doc, 0);
         if (compaction)
@@ -262,8 +262,8 @@ private slots:
         dialog.findChild<QCheckBox *>("cbCompletedDictationsOnly")->setChecked(false);
         click(dialog, "pbDeleteDictations");
         QCOMPARE(d.audioCount(), 0);
-        QVERIFY(asker.asked.first().text.startsWith(QStringLiteral("Es wurden 3 Diktate gelöscht.")));
-        QCOMPARE(asker.asked.first().customButtons.isEmpty(), !compaction);
+        QVERIFY(recorded.asked.first().text.startsWith(QStringLiteral("Es wurden 3 Diktate gelöscht.")));
+        QCOMPARE(recorded.asked.first().customButtons.isEmpty(), !compaction);
         QCOMPARE(ran, compactions);
         QCOMPARE(finished.size(), closed ? 1 : 0);
     }
@@ -275,14 +275,14 @@ private slots:
         addDictations(d);
         QVERIFY(d.diary.exec("CREATE TRIGGER keep BEFORE DELETE ON audio WHEN old.id = 3 BEGIN "
                              "SELECT RAISE(ABORT, 'gesperrt'); END"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVEntrySelectorWidget4Audio dialog(d.doc, 0);
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.findChild<QRadioButton *>("radioButtonEntry1")->setChecked(true);
         dialog.findChild<QCheckBox *>("cbCompletedDictationsOnly")->setChecked(false);
         click(dialog, "pbDeleteDictations");
-        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
-        QVERIFY(asker.asked.first().text.contains("gesperrt"));
+        QCOMPARE(recorded.titles(), QStringList{"Datenbankfehler"});
+        QVERIFY(recorded.asked.first().text.contains("gesperrt"));
         QCOMPARE(d.audioCount(), 3);
         for (int id : {1, 2, 3}) {
             QCOMPARE(d.stored(id, "progress_audio_id").toInt(), id);

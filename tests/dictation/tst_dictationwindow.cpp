@@ -119,7 +119,7 @@ private slots:
         FakePlayers players;
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder + "/diktat.mp3"};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QStringList shown;
         QString caption;
         QUrl played;
@@ -141,7 +141,7 @@ private slots:
         audio->click();
         QCOMPARE(shown, (QStringList{"KAVAudioRecordDialog", "KAVAudioPlayer"}));
         QCOMPARE(caption, QStringLiteral("Diktat zum Leistungsstand (Baubericht 007-AB)"));
-        QCOMPARE(asker.texts(), QStringList{"Das Dikat wurde dem Ostrand hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"Das Dikat wurde dem Ostrand hinzugefügt."});
         const int audioId = w.reportValue("progress_audio_id").toInt();
         QVERIFY(audioId > 0);
         QCOMPARE(w.value(QStringLiteral("SELECT recording_status FROM audio WHERE id = %1").arg(audioId)).toInt(), 1);
@@ -161,7 +161,7 @@ private slots:
             diary.exec("UPDATE entry SET progress_audio_id = 4 WHERE id = 1");
         });
         QVERIFY(w.isValid());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         bool currentChecked = false;
         ovx::setDialogRunner([&](QDialog *dialog) {
             if (auto *manager = qobject_cast<KAVEntrySelectorWidget4Audio *>(dialog)) {
@@ -173,12 +173,12 @@ private slots:
         QAction *command = w.action("actionDictationManager");
         QVERIFY(command->isEnabled());
         // The window's clean-up is offered; "Datenbank bereinigen" compacts and saves.
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         command->trigger();
         QVERIFY(currentChecked);
-        QCOMPARE(asker.titles(), QStringList({"Diktate löschen", "Datenbank bereinigen", "Datenbank bereinigen"}));
-        QVERIFY(asker.texts().at(0).startsWith(QStringLiteral("Es wurden 1 Diktate gelöscht.\n\nDas Löschen")));
-        QVERIFY(asker.texts().at(2).startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
+        QCOMPARE(recorded.titles(), QStringList({"Diktate löschen", "Datenbank bereinigen", "Datenbank bereinigen"}));
+        QVERIFY(recorded.texts().at(0).startsWith(QStringLiteral("Es wurden 1 Diktate gelöscht.\n\nDas Löschen")));
+        QVERIFY(recorded.texts().at(2).startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
         QCOMPARE(w.value("SELECT COUNT(*) FROM audio").toInt(), 0);
         QCOMPARE(w.value("SELECT progress_audio_id FROM entry WHERE id = 1").toInt(), 0);
         QVERIFY(!w.doc->changes().isChanged());
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(folder + "/plan.pdf", "%PDF-1.4"));
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{folder + "/plan.pdf"};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
 
         auto *grid = w.form->findChild<KAVTableView *>("entrydataConstructionMaterial");
         QVERIFY(grid);
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("plan.pdf"));
         emit grid->itemDelegate()->commitData(field);
         QCOMPARE(materials->valueById(96, "document", Qt::EditRole).toString(), QStringLiteral("plan.pdf"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         const QString documents = KavDocuments::documentsPath(w.doc->filepath());
         QVERIFY(QFileInfo::exists(documents));

@@ -70,12 +70,12 @@ private slots:
         const QString plan = fileOfSize(QStringLiteral("plan.pdf"), 2000);
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{plan, plan, plan};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Field first(d.doc, 10, 501), second(d.doc, 10, 502), other(d.doc, 20, 503);
         first.edit.completer_clicked();
         second.edit.completer_clicked();
         other.edit.completer_clicked();
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('\n')));
         QCOMPARE(first.edit.text(), QStringLiteral("plan.pdf"));
         QCOMPARE(second.edit.text(), QStringLiteral("plan_1.pdf"));
         QCOMPARE(other.edit.text(), QStringLiteral("plan.pdf"));
@@ -124,18 +124,18 @@ private slots:
         DictationDiary d(twoReports());
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{fileOfSize(QStringLiteral("gross.pdf"), size)};
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
         Field field(d.doc, 10, 501);
         field.edit.completer_clicked();
         QCOMPARE(field.edit.text().isEmpty(), !accepted);
-        QCOMPARE(asker.asked.isEmpty(), accepted);
+        QCOMPARE(recorded.asked.isEmpty(), accepted);
         if (!accepted) {
-            QCOMPARE(asker.asked.first().title, QStringLiteral("Dokument importieren"));
-            QCOMPARE(asker.asked.first().text,
+            QCOMPARE(recorded.asked.first().title, QStringLiteral("Dokument importieren"));
+            QCOMPARE(recorded.asked.first().text,
                      QStringLiteral("Die gewählte Datei kann aufgrund der Dateigröße (51 MB) nicht importiert "
                                     "werden.\nDie maximale Dateigröße für den Import von Dokumenten beträgt 50 MB.\n"));
-            QCOMPARE(asker.asked.first().customButtons, (QStringList{"Neues Dokument wählen", "Abbrechen"}));
+            QCOMPARE(recorded.asked.first().customButtons, (QStringList{"Neues Dokument wählen", "Abbrechen"}));
             QVERIFY(!QFileInfo::exists(d.documentsPath()));
         }
         QVERIFY(!field.edit.isBusy());
@@ -148,8 +148,8 @@ private slots:
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{fileOfSize(QStringLiteral("gross.pdf"), 52224000),
                                       fileOfSize(QStringLiteral("klein.pdf"), 100)};
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         Field field(d.doc, 10, 501);
         field.edit.completer_clicked();
         QCOMPARE(chooser.asked.size(), 2);
@@ -161,10 +161,10 @@ private slots:
         DictationDiary d(twoReports());
         d.doc->markOpened(QString(), d.diary.path());
         ovxtest::ScriptedFileChooser chooser;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Field field(d.doc, 10, 501);
         field.edit.completer_clicked();
-        QCOMPARE(asker.titles(), QStringList{"Projekt speichern"});
+        QCOMPARE(recorded.titles(), QStringList{"Projekt speichern"});
         QVERIFY(chooser.asked.isEmpty());
         QCOMPARE(field.edit.changeState(), int(KAVFileField::Unchanged));
     }
@@ -179,12 +179,12 @@ private slots:
                                                      "SELECT RAISE(ABORT, 'kein Platz'); END"}));
         ovxtest::ScriptedFileChooser chooser;
         chooser.answers = QStringList{fileOfSize(QStringLiteral("neu.pdf"), 10)};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("alt.pdf"));
         field.edit.completer_clicked();
-        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
-        QVERIFY(asker.asked.first().text.contains(QStringLiteral("kein Platz")));
+        QCOMPARE(recorded.titles(), QStringList{"Datenbankfehler"});
+        QVERIFY(recorded.asked.first().text.contains(QStringLiteral("kein Platz")));
         QCOMPARE(lifecycle::documentNames(d.documentsPath()), QStringList{"alt.pdf:0"});
         QCOMPARE(field.edit.text(), QStringLiteral("alt.pdf"));
         QCOMPARE(field.edit.changeState(), int(KAVFileField::Unchanged));
@@ -205,12 +205,12 @@ private slots:
         DictationDiary d(twoReports());
         QVERIFY(lifecycle::createDocuments(d.documentsPath()));
         QVERIFY(lifecycle::addDocuments(d.documentsPath(), {{1, 10, Materials, 501, status, "plan.pdf"}}));
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Yes);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Yes);
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("plan.pdf"));
         field.edit.remover_clicked();
-        QCOMPARE(asker.titles(), QStringList{"Dokument löschen"});
+        QCOMPARE(recorded.titles(), QStringList{"Dokument löschen"});
         QCOMPARE(lifecycle::documentNames(d.documentsPath()), QStringList{after});
         QVERIFY(field.edit.text().isEmpty());
         QCOMPARE(field.edit.changeState(), int(KAVFileField::DocumentRemoved));
@@ -229,13 +229,13 @@ private slots:
         row.content = content;
         QVERIFY(lifecycle::addDocuments(d.documentsPath(), {row}));
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Field field(d.doc, 10, 501, true);
         field.edit.setText(QStringLiteral("plan.pdf"));
         QVERIFY(!field.edit.chooseButton());
         field.edit.opener_clicked();
         field.edit.opener_clicked();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         const QString folder = ovx::privateTempDir();
         QCOMPARE(opener.urls, (QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/plan.pdf")),
                                            QUrl::fromLocalFile(folder + QStringLiteral("/plan (1).pdf"))}));
@@ -255,18 +255,18 @@ private slots:
         row.content = "[Desktop Entry]\nExec=rm -rf ~\n";
         QVERIFY(lifecycle::addDocuments(d.documentsPath(), {row}));
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("../../start.desktop"));
         field.edit.opener_clicked();
-        QCOMPARE(asker.titles(), QStringList{"Dokument anzeigen"});
-        QVERIFY(asker.asked.first().text.contains(QStringLiteral("start.desktop")));
+        QCOMPARE(recorded.titles(), QStringList{"Dokument anzeigen"});
+        QVERIFY(recorded.asked.first().text.contains(QStringLiteral("start.desktop")));
         QVERIFY(opener.urls.isEmpty());
         const QString copy = ovx::privateTempDir() + QStringLiteral("/start.desktop");
         QVERIFY(QFileInfo::exists(copy));
         QFile::remove(copy);
 
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         field.edit.opener_clicked();
         QCOMPARE(opener.urls, QList<QUrl>{QUrl::fromLocalFile(copy)});
         QFile::remove(copy);
@@ -293,14 +293,14 @@ private slots:
     void openWithoutData()
     {
         DictationDiary d(twoReports());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("plan.pdf"));
         field.edit.opener_clicked();
-        QCOMPARE(asker.titles(), QStringList{"Fehler Dokumente-Datenbank"});
+        QCOMPARE(recorded.titles(), QStringList{"Fehler Dokumente-Datenbank"});
         QVERIFY(lifecycle::createDocuments(d.documentsPath()));
         field.edit.opener_clicked();
-        QCOMPARE(asker.texts().last(), QStringLiteral("Das Dokument enthält keine Daten."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Das Dokument enthält keine Daten."));
     }
 };
 

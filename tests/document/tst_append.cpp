@@ -102,7 +102,7 @@ private slots:
         QFETCH(QStringList, numbers);
         QFETCH(QStringList, after);
         QFETCH(int, notices);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         for (const QString &number : numbers)
             diary.insert("entry", {{"number", number}, {"locked", 1}});
@@ -111,10 +111,10 @@ private slots:
         QCOMPARE(row, numbers.size());
         QVERIFY(doc->models().modelEntryAll()->submitAllFetched());
         QCOMPARE(storedNumbers(diary), after);
-        QCOMPARE(asker.asked.size(), notices);
-        for (const QString &title : asker.titles())
+        QCOMPARE(recorded.asked.size(), notices);
+        for (const QString &title : recorded.titles())
             QCOMPARE(title, QString("Umstellung der Datenbank"));
-        QCOMPARE(asker.openNotices, 0);
+        QCOMPARE(recorded.openNotices, 0);
     }
 
     // No number above 99999: the message, -1, and nothing changed.
@@ -127,14 +127,14 @@ private slots:
     void limit()
     {
         QFETCH(QString, highest);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         diary.insert("entry", {{"number", "001"}, {"locked", 1}});
         diary.insert("entry", {{"number", highest}, {"locked", 1}});
         KAVDocument *doc = openWithProject(diary, 7);
         QCOMPARE(doc->models().appendEntry(), -1);
-        QCOMPARE(asker.asked.size(), 1);
-        const ovx::Message box = asker.asked.first();
+        QCOMPARE(recorded.asked.size(), 1);
+        const ovx::Message box = recorded.asked.first();
         QCOMPARE(box.icon, ovx::BoxIcon::Critical);
         QCOMPARE(box.window, nullptr);
         QCOMPARE(box.title, QString("Bauberichtnummer ungültig "));
@@ -221,8 +221,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, asked);
         QFETCH(int, row);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton(answer));
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton(answer));
         ovxtest::DiaryFixture diary;
         diary.insert("entry", {{"number", "042"}, {"locked", 1}});
         for (const QString &number : used)
@@ -230,10 +230,10 @@ private slots:
         KAVDocument *doc = openWithProject(diary, 1);
         QCOMPARE(doc->models().appendEntry(), row);
         if (asked.isEmpty()) {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
         } else {
-            QCOMPARE(asker.asked.size(), 1);
-            const ovx::Message box = asker.asked.first();
+            QCOMPARE(recorded.asked.size(), 1);
+            const ovx::Message box = recorded.asked.first();
             QCOMPARE(box.icon, ovx::BoxIcon::Question);
             QCOMPARE(box.title, QString("Warnung"));
             QCOMPARE(box.text, QString("Die Nummer %1 ist bereits in der Vorgänger-Datei /alt/bau 1.qk2 vergeben!\n"

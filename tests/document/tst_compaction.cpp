@@ -70,7 +70,7 @@ private slots:
 
     void offerAndCompaction()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         OpenDiary diary;
         QVERIFY(makeDiary(diary.path) && createDocuments(diary.documents));
         QList<DocumentRow> rows;
@@ -87,26 +87,26 @@ private slots:
         d->attachments().setDocumentsChanged(true);
         // The offer and the compaction write no debug lines.
         ovxtest::DebugLines debug;
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         d->attachments().offerDocumentsDatabaseCompaction(false);
-        QCOMPARE(asker.titles(), QStringList{"Dokumente-Datenbank bereinigen"});
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Sie können jetzt die Dokumente-Datenbank komprimieren, um "
+        QCOMPARE(recorded.titles(), QStringList{"Dokumente-Datenbank bereinigen"});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Sie können jetzt die Dokumente-Datenbank komprimieren, um "
                                                            "Speicherplatz zu sparen.\nDadurch werden ca. %1 MB "
                                                            "freigegeben.")
                                                 .arg(freeMB)});
-        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Datenbank komprimieren", "Abbrechen"}));
+        QCOMPARE(recorded.asked.at(0).customButtons, QStringList({"Datenbank komprimieren", "Abbrechen"}));
         QVERIFY(d->attachments().documentsChanged());
         QCOMPARE(QFileInfo(diary.documents).size(), before);
 
-        asker.asked.clear();
-        asker.answerCustom(0);
+        recorded.asked.clear();
+        recorded.answerCustom(0);
         d->attachments().offerDocumentsDatabaseCompaction(false);
         const qint64 after = QFileInfo(diary.documents).size();
         QVERIFY(after < before);
-        QCOMPARE(asker.titles(), QStringList({"Dokumente-Datenbank bereinigen", "Dokumente-Datenbank komprimieren",
+        QCOMPARE(recorded.titles(), QStringList({"Dokumente-Datenbank bereinigen", "Dokumente-Datenbank komprimieren",
                                               "Dokumente-Datenbank bereinigen"}));
-        QCOMPARE(asker.openNotices, 0);
-        QCOMPARE(asker.texts().at(2), KAVAttachedDocuments::compactionReport(before, after));
+        QCOMPARE(recorded.openNotices, 0);
+        QCOMPARE(recorded.texts().at(2), KAVAttachedDocuments::compactionReport(before, after));
         QVERIFY(!d->attachments().documentsChanged());
         QCOMPARE(documentNames(diary.documents).size(), 28);
         QVERIFY2(debug.lines().isEmpty(), qPrintable(debug.lines().join('|')));
@@ -114,7 +114,7 @@ private slots:
 
     void failedCompactionIsNoSuccess()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         OpenDiary diary;
         QVERIFY(makeDiary(diary.path));
         QVERIFY(ovxtest::writeFile(diary.documents, QByteArray(100000, 'x')));
@@ -122,31 +122,31 @@ private slots:
         QVERIFY(d.open(diary.path));
         d->attachments().setDocumentsChanged(true);
         QVERIFY(!d->attachments().compactDocumentsDatabase(false, false));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(!d->attachments().compactDocumentsDatabase(true, false));
-        QCOMPARE(asker.titles(), QStringList({"Dokumente-Datenbank komprimieren", "Dokumente-Datenbank komprimieren"}));
-        QVERIFY(asker.texts().at(1).startsWith(
+        QCOMPARE(recorded.titles(), QStringList({"Dokumente-Datenbank komprimieren", "Dokumente-Datenbank komprimieren"}));
+        QVERIFY(recorded.texts().at(1).startsWith(
             QStringLiteral("Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.\n").arg(diary.documents)));
-        QCOMPARE(asker.asked.at(1).icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.asked.at(1).icon, ovx::BoxIcon::Critical);
         QVERIFY(d->attachments().documentsChanged());
-        QCOMPARE(asker.openNotices, 0);
+        QCOMPARE(recorded.openNotices, 0);
     }
 
     void missingDatabase()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         OpenDiary diary;
         QVERIFY(makeDiary(diary.path));
         Document d;
         QVERIFY(d.open(diary.path));
         QVERIFY(!d->attachments().compactDocumentsDatabase(true, false));
-        QCOMPARE(asker.texts().last(), QStringLiteral("Die Dokumente-Datenbank %1 existiert nicht.").arg(diary.documents));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Die Dokumente-Datenbank %1 existiert nicht.").arg(diary.documents));
     }
 
     // Rows whose record is gone from its report go; others stay, whatever table they name.
     void cleanUp()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         OpenDiary diary;
         QVERIFY(makeDiary(diary.path) && createDocuments(diary.documents));
         QVERIFY(ovxtest::execSql(
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(d.open(diary.path));
         QVERIFY(d->attachments().compactDocumentsDatabase(false, true));
         QCOMPARE(documentNames(diary.documents), QStringList({"kept-material:0", "kept-delivery:0", "other-table:0"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

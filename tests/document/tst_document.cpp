@@ -195,13 +195,13 @@ private slots:
         QFETCH(bool, shown);
         ovxtest::clearSettings();
         QSettings().setValue("language", language);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDocument doc(ovxtest::installedPort());
         doc.showDataProtectionNotice();
-        QCOMPARE(asker.asked.size(), shown ? 1 : 0);
+        QCOMPARE(recorded.asked.size(), shown ? 1 : 0);
         if (!shown)
             return;
-        const ovx::Message &box = asker.asked.first();
+        const ovx::Message &box = recorded.asked.first();
         QCOMPARE(box.icon, ovx::BoxIcon::Information);
         QCOMPARE(box.title, QString("Erfassung personenbezogener Daten"));
         QCOMPARE(box.checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
@@ -219,16 +219,16 @@ private slots:
     {
         ovxtest::clearSettings();
         QSettings().setValue("language", 42);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDocument doc(ovxtest::installedPort());
-        asker.answer(ovx::BoxButton::Ok, false);
+        recorded.answer(ovx::BoxButton::Ok, false);
         doc.showDataProtectionNotice();
         QVERIFY(!QSettings().contains("Messages/dontShowDataProtectionMsg"));
-        asker.answer(ovx::BoxButton::Ok, true);
+        recorded.answer(ovx::BoxButton::Ok, true);
         doc.showDataProtectionNotice();
         QCOMPARE(QSettings().value("Messages/dontShowDataProtectionMsg").toBool(), true);
         doc.showDataProtectionNotice();
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
     }
 
     // The connection is the document's own: another document has none.

@@ -170,13 +170,13 @@ private slots:
 
     void createBesideDiary()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString diary = dir + "/Projekt.qk2";
         QVERIFY(ovxtest::writeFile(diary, "diary"));
         KAVDocument document(ovxtest::installedPort());
         QCOMPARE(document.attachments().openDocumentsDatabase(KAVAttachedDocuments::documentsPath(diary)), 0);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(filesIn(dir), QStringList({"Projekt.qk2", "Projekt.qkb"}));
         QVERIFY(!QSqlDatabase::contains(KavDocuments::ConnectionName));
 
@@ -196,7 +196,7 @@ private slots:
 
     void createOverExistingFileKeepsIt()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/Projekt.qkb";
         QVERIFY(createDocumentsFile(path));
@@ -206,10 +206,10 @@ private slots:
         ovx::WindowPort port(&window);
         KAVDocument document(port, &window);
         QCOMPARE(document.attachments().openDocumentsDatabase(path), 3);
-        QCOMPARE(asker.titles(), QStringList({"interner Fehler"}));
-        QCOMPARE(asker.texts(), QStringList({"Datenbank-Initialisierung fehlgeschlagen."}));
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
-        QCOMPARE(asker.asked.first().window, &window);
+        QCOMPARE(recorded.titles(), QStringList({"interner Fehler"}));
+        QCOMPARE(recorded.texts(), QStringList({"Datenbank-Initialisierung fehlgeschlagen."}));
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.asked.first().window, &window);
         QCOMPARE(ovxtest::readFile(path), before);
         QCOMPARE(filesIn(dir), QStringList({"Projekt.qkb"}));
     }
@@ -236,7 +236,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString scripts = ovxtest::freshDir();
         QVERIFY(ovxtest::writeFile(scripts + "/broken.sql",
@@ -246,12 +246,12 @@ private slots:
         const QString folder = subdir.isEmpty() ? dir : dir + '/' + subdir;
         const QString path = folder + "/Projekt.qkb";
         const KavDocuments::CreateResult created =
-            script.isEmpty() ? KavDocuments::create(path, asker)
-                             : KavDocuments::create(path, asker, scripts + '/' + script);
+            script.isEmpty() ? KavDocuments::create(path, recorded)
+                             : KavDocuments::create(path, recorded, scripts + '/' + script);
         QCOMPARE(int(created), result);
-        QCOMPARE(asker.titles(), QStringList({title}));
+        QCOMPARE(recorded.titles(), QStringList({title}));
         if (!text.isEmpty())
-            QCOMPARE(asker.texts(), QStringList({text}));
+            QCOMPARE(recorded.texts(), QStringList({text}));
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(filesIn(dir).isEmpty());
         QVERIFY(!QSqlDatabase::contains(KavDocuments::ConnectionName));
@@ -259,21 +259,21 @@ private slots:
 
     void fileVersionMetaFailure()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/empty.qkb";
         QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE other (x)"}));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "meta-test");
             db.setDatabaseName(path);
             QVERIFY(db.open());
-            QVERIFY(!writeFileVersionMeta(db, asker));
+            QVERIFY(!writeFileVersionMeta(db, recorded));
             db.close();
         }
         QSqlDatabase::removeDatabase("meta-test");
-        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler"}));
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
-        QVERIFY(asker.asked.first().window == nullptr);
-        QVERIFY(asker.texts().first().contains("meta"));
+        QCOMPARE(recorded.titles(), QStringList({"Datenbankfehler"}));
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Warning);
+        QVERIFY(recorded.asked.first().window == nullptr);
+        QVERIFY(recorded.texts().first().contains("meta"));
     }
 
     // Each row: the events in order, then the rows left as "record:document:status".
@@ -307,7 +307,7 @@ private slots:
     {
         QFETCH(QString, events);
         QFETCH(QString, rows);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DocumentsFile file(ovxtest::freshDir() + "/Projekt.qkb");
         QVERIFY(createDocumentsFile(file.path()));
         for (const QString &event : events.split("; ")) {
@@ -320,7 +320,7 @@ private slots:
                 QCOMPARE(runOperation(event, file.path()), 0);
         }
         QCOMPARE(file.rows().join(' '), rows);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(!QSqlDatabase::contains(KavDocuments::ConnectionName));
     }
 
@@ -344,18 +344,18 @@ private slots:
 
     void withoutDocumentsDatabase()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         KAVDocument document(ovxtest::installedPort());
         QCOMPARE(KAVAttachedDocuments::setDocumentsStatusOfEntry(&document, 10), 0);
         QCOMPARE(KAVAttachedDocuments::purgeDocumentsDatabase(&document), KAVPurgeResult::Purged);
         QCOMPARE(document.attachments().resetDocumentsStatus(QString()), 0);
         const QString path = dir + "/Projekt.qkb";
-        QCOMPARE(KavDocuments::setStatusOfEntry(path, 10, asker), 0);
-        QCOMPARE(KavDocuments::purge(path, asker), 0);
+        QCOMPARE(KavDocuments::setStatusOfEntry(path, 10, recorded), 0);
+        QCOMPARE(KavDocuments::purge(path, recorded), 0);
         QCOMPARE(document.attachments().resetDocumentsStatus(dir + "/Projekt.qk2"), 0);
         QVERIFY(filesIn(dir).isEmpty());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A failing statement rolls the whole operation back and is told as "Datenbankfehler", except
@@ -371,12 +371,12 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(QStringList, titles);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/Projekt.qkb";
         QVERIFY(createOldDocumentsFile(path));
         const QByteArray before = ovxtest::readFile(path);
         QCOMPARE(runOperation(operation, path), -1);
-        QCOMPARE(asker.titles(), titles);
+        QCOMPARE(recorded.titles(), titles);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT id || ':' || status FROM documents ORDER BY id"),
                  QStringList({"1:1", "2:2"}));
         QCOMPARE(ovxtest::readFile(path), before);
@@ -406,7 +406,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, icon);
         QFETCH(bool, onWindow);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/Projekt.qkb";
         if (damaged)
             QVERIFY(ovxtest::writeFile(path, QByteArray(4096, 'x')));
@@ -414,9 +414,9 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         QWidget window;
         QCOMPARE(runOperation(operation, path, &window), -1);
-        QCOMPARE(asker.titles(), QStringList({title}));
-        QCOMPARE(int(asker.asked.first().icon), icon);
-        QCOMPARE(asker.asked.first().window, onWindow ? &window : nullptr);
+        QCOMPARE(recorded.titles(), QStringList({title}));
+        QCOMPARE(int(recorded.asked.first().icon), icon);
+        QCOMPARE(recorded.asked.first().window, onWindow ? &window : nullptr);
         if (damaged)
             QCOMPARE(ovxtest::readFile(path), QByteArray(4096, 'x'));
         QVERIFY(!QSqlDatabase::contains(KavDocuments::ConnectionName));
@@ -424,18 +424,18 @@ private slots:
 
     void recordOperationErrors()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/Projekt.qkb";
         QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE other (x)"}));
         {
             KavDocuments::Connection connection(path);
             QVERIFY(connection.isOpen());
-            QVERIFY(!KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1, asker));
-            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::SavedDeleted, asker), 1);
-            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::Saved, asker), 1);
+            QVERIFY(!KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1, recorded));
+            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::SavedDeleted, recorded), 1);
+            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::Saved, recorded), 1);
         }
-        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Datenbankfehler", "Datenbankfehler"}));
-        for (const ovx::Message &request : qAsConst(asker.asked)) {
+        QCOMPARE(recorded.titles(), QStringList({"Datenbankfehler", "Datenbankfehler", "Datenbankfehler"}));
+        for (const ovx::Message &request : qAsConst(recorded.asked)) {
             QCOMPARE(request.icon, ovx::BoxIcon::Warning);
             QVERIFY(request.text.contains("documents"));
         }

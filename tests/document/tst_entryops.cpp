@@ -141,7 +141,7 @@ private slots:
 
     void locking()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM entry_time_recording WHERE person_type = 'Maurer' AND "
                                "time_from = '07:00:00.000'"),
                  QStringList({"1"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         // Renaming the company afterwards does not reach the locked report.
         KAVSqlTableModel *list2 = doc->models().modelCompany2();
@@ -183,7 +183,7 @@ private slots:
 
     void reportWithoutCompanies()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -197,7 +197,7 @@ private slots:
     // A failed copy of a company rolls the locking back: nothing written, the failure shown.
     void failureRollsBack()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -208,9 +208,9 @@ private slots:
         QVERIFY(!doc->reports().setEntryLocked(rowOfEntry(doc, 1), true));
         QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(everything(diary), before);
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("injected"));
-        QCOMPARE(asker.texts().first(), QStringLiteral("Der Bericht konnte nicht abgeschlossen werden.\n\ninjected"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().contains("injected"));
+        QCOMPARE(recorded.texts().first(), QStringLiteral("Der Bericht konnte nicht abgeschlossen werden.\n\ninjected"));
         // The models show the file again, not the rolled-back edits.
         QCOMPARE(doc->models().modelEntryAll()->valueById(1, "locked", Qt::EditRole).toInt(), 0);
         QCOMPARE(doc->models().modelEntryAll()->valueById(1, "number").toString(), QString("042 (Entwurf)"));
@@ -227,7 +227,7 @@ private slots:
 
     void deleting()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM company"), QStringList({"4"}));
         QCOMPARE(ovxtest::queryColumn(documents, "SELECT id || ':' || status FROM documents ORDER BY id"),
                  QStringList({"1:2", "2:3", "3:0"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         // A report without dictation leaves table audio and the count alone.
         QVERIFY(diary.exec("INSERT INTO audio (id, recording, recording_date, recording_time, recording_status) "
@@ -265,7 +265,7 @@ private slots:
     // A failed submit part-way rolls every deleted row back; the failure is shown.
     void failureRollsBack()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -280,8 +280,8 @@ private slots:
         QCOMPARE(doc->images().deletedImageCount(), 0);
         QCOMPARE(doc->images().deletedAudioCount(), 0);
         QCOMPARE(ovxtest::queryColumn(documents, "SELECT status FROM documents"), QStringList({"0"}));
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("injected"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().contains("injected"));
         QCOMPARE(doc->models().modelEntryAttendee(1)->rowCount(), 2);
         QCOMPARE(doc->models().modelEntryAll()->rowCount(), 2);
     }
@@ -295,7 +295,7 @@ private slots:
 
     void copying()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSettings().setValue(KavKeys::EntryUid, "9");
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
@@ -330,7 +330,7 @@ private slots:
                                "entry_time_recording WHERE entry_id = 3 ORDER BY id"),
                  QStringList({"3:Maurer:'07:00:00.000'", "4:Elektriker:NULL"}));
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM entry_photo WHERE entry_id = 3"), QStringList({"0"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         // Locking the copy keeps the archived company of the source (4) and archives the rest.
         doc->models().ensureEntryModels(3);
@@ -342,7 +342,7 @@ private slots:
     // At the number limit nothing is made and the diary stays as it was.
     void limit()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -351,14 +351,14 @@ private slots:
         const QStringList before = everything(diary);
         QCOMPARE(doc->reports().copyEntry(rowOfEntry(doc, 1)), -1);
         QCOMPARE(everything(diary), before);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(doc->transactions().depth(), 0);
     }
 
     // A failed category rolls back the whole copy: no report, counters as they were.
     void failureRollsBack()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
@@ -368,9 +368,9 @@ private slots:
         QCOMPARE(doc->reports().copyEntry(rowOfEntry(doc, 1)), -1);
         QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(everything(diary), before);
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("injected"));
-        QCOMPARE(asker.texts().first(), QStringLiteral("Der Bericht konnte nicht kopiert werden.\n\ninjected"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().contains("injected"));
+        QCOMPARE(recorded.texts().first(), QStringLiteral("Der Bericht konnte nicht kopiert werden.\n\ninjected"));
         QCOMPARE(doc->models().modelEntryAll()->rowCount(), 2);
         QCOMPARE(doc->models().modelKav()->valueById(1, "entrycounter", Qt::EditRole).toInt(), 2);
     }
@@ -379,7 +379,7 @@ private slots:
     // which takes the caller's own writes with it.
     void failureInsideCallersBracket()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);

@@ -48,14 +48,14 @@ private slots:
         const auto writable = qScopeGuard([&] {
             QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             ovxtest::FileRightsApply rights;
             Document d;
             QVERIFY(!d.open(path));
         }
-        QVERIFY(!asker.texts().isEmpty());
-        const QString text = asker.texts().join(QLatin1Char('\n'));
+        QVERIFY(!recorded.texts().isEmpty());
+        const QString text = recorded.texts().join(QLatin1Char('\n'));
         QVERIFY2(text.startsWith(QStringLiteral("Die Arbeitskopie konnte nicht erstellt werden.")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Working Copy")), qPrintable(text));
     }
@@ -68,17 +68,17 @@ private slots:
         QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
         QVERIFY(makeDiary(path + QStringLiteral(".01.bak"), "backup01"));
         // Readable while the open looks for an intact backup, unreadable when it copies it.
-        LockedAtFirstQuestion asker;
-        asker.file = path + QStringLiteral(".01.bak");
-        asker.answerCustom(0);
+        LockedAtFirstQuestion recorded;
+        recorded.file = path + QStringLiteral(".01.bak");
+        recorded.answerCustom(0);
         {
             ovxtest::FileRightsApply rights;
             Document d;
             d.open(path);
         }
         QFile::setPermissions(path + QStringLiteral(".01.bak"), QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(asker.titles().value(1), QStringLiteral("Backup wiederherstellen"));
-        const QString text = asker.texts().value(1);
+        QCOMPARE(recorded.titles().value(1), QStringLiteral("Backup wiederherstellen"));
+        const QString text = recorded.texts().value(1);
         QVERIFY2(text.startsWith(QStringLiteral("Die Datei konnte nicht wiederhergestellt werden.\n")), qPrintable(text));
     }
 };

@@ -33,14 +33,14 @@ private slots:
         QFETCH(QSqlError, error);
         QFETCH(QString, doing);
         QFETCH(QString, expected);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         reportSqlError(doing, error);
         if (expected.isEmpty()) {
-            QCOMPARE(asker.asked.size(), 0);
+            QCOMPARE(recorded.asked.size(), 0);
             return;
         }
-        QCOMPARE(asker.asked.size(), 1);
-        const ovx::Message &r = asker.asked.first();
+        QCOMPARE(recorded.asked.size(), 1);
+        const ovx::Message &r = recorded.asked.first();
         QCOMPARE(r.text, expected);
         // The program's name.
         QCOMPARE(r.title, ovx::programName());

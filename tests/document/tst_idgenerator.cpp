@@ -120,12 +120,12 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.exec(damage));
         KAVDocument *doc = diary.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QVERIFY(concerns->appendRow({{"entry_id", 1}, {"description", "Bedenken"}, {"pos", 1}}) == 0);
         QVERIFY(!concerns->submitAllFetched());
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_concern").toInt(), 0);
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
         QCOMPARE(doc->transactions().depth(), 0);
         QVERIFY(!inTransaction(doc->connection()));
     }

@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(qint64, size);
         QFETCH(bool, moved);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         LooseDiary diary({QStringLiteral("plan_00017.pdf")});
         QVERIFY(sparseFile(diary.file("plan_00017.pdf"), size));
         Document d;
@@ -103,13 +103,13 @@ private slots:
         QCOMPARE(d->changes().isChanged(), moved);
         QVERIFY(!d->attachments().documentsChanged());
         if (moved) {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             QCOMPARE(diary.rows(), QStringList{QStringLiteral("1|entry_constructionmaterial|plan_00017.pdf|%1|1|1").arg(size)});
             QCOMPARE(ovxtest::columnValues(d.doc->connection(), "SELECT document FROM entry_constructionmaterial"),
                      QStringList{"plan_00017.pdf"});
         } else {
-            QCOMPARE(asker.titles(), QStringList{"Dokument importieren"});
-            QCOMPARE(asker.texts(),
+            QCOMPARE(recorded.titles(), QStringList{"Dokument importieren"});
+            QCOMPARE(recorded.texts(),
                      QStringList{QStringLiteral("Die Dokument-Datei %1 kann aufgrund der Dateigröße (51 MB) nicht "
                                                 "importiert werden.\nDie maximale Dateigröße für den Import von "
                                                 "Dokumenten beträgt 50 MB.\n")
@@ -123,13 +123,13 @@ private slots:
 
     void missingFilesInOneMessage()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         LooseDiary diary({"a_00001.pdf", "b_00002.pdf"}, {"c_00003.pdf", "d_00004.pdf"});
         QVERIFY(ovxtest::writeFile(diary.file("d_00004.pdf"), "delivery"));
         Document d;
         QVERIFY(d.open(diary.path));
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Folgende externe Dokumente konnten nicht importiert werden, "
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Folgende externe Dokumente konnten nicht importiert werden, "
                                                            "da sie nicht existieren:\n\n%1\n%2\n%3\n")
                                                 .arg(diary.file("a_00001.pdf"), diary.file("b_00002.pdf"),
                                                      diary.file("c_00003.pdf"))});
@@ -140,7 +140,7 @@ private slots:
     // Only plain file names of the folder are read: nothing outside it, whatever the name says.
     void namesStayInsideTheFolder()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         LooseDiary diary({"../out_00001.pdf", "sub/in_00002.pdf", "link_00003.pdf", "plan.pdf", "ok_00004.pdf",
                           "Plan..Rev_00005.pdf"});
         QVERIFY(ovxtest::writeFile(diary.dir + QStringLiteral("/out_00001.pdf"), "secret"));
@@ -152,8 +152,8 @@ private slots:
         Document d;
         QVERIFY(d.open(diary.path));
         // Every file left behind is named before the move counts as done.
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.texts(),
                  QStringList{QStringLiteral("Folgende externe Dokumente wurden nicht importiert, da ihr Name oder ihr "
                                             "Ort außerhalb des Ordners %1 liegt:\n\n../out_00001.pdf\nsub/in_00002.pdf\n%2\n")
                                  .arg(diary.files, diary.file("link_00003.pdf"))});
@@ -176,7 +176,7 @@ private slots:
     void keyStopsTheMove()
     {
         QFETCH(QString, key);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         LooseDiary diary({"a_00001.pdf"}, {}, key);
         QVERIFY(ovxtest::writeFile(diary.file("a_00001.pdf"), "x"));
         Document d;
@@ -190,7 +190,7 @@ private slots:
 
     void nothingToMove()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         LooseDiary diary({});
         Document d;
         // Opening decides the state, whatever it was.
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(metaKey(*d.doc), QStringLiteral("done"));
         QVERIFY(!d->changes().isChanged());
         QVERIFY(!QFileInfo::exists(diary.documents()));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

@@ -157,7 +157,7 @@ private slots:
 
     void opensThroughWorkingCopyAndClosesWithoutTrace()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
@@ -169,7 +169,7 @@ private slots:
         d->changes().mark();
 
         QVERIFY(d.open(path));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(opened.count(), 1);
         QVERIFY(d->isValid() && !d->isNew() && !d->isSaved());
         QCOMPARE(d->filepath(), path);
@@ -202,7 +202,7 @@ private slots:
 
     void openWhileOpenChangesNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         QVERIFY(makeDiary(dir + QStringLiteral("/a.qk2")) && makeDiary(dir + QStringLiteral("/b.qk2")));
         Document d;
@@ -215,13 +215,13 @@ private slots:
 
     void missingFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + QStringLiteral("/weg.qk2");
         Document d;
         QVERIFY(!d.open(path));
         QVERIFY(!d.reportFailure);
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(path)});
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(path)});
         QCOMPARE(d.shell.removedRecent, QStringList{path});
     }
 
@@ -235,7 +235,7 @@ private slots:
     void notARegularFile()
     {
         QFETCH(QString, kind);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Rohr.qk2");
         if (kind == QLatin1String("fifo"))
@@ -245,8 +245,8 @@ private slots:
         Document d;
         QVERIFY(!d.open(path));
         QVERIFY(!d.reportFailure);
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht "
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht "
                                                            "geöffnet werden.")
                                                 .arg(path)});
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Rohr.qk2"});
@@ -299,12 +299,12 @@ private slots:
             QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT)",
                                                      "INSERT INTO meta VALUES ('fileversion', '9.1')",
                                                      "CREATE TABLE wox (id INTEGER PRIMARY KEY, projectname TEXT)"}));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Document d;
         QVERIFY(!d.open(path));
         QVERIFY(!d.reportFailure);
-        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist kein Ostrand-Bautagebuch und kann nicht "
+        QCOMPARE(recorded.titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist kein Ostrand-Bautagebuch und kann nicht "
                                                            "geöffnet werden.")
                                                 .arg(path)});
         QCOMPARE(filesIn(dir), QStringList{"Bau.qk2"});
@@ -327,7 +327,7 @@ private slots:
     {
         QFETCH(QVariant, version);
         QFETCH(bool, opens);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/V.qk2");
         QVERIFY(makeDiary(path));
@@ -341,8 +341,8 @@ private slots:
         if (opens)
             return;
         QVERIFY(!d.reportFailure);
-        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
-        QCOMPARE(asker.texts(), QStringList{"Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
+        QCOMPARE(recorded.titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(recorded.texts(), QStringList{"Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
                                             "Programmversion erstellt wurde."});
         QCOMPARE(filesIn(dir), QStringList{"V.qk2"});
         QCOMPARE(ovxtest::readFile(path), before);
@@ -351,7 +351,7 @@ private slots:
     // The version read from the diary opened before does not stay for one without a version.
     void fileVersionOfPreviousDiaryIsForgotten()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         QVERIFY(makeDiary(dir + QStringLiteral("/alt.qk2")) && makeDiary(dir + QStringLiteral("/ohne.qk2")));
         QVERIFY(ovxtest::execSql(dir + QStringLiteral("/alt.qk2"),
@@ -404,7 +404,7 @@ private slots:
         QFETCH(QVariant, lock);
         QFETCH(bool, damaged);
         QFETCH(QString, expected);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/L.qk2");
         const QString workingCopy = path + QStringLiteral(".workingcopy");
@@ -419,9 +419,9 @@ private slots:
         QVERIFY(d.open(path));
         QCOMPARE(openContent(*d.doc), expected);
         if (damaged)
-            QCOMPARE(asker.texts(), QStringList{movedAsideText(dir + QStringLiteral("/L.WORKINGCOPY-ERROR.qk2"))});
+            QCOMPARE(recorded.texts(), QStringList{movedAsideText(dir + QStringLiteral("/L.WORKINGCOPY-ERROR.qk2"))});
         else
-            QCOMPARE(asker.texts(), expected == QLatin1String("unsaved") ? QStringList{Recovery} : QStringList());
+            QCOMPARE(recorded.texts(), expected == QLatin1String("unsaved") ? QStringList{Recovery} : QStringList());
         QCOMPARE(lockLines(dir + QStringLiteral("/L.udf")).mid(0, 2), QStringList({ovx::userName(), ovx::computerName()}));
         // Recovered work is unsaved work: closing asks to save it.
         QCOMPARE(d->changes().isChanged(), expected == QLatin1String("unsaved"));
@@ -439,7 +439,7 @@ private slots:
     void lockFileTakesTheDiaryPermissions()
     {
         QFETCH(int, mode);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path));
@@ -455,14 +455,14 @@ private slots:
         // Saved under a new name, the lock file moves with the diary and follows it.
         QCOMPARE(d->save(dir + QStringLiteral("/Q.qk2")), ovx::SaveResult::Saved);
         QCOMPARE(modeOf(dir + QStringLiteral("/Q.udf")), modeOf(dir + QStringLiteral("/Q.qk2")));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // Temporary files a killed save left beside other diaries of the folder go too, once no
     // program holds their diary and they are not being written; files of held diaries stay.
     void leftoversOfOtherDiariesGo()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/A.qk2");
         QVERIFY(makeDiary(path));
@@ -495,7 +495,7 @@ private slots:
         }
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(30000));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A working copy cut short by a crash (a copy made without a flush, or a program killed
@@ -515,7 +515,7 @@ private slots:
     {
         QFETCH(QString, cut);
         QFETCH(bool, lockFile);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/T.qk2");
         const QString workingCopy = path + QStringLiteral(".workingcopy");
@@ -530,8 +530,8 @@ private slots:
         const QString aside = dir + QStringLiteral("/T.WORKINGCOPY-ERROR.qk2");
 
         Document d;
-        QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
-        QCOMPARE(asker.texts(), QStringList{movedAsideText(aside)});
+        QVERIFY2(d.open(path), qPrintable(recorded.texts().join('|')));
+        QCOMPARE(recorded.texts(), QStringList{movedAsideText(aside)});
         QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
         QCOMPARE(ovxtest::readFile(aside), truncated);
         QVERIFY(d->close());
@@ -550,7 +550,7 @@ private slots:
     void diaryWithSideFiles()
     {
         QFETCH(bool, wal);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/S.qk2");
         QVERIFY(makeSideFileDiary(dir, path, wal));
@@ -560,8 +560,8 @@ private slots:
 
         {
             Document d;
-            QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
-            QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+            QVERIFY2(d.open(path), qPrintable(recorded.texts().join('|')));
+            QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('|')));
             // The log's commit is there; the dead writer's half transaction is not.
             QCOMPARE(openContent(*d.doc), wal ? QStringLiteral("committed") : QStringLiteral("old"));
             QCOMPARE(firstValue(*d.doc, QStringLiteral("SELECT count(*) FROM audio WHERE recording_status = 7")),
@@ -661,7 +661,7 @@ private slots:
     // Working copy, its journal, temporary copies and backups are as private as the diary.
     void copiesTakeTheDiarysPermissions()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Privat.qk2");
         QVERIFY(makeDiary(path));
@@ -687,7 +687,7 @@ private slots:
     // or saved; files of other names stay.
     void leftoverTemporaryFilesGo()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/D.qk2");
         QVERIFY(makeDiary(path));
@@ -709,7 +709,7 @@ private slots:
 
     void damagedFileRestoredFromNewestIntactBackup()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
@@ -717,21 +717,21 @@ private slots:
                 damage(path + QStringLiteral(".bak")));
         QVERIFY(makeDiary(path + QStringLiteral(".01.bak"), "backup01"));
         const QByteArray damagedBytes = ovxtest::readFile(path);
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
 
         Document d;
         QVERIFY(d.open(path));
-        QCOMPARE(asker.titles(), QStringList({DamagedTitle, "Backup wiederherstellen"}));
+        QCOMPARE(recorded.titles(), QStringList({DamagedTitle, "Backup wiederherstellen"}));
         // The backup's day with the whole year.
         const QDate day = QFileInfo(path + ".01.bak").lastModified().date();
         const QString date = ovx::shortDateText(day);
         QVERIFY2(date.contains(QString::number(day.year())), qPrintable(date));
-        QCOMPARE(asker.asked.at(0).text,
+        QCOMPARE(recorded.asked.at(0).text,
                  QStringLiteral("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
                                 "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "
                                 "%1.\nSoll dieses Backup wiederhergestellt werden (empfohlen)?")
                      .arg(date));
-        QCOMPARE(asker.asked.at(1).text,
+        QCOMPARE(recorded.asked.at(1).text,
                  QStringLiteral("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
                                 "beschädigte Datei wurde umbenannt in %1/P.ERROR.qk2.")
                      .arg(dir));
@@ -758,7 +758,7 @@ private slots:
         QFETCH(QString, backups);
         QFETCH(int, answer);
         QFETCH(QString, middle);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
@@ -769,13 +769,13 @@ private slots:
         }
         const QStringList files = filesIn(dir);
         const QByteArray before = ovxtest::readFile(path);
-        asker.answerCustom(answer);
+        recorded.answerCustom(answer);
 
         Document d;
         QVERIFY(!d.open(path));
         QVERIFY(!d.reportFailure);
-        QCOMPARE(asker.asked.size(), 1);
-        const ovx::Message &question = asker.asked.at(0);
+        QCOMPARE(recorded.asked.size(), 1);
+        const ovx::Message &question = recorded.asked.at(0);
         QCOMPARE(question.title, DamagedTitle);
         QCOMPARE(question.icon, ovx::BoxIcon::Critical);
         QVERIFY2(question.text.contains(middle), qPrintable(question.text));
@@ -792,22 +792,22 @@ private slots:
 
     void damagedFileOpenedWhenChosen()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         Document d;
         QVERIFY(d.open(path));
         QCOMPARE(openContent(*d.doc), QStringLiteral("broken"));
-        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Abbrechen", "Beschädigte Datei öffnen"}));
+        QCOMPARE(recorded.asked.at(0).customButtons, QStringList({"Abbrechen", "Beschädigte Datei öffnen"}));
     }
 
     // The sample diary is worked on in a temporary copy, also from a folder that takes no file;
     // it is never saved, so its read-only file is no reason for a warning.
     void sampleInReadOnlyFolder()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Muster.qk2");
         QVERIFY(makeDiary(path));
@@ -821,18 +821,18 @@ private slots:
         QVERIFY(workingCopy.endsWith(QLatin1String(".qk2")));
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".workingcopy")));
         QCOMPARE(lifecycle::filesIn(dir), QStringList{"Muster.qk2"});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
 
         QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
-        QCOMPARE(asker.texts().last(), QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
         QVERIFY(d->close());
         QVERIFY(!QFileInfo::exists(workingCopy));
     }
 
     void otherDiaryInReadOnlyFolderIsRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
@@ -841,7 +841,7 @@ private slots:
         QVERIFY(!d.open(path));
         // The message is the only one: nothing is left to report.
         QVERIFY(!d.reportFailure);
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden.\n\nDer "
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden.\n\nDer "
                                                            "Ordner\n%1\nist schreibgeschützt. Kopieren Sie die Datei "
                                                            "zum Bearbeiten in einen Ordner, in dem Sie schreiben dürfen.")
                                                 .arg(dir)});
@@ -851,7 +851,7 @@ private slots:
     // The working copy of a write-protected file is made writable; it stays readable.
     void workingCopyKeepsReadPermission()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + QStringLiteral("/R.qk2");
         QVERIFY(makeDiary(path));
         WritableScope check([](const QString &p) {
@@ -890,13 +890,13 @@ private slots:
         QVERIFY(makeDiary(path));
         QVERIFY(ovxtest::execSql(path, {statement}));
         for (int attempt = 0; attempt < 2; ++attempt) {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Document d;
             QVERIFY(!d.open(path));
             QCOMPARE(d.reportFailure, reportFailure);
-            QCOMPARE(asker.titles(), QStringList{title});
+            QCOMPARE(recorded.titles(), QStringList{title});
             if (!text.isEmpty())
-                QCOMPARE(asker.texts(), QStringList{text});
+                QCOMPARE(recorded.texts(), QStringList{text});
             QCOMPARE(filesIn(dir), QStringList{"F.qk2"});
             QVERIFY(connections().isEmpty());
             QVERIFY(!d->isValid());
@@ -916,7 +916,7 @@ private slots:
     {
         QFETCH(QString, column);
         QFETCH(bool, opens);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/C.qk2");
         QVERIFY(makeDiary(path));
@@ -926,11 +926,11 @@ private slots:
         QCOMPARE(d.open(path), opens);
         if (opens) {
             QVERIFY(d->upgrade().tableSchemas().value(QStringLiteral("entry")).contains(column));
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             return;
         }
         QVERIFY(!d.reportFailure);
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Tabelle entry: Spalte %1 fehlt").arg(column)});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Tabelle entry: Spalte %1 fehlt").arg(column)});
         QCOMPARE(filesIn(dir), QStringList{"C.qk2"});
         QCOMPARE(ovxtest::readFile(path), before);
     }
@@ -938,7 +938,7 @@ private slots:
     // A recovered working copy keeps its unsaved work when the open fails.
     void failedOpenKeepsRecoveredWorkingCopy()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/F.qk2");
         const QString workingCopy = path + QStringLiteral(".workingcopy");
@@ -947,7 +947,7 @@ private slots:
         QVERIFY(OvxDocFiles::writeLockFile(dir + QStringLiteral("/F.udf")));
         Document d;
         QVERIFY(!d.open(path));
-        QCOMPARE(asker.texts(), QStringList({Recovery, "Tabelle entry_scheduleddelivery fehlt"}));
+        QCOMPARE(recorded.texts(), QStringList({Recovery, "Tabelle entry_scheduleddelivery fehlt"}));
         QCOMPARE(filesIn(dir), QStringList({"F.qk2", "F.qk2.workingcopy", "F.udf"}));
         QCOMPARE(contentOf(workingCopy), QStringLiteral("unsaved"));
         QVERIFY(connections().isEmpty());
@@ -994,15 +994,15 @@ private slots:
         const QByteArray workingCopy = ovxtest::readFile(path + QStringLiteral(".workingcopy"));
 
         {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Document d;
             QElapsedTimer timer;
             timer.start();
             QVERIFY(!d.open(path));
             QVERIFY(timer.elapsed() < 4000); // reported at once, no waiting for the lock
             QVERIFY(!d.reportFailure);
-            QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
-            QCOMPARE(asker.texts(),
+            QCOMPARE(recorded.titles(), QStringList{"Datenbank in Bearbeitung"});
+            QCOMPARE(recorded.texts(),
                      QStringList{lockFile ? QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in "
                                                            "Bearbeitung ist von\nUser: %1\nComputer: %2\nseit dem %3 %4 "
                                                            "Uhr.")
@@ -1018,17 +1018,17 @@ private slots:
         QVERIFY(holder.waitForFinished(30000));
         QCOMPARE(holder.exitCode(), 0);
         QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // Every name of a diary leads to its one file: a link opens the real file, whose working
     // copy, lock file and backups stay beside it, and saving keeps the link.
     void linkLeadsToTheRealFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString real = dir + QStringLiteral("/real/D.qk2");
         const QString link = dir + QStringLiteral("/links/link.qk2");
@@ -1073,11 +1073,11 @@ private slots:
         QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
         const QStringList files = filesIn(dir);
         {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Document d;
             QVERIFY(!d.open(dir + QLatin1Char('/') + name));
             QVERIFY(!d.reportFailure);
-            QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
+            QCOMPARE(recorded.titles(), QStringList{"Datenbank in Bearbeitung"});
             QCOMPARE(filesIn(dir), files);
         }
         holder.closeWriteChannel();
@@ -1103,10 +1103,10 @@ private slots:
         ::kill(pid_t(holder.processId()), SIGKILL);
         holder.waitForFinished(30000);
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Document d;
         QVERIFY(d.open(path));
-        QCOMPARE(asker.texts(), QStringList{Recovery});
+        QCOMPARE(recorded.texts(), QStringList{Recovery});
         QVERIFY(d->close());
         QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
     }
@@ -1129,10 +1129,10 @@ private slots:
         writer.waitForFinished(30000);
         const bool pending = OvxDocFiles::isPendingLockFile(lock);
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Document d;
         QVERIFY(d.open(path));
-        QCOMPARE(asker.texts(), QStringList{Recovery});
+        QCOMPARE(recorded.texts(), QStringList{Recovery});
         QCOMPARE(openContent(*d.doc), QStringLiteral("unsaved"));
         QVERIFY(d->close());
         QVERIFY(!pending);
@@ -1168,9 +1168,9 @@ private slots:
             holder.waitForFinished(30000);
             killedBeforeOpen += !holder.readAll().contains("open");
 
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Document d;
-            QVERIFY2(d.open(path), qPrintable(asker.texts().join('|') + filesIn(dir).join(',')));
+            QVERIFY2(d.open(path), qPrintable(recorded.texts().join('|') + filesIn(dir).join(',')));
             QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
             QVERIFY(d->close());
             QCOMPARE(filesIn(dir), QStringList{"K.qk2"});

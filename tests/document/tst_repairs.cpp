@@ -237,7 +237,7 @@ private slots:
         const QString setBased = dir + "/sets.qk2";
         QVERIFY(oldlayouts::createCurrentWith(throughModels, statements));
         QVERIFY(QFile::copy(throughModels, setBased));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
 
         QMap<QString, QStringList> expected;
         {
@@ -351,7 +351,7 @@ private slots:
         const QString path = ovxtest::freshDir() + "/saved.qk2";
         QVERIFY(oldlayouts::createCurrentWith(path, linkedPhotos()));
         const QString company = "SELECT company_id FROM entry_photo WHERE id = 100";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             lifecycle::Document d;
             QVERIFY(d.open(path));
@@ -367,7 +367,7 @@ private slots:
             QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         }
         QCOMPARE(ovxtest::queryColumn(path, company), QStringList({"99"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A failing repair rolls all repairs back and is reported; opening then fails.
@@ -380,15 +380,15 @@ private slots:
                                                "'injected'); END"}));
         const QString photos = "SELECT id || ':' || quote(company_id) || ':' || pos FROM entry_photo ORDER BY id";
         const QStringList before = ovxtest::queryColumn(path, photos);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             OpenPass pass(path);
             QVERIFY(pass.upgrade());
             QVERIFY(!pass.setUpAndRepair());
             QCOMPARE(pass.doc->transactions().depth(), 0);
         }
-        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler"}));
-        QVERIFY(asker.texts().first().contains("injected"));
+        QCOMPARE(recorded.titles(), QStringList({"Datenbankfehler"}));
+        QVERIFY(recorded.texts().first().contains("injected"));
         QCOMPARE(ovxtest::queryColumn(path, photos), before);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT COUNT(*) FROM entry_progress"), QStringList({"3"}));
         QCOMPARE(ovxtest::queryColumn(path, "SELECT deficiencies FROM entry WHERE id = 3"),

@@ -287,7 +287,7 @@ private slots:
 
     void widening()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         insertLockedReports(diary, {"001", "012a", "999"});
         diary.insert("entry", {{"number", "998b (Entwurf)"}, {"locked", 0}});
@@ -296,12 +296,12 @@ private slots:
         doc->numbers().widenEntryNumbers(4);
         QCOMPARE(storedNumbers(diary), QStringList({"0001", "0012a", "0999", "0998b"}));
         QCOMPARE(doc->numbers().entryNumberDigitCount(0), 4);
-        QCOMPARE(asker.titles(), QStringList({"Umstellung der Datenbank"}));
-        QCOMPARE(asker.texts(), QStringList({"Der Baubericht Nr. 1000 wird angelegt. Die Datenbank wird jetzt auf "
+        QCOMPARE(recorded.titles(), QStringList({"Umstellung der Datenbank"}));
+        QCOMPARE(recorded.texts(), QStringList({"Der Baubericht Nr. 1000 wird angelegt. Die Datenbank wird jetzt auf "
                                              "4-stellige Berichtsnummern umgestellt.\nDieser Vorgang kann einige "
                                              "Minuten dauern."}));
-        QCOMPARE(asker.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
-        QCOMPARE(asker.openNotices, 0);
+        QCOMPARE(recorded.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+        QCOMPARE(recorded.openNotices, 0);
         QVERIFY(!QApplication::overrideCursor());
 
         // Width 5 names 10000; a number as wide already keeps its digits.
@@ -309,7 +309,7 @@ private slots:
         doc->models().modelEntryAll()->select();
         doc->numbers().widenEntryNumbers(5);
         QCOMPARE(storedNumbers(diary), QStringList({"00001", "00012a", "00999", "00998b", "12000"}));
-        QVERIFY(asker.texts().last().startsWith("Der Baubericht Nr. 10000 wird angelegt. Die Datenbank wird jetzt "
+        QVERIFY(recorded.texts().last().startsWith("Der Baubericht Nr. 10000 wird angelegt. Die Datenbank wird jetzt "
                                                 "auf 5-stellige"));
     }
 
@@ -325,14 +325,14 @@ private slots:
     {
         QFETCH(QString, first);
         QFETCH(int, width);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         insertLockedReports(diary, {first, "0042"});
         KAVDocument *doc = diary.open();
         doc->models().setupMasterModels();
         doc->numbers().widenEntryNumbers(width);
         QCOMPARE(storedNumbers(diary), QStringList({first, "0042"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

@@ -131,7 +131,7 @@ private slots:
         QFETCH(QStringList, after);
         QFETCH(int, firstRow);
         ovxtest::DiaryFixture diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDocument *doc = openReport(diary);
         KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(Entry);
         QSignalSpy focus(photos, QOverload<int, int>::of(&KAVSqlTableModel::setItemFocus));
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(drop(photos, data.get(), Qt::MoveAction, target, "caption"), firstRow >= 0);
         QCOMPARE(positions(diary, "entry_photo"), after);
         QVERIFY(!photos->signalsBlocked());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         if (firstRow < 0) {
             QCOMPARE(focus.count(), 0);
             return;
@@ -161,16 +161,16 @@ private slots:
     void photoSelectionWithGap()
     {
         ovxtest::DiaryFixture diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDocument *doc = openReport(diary);
         KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(Entry);
         photos->setValueAt(0, "comment", "noch nicht gespeichert");
         const std::unique_ptr<QMimeData> data = drag(photos, {3, 1});
         QVERIFY(!drop(photos, data.get(), Qt::MoveAction, 0, "caption"));
-        QCOMPARE(asker.titles(), QStringList{"Drag&Drop-Fehler"});
-        QCOMPARE(asker.texts(), QStringList{"Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"});
-        QCOMPARE(asker.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
-        QCOMPARE(asker.asked.first().window, nullptr);
+        QCOMPARE(recorded.titles(), QStringList{"Drag&Drop-Fehler"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"});
+        QCOMPARE(recorded.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+        QCOMPARE(recorded.asked.first().window, nullptr);
         QCOMPARE(positions(diary, "entry_photo"), (QStringList{"101:1", "102:2", "103:3", "104:4", "105:5"}));
         QVERIFY(photos->isDirty()); // nothing was submitted
         QVERIFY(!photos->signalsBlocked());

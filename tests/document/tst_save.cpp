@@ -117,7 +117,7 @@ private slots:
     // With five backups the first save shifts all of them; a second touches only P.bak.
     void rotationWithFiveBackups()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, 5));
@@ -127,7 +127,7 @@ private slots:
 
         QVERIFY(setOpenContent(*d.doc, "v1"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(contentOf(path), QStringLiteral("v1"));
         QCOMPARE(ovxtest::readFile(backup(path, 0)), original);
         for (int i = 1; i <= 4; ++i)
@@ -160,7 +160,7 @@ private slots:
     void droppedBackupTakesTheNewDiary()
     {
         QFETCH(bool, secondName);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "v0") && addBulk(path));
@@ -177,7 +177,7 @@ private slots:
 
         QVERIFY(setOpenContent(*d.doc, "v2"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(contentOf(path), QStringLiteral("v2"));
         QCOMPARE(quickCheck(path), QStringLiteral("ok"));
         QCOMPARE(fileOf(backup(path, 0)), previousFile);
@@ -205,7 +205,7 @@ private slots:
     {
         QFETCH(bool, droppedBeforeOpening);
         QFETCH(bool, droppedAfterOpening);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "v0") && addBulk(path, 400, 20000));
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         const qint64 written = ovxtest::bytesWritten() - writtenBefore;
         QVERIFY(d->close());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(ovxtest::sqliteRows(path, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
         QCOMPARE(ovxtest::sqliteRows(path, QStringLiteral("SELECT value FROM meta WHERE key = 'content'")),
                  QStringList{"v6"});
@@ -280,7 +280,7 @@ private slots:
         QFETCH(int, existing);
         QFETCH(QStringList, expected);
         QSettings().setValue(KavKeys::NumberOfBackups, setting);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, existing));
@@ -297,7 +297,7 @@ private slots:
 
     void refusals()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path));
@@ -308,8 +308,8 @@ private slots:
             WritableScope readOnly([path](const QString &p) { return p != path; });
             QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
         }
-        QCOMPARE(asker.titles(), QStringList{"Speicher-Fehler"});
-        QVERIFY(asker.texts().at(0).startsWith(QStringLiteral("Sie können die Datei %1 nicht speichern").arg(path)));
+        QCOMPARE(recorded.titles(), QStringList{"Speicher-Fehler"});
+        QVERIFY(recorded.texts().at(0).startsWith(QStringLiteral("Sie können die Datei %1 nicht speichern").arg(path)));
         QCOMPARE(closed.count(), 0);
         QVERIFY(d->isValid());
         QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.workingcopy", "P.udf"}));
@@ -321,7 +321,7 @@ private slots:
     // leaves the working copy in the old one.
     void upgradedFileAsksBeforeSaving()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Alt.qk2");
         QVERIFY(oldlayouts::createFile(path, oldlayouts::firstLayout()));
         QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.1')")}));
@@ -336,19 +336,19 @@ private slots:
         };
         const QString before = fileVersion();
         QCOMPARE(before, QStringLiteral("0.1"));
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Cancel);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Cancel);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
-        QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
-        QVERIFY(asker.texts().at(0).endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
+        QCOMPARE(recorded.titles(), QStringList{"Datei-Warnung"});
+        QVERIFY(recorded.texts().at(0).endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
         QCOMPARE(fileVersion(), before);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(!d->upgrade().isUpgraded());
         QVERIFY(fileVersion() != before);
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
     }
 
     // A failed save says so and leaves the previous diary and its backups as they were.
@@ -362,7 +362,7 @@ private slots:
     {
         QFETCH(bool, workingCopyLost);
         QSettings().setValue(KavKeys::NumberOfBackups, 1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "old"));
@@ -382,17 +382,17 @@ private slots:
         if (workingCopyLost) {
             // With the system's reason after the message, and in the same box that the working
             // copy could not be opened again.
-            QCOMPARE(asker.texts().size(), 1);
-            QVERIFY2(asker.texts().at(0).startsWith(
+            QCOMPARE(recorded.texts().size(), 1);
+            QVERIFY2(recorded.texts().at(0).startsWith(
                          QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy"))
                          + QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(ENOENT))
                          + QStringLiteral("\n\nDie Working Copy konnte danach nicht wieder geöffnet werden: ")),
-                     qPrintable(asker.texts().at(0)));
+                     qPrintable(recorded.texts().at(0)));
             QVERIFY(!d->isValid());
             return;
         }
         // One box: what failed, and that the file is as it was and the work kept.
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nDie Datei\n%2\nist "
                                             "unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht "
                                             "gespeichert.")
@@ -407,7 +407,7 @@ private slots:
 
     void saveUnderNewName()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Alt.qk2");
         const QString target = dir + QStringLiteral("/Neu.qk2");
@@ -421,7 +421,7 @@ private slots:
         QVERIFY(setOpenContent(*d.doc, "new"));
 
         QCOMPARE(d->save(target), ovx::SaveResult::Saved);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(d->filepath(), target);
         QCOMPARE(d->filepathWorkingCopy(), target + QStringLiteral(".workingcopy"));
         QCOMPARE(d->lockFilePath(), dir + QStringLiteral("/Neu.udf"));
@@ -445,7 +445,7 @@ private slots:
     void saveUnderNameInUseIsRefused()
     {
         QFETCH(QString, inUse);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Alt.qk2");
         const QString target = dir + QStringLiteral("/Neu.qk2");
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(d.open(path));
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
         QCOMPARE(d->save(target), ovx::SaveResult::Cancelled);
-        QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
+        QCOMPARE(recorded.titles(), QStringList{"Datenbank in Bearbeitung"});
         QCOMPARE(contentOf(target), QStringLiteral("theirs"));
         QCOMPARE(d->filepath(), path);
         QCOMPARE(closed.count(), 0);
@@ -475,7 +475,7 @@ private slots:
     void saveUnderReservedNameIsRefused()
     {
         QFETCH(QString, target);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/Haus.qkb"), {"kept:0", "pending:1"}));
@@ -487,7 +487,7 @@ private slots:
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
 
         QCOMPARE(d->save(full), ovx::SaveResult::Cancelled);
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\ngehört zur Bearbeitung eines "
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Datei\n%1\ngehört zur Bearbeitung eines "
                                                            "Bautagebuchs und kann nicht als Ziel zum Speichern "
                                                            "gewählt werden.")
                                                 .arg(full)});
@@ -504,7 +504,7 @@ private slots:
     // The attached documents that a save fails to commit are not thrown away by a later close.
     void failedDocumentsCommitFailsTheSave()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         const QString documents = dir + QStringLiteral("/P.qkb");
@@ -517,10 +517,10 @@ private slots:
         QVERIFY(setOpenContent(*d.doc, "new"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
         // Said through the one path of database errors: what was being done, then the reason.
-        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
-        QVERIFY2(asker.texts().at(0).startsWith(QStringLiteral("Die Dokumente-Datenbank konnte nicht geändert werden.\n\n")),
-                 qPrintable(asker.texts().at(0)));
-        QVERIFY(asker.texts().at(0).contains(QLatin1String("commit refused")));
+        QCOMPARE(recorded.titles(), QStringList{"Datenbankfehler"});
+        QVERIFY2(recorded.texts().at(0).startsWith(QStringLiteral("Die Dokumente-Datenbank konnte nicht geändert werden.\n\n")),
+                 qPrintable(recorded.texts().at(0)));
+        QVERIFY(recorded.texts().at(0).contains(QLatin1String("commit refused")));
         QVERIFY(d->isValid());
         QCOMPARE(contentOf(path), QStringLiteral("new"));
         QVERIFY(d->close());
@@ -565,7 +565,7 @@ private slots:
     // documents stay.
     void saveUnderOwnNameIsPlainSave()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/P.qkb"), {"kept:0"}));
@@ -590,7 +590,7 @@ private slots:
                 if (type == QtWarningMsg)
                     warnings << message;
             });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path, "old"));
@@ -607,7 +607,7 @@ private slots:
 
     void newDiarySavedUnderName()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString target = dir + QStringLiteral("/Neu.qk2");
         Document d;
@@ -624,7 +624,7 @@ private slots:
 
     void saveReopensTheWorkingCopyHeld()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         int written = 0;
         KAVDocumentBackups::setSettingsFileWriter([&written](const QString &path) {
             ++written;
@@ -676,7 +676,7 @@ private slots:
         QFETCH(int, dictations);
         QFETCH(bool, available);
         QFETCH(QString, firstLine);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(path));
         Document d;
@@ -686,20 +686,20 @@ private slots:
             QVERIFY(d->images().deleteImage(i));
         for (int i = 1; i <= dictations; ++i)
             QVERIFY(d->images().deleteAudio(i));
-        asker.answerCustom(0, true);
+        recorded.answerCustom(0, true);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         // Without an offer the counts stay, also while the window has no clean-up to offer.
         QCOMPARE(d->images().deletedImageCount(), firstLine.isEmpty() ? pictures : 0);
         QCOMPARE(d->images().deletedAudioCount(), firstLine.isEmpty() ? dictations : 0);
         if (firstLine.isEmpty()) {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             QVERIFY(d.shell.compactions.isEmpty());
             return;
         }
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.at(0).title, QStringLiteral("Speichern"));
-        QVERIFY(asker.asked.at(0).text.startsWith(firstLine + QStringLiteral("\n\nDas Löschen von Daten")));
-        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Datenbank bereinigen", "Abbrechen"}));
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.at(0).title, QStringLiteral("Speichern"));
+        QVERIFY(recorded.asked.at(0).text.startsWith(firstLine + QStringLiteral("\n\nDas Löschen von Daten")));
+        QCOMPARE(recorded.asked.at(0).customButtons, QStringList({"Datenbank bereinigen", "Abbrechen"}));
         QCOMPARE(d.shell.compactions, QList<bool>{false});
         QVERIFY(QSettings().value(QStringLiteral("Messages/dontShowCompactDbMsg")).toBool());
     }
@@ -760,9 +760,9 @@ private slots:
             // Opened by the program: the file, or the killed run's working copy after the
             // recovery notice; either holds the old content or the new.
             {
-                ovxtest::RecordedBoxes asker;
+                ovxtest::RecordedBoxes recorded;
                 Document d;
-                QVERIFY2(d.open(path), qPrintable(asker.texts().join(QLatin1Char('|')) + filesIn(dir).join(',')));
+                QVERIFY2(d.open(path), qPrintable(recorded.texts().join(QLatin1Char('|')) + filesIn(dir).join(',')));
                 const QString opened = openContent(*d.doc);
                 QVERIFY2(opened == before || opened == QString::number(round), qPrintable(opened));
                 QVERIFY(d->close());
@@ -879,9 +879,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(ovxtest::readFile(backup(path, i)), backups.at(i));
         {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Document d;
-            QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
+            QVERIFY2(d.open(path), qPrintable(recorded.texts().join('|')));
             QVERIFY(d->close());
         }
         QCOMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
@@ -903,7 +903,7 @@ private slots:
         const QString path = dir + QStringLiteral("/K.qk2");
         QVERIFY(makeDiary(path, "s0") && addBulk(path, 100, 4000));
         for (int version = 1; version <= 4; ++version) {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Document d;
             QVERIFY(d.open(path));
             QVERIFY(setOpenContent(*d.doc, QStringLiteral("s%1").arg(version)));
@@ -931,9 +931,9 @@ private slots:
             // The run's first save ended, its second did not.
             QCOMPARE(contentOf(path), value + QLatin1Char('a'));
             {
-                ovxtest::RecordedBoxes asker;
+                ovxtest::RecordedBoxes recorded;
                 Document d;
-                QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
+                QVERIFY2(d.open(path), qPrintable(recorded.texts().join('|')));
                 QCOMPARE(openContent(*d.doc), value + QLatin1Char('b'));
                 QVERIFY(d->close());
             }

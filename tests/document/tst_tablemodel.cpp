@@ -293,11 +293,11 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QCOMPARE(concerns->appendRow({{"entry_id", 1}, {"pos", 1}}), 0);
         QVERIFY(!concerns->submitAllFetched());
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
         QCOMPARE(concerns->rowCount(), 1);
         QVERIFY(concerns->isDirty());
         QVERIFY(concerns->setValueAt(0, "description", "jetzt"));

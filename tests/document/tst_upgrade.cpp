@@ -140,7 +140,7 @@ QString firstLayoutDiary()
 QString openedFirstLayout()
 {
     const QString path = firstLayoutDiary();
-    ovxtest::RecordedBoxes asker;
+    ovxtest::RecordedBoxes recorded;
     OpenPass pass(path);
     return !path.isEmpty() && pass.run() ? path : QString();
 }
@@ -213,7 +213,7 @@ private slots:
         QFETCH(bool, defectLink);
         const QString path = ovxtest::freshDir() + QStringLiteral("/old.qk2");
         QVERIFY(fromCurrent ? oldlayouts::createCurrentWith(path, statements) : oldlayouts::createFile(path, statements));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             OpenPass pass(path);
             QVERIFY(pass.upgrade());
@@ -222,21 +222,21 @@ private slots:
             QCOMPARE(pass.doc->upgrade().defectLinkAdded(), defectLink);
             QCOMPARE(pass.doc->upgrade().olderVersionNoticeDue(), upgraded && !structureMessage);
         }
-        QCOMPARE(asker.asked.size(), structureMessage ? 1 : 0);
+        QCOMPARE(recorded.asked.size(), structureMessage ? 1 : 0);
         if (structureMessage)
-            QCOMPARE(asker.titles(), QStringList({StructureTitle}));
+            QCOMPARE(recorded.titles(), QStringList({StructureTitle}));
         compareWithFreshDiary(schemasOf(path));
         // The backup tables were temporary; nothing is left over.
         QCOMPARE(rows(path, "SELECT name FROM sqlite_master WHERE name LIKE '%backup%'"), QStringList());
 
         // A second pass finds nothing to do.
-        asker.asked.clear();
+        recorded.asked.clear();
         {
             OpenPass again(path);
             QVERIFY(again.upgrade());
             QVERIFY(!again.doc->upgrade().isUpgraded());
         }
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
     }
 
     // The structure message names the synchronisation when the file is on the list.
@@ -254,19 +254,19 @@ private slots:
         openpass::SyncShell shell;
         if (synchronised)
             shell.syncFiles << path;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             OpenPass pass(path, &shell);
             QVERIFY(pass.upgrade());
         }
-        QCOMPARE(asker.asked.size(), 1);
-        const QString text = asker.asked.first().text;
+        QCOMPARE(recorded.asked.size(), 1);
+        const QString text = recorded.asked.first().text;
         QVERIFY(text.startsWith("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\n"
                                 "Die Struktur des Dokuments wird jetzt erweitert.\n"));
         QCOMPARE(text.contains("Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet."),
                  synchronised);
         QCOMPARE(text.contains("Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen"), !synchronised);
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Warning);
     }
 
     // The workforce groups of the first layout: one time-recording row per staffed group,
@@ -312,7 +312,7 @@ private slots:
             "2|4|Putz fehlt|NULL|NULL|2|1||",
             "3|4|Riss in der Wand|NULL|NULL|3|0||",
         };
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         for (int pass = 0; pass < 2; ++pass) {
             {
                 OpenPass open(path);
@@ -331,7 +331,7 @@ private slots:
     {
         const QString path = firstLayoutDiary();
         QVERIFY(!path.isEmpty());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString companies = QStringLiteral(
             "SELECT id || '|' || category || '|' || type || '|' || firstname || '|' || lastname || '|' || company || "
             "'|' || street || '|' || email || '|' || pos FROM company ORDER BY id");
@@ -372,7 +372,7 @@ private slots:
                                            "ORDER BY id");
         const QStringList before = rows(path, all);
         QCOMPARE(before.size(), 2);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             OpenPass pass(path);
             QVERIFY(pass.upgrade());
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(ovxtest::execSql(path, injection));
         const QByteArray before = ovxtest::readFile(path);
         QVERIFY(!before.isEmpty());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             OpenPass pass(path);
             QVERIFY(!pass.upgrade());
@@ -415,10 +415,10 @@ private slots:
             QVERIFY(!pass.doc->upgrade().isStructureExtended());
             QCOMPARE(pass.doc->transactions().depth(), 0);
         }
-        QCOMPARE(asker.asked.size(), boxes);
+        QCOMPARE(recorded.asked.size(), boxes);
         if (boxes) {
-            QCOMPARE(asker.titles(), QStringList({"Datenbankfehler"}));
-            QVERIFY(asker.texts().first().contains("injected"));
+            QCOMPARE(recorded.titles(), QStringList({"Datenbankfehler"}));
+            QVERIFY(recorded.texts().first().contains("injected"));
         }
         QVERIFY(ovxtest::readFile(path) == before);
     }

@@ -96,10 +96,10 @@ QModelIndex cellOf(KAVTableView *grid, int row, const char *field)
     return grid->model()->index(row, grid->tableModel()->fieldIndex(QString::fromLatin1(field)));
 }
 
-void removeRow(ovxtest::RecordedBoxes &asker, KAVTableView *grid, int row, ovx::BoxButton answer)
+void removeRow(ovxtest::RecordedBoxes &recorded, KAVTableView *grid, int row, ovx::BoxButton answer)
 {
     grid->selectRow(row);
-    asker.answer(answer);
+    recorded.answer(answer);
     gridButton(grid, QStringLiteral("Eintrag entfernen"))->click();
 }
 
@@ -170,10 +170,10 @@ bool showReport(const WindowDiary &d, int id)
     return false;
 }
 
-QStringList failuresTold(const ovxtest::RecordedBoxes &asker)
+QStringList failuresTold(const ovxtest::RecordedBoxes &recorded)
 {
     QStringList texts;
-    for (const ovx::Message &request : asker.asked)
+    for (const ovx::Message &request : recorded.asked)
         if (request.icon == ovx::BoxIcon::Critical)
             texts << request.text;
     return texts;

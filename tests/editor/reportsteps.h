@@ -42,7 +42,7 @@ KAVCellEditorDelegate *delegateOf(KAVTableView *grid);
 QModelIndex cellOf(KAVTableView *grid, int row, const char *field);
 
 // Removes a grid's row with its "−" button, answering the question with the given button.
-void removeRow(ovxtest::RecordedBoxes &asker, KAVTableView *grid, int row, ovx::BoxButton answer = ovx::BoxButton::Yes);
+void removeRow(ovxtest::RecordedBoxes &recorded, KAVTableView *grid, int row, ovx::BoxButton answer = ovx::BoxButton::Yes);
 
 // Types into a time field key by key, after emptying it.
 void typeTime(KAVTimeEdit *edit, const QString &keys);
@@ -61,6 +61,6 @@ KAVTableView *reportList(const editortest::WindowDiary &d);
 bool showReport(const editortest::WindowDiary &d, int id);
 
 // Boxes with the critical icon, which tell of failures.
-QStringList failuresTold(const ovxtest::RecordedBoxes &asker);
+QStringList failuresTold(const ovxtest::RecordedBoxes &recorded);
 
 } // namespace reportsteps

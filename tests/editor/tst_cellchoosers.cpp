@@ -60,7 +60,7 @@ class TestDefectDescription : public CellTestCase
 private slots:
     void duplicateRefusedBeforeWriting()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         Grid grid(defects);
@@ -73,8 +73,8 @@ private slots:
         edit->setPlainText("Riss");
         grid.delegate->setModelData(edit, defects, index);
 
-        QCOMPARE(asker.texts(), QStringList{Duplicate});
-        QCOMPARE(asker.titles(), QStringList{QString::fromUtf8("Mängeltabelle")});
+        QCOMPARE(recorded.texts(), QStringList{Duplicate});
+        QCOMPARE(recorded.titles(), QStringList{QString::fromUtf8("Mängeltabelle")});
         QCOMPARE(defects->valueById(51, "description", Qt::EditRole).toString(), QString("Fleck"));
         QVERIFY(!defects->isDirty());
         QCOMPARE(reopen.count(), 1);
@@ -98,7 +98,7 @@ private slots:
 
     void viewReopensTheRefusedCell()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         Grid grid(defects);
@@ -113,7 +113,7 @@ private slots:
         KAVSpellCheckerCompleterTextEdit *second = nullptr;
         QTRY_VERIFY((second = grid.view->findChild<KAVSpellCheckerCompleterTextEdit *>()) != nullptr);
         QCOMPARE(second->toPlainText(), QString("Riss"));
-        QCOMPARE(asker.texts(), QStringList{Duplicate});
+        QCOMPARE(recorded.texts(), QStringList{Duplicate});
 
         // A changed text is taken.
         second->setPlainText("Riss im Putz");
@@ -126,16 +126,16 @@ private slots:
     // its own description.
     void comparesTheTextWritten()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         Grid grid(defects);
         QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 51, "description"), "Putz  Riss  "));
         QCOMPARE(defects->valueById(51, "description", Qt::EditRole).toString(), QString("Putz Riss"));
         QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 51, "description"), "Putz Riss   "));
-        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(recorded.texts(), QStringList());
         QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 50, "description"), "Putz   Riss "));
-        QCOMPARE(asker.texts(), QStringList{Duplicate});
+        QCOMPARE(recorded.texts(), QStringList{Duplicate});
     }
 
     void emptiedDefectLetsItsPhotosGo()
@@ -154,7 +154,7 @@ private slots:
     // The refused cell is remembered per delegate and forgotten with its model.
     void refusalBelongsToItsDelegate()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         auto proxy = std::make_unique<QSortFilterProxyModel>();

@@ -398,7 +398,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QVariantMap, expected);
         QFETCH(QStringList, messages);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         KAVSqlTableModel *m = f.model(model);
         for (auto it = presets.constBegin(); it != presets.constEnd(); ++it)
@@ -408,7 +408,7 @@ private slots:
         QCoreApplication::processEvents();
         for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
             compareValue(m->valueById(id, it.key(), Qt::EditRole), it.value(), qPrintable(it.key()));
-        QCOMPARE(asker.texts(), messages);
+        QCOMPARE(recorded.texts(), messages);
     }
 
     // Opening and closing an unchanged hours cell changes nothing and says nothing.

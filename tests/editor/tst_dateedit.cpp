@@ -50,13 +50,13 @@ private slots:
     void shownDatesReadBackWithTheirCentury()
     {
         QFETCH(QDate, date);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDateEdit edit;
         edit.setDate(date);
         QCOMPARE(edit.text(), date.toString(QStringLiteral("dd.MM.yyyy")));
         QCOMPARE(edit.date(), date);
         QCoreApplication::processEvents();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     void mistypedDateIsRefused_data()
     {
@@ -68,7 +68,7 @@ private slots:
     void mistypedDateIsRefused()
     {
         QFETCH(QString, text);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDateEdit edit;
         edit.setDate(QDate(2014, 5, 6));
         edit.setText(text);
@@ -76,26 +76,26 @@ private slots:
         QCOMPARE(edit.date(), QDate(2014, 5, 6));
         QCOMPARE(edit.property("date").toDate(), QDate(2014, 5, 6));
         QCOMPARE(edit.text(), text);
-        QVERIFY(asker.asked.isEmpty());
-        QTRY_COMPARE(asker.asked.size(), 1);
+        QVERIFY(recorded.asked.isEmpty());
+        QTRY_COMPARE(recorded.asked.size(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.at(0).title, FormatTitle);
-        QCOMPARE(asker.asked.at(0).text, FormatText);
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
-        QCOMPARE(asker.asked.at(0).window, &edit);
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.at(0).title, FormatTitle);
+        QCOMPARE(recorded.asked.at(0).text, FormatText);
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(recorded.asked.at(0).window, &edit);
     }
     void mistypedDateInAFreshFieldIsNull()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDateEdit edit;
         edit.setText(QStringLiteral("31.2.2015"));
         QCOMPARE(edit.date(), QDate());
-        QTRY_COMPARE(asker.titles(), QStringList({FormatTitle}));
+        QTRY_COMPARE(recorded.titles(), QStringList({FormatTitle}));
     }
     void optionalDate()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDateEdit edit;
         edit.setDate(QDate(2014, 5, 6));
         edit.clear();
@@ -106,12 +106,12 @@ private slots:
         edit.setText(QStringLiteral("1.2.15"));
         QCOMPARE(edit.optionalDate(), QDate(2015, 2, 1));
         QCoreApplication::processEvents();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         // A mistyped text gives what was last read.
         edit.setText(QStringLiteral("1.13.15"));
         QCOMPARE(edit.optionalDate(), QDate(2015, 2, 1));
-        QTRY_COMPARE(asker.titles(), QStringList({FormatTitle}));
+        QTRY_COMPARE(recorded.titles(), QStringList({FormatTitle}));
     }
     // A null date shows today; a date clicked in the calendar is the field's text (what the
     // field is bound to writes it, and a changed date changes the diary there).
@@ -131,7 +131,7 @@ private slots:
     }
     void calendarOnEmptyFieldWritesNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDateEdit edit;
         auto *calendar = edit.findChild<QCalendarWidget *>();
         QCOMPARE(calendar->windowTitle(), QStringLiteral("Datum auswählen"));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(calendar->selectedDate(), QDate::currentDate());
         QCOMPARE(edit.text(), QString());
         QCoreApplication::processEvents();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         emit calendar->clicked(QDate(2016, 3, 9));
         QVERIFY(!calendar->isVisible());

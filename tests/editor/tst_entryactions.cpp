@@ -301,7 +301,7 @@ private slots:
 
     void dictation()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EntryFixture f;
         QStringList calls;
         bool attach = false;
@@ -325,14 +325,14 @@ private slots:
         audio->click();
         QCOMPARE(calls, (QStringList{"record:0", "record:0",
                                      "play:1:1:Diktat zum Leistungsstand (Baubericht 001-AB)"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         plays = false;
         f.reports()->setValueAt(0, "progress_audio_id", 4);
         calls.clear();
         audio->click();
         QCOMPARE(calls.size(), 1);
-        QCOMPARE(asker.titles(), QStringList{"Audioplayer"});
-        QCOMPARE(asker.texts(), QStringList{"Initialisierung des Audioplayers fehlgeschlagen."});
+        QCOMPARE(recorded.titles(), QStringList{"Audioplayer"});
+        QCOMPARE(recorded.texts(), QStringList{"Initialisierung des Audioplayers fehlgeschlagen."});
     }
 
     void reportCommands()
@@ -441,22 +441,22 @@ private slots:
 
     void synchronisationWithoutFiles()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         kavWireReportEditor();
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         QVERIFY(window.document()->create());
         auto *synch = form->findChild<QPushButton *>("pbSynch");
         window.document()->changes().mark();
-        asker.answer(ovx::BoxButton::No);
+        recorded.answer(ovx::BoxButton::No);
         synch->click();
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList{"Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren fortsetzen?"});
-        asker.asked.clear();
+        recorded.asked.clear();
         window.document()->changes().clear();
         synch->click();
-        QCOMPARE(asker.titles(), QStringList{"Automatische Synchronisation"});
-        QCOMPARE(asker.texts(), QStringList{"Es liegen keine Importdateien vor."});
+        QCOMPARE(recorded.titles(), QStringList{"Automatische Synchronisation"});
+        QCOMPARE(recorded.texts(), QStringList{"Es liegen keine Importdateien vor."});
     }
 };
 

@@ -238,13 +238,13 @@ private slots:
         EntryFixture f;
         QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
                              "BEGIN SELECT RAISE(ABORT, 'Bedenken gesperrt'); END"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         f.widget<QLineEdit>("entrydataEnvWeather1")->setText("Regen");
         f.doc->models().modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
         f.doc->models().appendEntryConcern(Report1);
         QVERIFY(!f.form->actionAskForSubmit());
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().text,
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.first().text,
                  QStringLiteral("Der Bericht konnte nicht gespeichert werden.\n\nBedenken gesperrt"));
         QCOMPARE(f.stored(Report1, "env_weather1").toString(), QString());
         QCOMPARE(f.diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 101").toInt(), 3);
@@ -260,7 +260,7 @@ private slots:
         f.form->gotoListRow(1);
         QCOMPARE(f.form->currentRow(), 0);
         QCOMPARE(log.lines, QStringList{"select:0"});
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
         QCOMPARE(f.reports()->valueAt(0, "env_weather1", Qt::EditRole).toString(), QStringLiteral("Regen"));
 
         // Once the write can go through, everything goes at once.
@@ -282,7 +282,7 @@ private slots:
         kavWireReportEditor();
         f.form.reset(new KAVEntryWidget);
         f.form->slotDocumentOpened(f.doc);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         f.reports()->setValueAt(0, "env_weather1", "Regen");
         const int reports = f.reports()->rowCount();
         DialogScript dialogs([](QDialog *) { return int(QDialog::Rejected); });
@@ -294,8 +294,8 @@ private slots:
         finish->click();
         // Each only told that the report could not be written.
         QCOMPARE(dialogs.runs, 0);
-        QCOMPARE(asker.asked.size(), 4);
-        for (const ovx::Message &box : asker.asked)
+        QCOMPARE(recorded.asked.size(), 4);
+        for (const ovx::Message &box : recorded.asked)
             QVERIFY(box.text.contains("Bericht gesperrt"));
         QCOMPARE(f.reports()->rowCount(), reports);
         QCOMPARE(f.form->currentRow(), 0);
@@ -367,13 +367,13 @@ private slots:
         f.doc->models().modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
         f.reports()->setValueAt(0, "env_humidity", "80");
         // The form's discard button asks first; No keeps the edits.
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::No);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::No);
         QVERIFY(QMetaObject::invokeMethod(f.form.get(), "revertAfterAsking"));
-        QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
-        QCOMPARE(asker.texts(), QStringList{"Möchten Sie die Änderungen tatsächlich verwerfen?"});
+        QCOMPARE(recorded.titles(), QStringList{"Änderungen verwerfen"});
+        QCOMPARE(recorded.texts(), QStringList{"Möchten Sie die Änderungen tatsächlich verwerfen?"});
         QVERIFY(f.form->isModified());
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         QVERIFY(QMetaObject::invokeMethod(f.form.get(), "revertAfterAsking"));
         QCOMPARE(f.widget<QLineEdit>("entrydataEnvHumidity")->text(), QString());
         QCOMPARE(f.doc->models().modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 3);

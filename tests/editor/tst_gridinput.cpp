@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, returnKey);
         QFETCH(QString, stored);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowDiary d(oneReport);
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(tableOf(view)->submitAll());
         QVERIFY(tableOf(view)->select());
         QCOMPARE(cellOf(view, 0, field).data(Qt::EditRole).toString(), stored);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A machine's downtime longer than its operating time is refused with a message, from
@@ -308,7 +308,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, secondText);
         QFETCH(bool, refused);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowDiary d(oneReport);
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
@@ -331,14 +331,14 @@ private slots:
             QCoreApplication::processEvents();
         };
         type(first, firstText);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         const QVariant before = table->valueAt(0, second, Qt::EditRole);
         type(second, secondText);
         if (refused) {
-            QCOMPARE(asker.texts(), QStringList{"Der Stillstand darf nicht länger als die Einsatzzeit sein."});
+            QCOMPARE(recorded.texts(), QStringList{"Der Stillstand darf nicht länger als die Einsatzzeit sein."});
             QCOMPARE(table->valueAt(0, second, Qt::EditRole), before);
         } else {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             QVERIFY(table->valueAt(0, "downtime", Qt::EditRole).toInt()
                     <= table->valueAt(0, "operating_time", Qt::EditRole).toInt());
         }
@@ -356,7 +356,7 @@ private slots:
     void openEditorWritesItsOwnRow()
     {
         QFETCH(QString, step);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             for (int id : {1, 2})
                 diary.insert("entry", {{"id", id}, {"number", QStringLiteral("00%1 (Entwurf)").arg(id)}, {"locked", 0},
@@ -410,7 +410,7 @@ private slots:
         };
         QVERIFY2(rows().contains(QStringLiteral("102:Dachdecker")), qPrintable(rows()));
         QVERIFY2(rows().count(QStringLiteral("decker")) == 1, qPrintable(rows()));
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('|')));
     }
 
     // The column titles of the report's grids and of the report list stay whole in every

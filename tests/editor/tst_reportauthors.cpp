@@ -97,7 +97,7 @@ private slots:
     // The installation's user id follows only an author that reached the file.
     void refusedAuthorLeavesTheUserId()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSettings().setValue("entry/UID", "AB");
         NumberedDiary d({"001 (Entwurf)"}, 1);
         d.reports()->setValueAt(0, "user_id", "AB");
@@ -109,8 +109,8 @@ private slots:
         d.doc->changes().clear();
         d.form->actionEntryChangeUID();
         QCOMPARE(script.runs, 1);
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.asked.first().text.contains("refused"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.asked.first().text.contains("refused"));
         QCOMPARE(storedSetting(), QStringLiteral("AB"));
         QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = 1").toString(), QStringLiteral("AB"));
         QCOMPARE(d.reports()->valueAt(0, "user_id", Qt::EditRole).toString(), QStringLiteral("AB"));
@@ -183,7 +183,7 @@ private slots:
         QFETCH(QString, author);
         QFETCH(QString, created);
         QFETCH(QString, text);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({locked ? "001" : "001 (Entwurf)"});
         d.diary.exec("UPDATE entry SET locked = ?, user_id = ?, creation_date = ? WHERE id = 1",
                      {locked, author, created.isEmpty() ? QVariant() : QVariant(created)});
@@ -192,13 +192,13 @@ private slots:
         DialogScript script(enterText("CD"));
         d.form->actionEntryChangeUID();
         if (text.isEmpty()) {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = 1").toString(), QStringLiteral("CD"));
             return;
         }
         QCOMPARE(script.runs, 0);
-        QCOMPARE(asker.titles(), QStringList{"Autor ändern"});
-        QCOMPARE(asker.texts(), QStringList{text});
+        QCOMPARE(recorded.titles(), QStringList{"Autor ändern"});
+        QCOMPARE(recorded.texts(), QStringList{text});
         QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = 1").toString(), author);
     }
 

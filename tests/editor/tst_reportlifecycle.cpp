@@ -74,7 +74,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QString, sentence);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         installReportActions();
         EntryFixture f(true, {{"progress_audio_id", status == NoDictation ? 0 : 5}});
         if (status >= 0)
@@ -84,17 +84,17 @@ private slots:
         auto *finish = f.widget<QPushButton>("pushButtonFinish");
         QVERIFY(finish->isEnabled());
 
-        asker.answer(ovx::BoxButton::No);
+        recorded.answer(ovx::BoxButton::No);
         finish->click();
-        QCOMPARE(asker.titles(), QStringList{"Bericht abschließen"});
-        QCOMPARE(asker.texts(), QStringList{FinishFirst + sentence + " Fortsetzen?"});
+        QCOMPARE(recorded.titles(), QStringList{"Bericht abschließen"});
+        QCOMPARE(recorded.texts(), QStringList{FinishFirst + sentence + " Fortsetzen?"});
         // The pending edit was written before the question; No changes nothing more.
         QCOMPARE(f.stored(Report1, "env_weather1").toString(), QStringLiteral("Sonne"));
         QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), status >= 0 ? 1 : 0);
 
         f.doc->changes().clear();
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         finish->click();
         QCOMPARE(f.stored(Report1, "locked").toInt(), 1);
         QCOMPARE(f.stored(Report1, "number").toString(), QStringLiteral("001"));
@@ -117,7 +117,7 @@ private slots:
     void finishingIsAtomic()
     {
         QFETCH(bool, beginRefused);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         installReportActions();
         EntryFixture f(true, {{"progress_audio_id", 5}});
         f.diary.insert("audio", {{"id", 5}, {"recording", QByteArray("RIFF")}, {"recording_status", 2}});
@@ -127,11 +127,11 @@ private slots:
             QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE UPDATE OF locked ON entry "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         f.form->actionToFirst();
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         f.widget<QPushButton>("pushButtonFinish")->click();
-        QCOMPARE(asker.titles().first(), QStringLiteral("Bericht abschließen"));
-        QCOMPARE(asker.asked.size(), 2);
-        QVERIFY(asker.texts().last().contains(beginRefused ? "nicht in die Datei geschrieben" : "refused"));
+        QCOMPARE(recorded.titles().first(), QStringLiteral("Bericht abschließen"));
+        QCOMPARE(recorded.asked.size(), 2);
+        QVERIFY(recorded.texts().last().contains(beginRefused ? "nicht in die Datei geschrieben" : "refused"));
         QCOMPARE(f.doc->transactions().depth(), 0);
         QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
         QCOMPARE(f.stored(Report1, "progress_audio_id").toInt(), 5);
@@ -143,18 +143,18 @@ private slots:
     // A status that cannot be read is reported; the question still comes.
     void unreadableDictationStatus()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         installReportActions();
         EntryFixture f(true, {{"progress_audio_id", 5}});
         QVERIFY(f.diary.exec("DROP TABLE audio"));
         f.form->actionToFirst();
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answer(ovx::BoxButton::No);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::No);
         f.widget<QPushButton>("pushButtonFinish")->click();
-        QCOMPARE(asker.titles(), (QStringList{"Datenbankfehler", "Bericht abschließen"}));
-        QVERIFY(asker.asked.first().window == nullptr);
-        QVERIFY(asker.texts().last().contains("enthält ein Diktat."));
+        QCOMPARE(recorded.titles(), (QStringList{"Datenbankfehler", "Bericht abschließen"}));
+        QVERIFY(recorded.asked.first().window == nullptr);
+        QVERIFY(recorded.texts().last().contains("enthält ein Diktat."));
         QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
     }
 };
@@ -165,13 +165,13 @@ class TestDeletingCopying : public EntryTestCase
 private slots:
     void finishedReportStays()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         installReportActions();
         EntryFixture f;
         f.form->actionGoto(2);
         f.form->actionDelete();
-        QCOMPARE(asker.asked.size(), 1);
-        const ovx::Message &box = asker.asked.first();
+        QCOMPARE(recorded.asked.size(), 1);
+        const ovx::Message &box = recorded.asked.first();
         QCOMPARE(box.title, QStringLiteral("Bericht löschen"));
         QCOMPARE(box.text, QStringLiteral("Sie können einen abgeschlossenen Bericht nicht löschen!"));
         QCOMPARE(box.icon, ovx::BoxIcon::Information);
@@ -183,14 +183,14 @@ private slots:
 
     void declined()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         installReportActions();
         EntryFixture f;
         f.form->actionToFirst();
-        asker.answer(ovx::BoxButton::No);
+        recorded.answer(ovx::BoxButton::No);
         f.form->actionDelete();
-        QCOMPARE(asker.texts(), QStringList{"Möchten Sie den Bericht wirklich löschen?"});
-        QCOMPARE(asker.asked.first().buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
+        QCOMPARE(recorded.texts(), QStringList{"Möchten Sie den Bericht wirklich löschen?"});
+        QCOMPARE(recorded.asked.first().buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry").toInt(), 3);
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry_workforce WHERE entry_id = 10").toInt(), 2);
     }
@@ -211,7 +211,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, shown);
         QFETCH(QList<int>, posted);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QStringList numbers;
         for (int n = 1; n <= reports; ++n)
             numbers << QStringLiteral("00%1 (Entwurf)").arg(n);
@@ -221,7 +221,7 @@ private slots:
         ovxtest::SignalLog selects;
         selects.record(d.form.get(), &KAVEntryWidget::listRowSelected, "select");
         d.doc->changes().clear();
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         d.form->actionDelete();
         QCOMPARE(d.storedNumbers().size(), reports - 1);
         QVERIFY(!d.storedNumbers().contains(numbers[row]));
@@ -269,23 +269,23 @@ private slots:
 
     void refusedCopyShowsTheNewest()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({"99998 (Entwurf)", "99999 (Entwurf)"}, 2);
         d.form->actionToFirst();
         d.form->actionCopy();
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(d.storedNumbers().size(), 2);
         QCOMPARE(d.shownNumber(), QStringLiteral("99999"));
     }
 
     void nothingWithoutReport()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({"001 (Entwurf)"}, 1);
         d.form->actionGoto(-1);
         d.form->actionDelete();
         d.form->actionCopy();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(d.storedNumbers().size(), 1);
     }
 };
@@ -297,7 +297,7 @@ private slots:
     // A new diary of the main window takes new reports, with the installation's user id.
     void windowCommands()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         kavWireReportEditor();
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
@@ -318,7 +318,7 @@ private slots:
                  QStringLiteral("KM"));
         QVERIFY(doc->changes().isChanged());
 
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         window.form().actionEntryDelete->trigger();
         doc->models().modelEntryAll()->fetchAll();
         QCOMPARE(doc->models().modelEntryAll()->rowCount(), 1);
@@ -329,7 +329,7 @@ private slots:
     // edits stay in the form.
     void unwrittenReportStopsTheWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         kavWireReportEditor();
         // The window saves through the program's own document lifecycle.
         ovxtest::RealDocuments documents;
@@ -345,12 +345,12 @@ private slots:
         QVERIFY(form->isModified());
 
         window.form().actionEntryNew->trigger();
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.asked.first().text.contains("refused"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.asked.first().text.contains("refused"));
         doc->models().modelEntryAll()->fetchAll();
         QCOMPARE(doc->models().modelEntryAll()->rowCount(), 1);
         QCOMPARE(window.saveDocument(false, true), ovx::SaveResult::Failed);
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
         // Nor is it printed from what the file holds.
         int printed = 0;
         ovxtest::FakePrinting printing;
@@ -359,7 +359,7 @@ private slots:
         window.form().actionFilePrintCurEntry->trigger();
         window.outputCommands()->printListReport(0);
         QCOMPARE(printed, 0);
-        QCOMPARE(asker.asked.size(), 4);
+        QCOMPARE(recorded.asked.size(), 4);
         QVERIFY(form->isModified());
         QCOMPARE(form->currentEntryId(), entryId);
         QCOMPARE(doc->models().modelEntryConcern(entryId)->rowCount(), 1);

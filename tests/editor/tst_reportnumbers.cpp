@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, appends);
         QFETCH(int, maximum);
         QFETCH(QString, seven);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d(stored);
         for (int i = 0; i < appends; ++i) {
             QVERIFY(d.doc->models().appendEntry() >= 0);
@@ -219,12 +219,12 @@ private slots:
 
     void newReportRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({"99999"});
         d.form->actionToFirst();
         d.doc->changes().clear();
         QCOMPARE(d.form->actionNew(), -1);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(d.storedNumbers(), QStringList{"99999"});
         QVERIFY(!d.doc->changes().isChanged());
     }
@@ -245,15 +245,15 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, letter);
         QFETCH(QString, text);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({"011 (Entwurf)", "012b (Entwurf)", "013 (Entwurf)"}, 13);
         d.form->actionToFirst();
         DialogScript script(chooseNumber(number, letter));
         insert ? d.form->actionInsert() : d.form->actionAlterNumber();
         QCOMPARE(script.runs, 1);
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QCOMPARE(asker.texts(), QStringList{text});
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        QCOMPARE(recorded.texts(), QStringList{text});
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
         QCOMPARE(d.storedNumbers(), (QStringList{"011", "012b", "013"}));
         QCOMPARE(d.storedCounter(), 13);
     }
@@ -293,12 +293,12 @@ private slots:
     // three-digit choice is widened with it.
     void insertAtTheThousand()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({"998", "999 (Entwurf)"}, 999);
         d.form->actionToFirst();
         DialogScript script(chooseNumber(12, 0));
         d.form->actionInsert();
-        QCOMPARE(asker.titles(), QStringList{"Umstellung der Datenbank"});
+        QCOMPARE(recorded.titles(), QStringList{"Umstellung der Datenbank"});
         QCOMPARE(d.storedNumbers(), (QStringList{"0998", "0999", "0012"}));
         QCOMPARE(d.shownNumber(), QStringLiteral("0012"));
         // The number 1000 held only for the moment of the insertion is not counted.
@@ -334,19 +334,19 @@ private slots:
         QFETCH(bool, insert);
         QFETCH(int, answer);
         QFETCH(QStringList, stored);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({"001 (Entwurf)", "002 (Entwurf)"}, 2, [](ovxtest::DiaryFixture &diary) {
             diary.insert("external_entry_number", {{"number", "014"}, {"filepath", "/bau/alt.qk2"}});
             diary.insert("external_entry_number", {{"number", "015"}, {"filepath", "/bau/vorher.qk2"}});
         });
         d.form->actionToFirst();
         DialogScript script(chooseNumber(15, 0));
-        asker.answer(ovx::BoxButton(answer));
+        recorded.answer(ovx::BoxButton(answer));
         insert ? d.form->actionInsert() : d.form->actionAlterNumber();
-        QCOMPARE(asker.titles(), QStringList{"Warnung"});
-        QCOMPARE(asker.texts(), QStringList{"Die Nummer 015 ist bereits in der Vorgänger-Datei /bau/vorher.qk2 "
+        QCOMPARE(recorded.titles(), QStringList{"Warnung"});
+        QCOMPARE(recorded.texts(), QStringList{"Die Nummer 015 ist bereits in der Vorgänger-Datei /bau/vorher.qk2 "
                                             "vergeben!\nNummer trotzdem vergeben?"});
-        QCOMPARE(asker.asked.first().window, insert ? nullptr : static_cast<QWidget *>(d.form.get()));
+        QCOMPARE(recorded.asked.first().window, insert ? nullptr : static_cast<QWidget *>(d.form.get()));
         QCOMPARE(d.storedNumbers(), stored);
     }
 
@@ -419,7 +419,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, trigger);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({"001 (Entwurf)", "002 (Entwurf)", "003 (Entwurf)"}, 3);
         QVERIFY(d.diary.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                  .arg(trigger)));
@@ -432,8 +432,8 @@ private slots:
             d.form->actionInsert();
         else
             d.form->actionAlterNumber();
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.asked.first().text.contains("refused"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.asked.first().text.contains("refused"));
         QCOMPARE(d.storedNumbers(), (QStringList{"001", "002", "003"}));
         QCOMPARE(d.storedCounter(), 3);
         QCOMPARE(d.doc->transactions().depth(), 0);
@@ -448,13 +448,13 @@ private slots:
 
     void finishedReportKeepsItsNumber()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         NumberedDiary d({"001"}, 1);
         d.form->actionToFirst();
         DialogScript script(chooseNumber(5, 0));
         d.form->actionAlterNumber();
         QCOMPARE(script.runs, 0);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(d.storedNumbers(), QStringList{"001"});
     }
 };

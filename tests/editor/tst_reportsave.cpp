@@ -69,7 +69,7 @@ private slots:
     {
         QFETCH(bool, removeAll);
         QFETCH(QString, kindTyped);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));
@@ -78,7 +78,7 @@ private slots:
             if (removeAll) {
                 // A removed row stays listed, marked, until the report is written.
                 for (int row = 0; row < grid->model()->rowCount(); ++row)
-                    removeRow(asker, grid, row);
+                    removeRow(recorded, grid, row);
             } else {
                 for (int row = 0; row < grid->model()->rowCount(); ++row) {
                     if (!kindTyped.isEmpty())
@@ -94,7 +94,7 @@ private slots:
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         }));
         d->action("actionFileSave")->trigger();
-        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(failuresTold(recorded), QStringList());
         const QString path = d->doc->filepath();
         QCOMPARE(rowsAsRead(path, "SELECT id, person_count, quote(person_type) FROM entry_workforce ORDER BY id"),
                  (QStringList{removeAll ? "11|0|''" : "11|3|''", "21|3|'Maurer, Helfer'"}));
@@ -109,7 +109,7 @@ private slots:
     // working copy stays and the next open brings back what it holds.
     void closingAfterAFailedSaveKeepsTheWork()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         const QString path = d->doc->filepath();
@@ -137,29 +137,29 @@ private slots:
         QVERIFY(showReport(*d, 2));
         QVERIFY(typeWork(QStringLiteral("Hagel")));
         d->action("actionFileSave")->trigger();
-        QVERIFY2(failuresTold(asker).size() == 1, qPrintable(asker.texts().join('\n')));
-        QVERIFY(failuresTold(asker).first().contains(QStringLiteral("no hail")));
+        QVERIFY2(failuresTold(recorded).size() == 1, qPrintable(recorded.texts().join('\n')));
+        QVERIFY(failuresTold(recorded).first().contains(QStringLiteral("no hail")));
         QCOMPARE(rowsAsRead(path, workAsRead), (QStringList{"11|0|0", "21|0|0"}));
 
         // Closing tells again what failed and asks; the work is kept for recovery, not discarded.
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answerCustom(0);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answerCustom(0);
         QVERIFY(d->window->close());
-        QCOMPARE(failuresTold(asker).size(), 1);
-        QCOMPARE(asker.asked.size(), 2);
-        QCOMPARE(asker.asked.last().customButtons,
+        QCOMPARE(failuresTold(recorded).size(), 1);
+        QCOMPARE(recorded.asked.size(), 2);
+        QCOMPARE(recorded.asked.last().customButtons,
                  (QStringList{"Behalten", "Verwerfen", "Abbrechen"}));
         QVERIFY(!d->doc->isValid());
         QVERIFY(QFile::exists(workingCopy));
         QCOMPARE(rowsAsRead(path, workAsRead), (QStringList{"11|0|0", "21|0|0"}));
 
         // The next open recovers the working copy, and a save then keeps it.
-        asker.asked.clear();
+        recorded.asked.clear();
         QCOMPARE(d->window->openDocument(path, false, true), ovx::OpenResult::Opened);
-        QVERIFY(asker.texts().join(QLatin1Char('\n')).contains(QStringLiteral("nicht ordnungsgemäß abgeschlossen")));
+        QVERIFY(recorded.texts().join(QLatin1Char('\n')).contains(QStringLiteral("nicht ordnungsgemäß abgeschlossen")));
         d->action("actionFileSave")->trigger();
-        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(failuresTold(recorded), QStringList());
         QCOMPARE(rowsAsRead(path, workAsRead), (QStringList{"11|1|0", "21|0|0"}));
     }
 
@@ -281,14 +281,14 @@ private slots:
         // The next start, with room again.
         d.reset();
         QVERIFY(small->makeRoom(size * 8));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> again = shownWindow();
         QVERIFY(again);
         QCOMPARE(again->window->openDocument(path, false, true), ovx::OpenResult::Opened);
-        QCOMPARE(asker.texts().join(QLatin1Char('\n')).contains(QStringLiteral("nicht ordnungsgemäß abgeschlossen")),
+        QCOMPARE(recorded.texts().join(QLatin1Char('\n')).contains(QStringLiteral("nicht ordnungsgemäß abgeschlossen")),
                  kept);
         again->action("actionFileSave")->trigger();
-        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(failuresTold(recorded), QStringList());
         QVERIFY(again->window->closeDocument(false));
         QCOMPARE(rowsAsRead(path, workAsRead), QStringList{kept ? "wolkig" : "sonnig"});
     }
@@ -319,7 +319,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, stored);
         QFETCH(QString, hours);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));
@@ -337,7 +337,7 @@ private slots:
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         }));
         d->action("actionFileSave")->trigger();
-        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(failuresTold(recorded), QStringList());
         const QString path = d->doc->filepath();
         QCOMPARE(rowsAsRead(path, "SELECT substr(inspection_time_from, 1, 5) FROM entry WHERE id = 1"),
                  QStringList{stored});
@@ -358,7 +358,7 @@ private slots:
     {
         QFETCH(QString, typed);
         const QString refused = QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));
@@ -382,12 +382,12 @@ private slots:
         QCOMPARE(from->text(), typed);
         QCOMPARE(from->palette().color(QPalette::Text), QColor(Qt::red));
         QTest::keyClick(from, Qt::Key_Tab);
-        QTRY_COMPARE(asker.texts(), QStringList{refused});
+        QTRY_COMPARE(recorded.texts(), QStringList{refused});
         QCOMPARE(from->text(), typed);
         d->action("actionFileSave")->trigger();
         QCoreApplication::processEvents();
-        QCOMPARE(asker.texts(), QStringList{refused});
-        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(recorded.texts(), QStringList{refused});
+        QCOMPARE(failuresTold(recorded), QStringList());
         QCOMPARE(rowsAsRead(path, times), QStringList{"08:00|16:00"});
     }
 
@@ -406,7 +406,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, leavingKey);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));
@@ -422,13 +422,13 @@ private slots:
             QTest::keyClicks(edit, typed);
             QCOMPARE(edit->text(), typed);
             QTest::keyClick(edit, Qt::Key(leavingKey));
-            QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+            QCOMPARE(recorded.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
             QCOMPARE(cell.data(Qt::EditRole).toTime(), QTime(7, 0));
             QTRY_VERIFY(!grid->viewport()->findChild<KAVTimeEdit *>());
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         }));
         d->action("actionFileSave")->trigger();
-        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(failuresTold(recorded), QStringList());
         QCOMPARE(rowsAsRead(d->doc->filepath(), "SELECT substr(time_from, 1, 5), hours FROM entry_time_recording "
                                                 "WHERE id = 111"),
                  QStringList{"07:00|8.0"});
@@ -450,7 +450,7 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow([](ovxtest::DiaryFixture &diary) {
             twoReports(diary);
             diary.insert("entry_equipment",
@@ -479,9 +479,9 @@ private slots:
         QCOMPARE(edit->text(), typed);
         QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::red));
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+        QCOMPARE(recorded.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
         d->action("actionFileSave")->trigger();
-        QCOMPARE(failuresTold(asker), QStringList());
+        QCOMPARE(failuresTold(recorded), QStringList());
         QCOMPARE(rowsAsRead(d->doc->filepath(), "SELECT operating_time, downtime FROM entry_equipment WHERE id = 91"),
                  QStringList{"135|10"});
     }
@@ -489,14 +489,14 @@ private slots:
     // Digits that are no time yet are refused with a word, and the cell keeps its time.
     void unfinishedDigitsAreRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         QVERIFY(showReport(*d, 1));
         QVERIFY(clickTimeRecording(*d, 0, [&](KAVTimeRecordingWidget *dialog) {
             KAVTableView *grid = dialog->tableView();
             QVERIFY(typeTimeIntoCell(grid, 0, "time_from", QStringLiteral("73")));
-            QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+            QCOMPARE(recorded.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
             QCOMPARE(cellOf(grid, 0, "time_from").data(Qt::EditRole).toTime(), QTime(7, 0));
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         }));

@@ -233,8 +233,8 @@ int shownRow(KAVTableView *grid, int id)
 class ReportRun
 {
 public:
-    ReportRun(WindowDiary &d, ovxtest::RecordedBoxes &asker, quint32 seed)
-        : d(d), asker(asker), seed(seed), random(seed), reports(initialReports())
+    ReportRun(WindowDiary &d, ovxtest::RecordedBoxes &recorded, quint32 seed)
+        : d(d), recorded(recorded), seed(seed), random(seed), reports(initialReports())
     {
         path = d.doc->filepath();
         clock.start();
@@ -245,7 +245,7 @@ public:
     {
         stepNumber = number;
         settle();
-        asker.asked.clear();
+        recorded.asked.clear();
         // The window system gives the window back the focus when a dialog closes.
         if (QApplication::activeWindow() != d.window.get()) {
             d.window->activateWindow();
@@ -270,13 +270,13 @@ public:
             done = save();
         else
             done = saveAndReopen();
-        asker.answers.clear();
+        recorded.answers.clear();
         if (verbose)
             qInfo("step %d (%lld ms): report %d shown, list row %d", number, clock.restart(), d.form->currentEntryId(),
                   reportList(d)->currentIndex().row());
         if (!done)
             return false;
-        const QStringList failures = failuresTold(asker);
+        const QStringList failures = failuresTold(recorded);
         if (!failures.isEmpty())
             return fail(QStringLiteral("a failure was told: ") + failures.join(QLatin1Char('\n')));
         return gridMatches();
@@ -348,7 +348,7 @@ private:
         }
         if (!shown) {
             QStringList boxes;
-            for (const ovx::Message &message : asker.asked)
+            for (const ovx::Message &message : recorded.asked)
                 boxes << message.title + QStringLiteral(": ") + message.text;
             return fail(QStringLiteral("the report list did not show report %1; the form shows %2, the list's "
                                        "current row is %4 (before %5); boxes: %3")
@@ -408,7 +408,7 @@ private:
         const int row = shownRow(grid, id);
         if (row < 0)
             return fail(QStringLiteral("workforce row %1 is not shown").arg(id));
-        removeRow(asker, grid, row, yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
+        removeRow(recorded, grid, row, yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
         if (yes)
             report.crews.removeAt(index);
         return true;
@@ -464,9 +464,9 @@ private:
             if (end == 9) {
                 // Cancel asks before dropping changes; Abort keeps the dialog open.
                 journal << QStringLiteral("  Cancel, Abort");
-                asker.answer(ovx::BoxButton::Abort);
+                recorded.answer(ovx::BoxButton::Abort);
                 click("pushButtonCancel");
-                asker.answers.clear();
+                recorded.answers.clear();
                 if (dialog->isVisible() != changed) {
                     stepsOk = fail(changed ? QStringLiteral("Cancel dropped changes without asking, or Abort ended the dialog")
                                            : QStringLiteral("Cancel without changes did not end the dialog"));
@@ -481,9 +481,9 @@ private:
                 confirmed = true;
             } else {
                 journal << QStringLiteral("  Cancel, Ok");
-                asker.answer(ovx::BoxButton::Ok);
+                recorded.answer(ovx::BoxButton::Ok);
                 click("pushButtonCancel");
-                asker.answers.clear();
+                recorded.answers.clear();
             }
             if (dialog->isVisible())
                 stepsOk = fail(QStringLiteral("the time recording stayed open"));
@@ -571,8 +571,8 @@ private:
                 if (what == 1) {
                     const bool yes = pick(3) > 0;
                     journal << QStringLiteral("  row %1 \"−\", %2").arg(r.id).arg(yes ? "Yes" : "No");
-                    removeRow(asker, grid, row, yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
-                    asker.answers.clear();
+                    removeRow(recorded, grid, row, yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
+                    recorded.answers.clear();
                     if (yes)
                         draft.removeAt(index);
                     touched = touched || yes;
@@ -620,7 +620,7 @@ private:
     {
         note(QStringLiteral("File › Save"));
         d.action("actionFileSave")->trigger();
-        const QStringList failures = failuresTold(asker);
+        const QStringList failures = failuresTold(recorded);
         if (!failures.isEmpty())
             return fail(QStringLiteral("the save told a failure: ") + failures.join(QLatin1Char('\n')));
         return fileMatches(QStringLiteral("after the save"));
@@ -669,7 +669,7 @@ private:
     }
 
     WindowDiary &d;
-    ovxtest::RecordedBoxes &asker;
+    ovxtest::RecordedBoxes &recorded;
     quint32 seed;
     QRandomGenerator random;
     QList<Report> reports;
@@ -704,13 +704,13 @@ private slots:
 
     void randomStepsMatchTheFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow(twoReportsFromEight);
         QVERIFY(d);
         const quint32 seed = stressSeed();
         const int steps = stressSteps(300);
         qInfo("seed %u, %d steps (OVX_STRESS_SEED=%u OVX_STRESS_STEPS=%d repeat this run)", seed, steps, seed, steps);
-        ReportRun run(*d, asker, seed);
+        ReportRun run(*d, recorded, seed);
         for (int step = 1; step <= steps; ++step)
             QVERIFY2(run.step(step), qPrintable(run.failure));
         QVERIFY2(run.saveAndReopen(), qPrintable(run.failure));
@@ -743,7 +743,7 @@ private slots:
     {
         QFETCH(QString, edit);
         QFETCH(bool, keys);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow();
         QVERIFY(d);
         KAVTableView *grid = d->form->findChild<KAVTableView *>(QStringLiteral("entrydataWorkforce"));
@@ -789,7 +789,7 @@ private slots:
             }
             settle();
             QCOMPARE(listReport(), to);
-            QCOMPARE(failuresTold(asker), QStringList());
+            QCOMPARE(failuresTold(recorded), QStringList());
         }
     }
 };

@@ -204,41 +204,41 @@ private slots:
     }
     void cancelAsksOnlyAfterChanges()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::EditText);
         editor.setText(QStringLiteral("Hallo"));
         button(&editor, "pushButtonCancel")->click();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(editor.result(), int(QDialog::Rejected));
     }
     void cancelAfterTypingAsks()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::EditText);
         QSignalSpy rejected(&editor, &QDialog::rejected);
         editor.setText(QStringLiteral("Hallo"));
         QTest::keyClicks(textEdit(&editor), QStringLiteral(" Welt"));
-        asker.answer(ovx::BoxButton::No);
+        recorded.answer(ovx::BoxButton::No);
         button(&editor, "pushButtonCancel")->click();
-        QCOMPARE(asker.titles(), QStringList({"Änderungen verwerfen"}));
-        QCOMPARE(asker.texts(), QStringList({"Möchten Sie die Änderungen tatsächlich verwerfen?"}));
-        QCOMPARE(asker.asked.at(0).buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
+        QCOMPARE(recorded.titles(), QStringList({"Änderungen verwerfen"}));
+        QCOMPARE(recorded.texts(), QStringList({"Möchten Sie die Änderungen tatsächlich verwerfen?"}));
+        QCOMPARE(recorded.asked.at(0).buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
         QCOMPARE(rejected.size(), 0);
         QCOMPARE(textEdit(&editor)->toPlainText(), QStringLiteral("Hallo Welt"));
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         button(&editor, "pushButtonCancel")->click();
         QCOMPARE(rejected.size(), 1);
     }
     void closingRejectsWithoutAsking()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVTextEditor editor(Qt::black, OvxTextEditorPurpose::EditText);
         editor.show();
         QTest::keyClicks(textEdit(&editor), QStringLiteral("x"));
         QSignalSpy rejected(&editor, &QDialog::rejected);
         editor.close();
         QCOMPARE(rejected.size(), 1);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     void windowsFamiliesUseTheInstalledStandIns_data()
     {

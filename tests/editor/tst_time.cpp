@@ -132,7 +132,7 @@ private slots:
         QFETCH(QTime, orInvalid);
         QFETCH(QString, shown);
         QFETCH(int, warnings);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVTimeEdit edit;
         edit.setText(text);
         QCOMPARE(edit.time(), time);
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(edit.timeOrInvalid().isValid(), orInvalid.isValid());
         // The reads of one operation warn once.
         QCoreApplication::processEvents();
-        QCOMPARE(asker.texts().size(), warnings);
+        QCOMPARE(recorded.texts().size(), warnings);
     }
     // Digits that are no time give the time the field showed before, never another one, and
     // say once that the value is invalid.
@@ -155,7 +155,7 @@ private slots:
     void noTimeGivesTheTimeShownBefore()
     {
         QFETCH(QString, keys);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVTimeEdit edit;
         edit.setTime(QTime(7, 30));
         edit.selectAll();
@@ -164,13 +164,13 @@ private slots:
         QCOMPARE(edit.time(), QTime(7, 30));
         QCOMPARE(edit.timeOrInvalid(), QTime(7, 30));
         QCOMPARE(edit.text(), keys);
-        QTRY_COMPARE(asker.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
+        QTRY_COMPARE(recorded.texts(), QStringList{QString::fromUtf8("Sie haben eine ungültigen Wert eingegeben.")});
         // Emptied, the field gives the empty time again without a word.
         edit.clear();
         QCOMPARE(edit.time(), QTime(0, 0, 10));
         QCOMPARE(edit.timeOrInvalid(), QTime());
         QCoreApplication::processEvents();
-        QCOMPARE(asker.texts().size(), 1);
+        QCOMPARE(recorded.texts().size(), 1);
     }
     void writing_data()
     {

@@ -160,12 +160,12 @@ private slots:
 
     void breaksLongerThanTheWorkingTimeAreRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         Recording r(f);
         QVERIFY(r.dialog->prepare());
         const int row = r.addRow("2", "08:00", "09:00", "90");
-        QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Die Pausen dürfen nicht länger als die Arbeitszeit sein.")});
+        QCOMPARE(recorded.texts(), QStringList{QString::fromUtf8("Die Pausen dürfen nicht länger als die Arbeitszeit sein.")});
         QVERIFY(r.value(row, "breaks").isNull());
         QCOMPARE(r.value(row, "hours").toDouble(), 2.0);
     }
@@ -224,17 +224,17 @@ private slots:
 
     void cancelAsksBeforeDropping()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         Recording r(f);
         QVERIFY(r.dialog->prepare());
         r.addRow("2", "07:00", "16:00", "");
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
-        QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
-        QCOMPARE(asker.titles(), QStringList{QString::fromUtf8("Änderungen verwerfen")});
+        QCOMPARE(recorded.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
+        QCOMPARE(recorded.titles(), QStringList{QString::fromUtf8("Änderungen verwerfen")});
         QCOMPARE(r.grid()->model()->rowCount(), 1);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
         QCOMPARE(r.dialog->result(), int(QDialog::Rejected));
         QVERIFY(!f.model("time recording")->isDirty());
@@ -245,7 +245,7 @@ private slots:
     // puts back what the earlier one left pending.
     void cancelKeepsTheEarlierRecording()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         KAVSqlTableModel *times = f.model("time recording");
         const auto rows = [times] {
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(rows(), QStringList{"2 Maurer"});
         QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_time_recording WHERE workforce_id = ?", {Workforce}).toInt(),
                  0);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         {
             Recording r(f);
@@ -276,9 +276,9 @@ private slots:
             QVERIFY(r.type(0, "person_count", "5"));
             r.addRow("1", "", "", "", "Helfer");
             QCOMPARE(rows(), (QStringList{"5 Maurer", "1 Helfer"}));
-            asker.answer(ovx::BoxButton::Ok);
+            recorded.answer(ovx::BoxButton::Ok);
             r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
-            QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
+            QCOMPARE(recorded.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
         }
         QCOMPARE(rows(), QStringList{"2 Maurer"});
         QVERIFY(times->isDirty());
@@ -298,7 +298,7 @@ private slots:
     // A row moved in the dialog is put back by Cancel like every other change.
     void cancelTakesBackAMove()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         CellFixture f;
         f.diary.insert("entry_time_recording", {{"id", 41}, {"entry_id", Report}, {"workforce_id", Workforce},
                                                 {"person_type", "A"}, {"pos", 2}});
@@ -316,7 +316,7 @@ private slots:
         std::unique_ptr<QMimeData> data(shown->mimeData(dragged));
         QVERIFY(shown->dropMimeData(data.get(), Qt::MoveAction, -1, -1, shown->index(0, type)));
         QCOMPARE(shown->index(0, type).data().toString(), QString("B"));
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
         QCOMPARE(f.value("time recording", 41, "pos").toInt(), 2);
         QCOMPARE(f.value("time recording", 42, "pos").toInt(), 3);

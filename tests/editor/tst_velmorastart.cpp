@@ -142,13 +142,13 @@ private slots:
         WindowDiary d(oneReportWithDefects);
         QVERIFY(d.isValid());
         QVERIFY(startButton(d)->isEnabled());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordedLaunches launches;
         startButton(d)->click();
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().startsWith("<p>Es wurde keine Installation der Tarvelo Fendrix Software "
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().startsWith("<p>Es wurde keine Installation der Tarvelo Fendrix Software "
                                                  "gefunden.</p>"));
-        QCOMPARE(asker.titles().first(), QString("Tarvelo Fendrix"));
+        QCOMPARE(recorded.titles().first(), QString("Tarvelo Fendrix"));
         QVERIFY(launches.launches.isEmpty());
     }
 
@@ -161,14 +161,14 @@ private slots:
         WinRegKey key;
         QCOMPARE(key.create(HKEY_CURRENT_USER, OvxInstall::makerKey()), long(ERROR_SUCCESS));
         QCOMPARE(key.setString(OvxInstall::velmoraFolderValue(), QString()), long(ERROR_SUCCESS));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(KavVelmoraStart::programPath(nullptr, folder), folder + QStringLiteral("/velmora"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         // A registered folder wins; without a program in it the user is told.
         const QString registered = ovxtest::freshDir();
         QCOMPARE(key.setString(OvxInstall::velmoraFolderValue(), registered), long(ERROR_SUCCESS));
         QVERIFY(KavVelmoraStart::programPath(nullptr, folder).isEmpty());
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
 
     // Velmora starts in the diary program's language, whatever it had before.
@@ -182,7 +182,7 @@ private slots:
         WindowDiary d(oneReportWithDefects);
         QVERIFY(d.isValid());
         d.doc->meta().setVelmoraDatabasePath(projectFile("p.fxp", d.doc->filepath()));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordedLaunches launches;
         startButton(d)->click();
         QCOMPARE(launches.launches.size(), 1);
@@ -206,24 +206,24 @@ private slots:
         const QString diary = "/bau/haus.qk2";
         const QString project = projectFile("p.fxp", linkedTo == "<diary>" ? diary : linkedTo);
         const QByteArray before = ovxtest::readFile(project);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(KavVelmoraStart::checkProjectFile(nullptr, project, diary), result);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(ovxtest::readFile(project), before);
     }
 
     // A name that is no project is refused and no file is made.
     void projectCheckFails()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString missing = ovxtest::freshDir() + "/neu.fxp";
         QCOMPARE(KavVelmoraStart::checkProjectFile(nullptr, missing, "/bau/haus.qk2"), -1);
         QVERIFY(!QFile::exists(missing));
         const QString foreign = ovxtest::freshDir() + "/fremd.fxp";
         QVERIFY(ovxtest::createSqliteFile(foreign, {"CREATE TABLE notes (text TEXT)"}));
         QCOMPARE(KavVelmoraStart::checkProjectFile(nullptr, foreign, "/bau/haus.qk2"), -1);
-        QCOMPARE(asker.asked.size(), 2);
-        QVERIFY(asker.texts().at(1).startsWith("Das Fendrix Projekt konnte nicht geöffnet werden.\n"));
+        QCOMPARE(recorded.asked.size(), 2);
+        QVERIFY(recorded.texts().at(1).startsWith("Das Fendrix Projekt konnte nicht geöffnet werden.\n"));
     }
 
     void lockFile_data()
@@ -258,18 +258,18 @@ private slots:
         const QString project = projectFile("p.fxp", QString());
         if (!lines.isEmpty())
             QVERIFY(ovxtest::writeFile(project + ".udf", (own(lines.join('\n')) + '\n').toUtf8()));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         if (answer >= 0)
-            asker.answerCustom(answer);
+            recorded.answerCustom(answer);
         QCOMPARE(KavVelmoraStart::lockAllowsStart(nullptr, project), allowed);
         if (message.isEmpty()) {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             return;
         }
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.titles().first(), QString("Datenbank in Bearbeitung"));
-        QVERIFY2(asker.texts().first().startsWith(own(message)), qPrintable(asker.texts().first()));
-        QCOMPARE(asker.asked.first().customButtons.isEmpty(), answer < 0);
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.titles().first(), QString("Datenbank in Bearbeitung"));
+        QVERIFY2(recorded.texts().first().startsWith(own(message)), qPrintable(recorded.texts().first()));
+        QCOMPARE(recorded.asked.first().customButtons.isEmpty(), answer < 0);
     }
 
     // No project linked: a new one is created in the diary's folder under the diary's name and
@@ -282,8 +282,8 @@ private slots:
         QVERIFY(d.isValid());
         const QString diary = d.doc->filepath();
         {
-            ovxtest::RecordedBoxes asker;
-            asker.answerCustom(0);
+            ovxtest::RecordedBoxes recorded;
+            recorded.answerCustom(0);
             RecordedLaunches launches;
             const QString project = QFileInfo(diary).dir().filePath("neu.fxp");
             ChosenFile file(project);
@@ -299,30 +299,30 @@ private slots:
         d.doc->meta().clearVelmoraDatabasePath();
         {
             const QString other = projectFile("fremd.fxp", "/anderswo/alt.qk2");
-            ovxtest::RecordedBoxes asker;
-            asker.answerCustom(1);
+            ovxtest::RecordedBoxes recorded;
+            recorded.answerCustom(1);
             RecordedLaunches launches;
             ChosenFile file(other);
             startButton(d)->click();
-            QCOMPARE(asker.asked.size(), 2);
-            QVERIFY(asker.texts().last().startsWith("Sie können das aktuelle Dokument nicht mit dem ausgewählten "
+            QCOMPARE(recorded.asked.size(), 2);
+            QVERIFY(recorded.texts().last().startsWith("Sie können das aktuelle Dokument nicht mit dem ausgewählten "
                                                     "Fendrix Projekt verbinden"));
             QVERIFY(launches.launches.isEmpty());
             QVERIFY(d.doc->meta().velmoraDatabasePath().isEmpty());
         }
         {
             const QString mine = projectFile("meins.fxp", diary);
-            ovxtest::RecordedBoxes asker;
-            asker.answerCustom(1);
+            ovxtest::RecordedBoxes recorded;
+            recorded.answerCustom(1);
             RecordedLaunches launches;
             ChosenFile file(mine);
             startButton(d)->click();
             QCOMPARE(launches.launches.size(), 1);
             QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(KavVelmoraStart::ConnectMode::OpenAndImport, mine, diary));
             // Linked and present: mode 103 without a question.
-            asker.asked.clear();
+            recorded.asked.clear();
             startButton(d)->click();
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             QCOMPARE(launches.launches.last().arguments, KavVelmoraStart::arguments(KavVelmoraStart::ConnectMode::OpenOnly, mine, diary));
         }
     }
@@ -337,8 +337,8 @@ private slots:
         QTranslator english;
         QVERIFY(english.load(QStringLiteral("kav_en"), ovxtest::buildDir() + QStringLiteral("/Translations")));
         QCoreApplication::installTranslator(&english);
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         RecordedLaunches launches;
         ChosenFile file{QString()};
         startButton(d)->click();
@@ -354,11 +354,11 @@ private slots:
         QVERIFY(d.isValid());
         const QString gone = ovxtest::freshDir() + "/weg.fxp";
         d.doc->meta().setVelmoraDatabasePath(gone);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordedLaunches launches;
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         startButton(d)->click();
-        QVERIFY(asker.texts().first().startsWith(QString("Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde "
+        QVERIFY(recorded.texts().first().startsWith(QString("Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde "
                                                          "gelöscht")
                                                      .arg(QDir::toNativeSeparators(gone))));
         QVERIFY(d.doc->meta().velmoraDatabasePath().isEmpty());
@@ -367,7 +367,7 @@ private slots:
         d.doc->meta().setVelmoraDatabasePath(gone);
         const QString moved = projectFile("verschoben.fxp", d.doc->filepath());
         ChosenFile file(moved);
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         startButton(d)->click();
         QCOMPARE(d.doc->meta().velmoraDatabasePath(), moved);
         QCOMPARE(launches.launches.size(), 1);
@@ -383,15 +383,15 @@ private slots:
         WindowDiary d(oneReportWithDefects);
         QVERIFY(d.isValid());
         const QString project = QFileInfo(d.doc->filepath()).dir().filePath("Bau Projekt.fxp");
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         ChosenFile file(project);
         qputenv("OVX_TEST_ANSWER_ALL", "1");
         qputenv("OVX_TEST_EXIT_CODES", "0");
         startButton(d)->click();
         qunsetenv("OVX_TEST_ANSWER_ALL");
         qunsetenv("OVX_TEST_EXIT_CODES");
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QStringList defects;
         QElapsedTimer waited;
         waited.start();
@@ -423,19 +423,19 @@ private slots:
         }
         QCOMPARE(lock.value(4), QString::number(velmora.processId()));
         RecordedLaunches launches;
-        asker.asked.clear();
+        recorded.asked.clear();
         QTest::qWait(500);
         startButton(d)->click();
         QVERIFY(launches.launches.isEmpty());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         // The same when the diary has lost its link and the user links the open project again:
         // the running Velmora comes to the front, no second one fails on the lock.
         d.doc->meta().clearVelmoraDatabasePath();
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         startButton(d)->click();
         QCOMPARE(d.doc->meta().velmoraDatabasePath(), project);
         QVERIFY(launches.launches.isEmpty());
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         // Velmora ends with every process it started.
         QVERIFY(velmora.endGroup());
     }

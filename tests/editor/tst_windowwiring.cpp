@@ -214,7 +214,7 @@ private slots:
     // "Löschen" and "Nummer ändern" follow the report shown, however it came to be shown.
     void deleteAndRenumberFollowTheReportShown()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             diary.exec("UPDATE kav SET entrycounter = 3 WHERE id = 1");
             diary.insert("entry", {{"id", 1}, {"number", "001 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(d.doc->numbers().entryNumberText(d.form->currentRow()), QStringLiteral("004"));
         QVERIFY(draftCommands(true));
 
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         d.form->findChild<QPushButton *>("pushButtonFinish")->click();
         QVERIFY(d.doc->models().modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
         QVERIFY(draftCommands(false));
@@ -258,7 +258,7 @@ private slots:
     // that report's name.
     void reportOutputFromThePieMenu()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QStringList printed;
         ovxtest::FakePrinting printing;
         printing.onPrintReports = [&printed](QWidget *, const QList<int> &ids, KAVReportOutput output,
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(openPie());
         pie->activateItem(KAVEntryListWidget::PiePrint);
         QCOMPARE(printed, QStringList({"1|pdf|Halle - Bericht 001.pdf|" + d.diary.dir(), "1|viewer||"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // "Datenbank bereinigen" under the report editor and its lists, in a diary with more
@@ -324,7 +324,7 @@ private slots:
     // stays shown.
     void compactionUnderTheReportEditor()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')");
             diary.exec("UPDATE kav SET entrycounter = 300 WHERE id = 1");
@@ -338,11 +338,11 @@ private slots:
         const int shown = d.form->currentEntryId();
         QAction *compact = d.action("actionCompactDB");
         QVERIFY(compact->isEnabled());
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         compact->trigger();
-        QCOMPARE(asker.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen", "Datenbank bereinigen"}));
-        QVERIFY2(asker.asked.at(2).text.endsWith(QStringLiteral("von 2 MB auf 1 MB reduziert.")),
-                 qPrintable(asker.asked.at(2).text));
+        QCOMPARE(recorded.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen", "Datenbank bereinigen"}));
+        QVERIFY2(recorded.asked.at(2).text.endsWith(QStringLiteral("von 2 MB auf 1 MB reduziert.")),
+                 qPrintable(recorded.asked.at(2).text));
         QCOMPARE(ovxtest::queryColumn(d.diary.path(), "SELECT COUNT(*) FROM image"), QStringList{"0"});
         QCOMPARE(ovxtest::queryColumn(d.diary.path(), "SELECT COUNT(*) FROM entry"), QStringList{"300"});
         QVERIFY(d.doc->isValid());
@@ -352,7 +352,7 @@ private slots:
     // A workforce row removed in the grid leaves the count before the report is written.
     void workforceCountLeavesOutRemovedRows()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EntryFixture f;
         QVERIFY(f.isValid());
         auto *count = f.widget<QLabel>("labelWorkforceCount");
@@ -364,9 +364,9 @@ private slots:
             if (button->toolTip() == QStringLiteral("Eintrag entfernen"))
                 removeButton = button;
         QVERIFY(removeButton);
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         removeButton->click();
-        QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
+        QCOMPARE(recorded.titles(), QStringList{"Eintrag entfernen"});
         QCOMPARE(count->text(), QStringLiteral("4 Personen"));
     }
 
@@ -632,7 +632,7 @@ private slots:
             ~GermanAgain() { ovxtest::removeTranslators(); }
         } germanAgain;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         // Written by earlier versions in Spanish, German and English (a finished report that
         // kept its mark), and one as the diary stores it now.
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
@@ -660,7 +660,7 @@ private slots:
         QVERIFY2(info.contains(heading), qPrintable(info));
 
         // Finished by its button: the mark goes from the list.
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         QTest::mouseClick(d.form->findChild<QPushButton *>("pushButtonFinish"), Qt::LeftButton);
         QCOMPARE(shownNumbers(), (QStringList{"001" + mark, "002" + mark, "003", "004" + mark, "005"}));
 

@@ -166,8 +166,8 @@ private slots:
         const QString cloud = m_cloud + "/Bau.qk2";
         writeFile(local, "L", S.addSecs(localOffset));
         writeFile(cloud, "C", S.addSecs(cloudOffset));
-        ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVAutoSync sync(recorded);
         sync.addSyncFile(local, S);
         QCOMPARE(sync.syncOneFile(local, m_cloud), code);
         QCOMPARE(readFile(local), localAfter);
@@ -175,9 +175,9 @@ private slots:
         QCOMPARE(QFileInfo::exists(m_local + "/Bau.cloud_backup.qk2"), cloudBackedUp);
         if (cloudBackedUp) {
             QCOMPARE(readFile(m_local + "/Bau.cloud_backup.qk2"), QByteArray("C"));
-            QCOMPARE(asker.titles(), QStringList{"Fehler Cloud Synchronisation"});
+            QCOMPARE(recorded.titles(), QStringList{"Fehler Cloud Synchronisation"});
         } else {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
         }
         // After any copy both files and the stored time agree, so the next run does nothing.
         if (code != KAVSyncResult::InSync) {
@@ -194,12 +194,12 @@ private slots:
         const QString local = m_local + "/Bau.qk2";
         writeFile(local, "L", S.addMSecs(200));
         writeFile(m_cloud + "/Bau.qk2", "C", S.addMSecs(900));
-        ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVAutoSync sync(recorded);
         sync.addSyncFile(local, S);
         QCOMPARE(sync.syncOneFile(local, m_cloud), KAVSyncResult::InSync);
         QVERIFY(!sync.needsSync(local, m_cloud));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void missingFilesAndTimes_data()
@@ -224,21 +224,21 @@ private slots:
             writeFile(path, "L", S);
         if (cloud)
             writeFile(m_cloud + "/Bau.qk2", "C", S);
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1); // "Cloud-Datei behalten"
-        KAVAutoSync sync(asker);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1); // "Cloud-Datei behalten"
+        KAVAutoSync sync(recorded);
         sync.addSyncFile(path, stored ? S : QDateTime());
         QCOMPARE(sync.syncOneFile(path, m_cloud), code);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(QFileInfo::exists(m_cloud + "/Bau.qk2"), cloud);
     }
 
     void cloudCopyDeletedOnRequest()
     {
         writeFile(m_cloud + "/Bau.qk2", "C", S);
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0); // "Cloud-Datei löschen"
-        KAVAutoSync sync(asker);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0); // "Cloud-Datei löschen"
+        KAVAutoSync sync(recorded);
         sync.addSyncFile(m_local + "/Bau.qk2", S);
         QCOMPARE(sync.syncOneFile(m_local + "/Bau.qk2", m_cloud), KAVSyncResult::LocalFileMissing);
         QVERIFY(!QFileInfo::exists(m_cloud + "/Bau.qk2"));
@@ -250,14 +250,14 @@ private slots:
         writeFile(local, "L", S.addSecs(60));
         // A cloud "copy" that cannot be read: its backup fails.
         QVERIFY(QDir().mkpath(m_cloud + "/Bau.qk2"));
-        ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVAutoSync sync(recorded);
         sync.addSyncFile(local, S.addSecs(-60));
         QCOMPARE(sync.syncFile(local, m_cloud), KAVSyncResult::ConflictFailed);
         QCOMPARE(sync.syncOneFile(local, m_cloud), KAVSyncResult::ConflictFailed);
         QVERIFY(QFileInfo(m_cloud + "/Bau.qk2").isDir());
         QCOMPARE(readFile(local), QByteArray("L"));
-        QVERIFY(asker.texts().last().startsWith("Dateifehler!\nBackup der Cloud-Datei ist fehlgeschlagen."));
+        QVERIFY(recorded.texts().last().startsWith("Dateifehler!\nBackup der Cloud-Datei ist fehlgeschlagen."));
         QCOMPARE(sync.lastSyncTime(local), S.addSecs(-60));
     }
 
@@ -338,8 +338,8 @@ private slots:
         KAVAutoSync::CopyHooks hooks;
         hooks.beforeRename = [](const QString &) { return EBUSY; };
         KAVAutoSync::setCopyHooks(hooks);
-        ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVAutoSync sync(recorded);
         // Cancel is pressed once the progress box is shown, however long that takes.
         bool seen = false;
         QTimer watch;
@@ -358,9 +358,9 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
         QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QVERIFY2(asker.texts().first().endsWith("Fehler " + QString::number(EBUSY) + "\n" + std::strerror(EBUSY)),
-                 qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QVERIFY2(recorded.texts().first().endsWith("Fehler " + QString::number(EBUSY) + "\n" + std::strerror(EBUSY)),
+                 qPrintable(recorded.texts().first()));
     }
 
     // Only a file held for a moment is tried again; a full disk, missing rights or a read-only
@@ -425,13 +425,13 @@ private slots:
         writeFile(m_cloud + "/Bau.qk2", "old", S);
         // The local "file" cannot be read.
         QVERIFY(QDir().mkpath(local));
-        ovxtest::RecordedBoxes asker;
-        KAVAutoSync sync(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVAutoSync sync(recorded);
         QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), KAVCopyUpResult::Failed);
         KAVAutoSync::setCopyRetries(200, 300);
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
         QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
 private:
@@ -544,7 +544,7 @@ private slots:
     {
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("switch");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::FakeReportEditor editor;
         ovxtest::FakeReportEditorService editorService;
         editorService.port = &editor;
@@ -555,7 +555,7 @@ private slots:
         QAction *stop = real->form().actionStopCloudSync;
         QVERIFY(start->isVisible() && start->isEnabled());
         QVERIFY(!stop->isEnabled());
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         start->trigger();
         const QString copy = cloud + "/diary.qk2";
         QVERIFY(QFileInfo::exists(copy));
@@ -568,7 +568,7 @@ private slots:
         QVERIFY(!start->isEnabled() && stop->isEnabled());
         QCOMPARE(editor.synchVisible, 1);
         QVERIFY(real->form().menuSyncFiles->menuAction()->isVisible());
-        QCOMPARE(asker.texts().last(),
+        QCOMPARE(recorded.texts().last(),
                  QString("Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.\nAnschließend "
                          "steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.\n"));
         QVERIFY(sync->filesNeedingSync().isEmpty());
@@ -576,7 +576,7 @@ private slots:
         QVERIFY(QFileInfo::exists(cloud + "/Completer.xml"));
 
         writeFile(cloud + "/diary.qkm", "m", S);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         stop->trigger();
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qkm"));
@@ -593,7 +593,7 @@ private slots:
     {
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("earlier");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->upgrade().setUpgraded(true);
@@ -601,22 +601,22 @@ private slots:
                                  "synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
                                  "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
                                  "bearbeiten.\n\nVorgang fortsetzen?";
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answer(ovx::BoxButton::Cancel);
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Cancel);
         real->form().actionStartCloudSync->trigger();
-        QCOMPARE(asker.texts().value(1), question);
+        QCOMPARE(recorded.texts().value(1), question);
         QVERIFY(real->document()->upgrade().isUpgraded());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
 
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         real->form().actionStartCloudSync->trigger();
-        QCOMPARE(asker.texts().value(1), question);
+        QCOMPARE(recorded.texts().value(1), question);
         // The save asked no format question of its own.
-        QVERIFY(!asker.titles().contains("Datei-Warnung"));
+        QVERIFY(!recorded.titles().contains("Datei-Warnung"));
         QVERIFY(!real->document()->upgrade().isUpgraded());
         QCOMPARE(real->cloudSync()->syncFiles(), QStringList{QFileInfo(diary.path()).absoluteFilePath()});
         QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
@@ -626,14 +626,14 @@ private slots:
     {
         activeDropbox();
         ovxtest::DiaryFixture diary("cancel");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->changes().mark();
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answer(ovx::BoxButton::Cancel);
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Cancel);
         real->form().actionStartCloudSync->trigger();
-        QVERIFY(asker.texts().contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
+        QVERIFY(recorded.texts().contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
         QVERIFY(real->document()->changes().isChanged());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
         real->document()->changes().clear();
@@ -644,13 +644,13 @@ private slots:
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("existing");
         QVERIFY(QDir().mkpath(cloud + "/diary.qk2"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answerCustom(0); // "Lokales Dokument behalten"
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answerCustom(0); // "Lokales Dokument behalten"
         real->form().actionStartCloudSync->trigger();
-        QVERIFY(asker.titles().contains("Backup der Cloud-Datei"));
+        QVERIFY(recorded.titles().contains("Backup der Cloud-Datei"));
         QVERIFY(QFileInfo(cloud + "/diary.qk2").isDir());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
         QVERIFY(real->form().actionStartCloudSync->isEnabled());
@@ -662,12 +662,12 @@ private slots:
         ovxtest::DiaryFixture diary("open");
         const QByteArray before = readFile(diary.path());
         writeFile(cloud + "/diary.qk2", "cloud", QDateTime::currentDateTime().addSecs(60));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         QCOMPARE(sync->copyCloudFileToLocal(cloud + "/diary.qk2", diary.path(), false), KAVCopyDownResult::DiaryOpen);
-        QVERIFY(asker.texts().last().endsWith("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
+        QVERIFY(recorded.texts().last().endsWith("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
         QCOMPARE(readFile(diary.path()), before);
         QVERIFY(QFileInfo::exists(OvxDocFiles::workingCopyPath(diary.path())));
     }
@@ -687,14 +687,14 @@ private slots:
             for (const char *name : {"Up.qk2", "Down.qk2", "Same.qk2"})
                 lists.addSyncFile(dir + "/" + name, S);
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(readFile(cloud + "/Up.qk2"), QByteArray("local"));
         QCOMPARE(readFile(dir + "/Down.qk2"), QByteArray("cloud"));
         QCOMPARE(readFile(dir + "/Same.qk2"), QByteArray("local"));
         QCOMPARE(readFile(cloud + "/Same.qk2"), QByteArray("cloud"));
-        QVERIFY(asker.texts().contains("Automatische Synchronisation läuft."));
-        QCOMPARE(asker.openNotices, 0);
+        QVERIFY(recorded.texts().contains("Automatische Synchronisation läuft."));
+        QCOMPARE(recorded.openNotices, 0);
         QVERIFY(real->cloudSync()->filesNeedingSync().isEmpty());
     }
 
@@ -711,10 +711,10 @@ private slots:
             for (const char *name : {"A.qk2", "B.qk2", "C.qk2"})
                 lists.addSyncFile(dir + "/" + name, S);
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(readFile(cloud + "/A.qk2"), QByteArray("cloud"));
-        QVERIFY(asker.texts().contains(
+        QVERIFY(recorded.texts().contains(
             "Die automatische Synchronisation ist für 3 Rarovoriv eingeschaltet.\n1 dieser Ostrand-Dateien existieren "
             "nicht in Ihrem Dropbox Ordner.\nWenn die Cloud, über die die automatische Synchronisation durchgeführt "
             "wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.\n"
@@ -767,16 +767,16 @@ private slots:
     {
         const QString cloud = activeDropbox();
         const QString dir = ovxtest::freshDir("closing");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         writeFile(dir + "/Bau.qk2", "local", S);
         writeFile(cloud + "/Bau.qk2", "cloud", S.addSecs(30));
         sync->addSyncFile(dir + "/Bau.qk2", S);
         QCOMPARE(sync->filesNeedingSync(), QStringList{dir + "/Bau.qk2"});
-        asker.answerCustom(0); // "Automatische Synchronisation starten"
+        recorded.answerCustom(0); // "Automatische Synchronisation starten"
         real->close();
-        QVERIFY(asker.texts().contains("Für folgende Dateien liegen neue Versionen vor:\n\n" + dir
+        QVERIFY(recorded.texts().contains("Für folgende Dateien liegen neue Versionen vor:\n\n" + dir
                                        + "/Bau.qk2\n\nAutomatische Synchronisation jetzt starten?\n"));
         QCOMPARE(readFile(dir + "/Bau.qk2"), QByteArray("cloud"));
     }
@@ -792,17 +792,17 @@ private slots:
         const QString local = ovxtest::freshDir("first-import");
         QStringList choices{cloud + "/Halle.qk2", inside, local};
         ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
-        asker.asked.clear();
-        asker.answerCustom(0);             // "Weiter"
-        asker.answer(ovx::BoxButton::Ok);     // copy into a local folder
-        asker.answer(ovx::BoxButton::Ok);     // choose the folder
-        asker.answer(ovx::BoxButton::Ok);     // the folder inside the cloud: choose again
-        asker.answer(ovx::BoxButton::Yes);    // open the diary
+        recorded.asked.clear();
+        recorded.answerCustom(0);             // "Weiter"
+        recorded.answer(ovx::BoxButton::Ok);     // copy into a local folder
+        recorded.answer(ovx::BoxButton::Ok);     // choose the folder
+        recorded.answer(ovx::BoxButton::Ok);     // the folder inside the cloud: choose again
+        recorded.answer(ovx::BoxButton::Yes);    // open the diary
         real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
-        QVERIFY(asker.texts().contains(
+        QVERIFY(recorded.texts().contains(
             "Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit anderen PCs "
             "synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus."));
         const QString target = local + "/Halle.qk2";
@@ -854,14 +854,14 @@ private slots:
         writeFile(local + "/Halle.qk2", "alt", S.addSecs(-60));
         QStringList choices{cloud + "/Halle.qk2", local};
         ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
-        asker.asked.clear();
-        asker.answerCustom(0);          // "Weiter"
-        asker.answer(ovx::BoxButton::Ok);  // copy into a local folder
-        asker.answer(ovx::BoxButton::Ok);  // choose the folder
-        asker.answerCustom(0);          // "Datei ersetzen"
-        asker.answer(ovx::BoxButton::No);  // do not open it
+        recorded.asked.clear();
+        recorded.answerCustom(0);          // "Weiter"
+        recorded.answer(ovx::BoxButton::Ok);  // copy into a local folder
+        recorded.answer(ovx::BoxButton::Ok);  // choose the folder
+        recorded.answerCustom(0);          // "Datei ersetzen"
+        recorded.answer(ovx::BoxButton::No);  // do not open it
         real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
         QCOMPARE(readFile(local + "/Halle.qk2"), QByteArray("cloud"));
@@ -877,13 +877,13 @@ private slots:
         writeFile(cloud + "/sub/Halle.qk2", "x", S);
         QStringList choices{cloud + "/sub/Halle.qk2"};
         ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
-        asker.asked.clear();
-        asker.answerCustom(0);
+        recorded.asked.clear();
+        recorded.answerCustom(0);
         real->form().actionSyncNewCloudFile->trigger();
         ovx::setFileChooser({});
-        QCOMPARE(asker.titles().last(), QString("Cloud Fehler"));
+        QCOMPARE(recorded.titles().last(), QString("Cloud Fehler"));
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
     }
 
@@ -894,11 +894,11 @@ private slots:
         {
             ExchangeFile file(path, "Halle.qk2", S);
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
-        asker.asked.clear();
+        recorded.asked.clear();
         real->exchangeCommands()->importCloudExchangeFile(path, cloud);
-        QCOMPARE(asker.texts(), QStringList{"Die Synchronisation der Datei " + QDir::toNativeSeparators(path)
+        QCOMPARE(recorded.texts(), QStringList{"Die Synchronisation der Datei " + QDir::toNativeSeparators(path)
                                             + " ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen "
                                               "Synchronisation entspricht."});
     }
@@ -918,15 +918,15 @@ private slots:
             ExchangeFile file(exchange, "Halle.qk2", QDateTime(QDate(2016, 5, 4), QTime(10, 22, 33)));
             file.addReport(7, "007", QDate(2016, 5, 4), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 4), QTime(7, 0)));
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         sync->addSyncFile(local, time);
-        asker.asked.clear();
-        asker.answerCustom(0); // "Datei öffnen"
+        recorded.asked.clear();
+        recorded.answerCustom(0); // "Datei öffnen"
         real->exchangeCommands()->importCloudExchangeFile(exchange, cloud);
         QCOMPARE(real->documentPath(), local);
-        QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
+        QVERIFY(recorded.titles().contains("Ergebnis der Synchronisation"));
         // Imported and saved: the exchange file is gone and the cloud copy follows the diary.
         QVERIFY(!QFileInfo::exists(exchange));
         QCOMPARE(modified(cloud + "/Halle.qk2"), modified(local));
@@ -1095,7 +1095,7 @@ private slots:
     void syncListShowsTheSynchronisedPaths()
     {
         activeDropbox();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         const QString dir = ovxtest::freshDir("listed");
@@ -1109,7 +1109,7 @@ private slots:
             shown << dialog.fileList()->item(i)->text();
         QCOMPARE(shown, (QStringList{dir + "/A.qk2", dir + "/B.qk2", dir + "/C.qk2"}));
         dialog.openFileClicked();
-        QCOMPARE(asker.texts().last(), QString("Bitte wählen Sie zunächst eine Datei aus."));
+        QCOMPARE(recorded.texts().last(), QString("Bitte wählen Sie zunächst eine Datei aus."));
         QCOMPARE(real->form().menuSyncFiles->actions().size(), 3);
     }
 
@@ -1117,42 +1117,42 @@ private slots:
     {
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("manual-switch");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         real->form().actionStartCloudSync->trigger();
         QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Yes);
         QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
-        QCOMPARE(asker.titles(), QStringList{"manuelle Synchronisation"});
+        QCOMPARE(recorded.titles(), QStringList{"manuelle Synchronisation"});
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
         QCOMPARE(real->cloudSync()->manualSyncFiles(), QStringList{diary.path()});
         QVERIFY(real->form().actionStartCloudSync->isEnabled());
         // Already on the manual list: no question.
-        asker.asked.clear();
+        recorded.asked.clear();
         QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void switchingOffTakesTheNewerCloudVersion()
     {
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("newer-cloud");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         real->form().actionStartCloudSync->trigger();
         const QDateTime later = QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch() + 60);
         setModified(cloud + "/diary.qk2", later);
         const QString exchange = cloud + "/diary.2016-05-04T10-22-33.qkz";
         writeFile(exchange, "x", S);
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answerCustom(2); // leave the exchange file for a later import
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answerCustom(2); // leave the exchange file for a later import
         real->form().actionStopCloudSync->trigger();
         QCOMPARE(modified(diary.path()), later);
         QVERIFY(QFileInfo::exists(diary.path() + ".bak"));
@@ -1160,7 +1160,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
         QVERIFY(QFileInfo::exists(exchange));
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
-        QCOMPARE(asker.texts().last(),
+        QCOMPARE(recorded.texts().last(),
                  QString("Die automatische Synchronisation wurde ausgeschaltet.\nDas Dokument steht nicht mehr zur "
                          "Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung."));
     }
@@ -1234,10 +1234,10 @@ private slots:
     void syncListShowsNoticeWhenEmpty()
     {
         activeDropbox();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         real->form().actionShowCloudSyncFiles->trigger();
-        QCOMPARE(asker.texts(), QStringList{"Die automatische Synchronisation ist für keine Datei eingeschaltet."});
+        QCOMPARE(recorded.texts(), QStringList{"Die automatische Synchronisation ist für keine Datei eingeschaltet."});
     }
 };
 

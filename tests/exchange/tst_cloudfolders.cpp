@@ -110,13 +110,13 @@ private slots:
         writeHostDb(dropbox.local, dropbox.root.toUtf8().toBase64());
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
         QSettings().setValue("syncCloud/activeCloud", 1);
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         QString path;
         QVERIFY(folders.dropboxHostDbPath(path));
         QCOMPARE(path, dropbox.local + "/host.db");
         QCOMPARE(folders.cloudFolder(false), dropbox.root + "/Apps/Tarvelo");
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void dropboxAppFolderNames()
@@ -169,34 +169,34 @@ private slots:
             file.write(hostDbLine.isEmpty() ? QByteArray("nur eine Zeile") : "x\n" + hostDbLine + "\n");
         }
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         QString folder;
         QCOMPARE(folders.ensureAppFolder(1, folder, true), code);
-        QVERIFY(asker.asked.isEmpty());
-        asker.answerCustom(0);
+        QVERIFY(recorded.asked.isEmpty());
+        recorded.answerCustom(0);
         QCOMPARE(folders.ensureAppFolder(1, folder, false), code);
         QVERIFY(folder.isEmpty());
-        QCOMPARE(asker.titles(), QStringList{title});
+        QCOMPARE(recorded.titles(), QStringList{title});
         if (code == AppFolder::NoClientConfiguration) {
-            QVERIFY(asker.texts().first().startsWith("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!"));
+            QVERIFY(recorded.texts().first().startsWith("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!"));
             QCOMPARE(opener.urls.size(), 1);
         } else {
-            QVERIFY(asker.texts().first().startsWith("Ihr Dropbox-Ordner konnte nicht ermiittelt werden."));
+            QVERIFY(recorded.texts().first().startsWith("Ihr Dropbox-Ordner konnte nicht ermiittelt werden."));
         }
     }
 
     void noCloudChosen()
     {
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         QVERIFY(folders.cloudFolder(true).isEmpty());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(folders.cloudFolder(false).isEmpty());
-        QCOMPARE(asker.texts(), QStringList{"Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.\n"
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.\n"
                                             "Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf "
                                             "'Synchronisation->Automatisch->Cloud auswählen' klicken.\n"});
-        QCOMPARE(asker.asked.first().windowIcon, QString(":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico"));
+        QCOMPARE(recorded.asked.first().windowIcon, QString(":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico"));
     }
 
     void silentModeNeverAuthorizes()
@@ -205,15 +205,15 @@ private slots:
         writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
         QSettings().setValue("syncCloud/activeCloud", 1);
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         int dialogs = 0;
         ovx::setDialogRunner([&](QDialog *) { return ++dialogs, int(QDialog::Rejected); });
-        KAVCloudFolders folders(asker);
+        KAVCloudFolders folders(recorded);
         QVERIFY(folders.cloudFolder(true).isEmpty());
         ovx::setDialogRunner({});
         QCOMPARE(dialogs, 0);
         QVERIFY(opener.urls.isEmpty());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void driveSyncRoots_data()
@@ -243,8 +243,8 @@ private slots:
         QSettings settings;
         settings.setValue("syncCloud/activeCloud", 2);
         settings.setValue("syncCloud/activeDriveAccountFolder", base + "/user_1");
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         QCOMPARE(folders.cloudFolder(false), root + "/Apps/Tarvelo");
         QVERIFY(QFileInfo(root + "/Apps/Tarvelo").isDir());
         QVERIFY(!QSqlDatabase::contains("GOOGLE_DRIVE"));
@@ -255,7 +255,7 @@ private slots:
         blocker.close();
         QString folder;
         QCOMPARE(folders.ensureAppFolder(2, folder, false), AppFolder::DriveAppFolderNotCreatable);
-        QCOMPARE(asker.texts().last(), QString("Der Google Drive Unterordner Apps/Tarvelo konnte nicht angelegt werden. "
+        QCOMPARE(recorded.texts().last(), QString("Der Google Drive Unterordner Apps/Tarvelo konnte nicht angelegt werden. "
                                                "Überprüfen Sie Ihre Schreibrechte auf den Ordner %1.\nDie automatische "
                                                "Synchronisation ist nicht möglich.")
                                            .arg(root));
@@ -266,22 +266,22 @@ private slots:
         const QString base = ovxtest::freshDir("drive");
         QSettings settings;
         settings.setValue("syncCloud/activeCloud", 2);
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         QString root;
         QCOMPARE(folders.driveRootFolder(root, false), KAVCloudFolders::RootFolder::NoConfiguration);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         settings.setValue("syncCloud/activeDriveAccountFolder", base + "/user_9");
         folders.load();
         QCOMPARE(folders.driveRootFolder(root, false), KAVCloudFolders::RootFolder::NoConfiguration);
-        QCOMPARE(asker.titles(), QStringList{"Google Drive Fehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Google Drive Fehler"});
         QDir().mkpath(base + "/user_9");
         QFile garbage(base + "/user_9/sync_config.db");
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write(QByteArray(4096, 'x'));
         garbage.close();
         QCOMPARE(folders.driveRootFolder(root, false), KAVCloudFolders::RootFolder::Unusable);
-        QCOMPARE(asker.titles().last(), QString("Datenbankfehler"));
+        QCOMPARE(recorded.titles().last(), QString("Datenbankfehler"));
         QVERIFY(!QSqlDatabase::contains("GOOGLE_DRIVE"));
     }
 };
@@ -318,13 +318,13 @@ private slots:
 
     void emptyChoiceIsRefused()
     {
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         KAVCloudSelectDialog dialog(&folders);
         QCOMPARE(dialog.driveButtons().size(), 1);
         QCOMPARE(dialog.driveButtons().first()->text(), QString("Google Drive"));
         dialog.accept();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Cloud ausgewählt.\n"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keine Cloud ausgewählt.\n"});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
@@ -333,13 +333,13 @@ private slots:
         DropboxFixture dropbox;
         writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         KAVCloudSelectDialog dialog(&folders);
         dialog.dropboxButton()->setChecked(true);
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QSettings settings;
         QCOMPARE(settings.value("syncCloud/activeCloud").toInt(), 1);
         QVERIFY(!settings.contains("syncCloud/activeDriveAccountFolder"));
@@ -357,30 +357,30 @@ private slots:
         settings.setValue("syncCloud/activeCloud", 2);
         settings.setValue("syncCloud/activeDriveAccountFolder", m_drive + "/user_1");
         settings.setValue("syncCloud/activeDriveAccountEmail", "elke@example.org");
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         QStringList moves;
         {
             KAVCloudSelectDialog dialog(&folders);
             QVERIFY(dialog.driveButtons().first()->isChecked());
             dialog.setMoveFiles([&](const QString &from, const QString &to) { moves << from << to; });
             // Cancel at the question: nothing changes.
-            asker.answerCustom(1);
+            recorded.answerCustom(1);
             dialog.dropboxButton()->setChecked(true);
             dialog.accept();
-            QCOMPARE(asker.titles(), QStringList{"Cloud ändern"});
-            QVERIFY(asker.texts().first().contains("über Dropbox zur Verfügung"));
+            QCOMPARE(recorded.titles(), QStringList{"Cloud ändern"});
+            QVERIFY(recorded.texts().first().contains("über Dropbox zur Verfügung"));
             QCOMPARE(folders.activeCloud(), 2);
             QVERIFY(moves.isEmpty());
         }
-        asker.asked.clear();
+        recorded.asked.clear();
         KAVCloudSelectDialog dialog(&folders);
         dialog.setMoveFiles([&](const QString &from, const QString &to) { moves << from << to; });
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         dialog.dropboxButton()->setChecked(true);
         dialog.accept();
         QCOMPARE(moves, QStringList({m_drive + "/root/Apps/Tarvelo", dropbox.root + "/Apps/Tarvelo"}));
-        QCOMPARE(asker.texts().last(), QString("Dropbox ist jetzt als Cloud für die automatische Synchronisation eingerichtet."));
+        QCOMPARE(recorded.texts().last(), QString("Dropbox ist jetzt als Cloud für die automatische Synchronisation eingerichtet."));
         QCOMPARE(settings.value("syncCloud/activeCloud").toInt(), 1);
         QVERIFY(!settings.contains("syncCloud/activeDriveAccountFolder"));
         QVERIFY(!settings.contains("syncCloud/activeDriveAccountEmail"));
@@ -394,22 +394,22 @@ private slots:
         QSettings settings;
         settings.setValue("syncCloud/activeCloud", 2);
         settings.setValue("syncCloud/activeDriveAccountFolder", m_drive + "/user_1");
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         KAVCloudSelectDialog dialog(&folders);
         dialog.accept();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(settings.value("syncCloud/activeDriveAccountFolder").toString(), m_drive + "/user_1");
     }
 
     void driveWithoutAccounts()
     {
-        ovxtest::RecordedBoxes asker;
-        KAVCloudFolders folders(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCloudFolders folders(recorded);
         KAVCloudSelectDialog dialog(&folders);
         dialog.driveButtons().first()->setChecked(true);
         dialog.accept();
-        QCOMPARE(asker.titles(), QStringList{"Google Drive Fehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Google Drive Fehler"});
         QVERIFY(!QSettings().contains("syncCloud/activeCloud"));
     }
 
@@ -418,7 +418,7 @@ private slots:
         DropboxFixture dropbox;
         writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
         QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         shelltest::RealWindow real;
         QAction *select = real->form().actionSelectCloud;
         QVERIFY(select->isEnabled());
@@ -433,8 +433,8 @@ private slots:
         });
         select->trigger();
         QCOMPARE(real->activeCloud(), 1);
-        QCOMPARE(asker.titles(), QStringList{"Cloud ändern"});
-        QVERIFY(asker.texts().first().startsWith("Dropbox wird jetzt als Cloud verwendet."));
+        QCOMPARE(recorded.titles(), QStringList{"Cloud ändern"});
+        QVERIFY(recorded.texts().first().startsWith("Dropbox wird jetzt als Cloud verwendet."));
         QVERIFY(real->form().actionStartCloudSync->isVisible());
         QCOMPARE(real->cloudFolder(false), dropbox.root + "/Apps/Tarvelo");
     }
@@ -583,25 +583,25 @@ private slots:
         settings.setValue("syncCloud/dropboxWebHost", "web.example");
         settings.setValue("syncCloud/activeCloud", 1);
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         enterCode("abc");
-        KAVCloudFolders folders(asker);
+        KAVCloudFolders folders(recorded);
         folders.setAuthorizer(&m_codeDialog);
         QVERIFY(!folders.authorizeDropbox(dropbox.root));
         QCOMPARE(server.requestCount(), 1);
-        QCOMPARE(asker.titles(), QStringList{"Dropbox Autorisierungsfehler"});
-        QVERIFY2(asker.texts().first().contains("Fehler: 5 - ") && asker.texts().first().contains(status.left(3)),
-                 qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.titles(), QStringList{"Dropbox Autorisierungsfehler"});
+        QVERIFY2(recorded.texts().first().contains("Fehler: 5 - ") && recorded.texts().first().contains(status.left(3)),
+                 qPrintable(recorded.texts().first()));
     }
 
     void emptyCodeIsRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDropboxAuthorizationDialog dialog;
         dialog.codeEdit()->setText("   ");
         dialog.slotOkClicked();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Autorisierungs-Code eingegeben!"});
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keinen Autorisierungs-Code eingegeben!"});
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         dialog.codeEdit()->setText(" 42 ");
         dialog.slotOkClicked();
@@ -656,23 +656,23 @@ private slots:
         settings.setValue("syncCloud/dropboxWebHost", "web.example");
         settings.setValue("syncCloud/activeCloud", 1);
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         enterCode("abc");
-        KAVCloudFolders folders(asker);
+        KAVCloudFolders folders(recorded);
         folders.setAuthorizer(&m_codeDialog);
         folders.setAppFolderPolls(4, 100);
         // Never comes: the warning after the last try.
-        asker.answerCustom(0); // "Neu verbinden"
+        recorded.answerCustom(0); // "Neu verbinden"
         QVERIFY(folders.cloudFolder(false).isEmpty());
-        QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Dropbox Autorisierung"}));
+        QCOMPARE(recorded.titles(), (QStringList{"Automatische Synchronisation", "Dropbox Autorisierung"}));
         QCOMPARE(server.requestCount(), 1);
         // Comes during the wait.
-        asker.asked.clear();
-        asker.answerCustom(0);
+        recorded.asked.clear();
+        recorded.answerCustom(0);
         enterCode("abc");
         QTimer::singleShot(150, [&] { QDir().mkpath(dropbox.root + "/Apps/Tarvelo"); });
         QCOMPARE(folders.cloudFolder(false), dropbox.root + "/Apps/Tarvelo");
-        QCOMPARE(asker.titles(), QStringList{"Automatische Synchronisation"});
+        QCOMPARE(recorded.titles(), QStringList{"Automatische Synchronisation"});
         QCOMPARE(server.requestCount(), 2);
         QCOMPARE(QUrl(opener.urls.last()).host(), QString("web.example"));
     }

@@ -93,7 +93,7 @@ private slots:
     {
         ovx::setDialogRunner({});
         // Nothing went past the port and the authorizer: no dialog, no widget. A box through
-        // the process's asker would have failed the test already.
+        // the process's recorded boxes would have failed the test already.
         QCOMPARE(m_dialogs, 0);
         QVERIFY(QApplication::allWidgets().isEmpty());
     }

@@ -256,13 +256,13 @@ private slots:
         QSettings::SettingsMap cloud;
         addCloudList(cloud, "German/Baustoffe/Baustoff", {"Stahl", "Holz", "Beton", "holz"});
         writeCloudFile(m_cloud, cloud);
-        ovxtest::RecordedBoxes asker;
-        KAVCompleterSync sync(asker);
+        ovxtest::RecordedBoxes recorded;
+        KAVCompleterSync sync(recorded);
         QVERIFY(sync.mergeCloudFile(m_cloud));
         QVERIFY(sync.listsChanged());
         QCOMPARE(localList(German, "Baustoffe/Baustoff"), (QStringList{"Beton", "Stahl", "Holz", "holz"}));
         QCOMPARE(KAVCompleterSync::lastSyncTime(), fileTime(m_cloud + "/Completer.xml"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         // Merging takes nothing from the file into the flag of local changes.
         QVERIFY(!completerTextsChanged());
     }
@@ -326,11 +326,11 @@ private slots:
         const QByteArray whole = ovxtest::readFile(m_cloud + "/Completer.xml");
         QVERIFY(ovxtest::writeFile(m_cloud + "/Completer.xml", whole.left(whole.size() - 40)));
         const QMap<QString, QString> before = localLists();
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(!KAVCompleterSync(asker).mergeCloudFile(m_cloud));
-        QCOMPARE(asker.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
-        const QString text = asker.texts().first();
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(!KAVCompleterSync(recorded).mergeCloudFile(m_cloud));
+        QCOMPARE(recorded.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
+        const QString text = recorded.texts().first();
         QVERIFY2(text.startsWith("Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte\n"
                                  + QDir::toNativeSeparators(m_cloud + "/Completer.xml") + ":\n"),
                  qPrintable(text));
@@ -339,8 +339,8 @@ private slots:
         QCOMPARE(localLists(), before);
         QVERIFY(!KAVCompleterSync::lastSyncTime().isValid());
         // The decision stops there and writes nothing back.
-        asker.asked.clear();
-        QVERIFY(!KAVCompleterSync(asker).synchronise(m_cloud));
+        recorded.asked.clear();
+        QVERIFY(!KAVCompleterSync(recorded).synchronise(m_cloud));
         QCOMPARE(ovxtest::readFile(m_cloud + "/Completer.xml"), whole.left(whole.size() - 40));
         QCOMPARE(localLists(), before);
     }
@@ -389,10 +389,10 @@ private slots:
         const QString notAFolder = m_cloud + "/file";
         QVERIFY(ovxtest::writeFile(notAFolder, "x"));
         setLocalList(German, "Baustoffe/Baustoff", {"Beton"});
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(!KAVCompleterSync(asker).writeCloudFile(notAFolder));
-        QCOMPARE(asker.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
-        QVERIFY(asker.texts().first().contains("konnte nicht geschrieben werden."));
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(!KAVCompleterSync(recorded).writeCloudFile(notAFolder));
+        QCOMPARE(recorded.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
+        QVERIFY(recorded.texts().first().contains("konnte nicht geschrieben werden."));
         QVERIFY(!KAVCompleterSync::lastSyncTime().isValid());
     }
 
@@ -454,9 +454,9 @@ private slots:
             KAVCompleterSync::storeLastSyncTime(fileAt.addSecs(storedOffset));
         setCompleterTextsChanged(changedHere);
         const QByteArray before = ovxtest::readFile(path);
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(KAVCompleterSync(asker).synchronise(m_cloud));
-        QVERIFY(asker.asked.isEmpty());
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(KAVCompleterSync(recorded).synchronise(m_cloud));
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(localList(German, "Baustoffe/Baustoff").contains("Holz"), merged);
         QCOMPARE(ovxtest::readFile(path) != before, written);
         if (written) {
@@ -474,12 +474,12 @@ private slots:
 
     void noFolderNoMessage()
     {
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(!KAVCompleterSync(asker).synchronise(QString()));
-        QVERIFY(!KAVCompleterSync(asker).mergeCloudFile(QString()));
-        QVERIFY(!KAVCompleterSync(asker).writeCloudFile(QString()));
-        QVERIFY(!KAVCompleterSync(asker).removeCloudFile(QString()));
-        QVERIFY(asker.asked.isEmpty());
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(!KAVCompleterSync(recorded).synchronise(QString()));
+        QVERIFY(!KAVCompleterSync(recorded).mergeCloudFile(QString()));
+        QVERIFY(!KAVCompleterSync(recorded).writeCloudFile(QString()));
+        QVERIFY(!KAVCompleterSync(recorded).removeCloudFile(QString()));
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void thousandsOfWords()
@@ -552,7 +552,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
         auto *sync = new AutomaticListSync;
         sync->automatic = QStringList{diary.path()};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         kavWireReportEditor();
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
@@ -585,7 +585,7 @@ private slots:
         QVERIFY(field);
         QVERIFY(field->entries().contains("diesig"));
         QCOMPARE(KAVCompleterSync::lastSyncTime(), fileTime(file));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void savingAndClosingWriteLocalChanges()
@@ -597,7 +597,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
         auto *sync = new AutomaticListSync;
         sync->automatic = QStringList{diary.path()};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setHost(real->syncHost());
@@ -614,7 +614,7 @@ private slots:
         setCompleterTextsChanged(true);
         QVERIFY(real->close());
         QCOMPARE(readCloudFile(cloud).value(list + "3/centry").toString(), QString("Holz"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void damagedCloudFileInARealBox()
@@ -647,7 +647,7 @@ private slots:
         useDropboxFolder(root);
         ovxtest::DiaryFixture diary;
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->newDocument(false));
@@ -660,7 +660,7 @@ private slots:
         const QString root = ovxtest::freshDir("Dropbox");
         useDropboxFolder(root);
         const QString file = root + "/Apps/Tarvelo/Completer.xml";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QVERIFY(real->createCloudCompleterFile());
         QVERIFY(QFile::exists(file));
@@ -668,7 +668,7 @@ private slots:
         QVERIFY(real->removeCloudCompleterFile());
         QVERIFY(!QFile::exists(file));
         QVERIFY(!QSettings().contains("syncCompleter/lastSyncCompleter"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

@@ -74,7 +74,7 @@ private slots:
     {
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingHost host;
         host.port.answerCustom(1);
         KAVReportSynchronisation engine(diary.doc);
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(progress.ended);
 
         // Nothing went past the port: no box, no widget.
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
         QVERIFY(QFile::exists(path));
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
@@ -116,7 +116,7 @@ private slots:
     {
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingHost host;
         host.port.cancelProgressAt = 0;
         KAVReportSynchronisation engine(diary.doc);
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(result.buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
         QVERIFY(!diary.doc->changes().isChanged());
         QCOMPARE(host.calls, QStringList());
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
     }
 
     // Cancel pressed in the progress before the first report was written leaves the diary as it
@@ -144,7 +144,7 @@ private slots:
         OpenDiary diary(1000);
         const QString path = writeThreeReports(diary);
         const QString before = diary.dump();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingHost host;
         host.port.cancelProgressAt = 0;
         KAVReportSynchronisation engine(diary.doc);
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(host.port.progresses.size(), 1);
         QVERIFY(host.port.progresses.first().ended);
         QVERIFY(QFile::exists(path));
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 
@@ -175,7 +175,7 @@ private slots:
             file.addReport(1, QStringLiteral("001"), QDate(2016, 5, 1), QTime(8, 0), QStringLiteral("AB"),
                            QDateTime(QDate(2016, 5, 1), QTime(7, 1)));
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(host.port.asked.first().title, QString("Synchronisationsfehler"));
         QVERIFY2(host.port.asked.first().text.contains("Anderswo.qk2"), qPrintable(host.port.asked.first().text));
         QCOMPARE(diary.count("entry"), 0);
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
 
@@ -202,7 +202,7 @@ private slots:
             ++dialogs;
             return QString();
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(host.port.texts(), QStringList{"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
                                                 "Möchten Sie dennoch Einstellungen laden?"});
         QCOMPARE(dialogs, 0);
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
         QVERIFY(QApplication::allWidgets().isEmpty());
     }
     // A database error while the master-data file is filled is told on the host's port: here
@@ -229,7 +229,7 @@ private slots:
                            "'' AS headline_center, '' AS headline_right, '' AS footer_left, '' AS footer_center, "
                            "'' AS footer_right, '' AS createdate UNION ALL SELECT 1, 'b', '', '', '', '', '', '', ''"),
                  qPrintable(view.lastError().text()));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingHost host;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(host.port.asked.first().title, QString("Datenbankfehler"));
         QVERIFY2(host.port.asked.first().text.contains("Die Austauschdatei konnte nicht geschrieben werden."),
                  qPrintable(host.port.asked.first().text));
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
     }
 };
 

@@ -133,16 +133,16 @@ private slots:
         ovxtest::DiaryFixture diary;
         prepareDiary(diary);
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.asked.clear();
+        recorded.asked.clear();
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
             return choice.caption == "Austausch-Datei wählen" ? exchange : QString();
         });
-        asker.answerCustom(0, true);
+        recorded.answerCustom(0, true);
         real->form().actionExchangeReport->trigger();
-        QCOMPARE(asker.titles(), QStringList{"Ergebnis der Synchronisation"});
+        QCOMPARE(recorded.titles(), QStringList{"Ergebnis der Synchronisation"});
         QVERIFY(!QFile::exists(exchange));
         QVERIFY(!real->document()->changes().isChanged());
         real->closeDocument(false);
@@ -433,11 +433,11 @@ private slots:
         ovxtest::DiaryFixture diary;
         prepareDiary(diary);
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        asker.answerCustom(1, true);
+        recorded.answerCustom(1, true);
         real->form().actionExchangeReport_2->trigger();
         QVERIFY(real->document()->changes().isChanged());
         QVERIFY(QFile::exists(exchange));
@@ -452,13 +452,13 @@ private slots:
         ovxtest::DiaryFixture other(QStringLiteral("other"));
         prepareDiary(other);
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        asker.answerCustom(1, true);
+        recorded.answerCustom(1, true);
         real->exchangeCommands()->importExchangeFileDialog(QString());
-        asker.answer(ovx::BoxButton::Discard);
+        recorded.answer(ovx::BoxButton::Discard);
         QVERIFY(real->closeDocument(true));
         // Saving another diary later deletes nothing: the reports of the file were not saved.
         QCOMPARE(real->openDocument(other.path(), false, true), ovx::OpenResult::Opened);
@@ -472,7 +472,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         prepareDiary(diary);
         const QString exchange = writeExchangeFile(ovxtest::freshDir() + "/diary.2016-05-04T10-22-33.qkz", "008");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QStringList captions;
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
@@ -480,10 +480,10 @@ private slots:
             return diary.path();
         });
         // Import without company and project data; an existing diary; then the result.
-        asker.answerCustom(0, false);
-        asker.answerCustom(0, false);
-        asker.answerCustom(0, false);
-        asker.asked.clear();
+        recorded.answerCustom(0, false);
+        recorded.answerCustom(0, false);
+        recorded.answerCustom(0, false);
+        recorded.asked.clear();
         real->openStartDocument(kavTakeStartDocument({"kavdesk", exchange}));
         QCOMPARE(captions, QStringList{"Ostrand-Datei wählen"});
         QCOMPARE(real->documentPath(), diary.path());
@@ -498,12 +498,12 @@ private slots:
         prepareDiary(diary);
         const QString other = diary.dir() + "/other.qkz";
         QVERIFY(ovxtest::createSqliteFile(other, {"CREATE TABLE plan (id INTEGER)"}));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.asked.clear();
+        recorded.asked.clear();
         real->exchangeCommands()->importExchangeFileDialog(other);
-        QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige "
+        QCOMPARE(recorded.texts(), QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige "
                                                     "Austauschdatei ist.")
                                                 .arg(other)});
         QCOMPARE(real->documentPath(), diary.path());
@@ -518,12 +518,12 @@ private slots:
         auto *sync = new FolderSync;
         sync->diary = diary.path();
         sync->folder = folder;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setHost(real->syncHost());
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
+        QVERIFY(recorded.titles().contains("Ergebnis der Synchronisation"));
         // Saved at once, then the file went.
         QCOMPARE(ovxtest::filesIn(folder), QStringList());
         QVERIFY(!real->document()->changes().isChanged());
@@ -688,13 +688,13 @@ private slots:
         prepareDiary(diary);
         const QString file = ovxtest::freshDir() + "/x.qkz";
         QVERIFY(ovxtest::createSqliteFile(file, statements));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.asked.clear();
+        recorded.asked.clear();
         real->exchangeCommands()->importExchangeFileDialog(file);
-        QCOMPARE(asker.titles(), QStringList{"Synchronisationsfehler"});
-        QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige "
+        QCOMPARE(recorded.titles(), QStringList{"Synchronisationsfehler"});
+        QCOMPARE(recorded.texts(), QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige "
                                                     "Austauschdatei ist.")
                                                 .arg(file)});
         QCOMPARE(real->documentPath(), diary.path());
@@ -766,7 +766,7 @@ private slots:
         auto *sync = new ListSync;
         sync->automatic = QStringList{"/nirgends/Neudiary.qk2", "/nirgends/diary.qk2"};
         sync->manual = QStringList{"/woanders/olddiary.qk2", diary.path()};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setHost(real->syncHost());
@@ -774,19 +774,19 @@ private slots:
         QCOMPARE(real->exchangeCommands()->manualSyncFileContaining("diary.qk2"), diary.path());
         QCOMPARE(real->exchangeCommands()->manualSyncFileContaining("iary.qk2"), QString());
         QCOMPARE(real->openDocument(otherPath, false, true), ovx::OpenResult::Opened);
-        asker.asked.clear();
-        asker.answerCustom(1);
+        recorded.asked.clear();
+        recorded.answerCustom(1);
         real->exchangeCommands()->importExchangeFileDialog(exchange);
-        QCOMPARE(asker.texts().first(), QString("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nSoll die "
+        QCOMPARE(recorded.texts().first(), QString("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nSoll die "
                                                 "Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu "
                                                 "importieren?")
                                             .arg(diary.path()));
         QCOMPARE(real->documentPath(), otherPath);
-        asker.asked.clear();
-        asker.answerCustom(0);
-        asker.answerCustom(0, false);
+        recorded.asked.clear();
+        recorded.answerCustom(0);
+        recorded.answerCustom(0, false);
         real->exchangeCommands()->importExchangeFileDialog(exchange);
-        QCOMPARE(asker.titles(), QStringList({"Manuelle Synchronisation", "Ergebnis der Synchronisation"}));
+        QCOMPARE(recorded.titles(), QStringList({"Manuelle Synchronisation", "Ergebnis der Synchronisation"}));
         QCOMPARE(real->documentPath(), diary.path());
         real->closeDocument(false);
         QCOMPARE(storedNumbers(diary.path()), QStringList{"011"});
@@ -817,17 +817,17 @@ private slots:
                 file.addCompany(5, 2, "Maurer GmbH");
         }
         ovx::setFileChooser([](const ovx::FileChoice &) { return QString(); });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
-        asker.asked.clear();
+        recorded.asked.clear();
         // Every question cancelled: nothing happens to the open document.
         real->exchangeCommands()->importExchangeFileDialog(path);
         const QString which = "Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?\nOder möchten Sie "
                               "ein mit der App erstelltes Ostrand erstmals importieren?";
-        QCOMPARE(asker.texts().first(), text.isEmpty() ? which : text + "Möchten Sie die Austauschdatei dennoch importieren?");
+        QCOMPARE(recorded.texts().first(), text.isEmpty() ? which : text + "Möchten Sie die Austauschdatei dennoch importieren?");
         if (!text.isEmpty())
-            QCOMPARE(asker.texts().size(), 1);
-        QCOMPARE(asker.titles().first(), QString("Manuelle Synchronisation"));
+            QCOMPARE(recorded.texts().size(), 1);
+        QCOMPARE(recorded.titles().first(), QString("Manuelle Synchronisation"));
         QVERIFY(real->document()->isNew());
     }
 
@@ -850,21 +850,21 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::Folder && !folders.isEmpty() ? folders.takeFirst() : QString();
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QVERIFY(real->document()->isNew());
         QVERIFY(real->document()->models().modelEntryAll()->rowCount() > 0);
-        asker.asked.clear();
-        asker.answerCustom(1);
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answerCustom(1);
-        asker.answerCustom(0, false);
+        recorded.asked.clear();
+        recorded.answerCustom(1);
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answerCustom(1);
+        recorded.answerCustom(0, false);
         real->exchangeCommands()->importExchangeFileDialog(path);
         // The new diary is exchanged by hand from now on: its changed master data are offered.
-        QCOMPARE(asker.titles(), QStringList({"Manuelle Synchronisation", "Manuelle Synchronisation",
+        QCOMPARE(recorded.titles(), QStringList({"Manuelle Synchronisation", "Manuelle Synchronisation",
                                               "Manuelle Synchronisation", "Ergebnis der Synchronisation",
                                               "Synchronisation"}));
-        QCOMPARE(asker.texts().at(2), QString("Die Datei Baustelle.qk2 existiert bereits in dem gewählten Ordner.\n"));
+        QCOMPARE(recorded.texts().at(2), QString("Die Datei Baustelle.qk2 existiert bereits in dem gewählten Ordner.\n"));
         const QString diary = folder + "/Baustelle.qk2";
         QCOMPARE(real->documentPath(), diary);
         QCOMPARE(ovxtest::readFile(taken + "/Baustelle.qk2"), QByteArray("alt"));
@@ -893,7 +893,7 @@ private slots:
 
     void saveAndLoad()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QAction *action = real->form().actionExportImportSettings;
         QVERIFY(action->isEnabled());
@@ -926,20 +926,20 @@ private slots:
         chosen = dir + "/fehlt/meine.sxf";
         action->trigger();
         QCOMPARE(results.last(), int(QDialog::Rejected));
-        QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 konnte nicht geschrieben werden.").arg(chosen)});
+        QCOMPARE(recorded.texts(), QStringList{QString("Die Datei %1 konnte nicht geschrieben werden.").arg(chosen)});
 
         QSettings().setValue(KavKeys::ImageSize, 600);
-        asker.asked.clear();
+        recorded.asked.clear();
         chosen = dir + "/meine.sxf";
         option = "radioButtonLoad";
-        asker.answer(ovx::BoxButton::Cancel);
+        recorded.answer(ovx::BoxButton::Cancel);
         action->trigger();
         QCOMPARE(results.last(), int(QDialog::Rejected));
         QCOMPARE(QSettings().value(KavKeys::ImageSize).toInt(), 600);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         action->trigger();
         QCOMPARE(results.last(), int(QDialog::Accepted));
-        QCOMPARE(asker.titles(), QStringList({"Einstellungen laden", "Einstellungen laden"}));
+        QCOMPARE(recorded.titles(), QStringList({"Einstellungen laden", "Einstellungen laden"}));
         QCOMPARE(QSettings().value(KavKeys::ImageSize).toInt(), 1400);
     }
 

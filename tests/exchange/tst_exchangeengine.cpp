@@ -84,12 +84,12 @@ private slots:
         if (version.isNull())
             QVERIFY(file.exec("DELETE FROM meta WHERE key = 'fileversion'"));
         file.close();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         QCOMPARE(withOpenFile(path, [&](QSqlDatabase db) { return engine.checkFileVersion(db, path); }), passes);
-        QCOMPARE(asker.texts(), passes ? QStringList() : QStringList{message.arg(path)});
+        QCOMPARE(recorded.texts(), passes ? QStringList() : QStringList{message.arg(path)});
         if (!passes)
-            QCOMPARE(asker.asked.first().title, QString("Synchronisationsfehler"));
+            QCOMPARE(recorded.asked.first().title, QString("Synchronisationsfehler"));
     }
 
     void databaseName_data()
@@ -108,12 +108,12 @@ private slots:
         const QString path = diary.dir() + "/x.qkz";
         ExchangeFile file(path, "Baustelle.qk2", Creation);
         file.close();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         QCOMPARE(withOpenFile(path, [&](QSqlDatabase db) { return engine.checkDatabaseName(db, diaryName, path); }),
                  passes);
         if (!passes)
-            QCOMPARE(asker.texts(),
+            QCOMPARE(recorded.texts(),
                      QStringList{QString("Die Datei %1 kann nur in das Ostrand Baustelle.qk2 importiert werden.\n\nBitte "
                                          "beachten Sie, dass Ostrand-Dateien bei Verwendung der Synchronisation aus "
                                          "diesem Grund nicht umbenannt werden dürfen.")
@@ -236,13 +236,13 @@ private slots:
             ExchangeFile file(path, "Baustelle.qk2", Creation);
             fillReport(file);
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         int reports = 0;
         QCOMPARE(engine.importOneFile(path, 2, 0, reports, masterData), KAVReportSynchronisation::ImportOutcome::Ok);
         QCOMPARE(reports, 2);
-        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(recorded.texts(), QStringList());
 
         const int newId = diary.scalar("SELECT id FROM entry WHERE number = '012a'").toInt();
         QVERIFY(newId > 1000);
@@ -314,7 +314,7 @@ private slots:
             QVERIFY(file.exec(statement));
         }
         const QString before = diary.dump();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         int reports = 0;
@@ -385,12 +385,12 @@ private slots:
         }
         const QByteArray fileBefore = ovxtest::readFile(path);
         const QString before = diary.dump();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Rejected);
         QVERIFY(!masterData);
-        QCOMPARE(asker.texts(), QStringList{message.arg(path)});
+        QCOMPARE(recorded.texts(), QStringList{message.arg(path)});
         QCOMPARE(diary.dump(), before);
         QCOMPARE(ovxtest::readFile(path), fileBefore);
         QVERIFY(engine.importedFiles().isEmpty());
@@ -435,12 +435,12 @@ private slots:
         const QByteArray fileBefore = ovxtest::readFile(path);
         const QString before = diary.dump();
         diary.doc->changes().clear();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool changed = false;
         QCOMPARE(engine.importExchangeFile(path, changed), KAVReportSynchronisation::FileImportResult::Rejected);
         QVERIFY(!changed);
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(path)});
         QCOMPARE(diary.dump(), before);
         QCOMPARE(ovxtest::readFile(path), fileBefore);
@@ -454,13 +454,13 @@ private slots:
     {
         OpenDiary diary;
         const QString path = diary.dir() + "/Baustelle.2016-05-04T10-22-33.qkz";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Synchronisationsfehler"}));
-        QVERIFY(asker.texts().first().startsWith("Fehler beim Öffnen der Datei\n" + path + ":\n"));
+        QCOMPARE(recorded.titles(), QStringList({"Datenbankfehler", "Synchronisationsfehler"}));
+        QVERIFY(recorded.texts().first().startsWith("Fehler beim Öffnen der Datei\n" + path + ":\n"));
     }
 };
 

@@ -111,10 +111,10 @@ private slots:
         diary.reload();
         const QString target = diary.dir() + "/Halle-3.alt.qkm";
         QVERIFY(ovxtest::writeFile(target, "old content"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         QVERIFY(engine.writeMasterDataFileAt(target));
-        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(recorded.texts(), QStringList());
         QCOMPARE(rows(target, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"),
                  QStringList({"meta", "kav", "company", "locked_reports"}));
         QCOMPARE(rows(target, "SELECT group_concat(name, ' ') FROM pragma_table_info('kav')"),
@@ -141,7 +141,7 @@ private slots:
     {
         OpenDiary diary;
         const QString target = diary.dir() + "/Baustelle.qkm";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         QVERIFY(engine.writeMasterDataFileAt(target));
         QCOMPARE(rows(target, "SELECT count(*) FROM company"), QStringList{"0"});
@@ -162,7 +162,7 @@ private slots:
             return answer;
         });
         RecordingHost host;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         // Cancelled: nothing written, the flags stay.
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(host.saves, 2);
         QCOMPARE(host.manual, QStringList({diary.path, diary.path}));
         QVERIFY(QFile::exists(answer));
-        QCOMPARE(asker.texts(), QStringList{"Der Stammdaten-Export wurde erfolgreich durchgeführt."});
+        QCOMPARE(recorded.texts(), QStringList{"Der Stammdaten-Export wurde erfolgreich durchgeführt."});
         QVERIFY(!diary.doc->marks().masterDataChanged());
         engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::SdCard);
         QCOMPARE(starts.at(0), QDir::toNativeSeparators(QDir::homePath() + "/diary.qkm"));
@@ -191,15 +191,15 @@ private slots:
         diary.reload();
         ovxtest::RecordingOpener opener;
         RecordingHost host;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         engine.exportMasterDataToDevice(KAVReportSynchronisation::Device::Usb);
         const QString target = QDir::toNativeSeparators(diary.dir() + "/diary.qkm");
         QVERIFY(QFile::exists(target));
-        QCOMPARE(asker.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die "
+        QCOMPARE(recorded.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die "
                                             "Datei diary.qkm auf das Gerät."});
-        QCOMPARE(asker.asked.first().windowIcon, QString(":/KAVMainWindow/Resources/3 Synch/13-synchronisieren-usb.ico"));
+        QCOMPARE(recorded.asked.first().windowIcon, QString(":/KAVMainWindow/Resources/3 Synch/13-synchronisieren-usb.ico"));
         QCOMPARE(opener.shown, QStringList{target});
         QCOMPARE(host.saves, 0);
     }
@@ -210,10 +210,10 @@ private slots:
         fillDiary(diary);
         const QString folder = ovxtest::freshDir("card");
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.asked.clear();
+        recorded.asked.clear();
         QVERIFY(ovxtest::writeFile(folder + "/diary.qk2", "an older export"));
         // A private diary has a private copy, whatever the older export allowed.
         QVERIFY(QFile::setPermissions(diary.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -223,18 +223,18 @@ private slots:
         QAction *sdCard = real->form().actionExportDatabaseBySdCard;
         QVERIFY(sdCard->isEnabled());
         sdCard->trigger();
-        QCOMPARE(asker.texts(), QStringList{"Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."});
+        QCOMPARE(recorded.texts(), QStringList{"Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."});
         QCOMPARE(ovxtest::readFile(folder + "/diary.qk2"), ovxtest::readFile(diary.path()));
         QCOMPARE(QFile::permissions(folder + "/diary.qk2"), QFile::permissions(diary.path()));
         QVERIFY(!(QFile::permissions(folder + "/diary.qk2") & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
         // The diary itself is no target.
-        asker.asked.clear();
+        recorded.asked.clear();
         ovx::setFileChooser([&](const ovx::FileChoice &) { return diary.path(); });
         sdCard->trigger();
-        QCOMPARE(asker.texts(), QStringList{"Sie können nicht in die Originaldatei exportieren!"});
-        asker.asked.clear();
+        QCOMPARE(recorded.texts(), QStringList{"Sie können nicht in die Originaldatei exportieren!"});
+        recorded.asked.clear();
         real->form().actionExportDatabaseByUSB->trigger();
-        QCOMPARE(asker.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die "
+        QCOMPARE(recorded.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die "
                                             "Datei diary.qk2 auf das Gerät."});
         QCOMPARE(opener.shown, QStringList{QDir::toNativeSeparators(diary.path())});
         QVERIFY(real->form().actionExportDatabaseByEmail->isEnabled());
@@ -273,9 +273,9 @@ private slots:
         fillDiary(diary.fixture);
         diary.reload();
         const QString target = diary.dir() + "/Folge.qk2";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(buildInto(diary, target));
-        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(recorded.texts(), QStringList());
         QCOMPARE(rows(target, "SELECT key || '=' || value FROM meta ORDER BY key"),
                  QStringList({"exportedFrom=" + diary.path, "fileversion=0.4", "velmoraDatabasePath=/a/O'Brien/p.fxp"}));
         QCOMPARE(rows(target, "SELECT id || ':' || company FROM company ORDER BY id"), QStringList({"4:D'Angelo", "12:Bau GmbH"}));
@@ -302,7 +302,7 @@ private slots:
         diary.fixture.insert("entry", {{"id", 1}, {"number", "0999"}});
         diary.reload();
         const QString target = diary.dir() + "/Folge.qk2";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(buildInto(diary, target));
         QCOMPARE(rows(target, "SELECT number FROM entry"), QStringList{"1000"});
         QCOMPARE(rows(target, "SELECT number FROM external_entry_number"), QStringList{"0999"});
@@ -313,15 +313,15 @@ private slots:
         OpenDiary diary(1, "diary.qk2");
         diary.fixture.exec("UPDATE kav SET logo_image_id = 77");
         diary.reload();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(!buildInto(diary, diary.dir() + "/Folge.qk2"));
-        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Datenbankfehler"});
     }
 
     void markOnlyOnce()
     {
         OpenDiary diary(1, "diary.qk2");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Erste.qk2", diary.doc->userPort()));
         QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Zweite.qk2", diary.doc->userPort()));
         bool found = false;
@@ -339,12 +339,12 @@ private slots:
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "copy-target");
             db.setDatabaseName(target);
             QVERIFY(db.open());
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "image", QString(), diary.doc->userPort()));
             QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "kav", QString(), diary.doc->userPort()));
             QVERIFY(!KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "nosuchtable", QString(), diary.doc->userPort()));
             QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "company", "WHERE category > 5", diary.doc->userPort()));
-            QCOMPARE(asker.texts(), QStringList());
+            QCOMPARE(recorded.texts(), QStringList());
             db.close();
         }
         QSqlDatabase::removeDatabase("copy-target");
@@ -359,10 +359,10 @@ private slots:
         fillDiary(diary);
         const QString folder = ovxtest::freshDir("follow");
         const QString target = folder + "/Folge.qk2";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.asked.clear();
+        recorded.asked.clear();
         ovx::setFileChooser([&](const ovx::FileChoice &) { return target; });
         QAction *action = real->form().actionExportMasterData;
         QVERIFY(action->isEnabled());
@@ -376,10 +376,10 @@ private slots:
 
         // A second export from the old diary asks first.
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::No);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::No);
         action->trigger();
-        QCOMPARE(asker.texts(), QStringList{QString("Die Stammdaten dieser Datei wurden bereits exportiert nach %1.\n"
+        QCOMPARE(recorded.texts(), QStringList{QString("Die Stammdaten dieser Datei wurden bereits exportiert nach %1.\n"
                                                     "Export der Stammdaten fortsetzen?")
                                                 .arg(target)});
         QCOMPARE(real->documentPath(), diary.path());
@@ -392,7 +392,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         fillDiary(diary);
         const QString folder = ovxtest::freshDir("suffix");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovxtest::ModalDialog<QFileDialog> chooser([&folder](QFileDialog *dialog) {
@@ -434,7 +434,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         fillDiary(diary);
         const QString target = ovxtest::freshDir("earlier") + "/Folge.qk2";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->upgrade().setUpgraded(true);
@@ -447,19 +447,19 @@ private slots:
                                  "Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
                                  "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
                                  "bearbeiten.\n\nVorgang fortsetzen?";
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Cancel);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Cancel);
         real->form().actionExportMasterData->trigger();
-        QCOMPARE(asker.texts(), QStringList{question});
+        QCOMPARE(recorded.texts(), QStringList{question});
         QCOMPARE(chosen, 0);
         QVERIFY(real->document()->upgrade().isUpgraded());
         QVERIFY(!QFileInfo::exists(target));
 
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Ok);
         real->form().actionExportMasterData->trigger();
-        QCOMPARE(asker.texts().value(0), question);
-        QVERIFY(!asker.titles().contains("Datei-Warnung"));
+        QCOMPARE(recorded.texts().value(0), question);
+        QVERIFY(!recorded.titles().contains("Datei-Warnung"));
         QCOMPARE(chosen, 1);
         QCOMPARE(real->documentPath(), target);
         QCOMPARE(rows(diary.path(), "SELECT value FROM meta WHERE key = 'exportedTo'"), QStringList{target});
@@ -469,18 +469,18 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         fillDiary(diary);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->marks().setMasterDataChanged(true);
-        asker.asked.clear();
+        recorded.asked.clear();
         ovxtest::RecordingOpener opener;
-        asker.answerCustom(2, true);
+        recorded.answerCustom(2, true);
         real->exchangeCommands()->askMasterDataExport(false, true);
-        QCOMPARE(asker.asked.first().title, QString("Synchronisation"));
-        QVERIFY(asker.asked.first().text.startsWith("Es wurden Berichte abgeschlossen."));
-        QCOMPARE(asker.asked.first().customButtons, QStringList({"Email", "SD-Karte", "USB", "Abbrechen"}));
-        QCOMPARE(asker.asked.first().checkBoxText, QString("manuelle Synchronisation für dieses Dokument ausschalten"));
+        QCOMPARE(recorded.asked.first().title, QString("Synchronisation"));
+        QVERIFY(recorded.asked.first().text.startsWith("Es wurden Berichte abgeschlossen."));
+        QCOMPARE(recorded.asked.first().customButtons, QStringList({"Email", "SD-Karte", "USB", "Abbrechen"}));
+        QCOMPARE(recorded.asked.first().checkBoxText, QString("manuelle Synchronisation für dieses Dokument ausschalten"));
         QVERIFY(QFile::exists(diary.dir() + "/diary.qkm"));
         QVERIFY(!real->document()->marks().masterDataChanged());
     }

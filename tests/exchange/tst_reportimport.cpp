@@ -288,7 +288,7 @@ private slots:
                            QTime(8, 0), exchange.value("user").toString(), exchange.value("creation").toDateTime());
             file.insert("entry_attendee", {{"id", 1}, {"entry_id", exchange.value("id")}, {"comment", "neu"}, {"pos", 1}});
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QCOMPARE(run.statuses, Statuses{status});
@@ -304,7 +304,7 @@ private slots:
         }
         if (status == SkippedDeleted)
             QCOMPARE(run.numbers, QStringList{"003"});
-        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(recorded.texts(), QStringList());
     }
 
     void replacementRemovesOldPicturesOnly()
@@ -328,7 +328,7 @@ private slots:
             file.addPhoto(2, 5, 3, int(file.addImage()), 9);
         }
         const int deletedImages = diary.doc->images().deletedImageCount();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.column("SELECT id FROM image ORDER BY id"), QStringList({"2", "3", "4", "5"}));
         QCOMPARE(diary.count("audio"), 0);
@@ -350,7 +350,7 @@ private slots:
                 ExchangeFile file(diary.dir() + "/" + FileName, "Baustelle.qk2", Creation);
                 addFullReport(file);
             }
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, Statuses{Imported});
             const int id = diary.scalar("SELECT id FROM entry").toInt();
             QCOMPARE(id == 40, bool(replacing));
@@ -437,7 +437,7 @@ private slots:
             }
             QVERIFY(file.db().commit());
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses.count(Imported), Reports - 1);
         QCOMPARE(run.statuses.count(SkippedClosed), 1);
@@ -529,7 +529,7 @@ private slots:
             QCOMPARE(photos.value(id), i % 100 == 0 ? QStringList{QString("Foto %1|1|1|1").arg(i)} : QStringList());
         }
         // The one box of the run: the widening, told once.
-        QCOMPARE(asker.texts(), QStringList{"Der Baubericht Nr. 1000 wird importiert. Die Datenbank wird jetzt auf "
+        QCOMPARE(recorded.texts(), QStringList{"Der Baubericht Nr. 1000 wird importiert. Die Datenbank wird jetzt auf "
                                             "4-stellige Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern."});
     }
 
@@ -545,7 +545,7 @@ private slots:
             file.addPhoto(90, 5, 7, int(file.addImage()), 99);
         }
         const QString before = diary.dump();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, Statuses{DatabaseError});
         QCOMPARE(diary.dump(), before);
         QCOMPARE(diary.doc->models().modelEntryAll()->rowCount(), 1);
@@ -565,7 +565,7 @@ private slots:
             file.insert("entry_task", {{"id", 1}, {"entry_id", 5}, {"type", 7}, {"pos", 1}});
         }
         const QString before = diary.dump();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses{DatabaseError});
         QCOMPARE(diary.dump(), before);
@@ -587,7 +587,7 @@ private slots:
             }
             file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 9}, {"pos", 1}});
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses({Imported, DatabaseError, Imported}));
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY inspection_date"), QStringList({"001", "003"}));
@@ -639,7 +639,7 @@ private slots:
             file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
             file.insert("entry_attendee", {{"id", 1}, {"entry_id", 5}, {"comment", "neu"}, {"pos", 1}});
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.count("entry"), 2);
         QCOMPARE(diary.column("SELECT entry_id || ':' || comment FROM entry_attendee ORDER BY entry_id"),
@@ -660,7 +660,7 @@ private slots:
                 file.insert("entry_attendee", {{"id", id}, {"entry_id", id}, {"comment", QString("da %1").arg(id)}, {"pos", 1}});
             }
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses({Imported, Imported}));
         QCOMPARE(diary.count("entry"), 1);
@@ -696,21 +696,21 @@ private slots:
         OpenDiary diary;
         const QString path = prepare(diary, {{"004", QDate(2016, 5, 2)}, {"003", QDate(2016, 5, 3)},
                                              {"005", QDate(2016, 4, 1)}});
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
+        recorded.answerCustom(1);
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         int reports = 0;
         engine.importOneFile(path, 3, 0, reports, masterData);
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList({"Der importierte Baubericht 004 ist neuer als der Baubericht mit der höchsten "
                               "Bauberichts-Nummer: 012.\nSoll er fortlaufend nummeriert und in 013 umbenannt werden?",
                               "Der importierte Baubericht 003 ist neuer als der Baubericht mit der höchsten "
                               "Bauberichts-Nummer: 013.\nSoll er fortlaufend nummeriert und in 014 umbenannt werden?"}));
-        QCOMPARE(asker.asked.first().title, QString("Baubericht-Synchronisation"));
-        QCOMPARE(asker.asked.first().checkBoxText, QString("Alle weiteren genauso behandeln"));
-        QCOMPARE(asker.asked.first().customButtons, QStringList({"Baubericht umbenennen", "Nein"}));
+        QCOMPARE(recorded.asked.first().title, QString("Baubericht-Synchronisation"));
+        QCOMPARE(recorded.asked.first().checkBoxText, QString("Alle weiteren genauso behandeln"));
+        QCOMPARE(recorded.asked.first().customButtons, QStringList({"Baubericht umbenennen", "Nein"}));
         // 005 is older than the highest report: no question, its number stays; the reports come
         // in by date.
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"),
@@ -752,10 +752,10 @@ private slots:
                     file.insert("entry_task", {{"id", 1}, {"entry_id", 10 + i}, {"type", 9}, {"pos", 1}});
             }
         }
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(asker.texts(), QStringList({QString("Der importierte Baubericht 004 ist neuer als der Baubericht mit der "
+        QCOMPARE(recorded.texts(), QStringList({QString("Der importierte Baubericht 004 ist neuer als der Baubericht mit der "
                                                      "höchsten Bauberichts-Nummer: %1.\nSoll er fortlaufend nummeriert und "
                                                      "in 021 umbenannt werden?")
                                                  .arg(highest)}));
@@ -768,9 +768,9 @@ private slots:
     {
         OpenDiary diary;
         const QString path = prepare(diary, {{"012a", QDate(2016, 5, 2)}});
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
-        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(recorded.texts(), QStringList());
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"012", "012a"}));
     }
 
@@ -788,13 +788,13 @@ private slots:
         OpenDiary diary;
         const QString path = prepare(diary, {{"001", QDate(2016, 5, 2)}, {"002", QDate(2016, 5, 3)},
                                              {"003", QDate(2016, 5, 4)}});
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(answer, true);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(answer, true);
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         int reports = 0;
         engine.importOneFile(path, 3, 0, reports, masterData);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), numbers);
     }
 
@@ -808,10 +808,10 @@ private slots:
             ExchangeFile file(path, "Baustelle.qk2", Creation);
             file.addReport(10, "1000", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"0998", "0999 (Entwurf)", "1000"}));
-        QVERIFY(asker.texts().first().contains("4-stellige Berichtsnummern"));
+        QVERIFY(recorded.texts().first().contains("4-stellige Berichtsnummern"));
     }
 
     void limitRefusesOnlyNewReports()
@@ -824,10 +824,10 @@ private slots:
             file.addReport(10, "001", QDate(2016, 3, 2), QTime(9, 0), "AB", stamp(1));
             file.addReport(11, "002", QDate(2016, 3, 3), QTime(9, 0), "AB", stamp(2));
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses({Imported, DatabaseError}));
-        QCOMPARE(asker.titles(), QStringList{"Bauberichtnummer ungültig "});
+        QCOMPARE(recorded.titles(), QStringList{"Bauberichtnummer ungültig "});
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"99999 (Entwurf)"});
     }
 
@@ -857,7 +857,7 @@ private slots:
             file.insert("entry_constructionmaterial", {{"id", 1}, {"entry_id", 5}, {"document", "plan.pdf"}, {"pos", 1}});
             file.insert("entry_scheduleddelivery", {{"id", 2}, {"entry_id", 5}, {"document", "weg.pdf"}, {"pos", 1}});
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         const QString material = diary.scalar("SELECT id FROM entry_constructionmaterial").toString();
         QVERIFY(material.toInt() > 1000);
@@ -898,7 +898,7 @@ private slots:
             file.addCompany(20, -2, "Archiv F");
             file.addCompany(31, 3, "Fremd");
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QVERIFY(run.masterData);
@@ -949,11 +949,11 @@ private slots:
         for (const int kept : {7, 5})
             expected.prepend(QStringLiteral("%1|2|%1|Alt||Alt %1|Alt GmbH").arg(kept) + QString(7, QLatin1Char('|')));
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QVERIFY(run.masterData);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(diary.doc->models().modelCompany1()->rowCount() + diary.doc->models().modelCompany2()->rowCount(),
                  expected.size());
         diary.fixture.close();
@@ -974,7 +974,7 @@ private slots:
             file.addProject(1, "Neubau");
             file.addCompany(4, 1, "Maier");
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         importOnce(diary, path);
         QVERIFY(diary.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'company'").toInt() >= 500);
     }
@@ -990,7 +990,7 @@ private slots:
             file.addProject(1, "Neubau");
             file.addCompany(12, 2, "Bau GmbH");
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         importOnce(diary, path);
         QCOMPARE(diary.column("SELECT id || ':' || company FROM company ORDER BY id"),
                  QStringList({"2:Genannt", "12:Bau GmbH"}));
@@ -1008,11 +1008,11 @@ private slots:
             file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
         });
         const QString before = diary.dump();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::MasterDataFailed);
         QVERIFY(run.statuses.isEmpty());
-        QCOMPARE(asker.texts(), QStringList{"Der Import ist nicht möglich, da nach dem Abschließen von Berichten der "
+        QCOMPARE(recorded.texts(), QStringList{"Der Import ist nicht möglich, da nach dem Abschließen von Berichten der "
                                             "Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.\nBitte "
                                             "aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie "
                                             "anschließend die Synchronisation."});
@@ -1034,10 +1034,10 @@ private slots:
         diary.fixture.insert("company", {{"id", 2}, {"category", 1}, {"company", "Alt"}});
         diary.reload();
         const QString path = fileWith(diary, [](ExchangeFile &file) { file.addProject(1, "Neubau"); });
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(answer);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(answer);
         QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::ImportOutcome::Ok);
-        QCOMPARE(asker.texts(), QStringList{"Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte "
+        QCOMPARE(recorded.texts(), QStringList{"Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte "
                                             "Firmenliste des Ostrands gelöscht werden?"});
         QCOMPARE(diary.column("SELECT company FROM company"), companies);
         QCOMPARE(diary.scalar("SELECT name FROM kav").toString(), QString("Neubau"));
@@ -1051,9 +1051,9 @@ private slots:
             file.addCompany(4, 1, "Maier");
         });
         const QString before = diary.dump();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::ImportOutcome::MasterDataFailed);
-        QCOMPARE(asker.texts(), QStringList{QString("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie "
+        QCOMPARE(recorded.texts(), QStringList{QString("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie "
                                                     "Projektdaten konnten nicht importiert werden.")
                                                 .arg(path)});
         QCOMPARE(diary.dump(), before);
@@ -1067,10 +1067,10 @@ private slots:
             file.addProject(1, "Neubau");
             file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses{Imported});
-        QCOMPARE(asker.titles(), QStringList{"Stammdaten Synchronisation"});
+        QCOMPARE(recorded.titles(), QStringList{"Stammdaten Synchronisation"});
         QCOMPARE(diary.scalar("SELECT name FROM kav").toString(), QString("Haus"));
     }
 };
@@ -1097,15 +1097,15 @@ private slots:
         diary.addReport({{"id", 3}, {"number", "014"}, {"inspection_date", "2016-05-01"}});
         const QStringList names = KAVReportSynchronisation::pendingExchangeFiles(diary.path, folder);
         QCOMPARE(names.size(), 2);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
+        recorded.answerCustom(0);
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importAllExchangeFiles(folder, names, masterData);
-        QCOMPARE(asker.asked.size(), 3);
-        QCOMPARE(asker.asked.last().title, QString("Ergebnis der Synchronisation"));
-        QCOMPARE(asker.texts().last(),
+        QCOMPARE(recorded.asked.size(), 3);
+        QCOMPARE(recorded.asked.last().title, QString("Ergebnis der Synchronisation"));
+        QCOMPARE(recorded.texts().last(),
                  QString("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n"
                          "Folgende Austauschdateien wurden importiert:\n\nBaustelle.2016-05-02T08-00-00.qkz\n\n"
                          "\nFolgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n"
@@ -1128,13 +1128,13 @@ private slots:
             good.addReport(2, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(2));
         }
         const QStringList names{"Baustelle.2016-05-01T08-00-00.qkz", "Baustelle.2016-05-02T08-00-00.qkz"};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importAllExchangeFiles(folder, names, masterData);
-        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Synchronisationsfehler", "Ergebnis der Synchronisation"}));
-        QVERIFY(asker.texts().at(1).startsWith("Aufgrund von Fehlern beim Import der Austauschdatei \n"));
-        QVERIFY(asker.texts().last().contains("nicht oder nur teilweise importiert:\n\n" + names.join("\n")));
+        QCOMPARE(recorded.titles(), QStringList({"Datenbankfehler", "Synchronisationsfehler", "Ergebnis der Synchronisation"}));
+        QVERIFY(recorded.texts().at(1).startsWith("Aufgrund von Fehlern beim Import der Austauschdatei \n"));
+        QVERIFY(recorded.texts().last().contains("nicht oder nur teilweise importiert:\n\n" + names.join("\n")));
         QCOMPARE(diary.count("entry"), 0);
         QVERIFY(engine.importedFiles().isEmpty());
     }
@@ -1148,11 +1148,11 @@ private slots:
             file.addProject(1, "Neubau");
             file.addCompany(4, 1, "Maier");
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
-        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(recorded.texts(), QStringList());
         QVERIFY(masterData);
         QCOMPARE(engine.importedFiles().size(), 1);
     }
@@ -1167,16 +1167,16 @@ private slots:
             file.addReport(2, "002", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(2));
             file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 9}, {"pos", 1}});
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
         QVERIFY(engine.importedFiles().isEmpty());
-        QVERIFY(asker.texts().last().contains("nicht oder nur teilweise importiert:\n\n" + FileName));
-        QVERIFY2(asker.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB: Der "
+        QVERIFY(recorded.texts().last().contains("nicht oder nur teilweise importiert:\n\n" + FileName));
+        QVERIFY2(recorded.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB: Der "
                                                "Bericht enthält einen Eintrag unbekannter Art (9) in der Tabelle "
                                                "entry_task.\n"),
-                 qPrintable(asker.texts().last()));
+                 qPrintable(recorded.texts().last()));
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
     }
 
@@ -1194,16 +1194,16 @@ private slots:
             file.addReport(2, "002", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(2));
             file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 1}, {"description", "Weisung"}, {"pos", 1}});
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("report 002.*database or disk is full"));
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
-        QVERIFY2(asker.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB: "
+        QVERIFY2(recorded.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB: "
                                                "Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann "
                                                "(eine fehlende oder ungültige Angabe).\n"),
-                 qPrintable(asker.texts().last()));
-        QVERIFY(!asker.texts().last().contains("database or disk is full"));
+                 qPrintable(recorded.texts().last()));
+        QVERIFY(!recorded.texts().last().contains("database or disk is full"));
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
     }
 
@@ -1237,13 +1237,13 @@ private slots:
         RecordingHost host;
         host.saveResult = saveResult;
         host.document = diary.doc;
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(button, tick);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(button, tick);
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         bool masterData = false;
         QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Imported);
-        const ovx::Message box = asker.asked.last();
+        const ovx::Message box = recorded.asked.last();
         QCOMPARE(box.title, QString("Ergebnis der Synchronisation"));
         QCOMPARE(box.customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
         QCOMPARE(box.checkBoxText, QString("Importierte Austauschdatei %1 löschen").arg(FileName));
@@ -1278,12 +1278,12 @@ private slots:
             ExchangeFile file(path, "Baustelle.qk2", Creation);
             file.addReport(1, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(1));
         }
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1, false);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1, false);
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importExchangeFile(path, masterData);
-        QCOMPARE(asker.asked.last().checkBoxText.isEmpty(), !offered);
+        QCOMPARE(recorded.asked.last().checkBoxText.isEmpty(), !offered);
         QVERIFY(QFile::exists(path));
         QFile::remove(path);
         if (folder != QDir::tempPath())
@@ -1301,7 +1301,7 @@ private slots:
                 file.addPhoto(10 + i, i, 1, int(file.addImage()), 1);
             }
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         QString afterFirst;
         connect(&engine, &KAVReportSynchronisation::progressTextChanged, this, [&](const QString &text) {
@@ -1322,8 +1322,8 @@ private slots:
         QCOMPARE(diary.dump(), afterFirst);
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
         QCOMPARE(diary.count("image"), 1);
-        QVERIFY(asker.texts().last().startsWith("Der Import wurde abgebrochen."));
-        QVERIFY(asker.asked.last().checkBoxText.isEmpty());
+        QVERIFY(recorded.texts().last().startsWith("Der Import wurde abgebrochen."));
+        QVERIFY(recorded.asked.last().checkBoxText.isEmpty());
         QVERIFY(QFile::exists(path));
     }
 
@@ -1343,7 +1343,7 @@ private slots:
                         >= 0);
             QVERIFY(file.db().commit());
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
         bool clickQueued = false;
         connect(&engine, &KAVReportSynchronisation::progressTextChanged, this, [&](const QString &text) {
@@ -1365,7 +1365,7 @@ private slots:
         QVERIFY(engine.wasCancelled());
         const int kept = diary.count("entry");
         QVERIFY2(kept >= 99 && kept < Reports, qPrintable(QString::number(kept)));
-        QVERIFY(asker.texts().last().startsWith("Der Import wurde abgebrochen."));
+        QVERIFY(recorded.texts().last().startsWith("Der Import wurde abgebrochen."));
     }
 };
 

@@ -246,12 +246,12 @@ private slots:
 
     void folderCannotBeMade()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(ovxtest::writeFile(folder(), "in the way"));
         KAVDocument document(ovxtest::installedPort());
         QVERIFY(!document.backups().backupSettings());
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht "
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht "
                                                            "angelegt werden!")
                                                 .arg(folder())});
         QFile::remove(folder());
@@ -306,9 +306,9 @@ private slots:
         QVERIFY(writeSettingsExchangeFile(path));
         ovxtest::clearSettings();
         kavSetCompanyColumnWidthsChanged(false);
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(loadSettingsExchangeFile(path, true, asker));
-        QCOMPARE(asker.texts(), QStringList());
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(loadSettingsExchangeFile(path, true, recorded));
+        QCOMPARE(recorded.texts(), QStringList());
         QSettings settings;
         QCOMPARE(settings.value("exportoptions_companylist").toString(), QString("1;0;1"));
         QCOMPARE(settings.value("MangelPrintDialog/fromDate").toDate(), QDate(2021, 3, 4));
@@ -369,10 +369,10 @@ private slots:
         QFETCH(int, missingLine);
         const QString path = ovxtest::freshDir() + "/short.sxf";
         QVERIFY(ovxtest::writeFile(path, content));
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(!loadSettingsExchangeFile(path, false, asker));
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QCOMPARE(asker.texts(), QStringList{QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(missingLine)});
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(!loadSettingsExchangeFile(path, false, recorded));
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        QCOMPARE(recorded.texts(), QStringList{QString("Die Einstellungen wurden nicht geladen: unerwartetes Dateiende in Zeile %1.").arg(missingLine)});
         // Nothing of a file that fails is stored, not even what came before the failure.
         QCOMPARE(QSettings().allKeys(), QStringList());
         QCOMPARE(loaded, 0);
@@ -384,10 +384,10 @@ private slots:
         const QString dir = ovxtest::freshDir();
         QVERIFY(ovxtest::writeFile(dir + "/empty.sxf", ""));
         QVERIFY(ovxtest::writeFile(dir + "/none.sxf", "irgendwas\n42\n"));
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false, asker));
-        QVERIFY(!loadSettingsExchangeFile(dir + "/none.sxf", false, asker));
-        QCOMPARE(asker.texts(), QStringList({"Die Einstellungen wurden nicht geladen: die Datei ist leer.",
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false, recorded));
+        QVERIFY(!loadSettingsExchangeFile(dir + "/none.sxf", false, recorded));
+        QCOMPARE(recorded.texts(), QStringList({"Die Einstellungen wurden nicht geladen: die Datei ist leer.",
                                              "Die Einstellungen wurden nicht geladen: der Abschnitt "
                                              "„$KAV$TOK_ExportCompanylistSettings“ fehlt, die Datei endet nach "
                                              "Zeile 2."}));
@@ -491,9 +491,9 @@ private slots:
         QVERIFY(ovxtest::writeFile(path, completeFile("printTexts_42/../MailServer\n1\nvalues\n0\n$KAV$GroupEnd\n",
                                                       "MailServer/Password\nQString\nboese\n$KAV$StringEnd\n"
                                                       "completer_7/T/enabled\nbool\ntrue\n")));
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(loadSettingsExchangeFile(path, false, asker));
-        QCOMPARE(asker.texts(), QStringList());
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(loadSettingsExchangeFile(path, false, recorded));
+        QCOMPARE(recorded.texts(), QStringList());
         const QStringList keys = QSettings().allKeys();
         QVERIFY(!keys.isEmpty());
         for (const QString &key : keys)
@@ -504,10 +504,10 @@ private slots:
     void restoreWithoutBackupFolder()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
-        QVERIFY(!readSettingsExchangeFile(asker, true));
-        QCOMPARE(asker.texts(), QStringList({"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
+        QVERIFY(!readSettingsExchangeFile(recorded, true));
+        QCOMPARE(recorded.texts(), QStringList({"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
                                              "Möchten Sie dennoch Einstellungen laden?",
                                              "Es existieren keine gespeicherten Einstellungen."}));
     }
@@ -518,7 +518,7 @@ private slots:
     {
         const QString dir = ovxtest::freshDir();
         QVERIFY(ovxtest::writeFile(dir + "/empty.sxf", ""));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingUserPort port;
         port.answer(ovx::BoxButton::Ok);
         port.answer(ovx::BoxButton::Ok);
@@ -529,7 +529,7 @@ private slots:
                                             "Möchten Sie dennoch Einstellungen laden?",
                                             "Die Datei " + QDir::toNativeSeparators(missing) + " konnte nicht geöffnet werden.",
                                             "Die Einstellungen wurden nicht geladen: die Datei ist leer."}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The load's own messages are shown in the user's language, not in the German source.
@@ -537,23 +537,23 @@ private slots:
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
         QVERIFY(ovxtest::useLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("kav_en")));
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
-        const bool loaded = readSettingsExchangeFile(asker, true);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
+        const bool loaded = readSettingsExchangeFile(recorded, true);
         ovxtest::removeTranslators();
         QVERIFY(!loaded);
-        QCOMPARE(asker.titles(), QStringList({"Load settings", "Error"}));
-        QCOMPARE(asker.texts(), QStringList({"Existing settings will be overwritten and lost.\n"
+        QCOMPARE(recorded.titles(), QStringList({"Load settings", "Error"}));
+        QCOMPARE(recorded.texts(), QStringList({"Existing settings will be overwritten and lost.\n"
                                              "Do you still want to load settings?",
                                              "There are no saved settings."}));
     }
 
     void unreadableFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/missing.sxf";
-        QVERIFY(!loadSettingsExchangeFile(path, false, asker));
-        QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 konnte nicht geöffnet werden.").arg(path)});
+        QVERIFY(!loadSettingsExchangeFile(path, false, recorded));
+        QCOMPARE(recorded.texts(), QStringList{QString("Die Datei %1 konnte nicht geöffnet werden.").arg(path)});
     }
 
 private:

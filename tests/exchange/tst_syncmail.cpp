@@ -87,19 +87,19 @@ private slots:
         QFETCH(QStringList, sent);
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText(typed);
         // "Ignorieren": the invalid pieces go out as typed.
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         dialog.slotSendButton();
         if (invalid.isEmpty()) {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
         } else {
-            QCOMPARE(asker.titles(), QStringList{"E-Mail Empfänger fehlerhaft"});
-            QCOMPARE(asker.texts(), QStringList{"Folgende Empfänger sind keine gültigen E-Mail Adressen\n\n" + invalid});
-            QCOMPARE(asker.asked.first().customButtons, QStringList({"Ignorieren", "Korrigieren"}));
+            QCOMPARE(recorded.titles(), QStringList{"E-Mail Empfänger fehlerhaft"});
+            QCOMPARE(recorded.texts(), QStringList{"Folgende Empfänger sind keine gültigen E-Mail Adressen\n\n" + invalid});
+            QCOMPARE(recorded.asked.first().customButtons, QStringList({"Ignorieren", "Korrigieren"}));
         }
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(handOff.mails.size(), 1);
@@ -116,11 +116,11 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText("kein-empfaenger");
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         dialog.slotSendButton();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(handOff.mails.isEmpty());
@@ -133,12 +133,12 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         KAVSynchronisationMailDialog dialog(nullptr, diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText("x@y.de");
         dialog.slotSendButton();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(handOff.mails.size(), 1);
         QCOMPARE(storedRecipients(diary.document()), QString());
@@ -149,23 +149,23 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         handOff.result = ovx::MailHandOff::NoMailClient;
         KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         dialog.recipientsField()->setText("a@b.de");
         dialog.slotSendButton();
         QCOMPARE(handOff.mails.size(), 1);
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QVERIFY2(asker.texts().first().startsWith("Auf diesem Rechner ist kein E-Mail-Programm eingerichtet"),
-                 qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        QVERIFY2(recorded.texts().first().startsWith("Auf diesem Rechner ist kein E-Mail-Programm eingerichtet"),
+                 qPrintable(recorded.texts().first()));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void recipientsAreKeptPerDiary()
     {
         ovxtest::RecordingMailHandOff handOff;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             ovxtest::DiaryFixture diary;
             QVERIFY(diary.open());
@@ -189,7 +189,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.open());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         QString date;
         {
@@ -213,9 +213,9 @@ private slots:
         // Reset after the question; the settings stay until sent.
         KAVSynchronisationMailDialog reset(diary.document(), diary.path(), KAVSyncMailContent::Diary, nullptr);
         QCOMPARE(reset.subjectField()->text().left(17), QString("Abgleich diary.qk"));
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         reset.slot_pbResetTextButton();
-        QCOMPARE(asker.titles().last(), QString("E-Mail zurücksetzen"));
+        QCOMPARE(recorded.titles().last(), QString("E-Mail zurücksetzen"));
         QVERIFY(reset.subjectField()->text().startsWith("Tarvelo Synchronisation: diary.qk2 vom "));
         QCOMPARE(QSettings().value("manualSynch/mailSubject4DatabaseExport").toString(), QString("Abgleich %1 (%2)"));
         reset.slotSendButton();
@@ -226,14 +226,14 @@ private slots:
     void diaryExportByMail()
     {
         ovxtest::DiaryFixture diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->marks().setMasterDataChanged(true);
         QAction *action = real->form().actionExportDatabaseByEmail;
         QVERIFY(action->isEnabled());
-        asker.asked.clear();
+        recorded.asked.clear();
 
         // A mail program that fails: told, the dialog stays, the flags stay set.
         handOff.result = ovx::MailHandOff::Failed;
@@ -242,8 +242,8 @@ private slots:
                         &results);
         action->trigger();
         QCOMPARE(results, QStringList{"open"});
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QVERIFY(asker.texts().first().startsWith("Der Versand ist fehlgeschlagen!"));
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        QVERIFY(recorded.texts().first().startsWith("Der Versand ist fehlgeschlagen!"));
         QVERIFY(real->document()->marks().masterDataChanged());
 
         handOff.result = ovx::MailHandOff::HandedOver;
@@ -273,7 +273,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, catalogue);
         ovxtest::DiaryFixture diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         RealWindow real;
@@ -304,7 +304,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("kav", {{"id", 1}, {"name", "Halle 3"}, {"createdate", "2024-01-01T00:00:00"}});
         diary.insert("company", {{"id", 4}, {"category", 2}, {"company", "Bau GmbH"}, {"pos", 1}});
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
@@ -343,12 +343,12 @@ private slots:
     void noticeOffersTheMail()
     {
         ovxtest::DiaryFixture diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.asked.clear();
-        asker.answerCustom(0);
+        recorded.asked.clear();
+        recorded.answerCustom(0);
         sendEveryDialog({});
         real->exchangeCommands()->askMasterDataExport(false, false);
         QCOMPARE(handOff.mails.size(), 1);

@@ -312,7 +312,7 @@ private slots:
     {
         ListDiary diary;
         printtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const qint64 entry = diary.report("2024-03-15");
         diary.defect(entry, QString(400, QLatin1Char('W')), {{"company_id", diary.firm("Hochbau GmbH")}});
         const QString path = ovxtest::freshDir("out") + "/liste.pdf";
@@ -322,7 +322,7 @@ private slots:
             QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
             printout.printFourColumnTable(true, "liste.pdf", .28, .28, .2, .24, diary.diary.dir());
         }
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(opener.opened.isEmpty());
     }

@@ -223,13 +223,13 @@ private slots:
     {
         ListDiary diary;
         diary.firm("Hochbau GmbH");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         COvxMangelListeDialog dialog(nullptr, 1, 1, diary.doc);
         dialog.show();
         dialog.firmFilterBox->setChecked(true);
         dialog.printButton->click();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Firma gewählt!"});
-        QCOMPARE(asker.titles(), QStringList{"Liste der Behinderungen drucken"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keine Firma gewählt!"});
+        QCOMPARE(recorded.titles(), QStringList{"Liste der Behinderungen drucken"});
         QVERIFY(dialog.isVisible());
         QVERIFY(!QSettings().contains("MangelPrintDialog/Selected Firma"));
     }
@@ -241,7 +241,7 @@ private slots:
             const qint64 a = diary.firm("Bäcker's Bau", "Rohbau");
             const qint64 b = diary.firm("Bäcker's Bau", "", -1);
             diary.firm("Andere GmbH");
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             printtest::RecordingOpener opener;
             printtest::PdfAnswer answer(ovxtest::freshDir("out") + "/liste.pdf");
             COvxMangelListeDialog dialog(nullptr, 1, 3, diary.doc);
@@ -253,7 +253,7 @@ private slots:
             QVERIFY(dialog.lookupCompany(ids));
             QCOMPARE(ids, (QList<int>{int(a), int(b)}));
             dialog.pdfButton->click();
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             QCOMPARE(QSettings().value("MangelPrintDialog/Firms").toStringList(),
                      (QStringList{QString::number(a), QString::number(b)}));
             // Another list kind starts from the same choices.
@@ -357,7 +357,7 @@ private slots:
     {
         ListDiary diary;
         const qint64 entry = diary.report("2024-03-15");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         printtest::RecordingOpener opener;
         const QString path = ovxtest::freshDir("out") + "/leer.pdf";
         printtest::PdfAnswer answer(path);
@@ -365,7 +365,7 @@ private slots:
         int companyList = 1;
         QVERIFY(!printout.print(ovx::PrintOutput::PdfFile, flags(false, false, false), ascending(), false, {}, {}, {}, companyList, "leer.pdf",
                                 diary.diary.dir()));
-        QCOMPARE(asker.texts(), QStringList{"Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"});
+        QCOMPARE(recorded.texts(), QStringList{"Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"});
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(opener.opened.isEmpty());
     }
@@ -375,7 +375,7 @@ private slots:
         const qint64 entry = diary.report("2024-03-15");
         QVERIFY(diary.diary.exec("DROP TABLE entry_equipment"));
         QVERIFY(diary.diary.exec("DROP TABLE entry_time_recording"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         printtest::RecordingOpener opener;
         const QString path = ovxtest::freshDir("out") + "/fehler.pdf";
         printtest::PdfAnswer answer(path);
@@ -383,14 +383,14 @@ private slots:
         COvxPrintoutEquipment equipment(nullptr, diary.doc->connection(), int(entry), {});
         QVERIFY(!equipment.print(ovx::PrintOutput::PdfFile, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
                                  "fehler.pdf", diary.diary.dir()));
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY2(asker.texts().first().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),
-                 qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY2(recorded.texts().first().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),
+                 qPrintable(recorded.texts().first()));
         COvxPrintoutTimeRecording times(nullptr, diary.doc->connection(), int(entry), {});
         QVERIFY(!times.print(true, flags(false, true, false), ascending(), false, {}, {}, {}, 1, "fehler.pdf",
                              diary.diary.dir()));
-        QVERIFY2(asker.texts().last().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),
-                 qPrintable(asker.texts().last()));
+        QVERIFY2(recorded.texts().last().startsWith("Die Daten für den Ausdruck konnten nicht gelesen werden.\n\nno such table"),
+                 qPrintable(recorded.texts().last()));
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(opener.opened.isEmpty());
         COvxPrintoutMaterials materials(nullptr, diary.doc->connection(), int(entry));
@@ -428,11 +428,11 @@ private slots:
         QVERIFY(text.contains("Gesamtstunden nach Firmen:"));
         QVERIFY(text.contains("Seite 1/2"));
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         COvxPrintoutTimeRecording none(nullptr, diary.doc->connection(), int(entry), {});
         QVERIFY(!none.print(true, flags(false, false, false), ascending(), true, QDate(2020, 1, 1),
                             QDate(2020, 2, 1), {}, 1, "x.pdf", diary.diary.dir()));
-        QCOMPARE(asker.texts(), QStringList{"Der ausgewählte Datumsbereich enthält keine Berichte!"});
+        QCOMPARE(recorded.texts(), QStringList{"Der ausgewählte Datumsbereich enthält keine Berichte!"});
     }
 };
 
@@ -514,7 +514,7 @@ class TestListCommands : public printtest::PrintTestCase
 private slots:
     void mainWindowCommands()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         printtest::RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();
@@ -566,7 +566,7 @@ private slots:
     // tab prints nothing.
     void projectDataPrintsTheCompanyList()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         printtest::RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();
@@ -586,7 +586,7 @@ private slots:
                 KAVSqlTableModel *trades = window.document()->models().modelCompany2();
                 trades->setValueAt(trades->rowCount() - 1, "company", "Neubau Lindner KG");
                 // The new firm is written for the printout once the user agreed.
-                asker.answer(ovx::BoxButton::Yes);
+                recorded.answer(ovx::BoxButton::Yes);
                 print->click();
                 dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
                 enabledOnFormats = print->isEnabled();
@@ -603,7 +603,7 @@ private slots:
         ovx::setDialogRunner({});
         QVERIFY(enabled);
         QVERIFY(!enabledOnFormats);
-        QVERIFY(asker.titles().contains("Drucken"));
+        QVERIFY(recorded.titles().contains("Drucken"));
         const QString firms = printtest::pdfText(dir + "/firmen.pdf");
         QVERIFY2(firms.contains("Neubau Lindner KG"), qPrintable(firms));
         QVERIFY(firms.contains("Bauherr"));

@@ -144,13 +144,13 @@ private slots:
     void fitsWithoutMessage()
     {
         ListDiary diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Table table(diary.doc->connection());
         Recorder recorder(table);
         table.add({"Riss in der Wand", "Hochbau GmbH", "Erfasst am", "Beseitigung"});
         const qreal size = table.body_font.pointSizeF();
         QVERIFY(table.renderTable(recorder.painter, {.28, .28, .2, .24}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(table.body_font.pointSizeF(), size);
         QCOMPARE(table.page_count, 1);
         QVERIFY(recorder.texts().join(' ').contains("Hochbau GmbH"));
@@ -158,7 +158,7 @@ private slots:
     void reducedOnceWithOneWarning()
     {
         ListDiary diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Table table(diary.doc->connection());
         Recorder recorder(table);
         const QString word = wordFittingTwoPointsSmaller(table, recorder.painter);
@@ -166,9 +166,9 @@ private slots:
         table.add({word, word, word, word});
         const qreal size = table.body_font.pointSizeF();
         QVERIFY(table.renderTable(recorder.painter, {.25, .25, .25, .25}));
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("Die Schriftgröße wurde herabgesetzt"));
-        QCOMPARE(asker.titles().first(), QString("Warnung"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().contains("Die Schriftgröße wurde herabgesetzt"));
+        QCOMPARE(recorded.titles().first(), QString("Warnung"));
         QVERIFY(table.fontReduced);
         // The next print starts again from the configured size.
         QCOMPARE(table.body_font.pointSizeF(), size);
@@ -177,15 +177,15 @@ private slots:
     void neverFitsShowsOnlyTheCriticalBox()
     {
         ListDiary diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Table table(diary.doc->connection());
         Recorder recorder(table);
         const QString word(400, QLatin1Char('W'));
         table.add({word, "b", "c"});
         QVERIFY(!table.renderTable(recorder.painter, {.4, .4, .2}));
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.titles().first(), QString("Fehler"));
-        QVERIFY(asker.texts().first().contains("kleiner als 6-Punktschrift"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.titles().first(), QString("Fehler"));
+        QVERIFY(recorded.texts().first().contains("kleiner als 6-Punktschrift"));
         QVERIFY(recorder.texts().isEmpty());
         QVERIFY(recorder.device.lines.isEmpty());
     }

@@ -89,8 +89,8 @@ void CsvTestCase::cleanup()
 
 int makeAddressList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QStringList> &entries)
 {
-    ovxtest::RecordedBoxes asker;
-    asker.answer(ovx::BoxButton::No);
+    ovxtest::RecordedBoxes recorded;
+    recorded.answer(ovx::BoxButton::No);
     dialog.addAddresslist();
     const int list = dialog.currentAddresslistId();
     KAVSqlTableModel *items = doc->models().modelAddresslistItem(list);

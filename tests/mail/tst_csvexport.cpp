@@ -133,7 +133,7 @@ private slots:
         d.row("entry_progress", {{"entry_id", r1}, {"type", 4}, {"description", "danach"}, {"company_id", firm}});
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> records = ovxtest::csvRecords(path);
         QCOMPARE(records.size(), 3);
@@ -163,11 +163,11 @@ private slots:
         QVERIFY(d.diary.exec("COMMIT"));
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
         QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), 1, options));
-        QCOMPARE(asker.texts(), QStringList{"Es wurden 30008 Datensätze exportiert."});
+        QCOMPARE(recorded.texts(), QStringList{"Es wurden 30008 Datensätze exportiert."});
         const QList<QStringList> records = ovxtest::csvRecords(path);
         QCOMPARE(records.size(), 1 + defects);
         QSet<QString> descriptions;
@@ -216,7 +216,7 @@ private slots:
 
         const QString path = ovxtest::freshDir("out") + "/abnahmen.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
         QVERIFY(kavRunCsvExport(0, nullptr, d.doc->connection(), int(r1), options));
@@ -227,8 +227,8 @@ private slots:
                                                 "002;15.05.2024;ohne Firma;;\r\n"
                                                 "002;15.05.2024;\"Zeile 1\nZeile 2\";Hochbau GmbH (Rohbau);\r\n");
         QCOMPARE(ovxtest::readFile(path), expected);
-        QCOMPARE(asker.texts(), QStringList{"Es wurden 4 Datensätze exportiert."});
-        QCOMPARE(asker.titles(), QStringList{"Datenexport der Tabelle 'Abnahmen'"});
+        QCOMPARE(recorded.texts(), QStringList{"Es wurden 4 Datensätze exportiert."});
+        QCOMPARE(recorded.titles(), QStringList{"Datenexport der Tabelle 'Abnahmen'"});
         QCOMPARE(save.starts.size(), 1);
         QVERIFY2(save.starts.first().endsWith("/Halle 3 - Export.csv"), qPrintable(save.starts.first()));
     }
@@ -255,7 +255,7 @@ private slots:
                                   {"downtime", QVariant(QVariant::Int)}});
         const QString path = ovxtest::freshDir("out") + "/geraete.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(kavRunCsvExport(12, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0), QString("Baubericht;Erfassungsdatum;Gerät;Einsatzbereich;Firma;Zugang;Abgang;Einsatzzeit;"
@@ -282,7 +282,7 @@ private slots:
               {{"entry_id", r1}, {"material", "Sand"}, {"quantity", QVariant(QVariant::Double)}, {"company_id", firm}});
         const QString path = ovxtest::freshDir("out") + "/baustoffe.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(kavRunCsvExport(10, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(column(path, 2), QStringList({"Beton", "Kies", "Sand"}));
         QCOMPARE(column(path, 3), QStringList({"12", "12,50", ""}));
@@ -311,7 +311,7 @@ private slots:
                                  {"image_cnt", QVariant(QVariant::Int)}});
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0), QString("Baubericht;Erfassungsdatum;Beschreibung;Raumname;Raumbuch-Nr.;Firma;"
@@ -361,7 +361,7 @@ private slots:
                                      {"company_id", row[3]}});
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVCDataExport::Options options = allReports();
         options.sortMode = mode;
         options.sortFlags.setBit(0, mode == 0);
@@ -421,7 +421,7 @@ private slots:
 
         const QString path = ovxtest::freshDir("out") + "/verzuege.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVCDataExport::Options options = allReports();
         for (int i = 0; i < 3; ++i)
             options.filter.setBit(i, bits.at(i) == QLatin1Char('1'));
@@ -441,10 +441,10 @@ private slots:
         d.row("entry_task", {{"entry_id", r1}, {"type", 2}, {"description", "Zusatz"}});
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/weisungen.csv");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(kavRunCsvExport(6, nullptr, d.doc->connection(), int(r1), allReports()));
-        QCOMPARE(asker.texts(), QStringList{"Die Auswahl enthält keine Datensätze."});
-        QCOMPARE(asker.titles(), QStringList{"Datenexport der Tabelle 'Weisungen'"});
+        QCOMPARE(recorded.texts(), QStringList{"Die Auswahl enthält keine Datensätze."});
+        QCOMPARE(recorded.titles(), QStringList{"Datenexport der Tabelle 'Weisungen'"});
         QVERIFY(save.starts.isEmpty());
         QCOMPARE(ovxtest::filesIn(dir), QStringList());
     }
@@ -455,10 +455,10 @@ private slots:
         const qint64 r1 = d.report("001", "2024-05-14");
         d.row("entry_concern", {{"entry_id", r1}, {"description", "Bedenken"}, {"company_id", d.company("Alpha")}});
         SaveAnswer save{QString()};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(save.starts.size(), 1);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The save dialog offers the CSV files by their suffix in every language: a name that
@@ -482,7 +482,7 @@ private slots:
         const qint64 r1 = d.report("001", "2024-05-14");
         d.row("entry_concern", {{"entry_id", r1}, {"description", "Bedenken"}, {"company_id", d.company("Alpha")}});
         const QString folder = ovxtest::folderOfFiles({"Bedenken.csv", "Notizencsv", "Bedenken.csv.txt", "Liste.txt"});
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         bool done = false;
         const ovxtest::FileDialogSight sight = ovxtest::watchFileDialog(
@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(sight.dialogs, 1);
         QVERIFY2(sight.filter.startsWith(filter), qPrintable(sight.filter));
         QCOMPARE(sight.listed, QStringList{"Bedenken.csv"});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // ".csv" is appended when missing; a file of that name is replaced as a whole, but only once
@@ -507,16 +507,16 @@ private slots:
         SaveAnswer save(dir + "/bedenken");
         const QString question = "Die Datei\n" + QDir::toNativeSeparators(dir + "/bedenken.csv") + "\nexistiert bereits.\n";
         {
-            ovxtest::RecordedBoxes asker;
-            asker.answerCustom(1);
+            ovxtest::RecordedBoxes recorded;
+            recorded.answerCustom(1);
             QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
-            QCOMPARE(asker.texts(), QStringList{question});
+            QCOMPARE(recorded.texts(), QStringList{question});
             QCOMPARE(ovxtest::readFile(dir + "/bedenken.csv"), QByteArray(10000, 'x'));
         }
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
-        QCOMPARE(asker.texts(), QStringList({question, "Es wurden 1 Datensätze exportiert."}));
+        QCOMPARE(recorded.texts(), QStringList({question, "Es wurden 1 Datensätze exportiert."}));
         QCOMPARE(ovxtest::filesIn(dir), QStringList{"bedenken.csv"});
         QCOMPARE(ovxtest::readFile(dir + "/bedenken.csv"),
                  QByteArray("Baubericht;Erfassungsdatum;Beschreibung;Firma;\r\n001;14.05.2024;Bedenken;Alpha;\r\n"));
@@ -590,12 +590,12 @@ private slots:
         const QString dir = ovxtest::freshDir("out");
         QVERIFY(QDir(dir).mkpath("schon da.csv/inhalt"));
         SaveAnswer save(dir + "/schon da.csv");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(!kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QVERIFY2(asker.texts().value(0).startsWith("Die Datei " + QDir::toNativeSeparators(dir + "/schon da.csv")
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QVERIFY2(recorded.texts().value(0).startsWith("Die Datei " + QDir::toNativeSeparators(dir + "/schon da.csv")
                                                    + " konnte nicht geschrieben werden."),
-                 qPrintable(asker.texts().value(0)));
+                 qPrintable(recorded.texts().value(0)));
         QVERIFY(QFileInfo(dir + "/schon da.csv/inhalt").isDir());
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"schon da.csv"});
@@ -629,12 +629,12 @@ private slots:
         d.row("entry_concern", {{"entry_id", r1}, {"description", "Łódź €"}});
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/bedenken.csv");
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(answer);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(answer);
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
         QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), options));
-        QCOMPARE(asker.texts(), messages);
+        QCOMPARE(recorded.texts(), messages);
         if (content.isEmpty())
             QCOMPARE(ovxtest::filesIn(dir), QStringList());
         else
@@ -673,15 +673,15 @@ private slots:
         d.row("entry_concern", {{"entry_id", r3}, {"description", last}});
         const QString path = ovxtest::freshDir("out") + "/bedenken.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         if (answer >= 0)
-            asker.answerCustom(answer);
+            recorded.answerCustom(answer);
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
         options.sortMode = 0;
         options.sortFlags.setBit(1, true);
         QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), options));
-        QCOMPARE(asker.asked.size(), answer >= 0 ? 2 : 1);
+        QCOMPARE(recorded.asked.size(), answer >= 0 ? 2 : 1);
         QCOMPARE(ovxtest::readFile(path), content);
     }
 
@@ -691,12 +691,12 @@ private slots:
         const qint64 r1 = d.report("001", "2024-05-14");
         QVERIFY(d.diary.exec("ALTER TABLE entry_concern RENAME TO concern_old"));
         SaveAnswer save(ovxtest::freshDir("out") + "/bedenken.csv");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(!kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
-        QVERIFY2(asker.texts().first().startsWith("Die Daten für den Export konnten nicht gelesen werden.\n\nno such table"),
-                 qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
+        QVERIFY2(recorded.texts().first().startsWith("Die Daten für den Export konnten nicht gelesen werden.\n\nno such table"),
+                 qPrintable(recorded.texts().first()));
         QVERIFY(save.starts.isEmpty());
     }
 
@@ -734,7 +734,7 @@ private slots:
         d.row(rows[category].first, values);
         const QString path = ovxtest::freshDir("out") + "/kategorie.csv";
         SaveAnswer save(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(kavRunCsvExport(category, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0).join(';'), header);
@@ -896,10 +896,10 @@ private slots:
         dialog.show();
         dialog.companyFilterBox->setChecked(true);
         SaveAnswer save(ovxtest::freshDir("out") + "/x.csv");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         dialog.exportButton->click();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Firma gewählt!"});
-        QCOMPARE(asker.titles(), QStringList{"Tabellen exportieren"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keine Firma gewählt!"});
+        QCOMPARE(recorded.titles(), QStringList{"Tabellen exportieren"});
         QVERIFY(save.starts.isEmpty());
         QVERIFY(QSettings().allKeys().filter("DataExportDialog").isEmpty());
     }
@@ -948,7 +948,7 @@ private slots:
         dialog.noCompanyBox->setChecked(true);
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/maengel.csv");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         struct CancelWhenShown : QObject {
             QStringList labels;
             bool eventFilter(QObject *watched, QEvent *event) override
@@ -968,7 +968,7 @@ private slots:
         qApp->removeEventFilter(&cancel);
         QCOMPARE(cancel.labels,
                  QVector<QString>(cancelAt, "Datenexport der Tabelle 'Mängel': Die Daten werden gelesen...").toList());
-        QCOMPARE(asker.texts(), boxes);
+        QCOMPARE(recorded.texts(), boxes);
         QVERIFY(save.starts.isEmpty());
         QCOMPARE(ovxtest::filesIn(dir), QStringList());
         QVERIFY(dialog.isVisible());
@@ -993,7 +993,7 @@ private slots:
             stored << query.value(0).toString() + "|" + query.value(1).toString();
         stored.sort();
         QCOMPARE(written, stored);
-        QCOMPARE(asker.texts(), QStringList{QString("Es wurden %1 Datensätze exportiert.").arg(records.size() - 1)});
+        QCOMPARE(recorded.texts(), QStringList{QString("Es wurden %1 Datensätze exportiert.").arg(records.size() - 1)});
     }
 
     // An export through the dialog: the proposed name, the file, and every choice stored and
@@ -1011,7 +1011,7 @@ private slots:
         d.row("entry_progress", {{"entry_id", r2}, {"type", 1}, {"description", "ohne"}});
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/verzuege.csv");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             KAVCDataExportDialog dialog(nullptr, int(r1), -1, d.doc);
             dialog.projectName = "Halle 3";
@@ -1034,7 +1034,7 @@ private slots:
         QVERIFY2(save.starts.first().endsWith("/Halle 3 - Verzüge.csv"), qPrintable(save.starts.first()));
         // The second date first; the rows without one by their report date, newest first.
         QCOMPARE(column(dir + "/verzuege.csv", 2), QStringList({"spät", "ohne", "früh"}));
-        QCOMPARE(asker.texts(), QStringList{"Es wurden 3 Datensätze exportiert."});
+        QCOMPARE(recorded.texts(), QStringList{"Es wurden 3 Datensätze exportiert."});
 
         QSettings settings;
         QCOMPARE(settings.value("DataExportDialog/selectedTable").toInt(), 3);

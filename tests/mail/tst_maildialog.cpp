@@ -72,7 +72,7 @@ private slots:
     void listsAreKeptOnAcceptAndDroppedOnCancel()
     {
         CsvDiary diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVMailDialog dialog(nullptr);
         QVERIFY(!dialog.isEnabled());
         diary.doc->models().setupMasterModels();
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(!entries->isEnabled());
 
         for (int turn = 0; turn < 2; ++turn) {
-            asker.answer(ovx::BoxButton::No);
+            recorded.answer(ovx::BoxButton::No);
             emit lists->signalButtonAddClicked();
             QVERIFY(entries->isEnabled());
             for (int i = 0; i < 3; ++i)
@@ -98,7 +98,7 @@ private slots:
             QVERIFY(!entries->isEnabled());
             QCOMPARE(dialog.currentAddresslistId(), -1);
         }
-        QCOMPARE(asker.titles(), QStringList({"Adressliste hinzugefügt", "Adressliste hinzugefügt"}));
+        QCOMPARE(recorded.titles(), QStringList({"Adressliste hinzugefügt", "Adressliste hinzugefügt"}));
         QCOMPARE(rows(diary.doc->connection(), "SELECT name FROM addresslist"), QStringList{"Neue Adressliste"});
         // The first entry of a list receives the mail directly, the others hidden.
         QCOMPARE(entryMarks(diary.doc->connection()), QStringList({"1,0,,,,", "0,1,,,,", "0,1,,,,"}));
@@ -108,13 +108,13 @@ private slots:
         // Removing the list asks, removes its entries, and "Abbrechen" brings both back.
         const QModelIndex name = lists->model()->index(0, diary.doc->models().modelAddresslist()->fieldIndex("name"));
         lists->selectionModel()->select(name, QItemSelectionModel::Select);
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         emit lists->signalButtonDeleteClicked();
-        QCOMPARE(asker.titles().last(), QString("Eintrag entfernen"));
+        QCOMPARE(recorded.titles().last(), QString("Eintrag entfernen"));
         child<QPushButton>(dialog, "pushButtonCancel")->click();
         QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist_item"), QStringList{"3"});
         lists->selectionModel()->select(name, QItemSelectionModel::Select);
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         emit lists->signalButtonDeleteClicked();
         child<QPushButton>(dialog, "pushButtonClose")->click();
         QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist"), QStringList{"0"});
@@ -133,11 +133,11 @@ private slots:
         diary.diary.insert("company", {{"category", -1}, {"lastname", "Archiv"}, {"pos", 2}});
         diary.company("Elektro Nord", "Elektro", 2);
         diary.company("Archiv GmbH", "Alt", -2);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         emit child<KAVAdressTableView>(dialog, "tableViewAddresslist")->signalButtonAddClicked();
         child<QPushButton>(dialog, "pushButtonImportCompanies")->click();
         const int list = dialog.currentAddresslistId();
@@ -174,16 +174,16 @@ private slots:
         QCOMPARE(expected.size(), 900);
         expected.first().replace(0, 3, QStringLiteral("1,0"));
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         auto *lists = child<KAVAdressTableView>(dialog, "tableViewAddresslist");
         auto *entries = child<KAVAdressTableView>(dialog, "tableViewAddresslistItem");
         for (const char *button : {"pushButtonCancel", "pushButtonClose"}) {
-            asker.answer(ovx::BoxButton::Yes);
+            recorded.answer(ovx::BoxButton::Yes);
             emit lists->signalButtonAddClicked();
-            QCOMPARE(asker.titles().last(), QString("Adressliste hinzugefügt"));
+            QCOMPARE(recorded.titles().last(), QString("Adressliste hinzugefügt"));
             QCOMPARE(entries->model()->rowCount(), 900);
             child<QPushButton>(dialog, button)->click();
             QCOMPARE(rows(diary.doc->connection(), "SELECT COUNT(*) FROM addresslist_item"),
@@ -227,19 +227,19 @@ private slots:
         QFETCH(QString, warning);
         CsvDiary diary;
         const qint64 report = diary.report("012", "2019-03-05");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
         child<QPushButton>(dialog, "pushButtonSend")->click();
-        QCOMPARE(asker.texts(), QStringList{"Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!"});
+        QCOMPARE(recorded.texts(), QStringList{"Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!"});
         makeAddressList(dialog, diary.doc, entries);
-        asker.asked.clear();
+        recorded.asked.clear();
         child<QPushButton>(dialog, "pushButtonSend")->click();
-        QCOMPARE(asker.titles(), QStringList{"Hinweis"});
-        QCOMPARE(asker.texts(), QStringList{warning});
+        QCOMPARE(recorded.titles(), QStringList{"Hinweis"});
+        QCOMPARE(recorded.texts(), QStringList{warning});
         QVERIFY(handOff.mails.isEmpty());
         QVERIFY(dialog.currentAddresslistId() != -1);
     }
@@ -263,7 +263,7 @@ private slots:
         QSettings().setValue("MailDialog/ListDocumentNames", true);
         diary.doc->setFilepath(diary.diary.path());
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(shown, QStringList{"1,1"});
         QCOMPARE(dialog.documentNames(),
                  QStringList({"Plan_1.pdf", "fehlt_1.pdf", "Plan_2.pdf", "../secret.pdf", "Plan_7.pdf"}));
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
         QCOMPARE(handOff.mails.size(), 1);
         const ovx::MailMessage mail = handOff.mails.first();
         QCOMPARE(mail.subject, QString("Halle 3, Bautagesbericht 12-MK vom 05.03.2019"));
@@ -321,7 +321,7 @@ private slots:
     {
         CsvDiary diary;
         const qint64 report = diary.report("3", "2019-03-05");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
@@ -363,7 +363,7 @@ private slots:
         QFETCH(QString, told);
         CsvDiary diary;
         const qint64 report = diary.report("4", "2019-03-05");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingMailHandOff handOff;
         handOff.result = ovx::MailHandOff::Result(result);
         KAVMailDialog dialog(nullptr);
@@ -372,12 +372,12 @@ private slots:
         dialog.setEntryId(int(report));
         const int list = makeAddressList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
         QVERIFY(!dialog.sendReports(list));
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QVERIFY2(asker.texts().first().startsWith(told), qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        QVERIFY2(recorded.texts().first().startsWith(told), qPrintable(recorded.texts().first()));
         handOff.result = ovx::MailHandOff::UserAbort;
-        asker.asked.clear();
+        recorded.asked.clear();
         QVERIFY(dialog.sendReports(list));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void attachmentNames_data()
@@ -411,7 +411,7 @@ private slots:
         QVERIFY(action->isEnabled());
         QVERIFY(window.document()->create());
         QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QStringList shown;
         ovx::setDialogRunner([&](QDialog *dialog) {
             shown << QString::fromLatin1(dialog->metaObject()->className());
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(shown, QStringList{"KAVMailDialog"});
         window.reportCommands()->mailListReport(0);
         QCOMPARE(shown, QStringList({"KAVMailDialog", "KAVMailDialog"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         ovx::setDialogRunner({});
         window.closeDocument(false);
     }

@@ -119,7 +119,7 @@ private slots:
     // blank counts as text.
     void emptyFieldsAreNamedInOrder()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVMailServerDialog d;
         const QList<QPair<QLineEdit *, QString>> fields{
             {d.senderNameEdit, QStringLiteral("Sie haben keinen Absendernamen eingegeben.")},
@@ -131,14 +131,14 @@ private slots:
         };
         for (const auto &field : fields) {
             d.slotSendButton();
-            QCOMPARE(asker.texts().last(), field.second);
-            QCOMPARE(asker.titles().last(), QStringLiteral("Fehlende Eingabe"));
+            QCOMPARE(recorded.texts().last(), field.second);
+            QCOMPARE(recorded.titles().last(), QStringLiteral("Fehlende Eingabe"));
             QCOMPARE(d.result(), int(QDialog::Rejected));
             field.first->setText(QStringLiteral(" "));
         }
-        const int boxes = asker.asked.size();
+        const int boxes = recorded.asked.size();
         d.slotSendButton();
-        QCOMPARE(asker.asked.size(), boxes);
+        QCOMPARE(recorded.asked.size(), boxes);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.senderName(), QStringLiteral(" "));
     }
@@ -183,17 +183,17 @@ private slots:
     void noKeyringSaysSo()
     {
         storeSettings(1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVMailServerDialog d;
         d.passwordEdit->setText(QStringLiteral("nur-jetzt-geheim"));
         d.savePasswordBox->setChecked(true);
         d.slotSendButton();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         d.keepPassword();
-        QCOMPARE(asker.titles(), QStringList{QStringLiteral("Hinweis")});
-        QVERIFY2(asker.texts().first().startsWith(QStringLiteral("Der Schlüsselbund des Systems")),
-                 qPrintable(asker.texts().first()));
-        QVERIFY(!asker.texts().first().contains(QLatin1String("nur-jetzt")));
+        QCOMPARE(recorded.titles(), QStringList{QStringLiteral("Hinweis")});
+        QVERIFY2(recorded.texts().first().startsWith(QStringLiteral("Der Schlüsselbund des Systems")),
+                 qPrintable(recorded.texts().first()));
+        QVERIFY(!recorded.texts().first().contains(QLatin1String("nur-jetzt")));
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.password(), QStringLiteral("nur-jetzt-geheim"));
         QCOMPARE(QSettings().value(QStringLiteral("MailServer/SavePassword")).toBool(), false);
@@ -255,7 +255,7 @@ private slots:
     void keepsThePasswordInTheKeyring()
     {
         storeSettings(1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString key = KAVMailServerDialog::passwordKey(QStringLiteral("bauleiter"), QStringLiteral("127.0.0.1"));
         {
             KAVMailServerDialog d;
@@ -267,7 +267,7 @@ private slots:
             // Kept once the server accepted the login.
             d.keepPassword();
         }
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('\n')));
         QString kept;
         QCOMPARE(OvxSecretStore(QStringLiteral("Ostrand")).read(key, &kept), OvxSecretStore::Ok);
         QCOMPARE(kept, QStringLiteral("im-bund-geheim"));
@@ -285,7 +285,7 @@ private slots:
         KAVMailServerDialog d;
         QVERIFY(!d.savePasswordBox->isChecked());
         QVERIFY(d.passwordEdit->text().isEmpty());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

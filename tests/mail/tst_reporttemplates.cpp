@@ -95,14 +95,14 @@ private slots:
                              "WHERE id = 1"));
         const QString dir = ovxtest::freshDir("pdf");
         SaveAnswer save(dir + "/blatt");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingOpener opener;
         QString fileName = KAVReportTemplates::projectDataPdfName(dir, "Halle 3");
         QVERIFY(KAVReportTemplates::runReportToPdf(shippedSheet(), fileName));
         QCOMPARE(fileName, dir + "/blatt.pdf");
         QCOMPARE(save.starts, QStringList{dir + "/Halle 3 -  Projektdatenblatt.pdf"});
         QCOMPARE(opener.opened, QStringList{dir + "/blatt.pdf"});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(ovxtest::pdfPages(fileName), 1);
         QVERIFY(ovxtest::pdfPageSize(fileName).contains("A4"));
         const QString text = ovxtest::pdfText(fileName, 1);
@@ -128,7 +128,7 @@ private slots:
         CsvDiary d;
         const QString dir = ovxtest::freshDir("pdf");
         SaveAnswer save(dir + "/" + answer);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingOpener opener;
         QString fileName = dir + "/x.pdf";
         QVERIFY(KAVReportTemplates::runReportToPdf(shippedSheet(), fileName));
@@ -166,14 +166,14 @@ private slots:
             dialogs << dialog->metaObject()->className();
             return int(QDialog::Rejected);
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QString fileName = "x.pdf";
         QVERIFY(!KAVReportTemplates::runReportToPdf(path, fileName));
         KAVReportTemplates::printReportTemplate(path);
         QVERIFY(!KAVReportTemplates::previewReportTemplate(path));
-        QCOMPARE(asker.titles(), QStringList({"Fehler bei Berichtsvorlage", "Fehler bei Berichtsvorlage", "Fehler bei Berichtsvorlage"}));
-        QCOMPARE(asker.texts(), QStringList({report.lastErrorMsg(), report.lastErrorMsg(), report.lastErrorMsg()}));
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.titles(), QStringList({"Fehler bei Berichtsvorlage", "Fehler bei Berichtsvorlage", "Fehler bei Berichtsvorlage"}));
+        QCOMPARE(recorded.texts(), QStringList({report.lastErrorMsg(), report.lastErrorMsg(), report.lastErrorMsg()}));
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
         QVERIFY(save.starts.isEmpty());
         QVERIFY(dialogs.isEmpty());
         QCOMPARE(fileName, QString("x.pdf"));
@@ -257,17 +257,17 @@ private slots:
         const QString program = ovxtest::freshDir("program");
         QVERIFY(QDir().mkpath(program + "/reports"));
         QVERIFY(QFile::copy(shippedSheet(), program + "/reports/ProjectDataReport.xml"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         SaveAnswer pick{QString()};
         QCOMPARE(KAVReportTemplates::locateProjectDataTemplate(nullptr, program),
                  program + "/reports/ProjectDataReport.xml");
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(pick.starts.isEmpty());
 
         QVERIFY(QFile::remove(program + "/reports/ProjectDataReport.xml"));
         QCOMPARE(KAVReportTemplates::locateProjectDataTemplate(nullptr, program), QString());
-        QCOMPARE(asker.titles(), QStringList{"Fehler beim Öffnen der Berichtsvorlage"});
-        QCOMPARE(asker.texts(), QStringList{"Konnte die Berichtsvorlage " +
+        QCOMPARE(recorded.titles(), QStringList{"Fehler beim Öffnen der Berichtsvorlage"});
+        QCOMPARE(recorded.texts(), QStringList{"Konnte die Berichtsvorlage " +
                                             QDir::toNativeSeparators(program + "/reports/ProjectDataReport.xml") +
                                             " nicht öffnen, bitte Berichtsdatei auswählen."});
         QCOMPARE(pick.starts, QStringList{program});
@@ -282,7 +282,7 @@ private slots:
         // The next run looks for the sheet's own name in the picked folder, and asks again.
         pick.answer.clear();
         QCOMPARE(KAVReportTemplates::locateProjectDataTemplate(nullptr, program), QString());
-        QVERIFY(asker.texts().last().contains(QDir::toNativeSeparators(other + "/ProjectDataReport.xml")));
+        QVERIFY(recorded.texts().last().contains(QDir::toNativeSeparators(other + "/ProjectDataReport.xml")));
     }
 
     void pdfFolder()
@@ -316,11 +316,11 @@ private slots:
         });
         const QString out = ovxtest::freshDir("Ablage");
         SaveAnswer save(out + "/Datenblatt.pdf");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingOpener opener;
         action->trigger();
         QCOMPARE(save.starts, QStringList{dir + "/Halle 3 -  Projektdatenblatt.pdf"});
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('\n')));
         QVERIFY(ovxtest::pdfText(out + "/Datenblatt.pdf").contains("Halle 3"));
         QCOMPARE(QSettings().value("PDFExport/stdProjectDataPDFDir").toString(), out);
         QCOMPARE(opener.opened, QStringList{out + "/Datenblatt.pdf"});
@@ -373,7 +373,7 @@ private slots:
                 named << QFileInfo(print->findChild<QLineEdit *>(QStringLiteral("filename"))->text()).fileName();
             return int(QDialog::Rejected);
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         window.form().actionProjektdatenblatt->trigger();
         QPointer<NCReportPreviewWindow> preview =
             KAVReportTemplates::previewProjectDataSheet(&window, ovxtest::freshDir("program"));
@@ -384,7 +384,7 @@ private slots:
         QTRY_VERIFY(!preview);
         const int perDialog = QGuiApplication::platformName() == QLatin1String("xcb") ? 2 : 1;
         QCOMPARE(named, QStringList(QVector<QString>(2 * perDialog, name + ".pdf").toList()));
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('\n')));
     }
 
     // "Eigene Berichte...": the file dialog starts in the folder of the last pick (the reports
@@ -414,7 +414,7 @@ private slots:
             print->printer()->setOutputFileName(printed);
             return int(acceptPrint ? QDialog::Accepted : QDialog::Rejected);
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
 
         // Cancelled file dialog: nothing stored, nothing printed.
         SaveAnswer pick{QString()};
@@ -427,7 +427,7 @@ private slots:
         action->trigger();
         QCOMPARE(QSettings().value("Reports/userReportDir").toString(), mine);
         QCOMPARE(printDialogs, 1);
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('\n')));
         QVERIFY2(ovxtest::pdfText(printed).contains("Projekt Halle 3"), qPrintable(ovxtest::pdfText(printed)));
 
         // The next pick starts where the last one was; a cancelled print dialog prints nothing.
@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(pick.starts.last(), mine);
         QCOMPARE(printDialogs, 2);
         QVERIFY(!QFileInfo::exists(printed));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The preview window shows the sheet's pages and lives on after the call; the designer opens
@@ -445,7 +445,7 @@ private slots:
     void previewAndDesigner()
     {
         CsvDiary d;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QPointer<NCReportPreviewWindow> preview = KAVReportTemplates::previewReportTemplate(shippedSheet());
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), QString("Bericht erstellen"));
@@ -464,12 +464,12 @@ private slots:
         QCOMPARE(designer->report()->parent(), &owner);
         QVERIFY(designer->openFile(shippedSheet()));
         QVERIFY(designer->checkTemplate());
-        QVERIFY(asker.asked.size() <= 1);
+        QVERIFY(recorded.asked.size() <= 1);
         designer->editor()->setPlainText("<report><body><text>x</body></report>");
-        asker.asked.clear();
+        recorded.asked.clear();
         QVERIFY(!designer->checkTemplate());
-        QCOMPARE(asker.titles().value(0), QString("Fehler bei Berichtsvorlage"));
-        asker.answer(ovx::BoxButton::Discard);
+        QCOMPARE(recorded.titles().value(0), QString("Fehler bei Berichtsvorlage"));
+        recorded.answer(ovx::BoxButton::Discard);
         designer->close();
         QTRY_VERIFY(!designer);
     }

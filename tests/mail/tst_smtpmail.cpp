@@ -138,10 +138,10 @@ private slots:
         QSettings().setValue("MailDialog/ListDocumentNames", true);
         diary.doc->setFilepath(diary.diary.path());
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingOpener opener;
-        asker.answer(ovx::BoxButton::Ok);  // the login failure
-        asker.answerCustom(0);          // "Versandbeleg anzeigen"
+        recorded.answer(ovx::BoxButton::Ok);  // the login failure
+        recorded.answerCustom(0);          // "Versandbeleg anzeigen"
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
@@ -173,11 +173,11 @@ private slots:
 
         QVERIFY(boxReady);
         QCOMPARE(serverDialogs, 2);
-        QCOMPARE(asker.titles(), QStringList({"Fehler", "Mailversand"}));
-        QVERIFY2(asker.texts().first().startsWith("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n"
+        QCOMPARE(recorded.titles(), QStringList({"Fehler", "Mailversand"}));
+        QVERIFY2(recorded.texts().first().startsWith("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n"
                                                   "Bitte überprüfen Sie die Anmeldedaten.\n\n"
                                                   "Antwort des Mailservers: 535 "),
-                 qPrintable(asker.texts().first()));
+                 qPrintable(recorded.texts().first()));
         // The attempt that went through left no error of the one before.
         QCOMPARE(dialog.lastSmtpError(), QString());
 
@@ -211,7 +211,7 @@ private slots:
         QVERIFY2(receipts.first().startsWith("diary - 12-MK - " + QDate::currentDate().toString("yyyy-MM-dd") + "T"),
                  qPrintable(receipts.first()));
         QCOMPARE(opener.opened, QStringList{folder + "/" + receipts.first()});
-        QVERIFY(asker.texts().last().startsWith("Die Nachricht wurde erfolgreich versandt.\n\nDer Versandbeleg wurde als Datei "));
+        QVERIFY(recorded.texts().last().startsWith("Die Nachricht wurde erfolgreich versandt.\n\nDer Versandbeleg wurde als Datei "));
         QFile file(folder + "/" + receipts.first());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString receipt = QString::fromLocal8Bit(file.readAll());
@@ -234,8 +234,8 @@ private slots:
         storeServer(server.port(), 0);
         CsvDiary diary;
         const qint64 report = diary.report("12", "2019-03-05");
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::No);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::No);
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         ovx::setDialogRunner({});
         QCOMPARE(serverDialogs, 2);
-        QCOMPARE(asker.titles(), QStringList{"Unverschlüsselte Verbindung"});
+        QCOMPARE(recorded.titles(), QStringList{"Unverschlüsselte Verbindung"});
         QVERIFY(server.mails().isEmpty());
         QVERIFY(!server.commands().join('\n').contains("AUTH"));
     }
@@ -306,9 +306,9 @@ private slots:
         diary.doc->setFilepath(diary.diary.path());
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingOpener opener;
-        asker.answerCustom(1); // the receipt is not shown
+        recorded.answerCustom(1); // the receipt is not shown
         KAVMailDialog dialog(nullptr);
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
@@ -370,7 +370,7 @@ private slots:
                                        ovxtest::TestSmtpServer::HoldData);
         QVERIFY(server.isRunning());
         storeServer(server.port(), 1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         SmtpSend send;
         QString shownStep;
         bool clicked = false;
@@ -391,7 +391,7 @@ private slots:
         QVERIFY(clicked);
         QCOMPARE(shownStep, QString("Die Mail wird gesendet..."));
         QCOMPARE(shown, 1);
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join("\n")));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join("\n")));
         QVERIFY(!QFileInfo::exists(send.receiptFolder()));
         QVERIFY(server.mails().isEmpty());
         QVERIFY(!send.dialog.findChild<QProgressDialog *>("smtpProgress"));
@@ -408,7 +408,7 @@ private slots:
                                        ovxtest::TestSmtpServer::HoldData);
         QVERIFY(server.isRunning());
         storeServer(server.port(), 1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -459,7 +459,7 @@ private slots:
         QCOMPARE(parent, static_cast<QWidget *>(&window));
         QCOMPARE(modality, Qt::WindowModal);
         QVERIFY(cancelShown);
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join("\n")));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join("\n")));
         QVERIFY(server.mails().isEmpty());
         window.closeDocument(false);
     }
@@ -529,7 +529,7 @@ private slots:
             plain.setCaCertificates(QSslConfiguration::systemCaCertificates());
             QSslConfiguration::setDefaultConfiguration(plain);
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         SmtpSend send;
         if (situation == "unreadable") {
             const QString files = send.diary.diary.dir() + "/diary_files";
@@ -547,8 +547,8 @@ private slots:
         }
         ovxtest::removeTranslators();
         QSslConfiguration::setDefaultConfiguration(trusted);
-        QCOMPARE(asker.titles().size(), 1);
-        const QString told = asker.texts().first();
+        QCOMPARE(recorded.titles().size(), 1);
+        const QString told = recorded.texts().first();
         // The box opens with the sentence, the reason right after it.
         QVERIFY2(told.startsWith(sentence + "\n\n" + reason), qPrintable(told));
         QVERIFY(!told.contains("geheim") && !told.contains("falsch"));
@@ -573,7 +573,7 @@ private slots:
         ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls);
         QVERIFY(server.isRunning());
         storeServer(server.port(), 1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         SmtpSend send;
         send.send([](KAVMailServerDialog *settings) {
             settings->passwordEdit->setText("falsch");
@@ -581,11 +581,11 @@ private slots:
             return settings->result();
         });
         QCOMPARE(send.serverDialogs, KAVMailDialog::MaxSmtpAttempts);
-        QCOMPARE(asker.titles(), QStringList({"Fehler", "Fehler", "Fehler"}));
-        const QString once = asker.texts().first();
+        QCOMPARE(recorded.titles(), QStringList({"Fehler", "Fehler", "Fehler"}));
+        const QString once = recorded.texts().first();
         QCOMPARE(once.count("Die Anmeldung auf dem Mailserver ist fehlgeschlagen."), 1);
-        QCOMPARE(asker.texts().at(1), once);
-        QCOMPARE(asker.texts().last(), once + "\n\nDer Versand wurde nach 3 Versuchen beendet.");
+        QCOMPARE(recorded.texts().at(1), once);
+        QCOMPARE(recorded.texts().last(), once + "\n\nDer Versand wurde nach 3 Versuchen beendet.");
         QCOMPARE(server.commands().filter("AUTH").size(), KAVMailDialog::MaxSmtpAttempts);
     }
 
@@ -629,14 +629,14 @@ private slots:
         const QString key = KAVMailServerDialog::passwordKey("bauleiter", ovxtest::TestSmtpServer::host());
         OvxSecretStore keyring("Ostrand");
         QVERIFY(keyring.remove(key) != OvxSecretStore::NoKeyring);
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1); // "OK" on the success box
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1); // "OK" on the success box
         QString kept;
         {
             SmtpSend send;
             int shown = 0;
             send.send(SmtpSend::once("geheim", &shown));
-            QCOMPARE(asker.titles(), QStringList{"Mailversand"});
+            QCOMPARE(recorded.titles(), QStringList{"Mailversand"});
         }
         QCOMPARE(keyring.read(key, &kept), OvxSecretStore::Ok);
         QCOMPARE(kept, QString("geheim"));
@@ -654,7 +654,7 @@ private slots:
                 return settings->result();
             });
             QCOMPARE(offered, QString("geheim"));
-            QCOMPARE(asker.titles().last(), QString("Fehler"));
+            QCOMPARE(recorded.titles().last(), QString("Fehler"));
         }
         QCOMPARE(keyring.read(key, &kept), OvxSecretStore::Ok);
         QCOMPARE(kept, QString("geheim"));

@@ -160,7 +160,7 @@ private slots:
 
     void fileStep()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir("import") + "/umlaute.txt";
         ovxtest::writeFile(path, QByteArray("M\xc3\xbcller\tK\xc3\xb6ln\n\"offen\tBad\n"));
         KAVCompanyImportDialog dialog(nullptr, path);
@@ -187,7 +187,7 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(&dialog, "leSeparator"), "l");
         QCOMPARE(preview(&dialog)->columnCount(), 4);
         QCOMPARE(child<QSpinBox>(&dialog, "spinBoxFirstRow")->maximum(), 1);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The file proposes its origin: valid UTF-8 (with LF or old Mac line ends, with or without
@@ -198,7 +198,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, origin);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         const QString path = ovxtest::freshDir("import") + "/adressen.csv";
         QVERIFY(ovxtest::writeFile(path, bytes));
@@ -220,16 +220,16 @@ private slots:
         ovx::setDialogRunner({});
         QCOMPARE(shownOrigin, origin);
         QCOMPARE(shown, ovxtest::addressFileEncodingRows());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(!f.doc->marks().masterDataChanged());
     }
 
     void unreadableFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVCompanyImportDialog dialog(nullptr, ovxtest::freshDir() + "/fehlt.csv");
-        QCOMPARE(asker.texts(), QStringList{"Die Datei konnte nicht geöffnet werden."});
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.texts(), QStringList{"Die Datei konnte nicht geöffnet werden."});
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
         QCOMPARE(preview(&dialog)->rowCount(), 0);
         QVERIFY(!child<QPushButton>(&dialog, "pbNext")->isEnabled());
     }
@@ -270,7 +270,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, firstRow);
         QFETCH(bool, next);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         const QString path = ovxtest::freshDir("import") + "/adressen.csv";
         QVERIFY(ovxtest::writeFile(path, bytes));
@@ -307,10 +307,10 @@ private slots:
             QCOMPARE(canGoOn, next);
         }
         if (message.isEmpty()) {
-            QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+            QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('|')));
         } else {
-            QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-            QVERIFY2(asker.texts().first().contains(message), qPrintable(asker.texts().first()));
+            QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+            QVERIFY2(recorded.texts().first().contains(message), qPrintable(recorded.texts().first()));
         }
         QVERIFY2(warning.isEmpty() ? shownWarning.isEmpty() : shownWarning.contains(warning), qPrintable(shownWarning));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
@@ -321,7 +321,7 @@ private slots:
     // cut to 16, the record of two fields appended with empty fields.
     void importIntoOneList()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QVERIFY(f.window->form().actionImportExternalCompanies->isEnabled());
         ImportScript script;
@@ -333,7 +333,7 @@ private slots:
             child<QPushButton>(step, "pbImport")->click();
         };
         runImport(f, addressFile(), script);
-        QCOMPARE(asker.texts(), (QStringList{"9 Adressen wurden der Firmenliste hinzugefügt.",
+        QCOMPARE(recorded.texts(), (QStringList{"9 Adressen wurden der Firmenliste hinzugefügt.",
                                              "Für 1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu "
                                              "lang waren."}));
         QCOMPARE(f.column("SELECT plz FROM company WHERE category = 2 ORDER BY pos"),
@@ -386,11 +386,11 @@ private slots:
 
     void nothingAssigned()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVCompanyImportSelectDialog step(nullptr, {{"a"}}, 1, 0);
         child<QPushButton>(&step, "pbImport")->click();
-        QCOMPARE(asker.titles(), QStringList{"fehlerhafte Zuordnung der Felder"});
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Felder der Firmenliste ausgewählt!"});
+        QCOMPARE(recorded.titles(), QStringList{"fehlerhafte Zuordnung der Felder"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keine Felder der Firmenliste ausgewählt!"});
         QCOMPARE(step.result(), 0);
     }
 
@@ -398,7 +398,7 @@ private slots:
     // the assignment, which then imports into one list without the third step.
     void recordTargets()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         ImportScript script;
         int targetRuns = 0;
@@ -433,13 +433,13 @@ private slots:
         QCOMPARE(header, QString("Typ/Gewerk"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 1").toInt(), 3 + 9);
 
-        asker.asked.clear();
+        recorded.asked.clear();
         targetRuns = 1;
         ImportScript both;
         both.assignment = lastNamesToTheRecordTargets;
         both.targets = script.targets;
         runImport(f, addressFile(), both);
-        QCOMPARE(asker.texts(), QStringList{"8 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"8 Adressen wurden der Firmenliste hinzugefügt."});
         QCOMPARE(f.column("SELECT lastname FROM company WHERE category = 1 AND id > 3 AND lastname IN ('Name1', 'Name4')"),
                  (QStringList{"Name1", "Name4", "Name1", "Name4"}));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), 6);
@@ -448,7 +448,7 @@ private slots:
 
     void noTargetChosenImportsNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         ImportScript script;
         script.assignment = lastNamesToTheRecordTargets;
@@ -457,7 +457,7 @@ private slots:
             return records->result();
         };
         runImport(f, addressFile(), script);
-        QCOMPARE(asker.texts(), QStringList{"0 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"0 Adressen wurden der Firmenliste hinzugefügt."});
         QVERIFY(f.doc->marks().masterDataChanged());
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
     }
@@ -465,7 +465,7 @@ private slots:
     // A write the diary refuses leaves both lists as they were and ends the import.
     void failedWriteChangesNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.category = 2 "
                        "BEGIN SELECT RAISE(ABORT, 'no trades'); END"));
@@ -478,8 +478,8 @@ private slots:
             return records->result();
         };
         runImport(f, addressFile(), script);
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("no trades"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().contains("no trades"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
         QVERIFY(!f.doc->models().modelCompany1()->isDirty());
         QVERIFY(!f.doc->marks().masterDataChanged());
@@ -498,7 +498,7 @@ private slots:
     void fromTheProjectDataDialog()
     {
         QFETCH(QString, way);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         ImportScript import;
         import.assignment = [](KAVCompanyImportSelectDialog *step) {
@@ -521,7 +521,7 @@ private slots:
             emit child<KAVCompanyTableView>(dialog, "tableViewCompanies2")->signalButtonAddClicked();
             KAVSqlTableModel *trades = f.doc->models().modelCompany2();
             trades->setValueAt(trades->rowCount() - 1, "company", "Vorher GmbH");
-            asker.answer(ovx::BoxButton::Yes);
+            recorded.answer(ovx::BoxButton::Yes);
             child<QPushButton>(dialog, "pbImport")->click();
             shown = trades->rowCount();
             stored = f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt();
@@ -533,8 +533,8 @@ private slots:
             }
             return dialog->result();
         });
-        QCOMPARE(asker.titles(), QStringList({"Firmen importieren", "Import von Adressen"}));
-        QCOMPARE(asker.texts().last(), QString("9 Adressen wurden der Firmenliste hinzugefügt."));
+        QCOMPARE(recorded.titles(), QStringList({"Firmen importieren", "Import von Adressen"}));
+        QCOMPARE(recorded.texts().last(), QString("9 Adressen wurden der Firmenliste hinzugefügt."));
         QCOMPARE(shown, 10);
         QCOMPARE(stored, 10);
         QCOMPARE(f.column("SELECT company FROM company WHERE category = 2 ORDER BY pos").value(0), QString("Vorher GmbH"));
@@ -549,7 +549,7 @@ private slots:
     // record arrives once, in file order, after the rows that were there.
     void realSize()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         constexpr int Records = 20000;
         const QString path = largeAddressFile(Records);
@@ -580,7 +580,7 @@ private slots:
         f.trigger("actionImportExternalCompanies");
         QCOMPARE(previewRows, Records + 1);
         QCOMPARE(lastName, QString::fromUtf8("Müller 20000"));
-        QCOMPARE(asker.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), Records);
         QCOMPARE(f.scalar("SELECT COUNT(DISTINCT pos) FROM company WHERE category = 2").toInt(), Records);
         QCOMPARE(f.scalar("SELECT MIN(pos) FROM company WHERE category = 2").toInt(), 1);
@@ -593,7 +593,7 @@ private slots:
         QCOMPARE(f.doc->models().modelCompany2()->rowCount(), Records);
 
         // Both lists, record by record: the even records to the persons, the odd to the trades.
-        asker.asked.clear();
+        recorded.asked.clear();
         script.assignment = [](KAVCompanyImportSelectDialog *step) {
             assign(step, 2, 3);
             child<QRadioButton>(step, "rbAssignRecords")->click();
@@ -613,7 +613,7 @@ private slots:
         f.trigger("actionImportExternalCompanies");
         ovx::setDialogRunner({});
         QCOMPARE(targetRows, Records);
-        QCOMPARE(asker.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 1").toInt(), 3 + Records / 2);
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), Records + Records / 2);
         QCOMPARE(f.scalar("SELECT lastname FROM company WHERE category = 1 ORDER BY pos DESC").toString(),

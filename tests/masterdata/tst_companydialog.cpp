@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, type);
         QFETCH(int, result);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Company);
         fill(dialog, company, name, type);
         clickOk(dialog);
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(dialog.enteredCompanyText(), company);
         QCOMPARE(dialog.enteredNameText(), name);
         QCOMPARE(dialog.enteredTypeText(), type);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void cancelForgetsTheTexts()
@@ -126,18 +126,18 @@ private slots:
 
     void noticeForGermanUsers()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSettings().setValue("language", 42);
         for (bool tick : {false, true}) {
             KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Company);
             fill(dialog, "Bau AG", "", "");
-            asker.answer(ovx::BoxButton::Ok, tick);
+            recorded.answer(ovx::BoxButton::Ok, tick);
             clickOk(dialog);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
-            QCOMPARE(asker.asked.last().window, &dialog);
+            QCOMPARE(recorded.asked.last().window, &dialog);
         }
-        QCOMPARE(asker.titles(), (QStringList{NoticeTitle, NoticeTitle}));
-        QCOMPARE(asker.asked.last().checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
+        QCOMPARE(recorded.titles(), (QStringList{NoticeTitle, NoticeTitle}));
+        QCOMPARE(recorded.asked.last().checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
         QVERIFY(QSettings().value("Messages/dontShowDataProtectionMsg").toBool());
 
         // Ticked once: neither the dialog nor the document shows it again.
@@ -146,18 +146,18 @@ private slots:
         clickOk(dialog);
         KAVDocument document(ovxtest::installedPort());
         document.showDataProtectionNotice();
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
     }
 
     void noNoticeInEnglish()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSettings().setValue("language", 31);
         KAVCompanyDialog dialog(KAVCompanyDialog::Choice::Person);
         fill(dialog, "", "Smith", "");
         clickOk(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

@@ -89,10 +89,10 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
             return choice.caption == "Firmenliste nach Pocket PC exportieren" ? path : QString();
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(exportCompanyListToMobile(nullptr, f.doc));
         QCOMPARE(ovxtest::readFile(path), expected);
-        QCOMPARE(asker.texts(), QStringList{"Export wurde erfolgreich abgeschlossen!"});
+        QCOMPARE(recorded.texts(), QStringList{"Export wurde erfolgreich abgeschlossen!"});
     }
 
     void dialogWithoutStoredChoice()
@@ -113,7 +113,7 @@ private slots:
     // written and reported; clearing both lists writes an empty file.
     void exportThroughTheWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         fillLists(f);
         QVERIFY(f.window->form().actionEntryExportTextCompany->isEnabled());
@@ -132,7 +132,7 @@ private slots:
         });
         QCOMPARE(QSettings().value("exportoptions_companylist").toString(), QString("2,124,lastname,company,telephone"));
         QCOMPARE(ovxtest::readFile(path), QByteArray("Meier|\"Bau|Hoch\"|089\r\nKraft|Strom M\xfcller|\r\n"));
-        QCOMPARE(asker.texts(), QStringList{"Export wurde erfolgreich abgeschlossen!"});
+        QCOMPARE(recorded.texts(), QStringList{"Export wurde erfolgreich abgeschlossen!"});
 
         f.triggerWith("actionEntryExportTextCompany", [](QDialog *dialog) {
             dialog->findChild<QCheckBox *>("checkBoxCat2")->setChecked(false);
@@ -163,7 +163,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, file);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         f.addCompany(2, {{"type", "Rohbau"}, {"company", "Bau|Hoch"}, {"lastname", "Meier"}});
         f.addCompany(2, {{"type", "Putz"}, {"company", QString::fromUtf8("Łódź Bud")}, {"lastname", "Nowak"}});
@@ -172,7 +172,7 @@ private slots:
         const QString path = ovxtest::freshDir("export") + "/firmen.csv";
         QVERIFY(ovxtest::writeFile(path, "alt"));
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
-        asker.answer(ovx::BoxButton(answer));
+        recorded.answer(ovx::BoxButton(answer));
         int result = -1;
         f.triggerWith("actionEntryExportTextCompany", [&](QDialog *dialog) {
             dialog->findChild<QPushButton *>("ok")->click();
@@ -180,30 +180,30 @@ private slots:
             return result;
         });
         QCOMPARE(ovxtest::readFile(path), file);
-        QVERIFY(asker.titles().first() == "Firmenliste exportieren");
-        QVERIFY2(asker.texts().first().contains(QString::fromUtf8("\nNowak, Łódź Bud\n")), qPrintable(asker.texts().first()));
-        QVERIFY(!asker.texts().first().contains("Meier"));
+        QVERIFY(recorded.titles().first() == "Firmenliste exportieren");
+        QVERIFY2(recorded.texts().first().contains(QString::fromUtf8("\nNowak, Łódź Bud\n")), qPrintable(recorded.texts().first()));
+        QVERIFY(!recorded.texts().first().contains("Meier"));
         QCOMPARE(result, answer == int(ovx::BoxButton::Cancel) ? int(QDialog::Rejected) : int(QDialog::Accepted));
     }
 
     // A file that cannot be written is reported; the old file stays and the dialog stays open.
     void writeFailure()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         const QString path = ovxtest::freshDir("export") + "/fehlt/firmen.csv";
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
         KAVExportoptionsDialog dialog(f.doc);
         dialog.findChild<QPushButton *>("ok")->click();
         QCOMPARE(dialog.result(), 0);
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
         QVERIFY(!QFileInfo::exists(path));
         // A cancelled file dialog keeps the dialog open without a message.
-        asker.asked.clear();
+        recorded.asked.clear();
         ovx::setFileChooser([](const ovx::FileChoice &) { return QString(); });
         dialog.findChild<QPushButton *>("ok")->click();
         QCOMPARE(dialog.result(), 0);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

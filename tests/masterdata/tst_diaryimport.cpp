@@ -91,12 +91,12 @@ private slots:
         QFETCH(QStringList, statements);
         QFETCH(ovx::CompanyImportResult, code);
         QFETCH(QString, message);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir("source") + "/quelle.qk2";
         QVERIFY(ovxtest::createSqliteFile(path, statements));
         KAVCompanyImportOvxDialog dialog(nullptr);
         QCOMPARE(dialog.openImportDatabase(path), code);
-        QCOMPARE(asker.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(recorded.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (code == ovx::CompanyImportResult::Read)
             QCOMPARE(column(dialog.companiesTable(), 3), (QStringList{"Y", "Z"}));
         QVERIFY(!QSqlDatabase::contains("IMPORTDB"));
@@ -104,13 +104,13 @@ private slots:
 
     void unreadableSources()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVCompanyImportOvxDialog dialog(nullptr);
         QCOMPARE(dialog.openImportDatabase(QString()), ovx::CompanyImportResult::NoFile);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         const QString missing = ovxtest::freshDir("source") + "/fehlt.qk2";
         QCOMPARE(dialog.openImportDatabase(missing), ovx::CompanyImportResult::CannotOpen);
-        QVERIFY(asker.texts().first().startsWith("Fehler beim Öffnen der Import-Datenbank:\n"));
+        QVERIFY(recorded.texts().first().startsWith("Fehler beim Öffnen der Import-Datenbank:\n"));
         QVERIFY(!QFileInfo::exists(missing));
         const QString text = ovxtest::freshDir("source") + "/text.qk2";
         ovxtest::writeFile(text, QByteArray(4096, 'x'));
@@ -139,7 +139,7 @@ private slots:
     // master data count as changed.
     void importThroughTheWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QVERIFY(f.window->form().actionEntryImportTextCompany->isEnabled());
         const QString path = sourceDiary();
@@ -155,7 +155,7 @@ private slots:
             return dialog->result();
         });
         QCOMPARE(caption, QString("Ostrand-Datei auswählen Ostrand (*.qk2)"));
-        QCOMPARE(asker.texts(), QStringList{"2 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"2 Adressen wurden der Firmenliste hinzugefügt."});
         QCOMPARE(f.column("SELECT type || '/' || firstname || '/' || lastname FROM company WHERE id > 3 ORDER BY id"),
                  (QStringList{"Statik/Bert/Bau", "Rohbau//Meier"}));
         // NULL in the source leaves the empty text of the new row.
@@ -166,14 +166,14 @@ private slots:
 
     void nothingChecked()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         KAVCompanyImportOvxDialog dialog(f.doc);
         QCOMPARE(dialog.openImportDatabase(sourceDiary()), ovx::CompanyImportResult::Read);
         dialog.findChild<QPushButton *>("pbClearPersonSelection")->click();
         dialog.findChild<QPushButton *>("pbClearCompanySelection")->click();
         dialog.findChild<QPushButton *>("pbImport")->click();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Datensätze zum Import ausgewählt"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keine Datensätze zum Import ausgewählt"});
         QCOMPARE(dialog.result(), 0);
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
     }
@@ -182,7 +182,7 @@ private slots:
     // lists as they were.
     void bothListsInOneTransaction()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.category = 2 "
                        "BEGIN SELECT RAISE(ABORT, 'no firms'); END"));
@@ -190,8 +190,8 @@ private slots:
         QCOMPARE(dialog.openImportDatabase(sourceDiary()), ovx::CompanyImportResult::Read);
         dialog.findChild<QPushButton *>("pbImport")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("no firms"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().contains("no firms"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
         QCOMPARE(f.doc->models().modelCompany1()->rowCount(), 3);
     }
@@ -199,21 +199,21 @@ private slots:
     // A diary someone else has open is read only after the user agreed.
     void diaryOpenElsewhere()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = sourceDiary();
         ovxtest::writeFile(OvxDocFiles::lockFilePath(path), "kollege\nbaubuero\n01.02.2024\n10:00\n");
         KAVCompanyImportOvxDialog dialog(nullptr);
-        asker.answer(ovx::BoxButton::No);
+        recorded.answer(ovx::BoxButton::No);
         QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::CannotOpen);
-        QVERIFY(asker.texts().first().contains("kollege"));
-        asker.answer(ovx::BoxButton::Yes);
+        QVERIFY(recorded.texts().first().contains("kollege"));
+        recorded.answer(ovx::BoxButton::Yes);
         QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::Read);
         // Our own lock (the diary open here) asks nothing.
         ovxtest::writeFile(OvxDocFiles::lockFilePath(path),
                            (ovx::userName() + "\n" + ovx::computerName() + "\n01.02.2024\n10:00\n").toUtf8());
-        asker.asked.clear();
+        recorded.asked.clear();
         QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::Read);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

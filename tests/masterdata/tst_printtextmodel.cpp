@@ -143,16 +143,16 @@ private slots:
         QFETCH(bool, asks);
         QFETCH(int, choice);
         QFETCH(bool, taken);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         if (choice >= 0)
-            asker.answerCustom(choice);
+            recorded.answerCustom(choice);
         KAVPrintTextModel model(Defaults);
         const QModelIndex cell = model.index(2, 1);
         QCOMPARE(model.setData(cell, text), taken);
-        QCOMPARE(asker.asked.size(), asks ? 1 : 0);
+        QCOMPARE(recorded.asked.size(), asks ? 1 : 0);
         if (asks) {
-            QCOMPARE(asker.titles(), QStringList{"Fehler in Parametern"});
-            QCOMPARE(asker.asked.first().customButtons, (QStringList{"Text ändern", "Abbrechen"}));
+            QCOMPARE(recorded.titles(), QStringList{"Fehler in Parametern"});
+            QCOMPARE(recorded.asked.first().customButtons, (QStringList{"Text ändern", "Abbrechen"}));
         }
         QCOMPARE(model.printText(2), taken ? text : Defaults.at(2));
         QCOMPARE(model.isModified(), taken);

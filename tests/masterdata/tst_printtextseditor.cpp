@@ -89,7 +89,7 @@ private slots:
     void otherWaysOutAsk()
     {
         QFETCH(QString, way);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QList<int> results;
         QStringList shown;
@@ -104,25 +104,25 @@ private slots:
                 else
                     dialog->close();
             };
-            asker.answer(ovx::BoxButton::Abort);
+            recorded.answer(ovx::BoxButton::Abort);
             leave();
             results << dialog->result() << int(dialog->isVisible());
             shown << COvxTexts::instance()->text(captionNumber());
-            asker.answer(ovx::BoxButton::Ok);
+            recorded.answer(ovx::BoxButton::Ok);
             leave();
             results << dialog->result() << int(dialog->isVisible());
             return dialog->result();
         });
         QCOMPARE(results, (QList<int>{0, 1, int(QDialog::Rejected), 0}));
         QCOMPARE(shown, QStringList{"Foto %1 von %2"});
-        QCOMPARE(asker.titles(), (QStringList{"Änderungen verwerfen", "Änderungen verwerfen"}));
+        QCOMPARE(recorded.titles(), (QStringList{"Änderungen verwerfen", "Änderungen verwerfen"}));
         QCOMPARE(COvxTexts::instance()->text(captionNumber()), Caption);
     }
 
     // The factory reset replaces stored texts only with OK; Cancel keeps them.
     void factoryReset()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         f.triggerWith("actionDrucktexte", [&](QDialog *dialog) {
             edit(dialog, "Foto %1 von %2");
@@ -130,8 +130,8 @@ private slots:
             return dialog->result();
         });
         for (const char *button : {"pushButtonCancel", "pushButtonOk"}) {
-            asker.answer(ovx::BoxButton::Ok);
-            asker.answer(ovx::BoxButton::Ok);
+            recorded.answer(ovx::BoxButton::Ok);
+            recorded.answer(ovx::BoxButton::Ok);
             f.triggerWith("actionDrucktexte", [&](QDialog *dialog) {
                 dialog->findChild<QToolButton *>("pb_factoryDefaults")->click();
                 dialog->findChild<QPushButton *>(button)->click();
@@ -140,7 +140,7 @@ private slots:
             QCOMPARE(COvxTexts::instance()->text(captionNumber()),
                      QByteArray(button) == "pushButtonOk" ? Caption : QString("Foto %1 von %2"));
         }
-        QVERIFY(asker.titles().contains("Auf Werkseinstellungen zurücksetzen"));
+        QVERIFY(recorded.titles().contains("Auf Werkseinstellungen zurücksetzen"));
     }
 };
 

@@ -186,7 +186,7 @@ private slots:
     {
         QFETCH(QString, headline);
         QFETCH(bool, reminded);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
             auto *edit = child<QLineEdit>(d, "lineEditHeadlineLeft");
@@ -195,9 +195,9 @@ private slots:
             return int(QDialog::Rejected);
         });
         const QStringList expected{"Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"};
-        QCOMPARE(asker.texts(), reminded ? expected : QStringList());
+        QCOMPARE(recorded.texts(), reminded ? expected : QStringList());
         if (reminded)
-            QCOMPARE(asker.titles(), QStringList{"Projektname"});
+            QCOMPARE(recorded.titles(), QStringList{"Projektname"});
     }
 
     // A new diary's left header ("Neues Ostrand") follows the project name typed for it, so
@@ -213,7 +213,7 @@ private slots:
     {
         QFETCH(QString, headline);
         QFETCH(QString, stored);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QCOMPARE(f.kav("headline_left").toString(), QString("Neues Ostrand"));
         f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
@@ -283,7 +283,7 @@ private slots:
     // the form as typed, and OK succeeds once the diary accepts it.
     void failedWriteKeepsTheDialogOpen()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE UPDATE ON kav BEGIN SELECT RAISE(ABORT, 'kav refused'); END"));
         const int companies = f.scalar("SELECT COUNT(*) FROM company").toInt();
@@ -301,8 +301,8 @@ private slots:
             return d->result();
         });
         QCOMPARE(results, (QList<int>{int(QDialog::Rejected), 0, int(QDialog::Accepted)}));
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("kav refused"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().contains("kav refused"));
         QCOMPARE(f.kav("name").toString(), QString("Halle 9"));
     }
 
@@ -355,7 +355,7 @@ private slots:
     void removingCompanies()
     {
         QFETCH(int, list);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         const int named = f.addCompany(list, {{"lastname", "Genannt"}});
         const int loose = f.addCompany(list, {{"lastname", "Lose"}});
@@ -364,13 +364,13 @@ private slots:
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             for (int id : {named, loose}) {
                 table(d, list)->selectRow(rowOfId(model, id));
-                asker.answer(ovx::BoxButton::Yes);
+                recorded.answer(ovx::BoxButton::Yes);
                 table(d, list)->slotButtonDeleteClicked();
             }
             click(d, "pushButtonOk");
             return d->result();
         });
-        QCOMPARE(asker.texts(), (QStringList{"Soll der gewählte Eintrag tatsächlich entfernt werden?",
+        QCOMPARE(recorded.texts(), (QStringList{"Soll der gewählte Eintrag tatsächlich entfernt werden?",
                                              "Soll der gewählte Eintrag tatsächlich entfernt werden?"}));
         QCOMPARE(f.scalar("SELECT category FROM company WHERE id = ?", {named}).toInt(), -list);
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE id = ?", {loose}).toInt(), 0);
@@ -402,7 +402,7 @@ private slots:
         QFETCH(bool, removeFirst);
         QFETCH(int, answer);
         QFETCH(bool, written);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         const int loose = f.addCompany(2, {{"company", "Lose GmbH"}});
         f.addCompany(2, {{"company", "Bleibt KG"}});
@@ -425,7 +425,7 @@ private slots:
             KAVCompanyTableView *view = table(d, 2);
             if (removeFirst) {
                 view->selectRow(rowOfId(f.doc->models().modelCompany2(), loose));
-                asker.answer(ovx::BoxButton::Yes);
+                recorded.answer(ovx::BoxButton::Yes);
                 QToolButton *minus = nullptr;
                 for (QToolButton *tool : view->findChildren<QToolButton *>())
                     if (tool->toolTip() == QLatin1String("Eintrag entfernen"))
@@ -433,7 +433,7 @@ private slots:
                 QTest::mouseClick(minus, Qt::LeftButton);
             }
             if (answer != int(ovx::BoxButton::None))
-                asker.answer(ovx::BoxButton(answer));
+                recorded.answer(ovx::BoxButton(answer));
             QTest::mouseClick(child<QPushButton>(d, button.toLatin1().constData()), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(d, "pushButtonCancel"), Qt::LeftButton);
             return d->result();
@@ -445,9 +445,9 @@ private slots:
             titles << "Eintrag entfernen";
         if (answer != int(ovx::BoxButton::None))
             titles << (import ? "Firmen importieren" : "Drucken");
-        QCOMPARE(asker.titles(), titles);
+        QCOMPARE(recorded.titles(), titles);
         if (answer != int(ovx::BoxButton::None))
-            QCOMPARE(asker.texts().last(),
+            QCOMPARE(recorded.texts().last(),
                      QString("Vor dem %1 werden die Änderungen in diesem Fenster übernommen, auch entfernte Firmen. "
                              "„Abbrechen“ kann sie danach nicht mehr verwerfen.\n\nSollen die Änderungen jetzt "
                              "übernommen werden?")
@@ -471,21 +471,21 @@ private slots:
 
     void removingWithoutSelectionAsksNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             table(d, 1)->clearSelection();
             emit table(d, 1)->signalButtonDeleteClicked();
             return int(QDialog::Rejected);
         });
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(f.doc->marks().companyListsEdited());
     }
 
     // A new person waits in the list until OK; the personal-data notice comes for German users.
     void addingAPerson()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSettings().setValue("Messages/dontShowDataProtectionMsg", false);
         WindowFixture f;
         int pendingPos = 0;
@@ -498,7 +498,7 @@ private slots:
             click(d, "pushButtonOk");
             return d->result();
         });
-        QCOMPARE(asker.titles(), QStringList{"Erfassung personenbezogener Daten"});
+        QCOMPARE(recorded.titles(), QStringList{"Erfassung personenbezogener Daten"});
         QCOMPARE(storedBeforeOk, 3);
         QCOMPARE(pendingPos, 4);
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 1").toInt(), 4);

@@ -175,7 +175,7 @@ private slots:
     // stay as they were.
     void failedStoreChangesNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE UPDATE OF logo2_image_id ON kav "
                        "BEGIN SELECT RAISE(ABORT, 'logo refused'); END"));
@@ -190,8 +190,8 @@ private slots:
             return result;
         });
         QCOMPARE(result, int(QDialog::Rejected));
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.texts().first(), QStringLiteral("Die Logos wurden nicht gespeichert.\n\nlogo refused"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.texts().first(), QStringLiteral("Die Logos wurden nicht gespeichert.\n\nlogo refused"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM image").toInt(), 0);
         QVERIFY(f.kav("logo_image_id").isNull());
         QVERIFY(!QSettings().contains("Logo/LogoPrintHeight"));
@@ -265,7 +265,7 @@ private slots:
     // A JPEG that ends early is refused with a message instead of a logo with a grey lower part.
     void cutOffLogoRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WindowFixture f;
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
@@ -287,8 +287,8 @@ private slots:
             return d->result();
         });
         QVERIFY(!shown);
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY2(asker.texts().first().contains("unvollständig"), qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY2(recorded.texts().first().contains("unvollständig"), qPrintable(recorded.texts().first()));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM image").toInt(), 0);
     }
 

@@ -139,19 +139,19 @@ private slots:
             *choice.selectedFilter = kavImageFormatFilters().first();
             return dir + "/bild.PNG";
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         f.select({0}, 0);
         m->findChild<QToolButton *>("toolButtonExportImages")->click();
         QVERIFY(proposed.endsWith(QStringLiteral("/Schule_Bericht_007-MK_Mängel_%1").arg(id, 4, 10, QLatin1Char('0'))));
         QVERIFY(QFileInfo::exists(dir + "/bild.PNG.png"));
         QVERIFY(!QImage(dir + "/bild.PNG.png").isNull());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(QSettings().value("fileDialogPaths/imageExportPath").toString(), dir);
         // A matching suffix is kept; an existing extended name asks.
         QCOMPARE(m->checkExportFilePath(dir + "/c.jpg", kavImageFormatFilters().at(1)), dir + "/c.jpg");
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         QCOMPARE(m->checkExportFilePath(dir + "/bild.PNG", kavImageFormatFilters().first()), QString());
-        QCOMPARE(asker.titles(), QStringList{"Bilder Export"});
+        QCOMPARE(recorded.titles(), QStringList{"Bilder Export"});
     }
 
     // Several photos go into a folder; a second run asks, and keep for all skips the rest. The
@@ -166,30 +166,30 @@ private slots:
         KAVImageManagerWidget *m = f.open();
         const QString dir = ovxtest::freshDir("several");
         ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir; });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         int asked = 0;
         answerFileExists(false, true, &asked);
         f.select({0, 2}, 2);
         m->findChild<QToolButton *>("toolButtonExportImages")->click();
-        QCOMPARE(asker.texts(), QStringList{"2 Bilder wurden exportiert."});
+        QCOMPARE(recorded.texts(), QStringList{"2 Bilder wurden exportiert."});
         QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 2);
         QCOMPARE(asked, 0);
 
         f.select({0, 1, 2}, 2);
         m->findChild<QToolButton *>("toolButtonExportImages")->click();
         QCOMPARE(asked, 1);
-        QCOMPARE(asker.texts().last(), QStringLiteral("1 Bild wurde exportiert."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("1 Bild wurde exportiert."));
         f.select({0, 1, 2}, 2);
         m->findChild<QToolButton *>("toolButtonExportImages")->click();
         QCOMPARE(asked, 2);
-        QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
     }
 
     // The selector: report choices, a missing category refused, the range of numbers.
     void selector()
     {
         ManagerFixture f(1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVImageExportSelectorDialog dialog;
         dialog.setCurrentEntry(f.doc);
         dialog.findChild<QRadioButton *>("rbEntriesByRange")->setChecked(true);
@@ -199,7 +199,7 @@ private slots:
         for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
             box->setChecked(false);
         dialog.findChild<QPushButton *>("pbOk")->click();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Foto-Kategorie ausgewählt."});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keine Foto-Kategorie ausgewählt."});
         dialog.findChild<QCheckBox *>("cbxDeficiencies")->setChecked(true);
         const QString dir = ovxtest::freshDir("selected");
         ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir; });
@@ -218,14 +218,14 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
         doc->models().setupMasterModels();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVImageExportSelectorDialog dialog;
         dialog.setCurrentEntry(doc);
         dialog.findChild<QRadioButton *>("rbEntriesByRange")->setChecked(true);
         QCOMPARE(dialog.findChild<QLineEdit *>("leFromEntry")->text(), QStringLiteral("99999"));
         QCOMPARE(dialog.findChild<QLineEdit *>("leToEntry")->text(), QStringLiteral("1"));
         dialog.findChild<QPushButton *>("pbOk")->click();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Bericht ausgewählt."});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keinen Bericht ausgewählt."});
         QVERIFY(dialog.result() != QDialog::Accepted);
     }
 };
@@ -238,7 +238,7 @@ class TestPhotosInWindow : public PhotoTestCase
 private slots:
     void photosThroughTheWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         kavWireReportEditor();
         kavWirePhotos();
         KAVMainWindow window;
@@ -290,7 +290,7 @@ private slots:
             return selector->result();
         });
         window.form().actionImagesExport->trigger();
-        QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
         const QStringList files = QDir(target).entryList(QDir::Files);
         QCOMPARE(files.size(), 2);
         QVERIFY2(files.first().startsWith(QStringLiteral("Bericht_002_Baumaßnahmen_")), qPrintable(files.first()));
@@ -303,7 +303,7 @@ private slots:
     void exportNamesAndKeepForAll()
     {
         GermanCatalogue german;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')"));
         QVERIFY(diary.insert("kav", {{"id", 1}, {"name", "Neubau"}}) > 0);
@@ -354,7 +354,7 @@ private slots:
             window.form().actionImagesExport->trigger();
         };
         run(false);
-        QCOMPARE(asker.texts(), QStringList{"2 Bilder wurden exportiert."});
+        QCOMPARE(recorded.texts(), QStringList{"2 Bilder wurden exportiert."});
         QCOMPARE(QDir(target).entryList(QDir::Files),
                  QStringList({"Neubau_Bericht_007-3_Mängel_0042.png", "Neubau_Bericht_007-3_Mängel_12345.png"}));
         QVERIFY(!QImage(target + "/Neubau_Bericht_007-3_Mängel_0042.png").isNull());
@@ -365,17 +365,17 @@ private slots:
         QVERIFY(QFile::remove(target + "/Neubau_Bericht_007-3_Mängel_12345.png"));
         run(false);
         QCOMPARE(asked, 1);
-        QCOMPARE(asker.texts().last(), QStringLiteral("1 Bild wurde exportiert."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("1 Bild wurde exportiert."));
         QCOMPARE(QFileInfo(target + "/Neubau_Bericht_007-3_Mängel_0042.png").size(), 0);
         // Replaced for all: one question, both written again.
         run(true);
         QCOMPARE(asked, 2);
-        QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
         QVERIFY(QFileInfo(target + "/Neubau_Bericht_007-3_Mängel_0042.png").size() > 0);
         // Kept for all again: nothing written.
         run(false);
         QCOMPARE(asked, 3);
-        QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
         QCOMPARE(problems, QStringList());
         window.closeDocument(false);
     }
@@ -386,7 +386,7 @@ private slots:
     void fileExistsQuestionStaysInFront()
     {
         GermanCatalogue german;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.insert("entry", {{"id", 5}, {"number", "007"}, {"locked", 1}, {"user_id", "3"}}) > 0);
         const QByteArray picture = markedJpeg(40, 30);
@@ -413,7 +413,7 @@ private slots:
             return dialog->exec();
         });
         window.form().actionImagesExport->trigger();
-        QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
 
         QStringList inFront;
         ovxtest::ModalDialog<KAVFileExistsDialog> question([&window, &inFront](KAVFileExistsDialog *shown) {
@@ -429,7 +429,7 @@ private slots:
         ovx::setDialogRunner({});
         QCOMPARE(question.count(), 1);
         QCOMPARE(inFront, (QStringList{QString(), QStringLiteral("question")}));
-        QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
         window.closeDocument(false);
     }
 

@@ -64,7 +64,7 @@ private slots:
     // off when OK paints.
     void portraitShowsItsBand()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(600, 1000);
         QCOMPARE(f.editor()->visibleRect(), QRect(0, 100, 600, 800));
         QCOMPARE(f.scene()->sceneRect(), QRectF(0, 100, 600, 800));
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(circle);
         circle->moveBy(0, -450);
         QVERIFY(circle->sceneBoundingRect().bottom() < 100);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         QCOMPARE(f.editor()->result(), int(QDialog::Accepted));
         QCOMPARE(f.port.storedId, 7);
@@ -121,7 +121,7 @@ private slots:
     // closes the editor.
     void palettesAndEscape()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(800, 600);
         f.click("toolButtonArrow7");
         QVERIFY(palette(f.editor(), 7)->isVisible());
@@ -139,7 +139,7 @@ private slots:
         QTest::keyClick(f.view(), Qt::Key_Escape);
         QVERIFY(!f.editor()->isVisible());
         QCOMPARE(f.editor()->result(), int(QDialog::Rejected));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // Escape, cancel and the close button ask before drawn items or a turned picture are
@@ -158,7 +158,7 @@ private slots:
     {
         QFETCH(int, way);
         QFETCH(bool, drawn);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(800, 600);
         if (drawn)
             drawRectangle(f, QPointF(100, 100), QPointF(300, 200));
@@ -172,11 +172,11 @@ private slots:
             else
                 f.editor()->close();
         };
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         leave();
-        QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
+        QCOMPARE(recorded.titles(), QStringList{"Änderungen verwerfen"});
         QVERIFY(f.editor()->isVisible());
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         leave();
         QVERIFY(!f.editor()->isVisible());
         QCOMPARE(f.editor()->result(), int(QDialog::Rejected));
@@ -186,30 +186,30 @@ private slots:
     // OK with nothing drawn accepts without storing; a sketch then has no new image.
     void okWithoutChanges()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(800, 600, -1, 10, 2);
         f.click("pushButtonOk");
         QCOMPARE(f.editor()->result(), int(QDialog::Accepted));
         QCOMPARE(f.editor()->newImageId(), -1);
         QVERIFY(f.port.stored.isNull());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(f.port.modifiedCount, 0);
     }
 
     // OK on a photo asks; abort keeps the editor open with its items, OK stores the painting.
     void okOnAPhotoAsks()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(800, 600);
         drawRectangle(f, QPointF(100, 100), QPointF(300, 200));
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         f.click("pushButtonOk");
-        QCOMPARE(asker.titles(), QStringList{"Änderungen übernehmen"});
+        QCOMPARE(recorded.titles(), QStringList{"Änderungen übernehmen"});
         QVERIFY(f.editor()->isVisible());
         QCOMPARE(f.scene()->items().size(), 2);
         QVERIFY(f.port.stored.isNull());
 
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         QCOMPARE(f.editor()->result(), int(QDialog::Accepted));
         QVERIFY(f.editor()->changesApplied());
@@ -227,16 +227,16 @@ private slots:
     void failedStoreKeepsTheEditorOpen()
     {
         QFETCH(int, imageId);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(800, 600, imageId, 10, 1);
         f.port.fail = true;
         drawRectangle(f, QPointF(100, 100), QPointF(300, 200));
         if (imageId != -1)
-            asker.answer(ovx::BoxButton::Ok);
+            recorded.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         QVERIFY(f.editor()->isVisible());
-        QCOMPARE(asker.asked.last().icon, ovx::BoxIcon::Critical);
-        QVERIFY(asker.texts().last().contains("disk full"));
+        QCOMPARE(recorded.asked.last().icon, ovx::BoxIcon::Critical);
+        QVERIFY(recorded.texts().last().contains("disk full"));
         QCOMPARE(f.scene()->items().size(), 2);
         QCOMPARE(f.editor()->newImageId(), -1);
         QCOMPARE(f.port.modifiedCount, 0);
@@ -247,12 +247,12 @@ private slots:
     // Turning the picture and pressing OK stores it turned.
     void turnedPictureIsStored()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(800, 600);
         f.click("toolButtonImageRotateLeft");
         QCOMPARE(f.editor()->picture().size(), QSize(600, 800));
         QCOMPARE(f.scene()->sceneRect(), QRectF(0, 0, 600, 800));
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         QCOMPARE(f.port.stored.size(), QSize(600, 800));
     }
@@ -288,11 +288,11 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, title);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(800, 600);
         f.click(qPrintable(button));
-        QCOMPARE(asker.titles(), QStringList{title});
-        QVERIFY(asker.texts().first().startsWith("Sie haben kein Objekt ausgewählt."));
+        QCOMPARE(recorded.titles(), QStringList{title});
+        QVERIFY(recorded.texts().first().startsWith("Sie haben kein Objekt ausgewählt."));
     }
 
     // A new colour: a white outline stays white, a cosmetic outline of the fill colour follows.
@@ -331,7 +331,7 @@ private slots:
     // ellipse too, and the selection frame is not painted.
     void paintingFollowsTheItemsTransform()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         EditorFixture f(800, 600);
         QGraphicsRectItem *rect = drawRectangle(f, QPointF(100, 250), QPointF(300, 290));
         QGraphicsEllipseItem *ellipse = drawEllipse(f, QPointF(450, 430), QPointF(750, 460));
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(rect->rotation(), 90.0);
         QCOMPARE(ellipse->rotation(), 90.0);
         QVERIFY(rect->isSelected() && ellipse->isSelected());
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         f.click("pushButtonOk");
         const QImage stored = f.port.stored.toImage();
         QVERIFY(!stored.isNull());

@@ -76,10 +76,10 @@ private slots:
 
         KAVImageManagerWidget *m = f.open();
         f.doc->changes().clear();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         answerFiles({turned, plain});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(f.column("SELECT caption || '/' || date || '/' || pos FROM entry_photo ORDER BY pos"),
                  (QStringList{"alt.jpg/2024-03-04/1", "IMG_0001.JPG/2021-05-17/2", "plan.jpg/2024-03-04/3"}));
         const int imageId = f.count("SELECT photo_image_id FROM entry_photo WHERE pos = 2");
@@ -123,7 +123,7 @@ private slots:
                                                       "*.JPEG *.BMP *.GIF *.TIF *.TIFF)"));
 
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         answerFolder(dir);
         m->findChild<QToolButton *>("toolButtonAddFolder")->click();
         QCOMPARE(f.column("SELECT caption FROM entry_photo ORDER BY pos"),
@@ -150,12 +150,12 @@ private slots:
         QVERIFY(writeBytes(dir + "/1.jpg", markedJpeg(size.width(), size.height())));
         QVERIFY(writeBytes(dir + "/2.jpg", markedJpeg(size.width(), size.height())));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         answerFiles({dir + "/1.jpg", dir + "/2.jpg"});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
-        QCOMPARE(asker.asked.size(), hint ? 1 : 0);
+        QCOMPARE(recorded.asked.size(), hint ? 1 : 0);
         if (hint)
-            QVERIFY(asker.texts().first().startsWith("Bitte nehmen Sie nur dann Fotos im Hochformat auf"));
+            QVERIFY(recorded.texts().first().startsWith("Bitte nehmen Sie nur dann Fotos im Hochformat auf"));
     }
 
     // A file that is no picture is left out and named; the others come in.
@@ -166,12 +166,12 @@ private slots:
         QVERIFY(writeBytes(dir + "/ok.jpg", markedJpeg(64, 48)));
         QVERIFY(writeBytes(dir + "/broken.jpg", "not a jpeg"));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         answerFiles({dir + "/broken.jpg", dir + "/ok.jpg"});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
         QCOMPARE(f.column("SELECT caption FROM entry_photo"), QStringList{"ok.jpg"});
         QCOMPARE(f.count("SELECT count(*) FROM image"), 1);
-        QVERIFY(asker.texts().first().contains("broken.jpg"));
+        QVERIFY(recorded.texts().first().contains("broken.jpg"));
     }
 
     // Stopping the import keeps what came in: each photo has its picture and pos counts on.
@@ -185,7 +185,7 @@ private slots:
             QVERIFY(writeBytes(files.last(), markedJpeg(320, 240)));
         }
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         answerFiles(files);
         // The progress dialog is stopped at the first chance the import gives.
         QTimer stopper;
@@ -246,12 +246,12 @@ private slots:
         QVERIFY(writeBytes(dir + "/ganz.jpg", whole));
 
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         answerFiles({dir + "/durchsichtig.png", dir + "/abgebrochen.jpg", dir + "/ganz.jpg"});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
-        QCOMPARE(asker.titles(), QStringList{"Bilder Import"});
-        QVERIFY2(asker.texts().first().contains("unvollständig"), qPrintable(asker.texts().first()));
-        QVERIFY(asker.texts().first().endsWith("\nabgebrochen.jpg"));
+        QCOMPARE(recorded.titles(), QStringList{"Bilder Import"});
+        QVERIFY2(recorded.texts().first().contains("unvollständig"), qPrintable(recorded.texts().first()));
+        QVERIFY(recorded.texts().first().endsWith("\nabgebrochen.jpg"));
         QCOMPARE(f.column("SELECT caption FROM entry_photo ORDER BY pos"),
                  (QStringList{"durchsichtig.png", "abgebrochen.jpg", "ganz.jpg"}));
         const int imageId = f.count("SELECT photo_image_id FROM entry_photo WHERE caption = 'durchsichtig.png'");
@@ -368,7 +368,7 @@ private slots:
         const int photo = f.addPhoto("a.jpg");
         QVERIFY(f.diary.exec("UPDATE entry_photo SET relation_id = 500 WHERE id = ?", {photo}));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *choice = qobject_cast<KAVDeficiencyAssignDialog *>(dialog);
             if (!choice)
@@ -392,14 +392,14 @@ private slots:
         f.addDefect(500, "Riss", 0);
         f.addPhoto("a.jpg");
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         f.select({0}, 0);
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         m->findChild<QPushButton *>("pbAssignImages2Deficiency")->click();
-        QCOMPARE(asker.texts(), QStringList{"Sollen die Bilder dem Mangel \n'Riss'\n zugeordnet werden?"});
-        QVERIFY(asker.asked.first().informativeText.startsWith("Hinweis:"));
+        QCOMPARE(recorded.texts(), QStringList{"Sollen die Bilder dem Mangel \n'Riss'\n zugeordnet werden?"});
+        QVERIFY(recorded.asked.first().informativeText.startsWith("Hinweis:"));
         QCOMPARE(f.count("SELECT image_cnt FROM entry_progress"), 0);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         m->findChild<QPushButton *>("pbAssignImages2Deficiency")->click();
         QCOMPARE(f.count("SELECT image_cnt FROM entry_progress"), 1);
         QCOMPARE(f.count("SELECT relation_id FROM entry_photo"), 500);
@@ -414,12 +414,12 @@ private slots:
         QVERIFY(writeBytes(dir + "/1.jpg", markedJpeg(64, 48)));
         QVERIFY(writeBytes(dir + "/2.jpg", markedJpeg(64, 48)));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
         answerFiles({dir + "/1.jpg", dir + "/2.jpg"});
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
-        QCOMPARE(asker.titles(), QStringList{"Bilder einem Mangel zuordnen"});
-        QVERIFY(asker.asked.first().informativeText.isEmpty());
+        QCOMPARE(recorded.titles(), QStringList{"Bilder einem Mangel zuordnen"});
+        QVERIFY(recorded.asked.first().informativeText.isEmpty());
         QCOMPARE(f.count("SELECT image_cnt FROM entry_progress"), 2);
         QCOMPARE(f.column("SELECT relation_id FROM entry_photo"), (QStringList{"500", "500"}));
     }
@@ -429,13 +429,13 @@ private slots:
         ManagerFixture f(2);
         f.addPhoto("a.jpg");
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         m->grid()->clearSelection();
         QVERIFY(!m->findChild<QPushButton *>("pbAssignImages2Deficiency")->isEnabled());
         m->assignImagesToDefect();
-        QCOMPARE(asker.texts().last(), QStringLiteral("Sie haben kein Bild ausgewählt!"));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Sie haben kein Bild ausgewählt!"));
         m->assignImagesToDeficiency({0}, false);
-        QVERIFY(asker.texts().last().startsWith("Sie können die ausgewählten Bilder keinem Mangel zuordnen"));
+        QVERIFY(recorded.texts().last().startsWith("Sie können die ausgewählten Bilder keinem Mangel zuordnen"));
     }
 
     // The choice: one line per defect, details with "-" for what is missing, no choice refused.
@@ -444,7 +444,7 @@ private slots:
         ManagerFixture f(2);
         f.addDefect(500, QString("Riss\nin der Wand"), 0);
         f.addDefect(600, QString(100, QLatin1Char('x')), 3);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDeficiencyAssignDialog dialog(f.doc, ManagedReport, true, QString());
         const QList<QRadioButton *> choices = dialog.findChildren<QRadioButton *>();
         QCOMPARE(choices.size(), 2);
@@ -454,7 +454,7 @@ private slots:
                  "\nBeschreibung:\n" + QString(100, QLatin1Char('x'))
                      + "\nRaumname: -\nRaumbuch-Nr.: -\nFirma: -\nFrist: -\nAnzahl Bilder: 3");
         dialog.findChild<QPushButton *>("pushButtonAssign")->click();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Mangel ausgewählt."});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keinen Mangel ausgewählt."});
         QCOMPARE(dialog.chosenDeficiencyId(), -1);
         choices.at(0)->setChecked(true);
         dialog.findChild<QPushButton *>("pushButtonAssign")->click();

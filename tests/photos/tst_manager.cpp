@@ -65,11 +65,11 @@ private slots:
         KAVImageManagerWidget *m = f.open();
         QCOMPARE(m->photoModel()->rowCount(), 6);
 
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
         f.select({2, 5}, 5);
         m->findChild<QToolButton *>("toolButtonRemoveImages")->click();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben 2 Bilder zum Löschen ausgewählt.\nSollen diese Bilder "
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben 2 Bilder zum Löschen ausgewählt.\nSollen diese Bilder "
                                             "tatsächlich gelöscht werden?"});
         QCOMPARE(f.column("SELECT pos FROM entry_photo WHERE entry_id = 10 ORDER BY pos"),
                  (QStringList{"1", "2", "3", "4"}));
@@ -88,15 +88,15 @@ private slots:
         for (int i = 0; i < 3; ++i)
             f.addPhoto(QStringLiteral("foto%1.jpg").arg(i));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         f.select({0}, 0);
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         m->findChild<QToolButton *>("toolButtonRemoveImages")->click();
         QCOMPARE(f.count("SELECT count(*) FROM entry_photo"), 3);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         f.select({0}, 0);
         QTest::keyClick(m, Qt::Key_Delete);
-        QCOMPARE(asker.texts().last(), QStringLiteral("Sie haben 1 Bild zum Löschen ausgewählt.\nSoll dieses Bild "
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Sie haben 1 Bild zum Löschen ausgewählt.\nSoll dieses Bild "
                                                        "tatsächlich gelöscht werden?"));
         QCOMPARE(f.count("SELECT count(*) FROM entry_photo"), 2);
         QCOMPARE(m->grid()->currentIndex().row(), 0);
@@ -109,10 +109,10 @@ private slots:
         for (int i = 0; i < 3; ++i)
             f.addPhoto(QStringLiteral("foto%1.jpg").arg(i));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
         m->findChild<QToolButton *>("toolButtonRemoveAll")->click();
-        QCOMPARE(asker.titles(), QStringList{"Alle Bilder löschen"});
+        QCOMPARE(recorded.titles(), QStringList{"Alle Bilder löschen"});
         QCOMPARE(f.count("SELECT count(*) FROM entry_photo"), 0);
         QCOMPARE(f.count("SELECT count(*) FROM image"), 0);
         QVERIFY(m->shownPicture().isNull());
@@ -150,24 +150,24 @@ private slots:
             f.addPhoto(QStringLiteral("foto%1.jpg").arg(i), QSize(40, 30));
         KAVImageManagerWidget *m = f.open();
         QCOMPARE(m->countAllPhotos(), 20);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         m->findChild<QPushButton *>("pushButtonOk")->click();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(f.doc->meta().imageUploadAdvertisingMessage1Shown(), 0);
 
         int uploads = 0;
         ovxtest::FakeScripts scripts;
         scripts.onUploadPhotoAlbum = [&uploads](QWidget *, KAVDocument *) { ++uploads; };
         m->show();
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         m->findChild<QPushButton *>("pushButtonOk")->click();
-        QCOMPARE(asker.titles(), QStringList{"Kostenloser Tarvelo Speicher"});
-        QVERIFY(asker.texts().first().startsWith("Sie haben dem Ostrand bereits 20 Bilder hinzugefügt."));
+        QCOMPARE(recorded.titles(), QStringList{"Kostenloser Tarvelo Speicher"});
+        QVERIFY(recorded.texts().first().startsWith("Sie haben dem Ostrand bereits 20 Bilder hinzugefügt."));
         QCOMPARE(uploads, 1);
         QCOMPARE(f.doc->meta().imageUploadAdvertisingMessage1Shown(), 1);
         m->show();
         m->findChild<QPushButton *>("pushButtonOk")->click();
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
 
     void rescalingColumns_data()
@@ -264,8 +264,8 @@ private slots:
         ManagerFixture f(1);
         f.addPhoto("a.jpg", QSize(800, 600));
         KAVImageManagerWidget *m = f.open();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *editor = qobject_cast<KAVImageEditorWidget *>(dialog);
             if (!editor)
@@ -279,7 +279,7 @@ private slots:
             return editor->result();
         });
         m->findChild<QPushButton *>("pushButtonStartPhotoEditor")->click();
-        QCOMPARE(asker.titles(), QStringList{"Änderungen übernehmen"});
+        QCOMPARE(recorded.titles(), QStringList{"Änderungen übernehmen"});
         const QColor centre = m->shownPicture().toImage().pixelColor(400, 300);
         QVERIFY(centre.red() > 200 && centre.green() < 60);
     }

@@ -118,15 +118,15 @@ private slots:
         QVERIFY(d.diary.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN "
                                             "SELECT RAISE(ABORT, 'refused'); END")
                                  .arg(table)));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDocumentImagePort port(d.doc);
         KAVImageEditorWidget editor(&port, -1, Report, plainPicture(800, 600), 1);
         drawLineAndConfirm(&editor, 300);
         QVERIFY(editor.isVisible());
         QCOMPARE(editor.newImageId(), -1);
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
-        QVERIFY(asker.texts().first().contains("refused"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
+        QVERIFY(recorded.texts().first().contains("refused"));
         QCOMPARE(d.count("image"), 0);
         QCOMPARE(d.count("entry_photo"), 0);
         KAVSqlTableModel *photos = d.doc->models().modelEntryPhoto1(Report);
@@ -149,19 +149,19 @@ private slots:
         const int imageId = d.doc->images().insertImage(plainPicture(1000, 750));
         QVERIFY(imageId > 0);
         const QByteArray before = d.diary.scalar("SELECT image FROM image WHERE id = ?", {imageId}).toByteArray();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVDocumentImagePort port(d.doc);
         KAVImageEditorWidget editor(&port, imageId, 0, d.doc->images().imagePixmap(imageId), 0);
 
         QVERIFY(d.diary.exec("CREATE TRIGGER refuse BEFORE UPDATE ON image BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         drawLineAndConfirm(&editor, 400);
         QVERIFY(editor.isVisible());
-        QVERIFY(asker.texts().last().contains("locked"));
+        QVERIFY(recorded.texts().last().contains("locked"));
         QCOMPARE(d.diary.scalar("SELECT image FROM image WHERE id = ?", {imageId}).toByteArray(), before);
 
         QVERIFY(d.diary.exec("DROP TRIGGER refuse"));
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         editor.findChild<QAbstractButton *>("pushButtonOk")->click();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QVERIFY(editor.changesApplied());
@@ -234,7 +234,7 @@ class TestSketchInForm : public PhotoTestCase
 private slots:
     void sketchFromTheReportForm()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         kavWireReportEditor();
         kavWirePhotos();
         QSettings().setValue("sketch/width", 900);

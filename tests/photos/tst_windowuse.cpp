@@ -148,7 +148,7 @@ private slots:
     // ready: OK included.
     void managersFollowTheOpenedDiary()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;
@@ -168,14 +168,14 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(w.manager(1)->entryId(), w.shownEntryId());
         QVERIFY(w.manager(1)->isEnabled());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The photos of a finished report open from its form: shown and previewed, but nothing in
     // the manager changes them; a draft's manager has every command again.
     void finishedReportPhotosReadOnly()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;
@@ -206,7 +206,7 @@ private slots:
                                     "toolButtonAddFolder,toolButtonAddImages,toolButtonRemoveAll,"
                                     "toolButtonRemoveImages",
                                     "0"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(!w.window->document()->changes().isChanged());
         QCOMPARE(w.window->document()->models().modelEntryPhoto1(5)->rowCount(), 1);
 
@@ -221,7 +221,7 @@ private slots:
     // write no debug lines.
     void quietSession()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         ovxtest::DebugLines debug;
@@ -250,13 +250,13 @@ private slots:
             QCOMPARE(w.window->document()->save(QString()), ovx::SaveResult::Saved);
         }
         QVERIFY2(debug.lines().isEmpty(), qPrintable(debug.lines().join('|')));
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('|')));
     }
 
     // A photo without a capture date and a sketch added to an older report take its date.
     void addedPhotosTakeTheReportsDate()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         const QString dir = ovxtest::freshDir("undated");
@@ -290,7 +290,7 @@ private slots:
         });
         w.form()->findChild<QPushButton *>("pushButtonPhotos1")->click();
         w.form()->findChild<QPushButton *>("pushButtonSketch2")->click();
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('|')));
         KAVDocument *doc = w.window->document();
         QStringList dates;
         for (KAVSqlTableModel *photos : {doc->models().modelEntryPhoto1(6), doc->models().modelEntryPhoto2(6)}) {
@@ -324,9 +324,9 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, sample);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         // "Später neu starten" after a new language.
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;
@@ -385,7 +385,7 @@ private slots:
     // What is typed into the report and into a photo's caption changes the diary.
     void typedChangesChangeTheDiary()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;

@@ -270,17 +270,17 @@ class TestRecordedBoxes : public QObject
 private slots:
     void recordedBoxesRecordAndAnswer()
     {
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Yes);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Yes);
         QCOMPARE(ovx::question(nullptr, "Frage", "Speichern?"), ovx::BoxButton::Yes);
         QCOMPARE(ovx::warning(nullptr, "Warnung", "Achtung"), ovx::BoxButton::Ok);
-        QCOMPARE(asker.titles(), QStringList({"Frage", "Warnung"}));
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Question);
-        QCOMPARE(asker.asked.at(1).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(recorded.titles(), QStringList({"Frage", "Warnung"}));
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Question);
+        QCOMPARE(recorded.asked.at(1).icon, ovx::BoxIcon::Warning);
     }
     void unansweredQuestionTakesEscapeOrCancel()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(ovx::question(nullptr, "t", "x", ovx::BoxButton::Yes | ovx::BoxButton::No | ovx::BoxButton::Cancel),
                  ovx::BoxButton::Cancel);
     }
@@ -288,8 +288,8 @@ private slots:
     {
         ovx::UserPort *before = ovx::UserPort::instance();
         {
-            ovxtest::RecordedBoxes asker;
-            QCOMPARE(ovx::UserPort::instance(), static_cast<ovx::UserPort *>(&asker));
+            ovxtest::RecordedBoxes recorded;
+            QCOMPARE(ovx::UserPort::instance(), static_cast<ovx::UserPort *>(&recorded));
         }
         QCOMPARE(ovx::UserPort::instance(), before);
     }
@@ -323,9 +323,9 @@ private slots:
     void windowPortAsksOverItsWindow()
     {
         QWidget window;
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::No);
-        asker.answerCustom(1, true);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::No);
+        recorded.answerCustom(1, true);
         ovx::WindowPort port(&window);
         QCOMPARE(ovx::question(port, "Frage", "Speichern?",
                                ovx::BoxButtons(ovx::BoxButton::Yes) | ovx::BoxButton::No | ovx::BoxButton::Cancel,
@@ -339,13 +339,13 @@ private slots:
         QVERIFY(reply.checkBoxChecked);
         QCOMPARE(reply.button, ovx::BoxButton::None);
 
-        QCOMPARE(asker.asked.size(), 2);
-        const ovx::Message &first = asker.asked.at(0);
+        QCOMPARE(recorded.asked.size(), 2);
+        const ovx::Message &first = recorded.asked.at(0);
         QCOMPARE(first.window, static_cast<QObject *>(&window));
         QCOMPARE(first.icon, ovx::BoxIcon::Question);
         QCOMPARE(first.buttons, ovx::BoxButton::Yes | ovx::BoxButton::No | ovx::BoxButton::Cancel);
         QCOMPARE(first.defaultButton, ovx::BoxButton::Yes);
-        const ovx::Message &second = asker.asked.at(1);
+        const ovx::Message &second = recorded.asked.at(1);
         QCOMPARE(second.icon, ovx::BoxIcon::Information);
         QCOMPARE(second.buttons, ovx::BoxButtons(ovx::BoxButton::None));
         QCOMPARE(second.customRoles, QList<ovx::BoxRole>({ovx::BoxRole::Accept, ovx::BoxRole::Reject}));

@@ -445,7 +445,7 @@ private slots:
     void noFontSizeLeaksIntoTheNextReport()
     {
         PrintDiary diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const qint64 firm = diary.insert("company", {{"category", 2}, {"company", "x"}, {"pos", 1}});
         // A rich text before the defects, as the first section that measures the body font.
         const qint64 first = addReport(diary, "001", {{"progress", html(QStringLiteral("Beton eingebracht"))}});
@@ -512,7 +512,7 @@ private slots:
             QVERIFY(found > 400);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QLatin1Char('\n'))));
         }
-        QVERIFY(asker.titles().contains(QStringLiteral("Warnung")));
+        QVERIFY(recorded.titles().contains(QStringLiteral("Warnung")));
     }
 };
 

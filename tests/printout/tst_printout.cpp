@@ -118,22 +118,22 @@ private slots:
     void lockedTargetGivesTheFileError()
     {
         PrintDiary diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         // A folder of that name cannot be replaced by the PDF.
         const QString target = ovxtest::freshDir() + QStringLiteral("/locked.pdf");
         QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
         TrivialPrintout printout(diary.doc->connection());
         QVERIFY(!printout.run(ovx::PrintOutput::PdfFile, target, false));
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QVERIFY(asker.texts().first().contains(QStringLiteral("existiert bereits und kann nicht überschrieben werden")));
-        QVERIFY(asker.texts().first().contains(target));
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QVERIFY(recorded.texts().first().contains(QStringLiteral("existiert bereits und kann nicht überschrieben werden")));
+        QVERIFY(recorded.texts().first().contains(target));
         QVERIFY(QFileInfo(target).isDir());
     }
 
     void lockedTargetAsksAgainWithTheDialog()
     {
         PrintDiary diary;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         QVERIFY(QDir().mkpath(dir + QStringLiteral("/locked.pdf/inside")));
         int asked = 0;
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(printout.create_printer());
         QVERIFY(printout.choose_pdf_file(QStringLiteral("a.pdf"), true, COvxPrintout::PdfFolder::Report, dir));
         QCOMPARE(asked, 2);
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
         QCOMPARE(printout.pdf_file, dir + QStringLiteral("/frei.pdf"));
         QCOMPARE(QSettings().value("PDFExport/stdEntryPDFDir").toString(), dir);
     }

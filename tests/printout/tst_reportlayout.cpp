@@ -297,7 +297,7 @@ private slots:
         PrintDiary diary;
         const qint64 id = addReport(diary, "001");
         Layout layout(diary.doc->connection(), id);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const int j = layout.content_width - layout.gap - layout.caption_width - 2 * layout.gap;
         // Three words that fit together only a little smaller than the body font.
         QString word = QStringLiteral("A");
@@ -315,10 +315,10 @@ private slots:
         QCOMPARE(layout.drawThreeColumnSection(layout.painter, "Verzüge:", QString(), d, e, f, 0.2, 0.6, 0.2),
                  COvxPrintoutReport::SectionFit::WrappedAnywhere);
         // Nothing is asked while the layout draws; the run tells both sections once at its end.
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         layout.tellFitNotices();
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QCOMPARE(asker.texts().first(),
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        QCOMPARE(recorded.texts().first(),
                  QStringLiteral("Der Bereich Mängel: konnte nicht formatiert werden.\n Die Schriftgröße wurde "
                                 "herabgesetzt.\n\nDer Bereich Verzüge: konnte nicht formatiert werden.\nBitte wählen "
                                 "Sie eine Schriftgröße kleiner als 6-Punktschrift."));

@@ -199,7 +199,7 @@ private slots:
 
     void mainWindowCommands()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();
@@ -243,7 +243,7 @@ private slots:
     // "Baubericht": the reports chosen in the report chooser into one PDF, in number order.
     void chosenReportsThroughTheWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();
@@ -271,7 +271,7 @@ private slots:
         const QString text = pdfText(dir + "/alle.pdf");
         QVERIFY(text.indexOf(QStringLiteral("Baubericht-Nr.: 001")) >= 0);
         QVERIFY(text.indexOf(QStringLiteral("Baubericht-Nr.: 002")) > text.indexOf(QStringLiteral("Baubericht-Nr.: 001")));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The toolbar's PDF button and the report printout dialog's PDF button propose the project's
@@ -291,7 +291,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, project);
         QFETCH(QString, proposed);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingOpener opener;
         kavWireReportEditor();
         kavWirePrintout();
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{proposed});
         QCOMPARE(opener.opened, QStringList{folder + "/" + proposed});
         QVERIFY(pdfText(folder + "/" + proposed).contains(QStringLiteral("Baubericht-Nr.: 001")));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void cleanup()

@@ -26,7 +26,7 @@ public:
         QFile file(path(name));
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
     }
-    // A file that tells the asker it ran: an information box titled "ran" with its name.
+    // A file that tells the recorded boxes it ran: an information box titled "ran" with its name.
     bool writeReporting(const QString &name, const QString &extra = QString()) const
     {
         return write(name, QStringLiteral("gui.api.information(\"ran\", \"%1\", gui.flags.Ok);\n%2").arg(name, extra));

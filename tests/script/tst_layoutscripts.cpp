@@ -315,7 +315,7 @@ private slots:
         d.doc->photoAlbum().setPhotoAlbumFileName("fotos");
         d.doc->photoAlbum().setPhotoAlbumFileSuffix("html");
         d.doc->photoAlbum().setPhotoAlbumDir("fotos_images");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runNamedScript(d.doc, "photoalbum-tab.upload.js", QString()).isNull());
@@ -340,7 +340,7 @@ private slots:
         }
         QCOMPARE(names.size(), 10);
         QVERIFY(names.contains(QString("image-%1.jpg").arg(d.imageIds.at(3))));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // On the maker's server an album holds 100 photos; the user is told.
@@ -353,15 +353,15 @@ private slots:
         d.doc->photoAlbum().setUpload2TarveloServer(true);
         d.doc->photoAlbum().setMaxTarveloServerImageCount(100);
         d.doc->photoAlbum().setPhotoAlbumDir("index_images");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QVERIFY(env.runNamedScript(d.doc, "photoalbum.upload.js", QString()).isNull());
         int pictures = 0;
         for (const QString &path : d.doc->images().photoAlbumImageNames())
             pictures += !path.endsWith("-thumbnail.jpg");
         QCOMPARE(pictures, 100);
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.asked.first().text.contains("101"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.asked.first().text.contains("101"));
     }
 
     // Viewing an album writes it and opens its page; every report's photos when none is chosen.
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(d.doc);
         const QString file = ovxtest::freshDir("ppc") + "/bericht.ppc";
         ovx::setFileChooser([&](const ovx::FileChoice &) { return file; });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(1, 2, d.doc, 1));
@@ -415,7 +415,7 @@ private slots:
         QVERIFY(env.runImportExportScript(1, 0, d.doc, -1));
         ovx::setFileChooser({});
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
-        QCOMPARE(asker.texts(), (QStringList{"Der Bautagesbericht wurde exportiert.", "Der Bautagesbericht wurde importiert."}));
+        QCOMPARE(recorded.texts(), (QStringList{"Der Bautagesbericht wurde exportiert.", "Der Bautagesbericht wurde importiert."}));
         const int newId = d.diary.scalar("SELECT MAX(id) FROM entry").toInt();
         QVERIFY(newId > 1);
         QCOMPARE(d.diary.scalar("SELECT special_incidents FROM entry WHERE id = ?", {newId}).toString(),
@@ -434,12 +434,12 @@ private slots:
         const QString file = ovxtest::freshDir("ppc") + "/fremd.ppc";
         QVERIFY(ovxtest::writeFile(file, "{\"format\": \"anders\"}"));
         ovx::setFileChooser([&](const ovx::FileChoice &) { return file; });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QVERIFY(env.runImportExportScript(1, 0, d.doc, -1));
         ovx::setFileChooser({});
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
         QCOMPARE(d.diary.scalar("SELECT COUNT(*) FROM entry").toInt(), 1);
     }
 };

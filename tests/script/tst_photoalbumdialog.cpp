@@ -40,12 +40,12 @@ private slots:
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
         doc->markOpened(diary.path(), diary.path());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVPhotoAlbumDialog dialog(nullptr, doc);
         dialog.layoutChoice()->setCurrentIndex(1);
         dialog.show();
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
-        QCOMPARE(asker.texts(), (QStringList{"common.js", "photoalbum.js"}));
+        QCOMPARE(recorded.texts(), (QStringList{"common.js", "photoalbum.js"}));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -63,17 +63,17 @@ private slots:
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
         doc->markOpened(diary.path(), diary.path());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVPhotoAlbumDialog dialog(nullptr, doc);
         dialog.okButton()->click();
-        QCOMPARE(asker.asked.size(), 3);
-        QCOMPARE(asker.asked.at(0).title, QString("Fehler"));
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Critical);
-        QCOMPARE(asker.asked.at(0).text,
+        QCOMPARE(recorded.asked.size(), 3);
+        QCOMPARE(recorded.asked.at(0).title, QString("Fehler"));
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.asked.at(0).text,
                  QString("Fehler in Datei %1 Zeile 0!\n\nNachricht:\nDie Script-Datei %1 wurde nicht gefunden!")
                      .arg(scripts.path("common.js")));
-        QCOMPARE(asker.asked.at(1).text, QString("tab"));
-        QVERIFY(asker.asked.at(2).text.startsWith(
+        QCOMPARE(recorded.asked.at(1).text, QString("tab"));
+        QVERIFY(recorded.asked.at(2).text.startsWith(
             QString("Fehler in Datei %1 Zeile 2!\n\nNachricht:\nReferenceError:").arg(scripts.path("photoalbum-tab.js"))));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -89,17 +89,17 @@ private slots:
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
         doc->markOpened(diary.path(), diary.path());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVPhotoAlbumDialog dialog(nullptr, doc);
         dialog.layoutChoice()->setCurrentIndex(3);
         dialog.okButton()->click();
         ovx::setFileChooser({});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
         KAVPhotoAlbumDialog none(nullptr, nullptr);
         none.okButton()->click();
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(none.result(), int(QDialog::Accepted));
         KAVPhotoAlbumDialog cancelled(nullptr, doc);
         cancelled.cancelButton()->click();

@@ -130,7 +130,7 @@ private slots:
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         ScriptDiary d(1);
         QVERIFY(d.doc);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -184,7 +184,7 @@ private slots:
         ScriptDiary d(photos);
         QVERIFY(d.doc);
         d.doc->markOpened(d.diary.path(), d.diary.path());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -441,7 +441,7 @@ private slots:
         d.doc->markOpened(d.diary.path(), d.diary.path());
         QSettings().setValue("PhotoAlbumUploadDialog/LIP", "klartext");
         QSettings().setValue("PhotoAlbumUploadDialog/serverSelection", 1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         QCOMPARE(dialog.windowTitle(), QString("Fotoalbum hochladen"));
         QCOMPARE(dialog.fotoLayout_->currentIndex(), 0);
@@ -454,13 +454,13 @@ private slots:
         dialog.userID_->setText("album");
         dialog.filename_->setText("fotos.html");
         dialog.upload_->click();
-        QCOMPARE(asker.texts(), QStringList{"Sie müssen ein Passwort eingeben!"});
-        QCOMPARE(asker.titles(), QStringList{"Fehlende Eingabe"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie müssen ein Passwort eingeben!"});
+        QCOMPARE(recorded.titles(), QStringList{"Fehlende Eingabe"});
         QVERIFY(dialog.upload_->isEnabled());
         // Closed while idle: no question, and the settings as they were.
         dialog.closeDialog_->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(QSettings().value("PhotoAlbumUploadDialog/LIP").toString(), QString("klartext"));
     }
 
@@ -468,7 +468,7 @@ private slots:
     // uploads; an older guessable name is replaced.
     void userFolderIsRandom()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVPhotoAlbumUploadDialog dialog(nullptr, nullptr, {});
         QSettings().setValue("PhotoAlbumUploadDialog/tarveloServerUserFolder", "12345678");
         bool created = false;
@@ -624,11 +624,11 @@ private slots:
         ScriptDiary d(1);
         QVERIFY(d.doc);
         d.doc->markOpened(d.diary.path(), d.diary.path());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         QVERIFY(dialog.rbtTarveloServer_->isChecked());
         dialog.upload_->click();
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList{"Upload-Fehler 1: keine Serverdaten.\nBitte wenden Sie sich an den Support."});
         QVERIFY(dialog.upload_->isEnabled());
         QTest::qWait(200);

@@ -28,10 +28,10 @@ QList<ErrorReport> errorsOf(const QSignalSpy &spy)
 }
 
 // The names the reporting scripts told, in order.
-QStringList ranScripts(const ovxtest::RecordedBoxes &asker)
+QStringList ranScripts(const ovxtest::RecordedBoxes &recorded)
 {
     QStringList names;
-    for (const ovx::Message &request : asker.asked)
+    for (const ovx::Message &request : recorded.asked)
         if (request.title == QLatin1String("ran"))
             names << request.text;
     return names;
@@ -65,11 +65,11 @@ private slots:
         for (const char *name : {"common.js", "importexport-common.js", "import-pocketpc-entry.js",
                                  "export-pocketpc-entry.js", "export-pocketpc-companylist.js"})
             QVERIFY(scripts.writeReporting(QString::fromLatin1(name)));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(device, operation, nullptr, 7));
-        QCOMPARE(ranScripts(asker), ran);
+        QCOMPARE(ranScripts(recorded), ran);
         QCOMPARE(errors.count(), 0);
     }
 
@@ -79,7 +79,7 @@ private slots:
         ScriptFolder scripts;
         QVERIFY(scripts.writeReporting("importexport-common.js"));
         QVERIFY(scripts.writeReporting("export-pocketpc-entry.js"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(1, 2, nullptr, 3));
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(errors.at(0).file, scripts.path("common.js"));
         QCOMPARE(errors.at(0).line, 0);
         QCOMPARE(errors.at(0).message, QString("Die Script-Datei %1 wurde nicht gefunden!").arg(scripts.path("common.js")));
-        QCOMPARE(ranScripts(asker), (QStringList{"importexport-common.js", "export-pocketpc-entry.js"}));
+        QCOMPARE(ranScripts(recorded), (QStringList{"importexport-common.js", "export-pocketpc-entry.js"}));
     }
 
     // An uncaught exception names the file and the line it was thrown on; functions of an
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(scripts.write("common.js", "function helper() { return 'ok'; }\n"));
         QVERIFY(scripts.write("importexport-common.js", "var a = helper();\n\nthrow new Error('kaputt ' + a);\n"));
         QVERIFY(scripts.writeReporting("import-pocketpc-entry.js"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         env.runImportExportScript(1, 0, nullptr, -1);
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(errors.at(0).file, scripts.path("importexport-common.js"));
         QCOMPARE(errors.at(0).line, 3);
         QVERIFY2(errors.at(0).message.startsWith("Error: kaputt ok\n\n"), qPrintable(errors.at(0).message));
-        QCOMPARE(ranScripts(asker), QStringList{"import-pocketpc-entry.js"});
+        QCOMPARE(ranScripts(recorded), QStringList{"import-pocketpc-entry.js"});
     }
 
     // The globals of the exchange run, and what a run leaves behind: nothing.
@@ -122,11 +122,11 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         env.runImportExportScript(1, 1, doc, 12);
         env.runImportExportScript(1, 1, doc, 12);
-        QCOMPARE(asker.texts(), (QStringList{"function object object object 12 0 undefined undefined",
+        QCOMPARE(recorded.texts(), (QStringList{"function object object object 12 0 undefined undefined",
                                              "function object object object 12 0 undefined undefined"}));
     }
 
@@ -165,7 +165,7 @@ private slots:
         ScriptFolder scripts;
         const QString other = ovxtest::freshDir("layouts");
         QVERIFY(scripts.writeReporting("common.js"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QCOMPARE(env.runNamedScript(nullptr, "album.upload.js", other), other + "/album.upload.js");
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(scripts.writeReporting("photoalbum.upload.js"));
         QCOMPARE(env.runNamedScript(nullptr, "photoalbum.upload.js", QString()), scripts.dir() + "/common.js");
         QCOMPARE(spy.count(), 0);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A file of the scripts folder runs at once; one from elsewhere only after the user agrees.
@@ -184,20 +184,20 @@ private slots:
         QVERIFY(scripts.writeReporting("photoalbum.upload.js"));
         const QString other = ovxtest::freshDir("layouts");
         QVERIFY(QFile::copy(scripts.path("photoalbum.upload.js"), other + "/mine.js"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QVERIFY(env.runNamedScript(nullptr, "photoalbum.upload.js", QString()).isNull());
-        QCOMPARE(ranScripts(asker), (QStringList{"common.js", "photoalbum.upload.js"}));
+        QCOMPARE(ranScripts(recorded), (QStringList{"common.js", "photoalbum.upload.js"}));
 
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::No);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::No);
         QCOMPARE(env.runNamedScript(nullptr, "mine.js", other), other + "/mine.js");
-        QCOMPARE(asker.titles(), QStringList{"Layout-Datei ausführen"});
+        QCOMPARE(recorded.titles(), QStringList{"Layout-Datei ausführen"});
 
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Yes);
         QVERIFY(env.runNamedScript(nullptr, "mine.js", other).isNull());
-        QCOMPARE(ranScripts(asker), (QStringList{"common.js", "photoalbum.upload.js"}));
+        QCOMPARE(ranScripts(recorded), (QStringList{"common.js", "photoalbum.upload.js"}));
     }
 
     void photoAlbumRunnerLayouts_data()
@@ -218,10 +218,10 @@ private slots:
         ScriptFolder scripts;
         for (const char *name : {"common.js", "photoalbum-tab.js", "photoalbum.js", "photoalbum-ot.js"})
             QVERIFY(scripts.writeReporting(QString::fromLatin1(name)));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QCOMPARE(env.runPhotoAlbumScript(nullptr, layout), result);
-        QCOMPARE(ranScripts(asker), ran);
+        QCOMPARE(ranScripts(recorded), ran);
     }
 
     // Layout 3: the file dialog starts in the scripts folder; a cancelled pick runs nothing.
@@ -236,31 +236,31 @@ private slots:
             seen = choice;
             return answer;
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVScriptEnv env;
         QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(!env.runPhotoAlbumScript(nullptr, 3));
         QCOMPARE(seen.caption, QString("Layout-Datei auswählen"));
         QCOMPARE(seen.start, scripts.dir());
         QCOMPARE(seen.filter, QString("Fotoalbum Layout Dateien (*.js)"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         answer = scripts.path("eigenes.js");
         QVERIFY(env.runPhotoAlbumScript(nullptr, 3));
-        QCOMPARE(ranScripts(asker), (QStringList{"common.js", "eigenes.js"}));
+        QCOMPARE(ranScripts(recorded), (QStringList{"common.js", "eigenes.js"}));
 
         // A layout from another folder runs only after the user agrees.
         const QString other = ovxtest::freshDir("layouts");
         QVERIFY(QFile::copy(scripts.path("eigenes.js"), other + "/fremd.js"));
         answer = other + "/fremd.js";
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::No);
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::No);
         QVERIFY(!env.runPhotoAlbumScript(nullptr, 3));
-        QCOMPARE(asker.titles(), QStringList{"Layout-Datei ausführen"});
-        asker.asked.clear();
-        asker.answer(ovx::BoxButton::Yes);
+        QCOMPARE(recorded.titles(), QStringList{"Layout-Datei ausführen"});
+        recorded.asked.clear();
+        recorded.answer(ovx::BoxButton::Yes);
         QVERIFY(env.runPhotoAlbumScript(nullptr, 3));
         ovx::setFileChooser({});
-        QCOMPARE(ranScripts(asker), (QStringList{"common.js", "eigenes.js"}));
+        QCOMPARE(ranScripts(recorded), (QStringList{"common.js", "eigenes.js"}));
         QCOMPARE(spy.count(), 0);
     }
 };

@@ -65,18 +65,18 @@ private slots:
     void questionReturnsTheButtonPressed()
     {
         const QString out = tempPath("answers.txt");
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Yes);
-        asker.answer(ovx::BoxButton::No);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::No);
         QCOMPARE(runCommon(QString("var s = io.api.openFileStream('%1', io.flags.WriteOnly);\n"
                                    "s.write(gui.api.question('Frage', 'Ja?', gui.flags.Yes + gui.flags.No) + ' ');\n"
                                    "s.write(gui.api.question('Frage', 'Nein?', gui.flags.Yes + gui.flags.No));\n")
                                .arg(out)),
                  QStringList());
         QCOMPARE(ovxtest::readFile(out), QByteArray("16384 65536"));
-        QCOMPARE(asker.texts(), (QStringList{"Ja?", "Nein?"}));
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Question);
-        QCOMPARE(asker.asked.at(0).defaultButton, ovx::BoxButton::None);
+        QCOMPARE(recorded.texts(), (QStringList{"Ja?", "Nein?"}));
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Question);
+        QCOMPARE(recorded.asked.at(0).defaultButton, ovx::BoxButton::None);
     }
 
     // Text written without flush reaches the file when the run ends; Truncate empties a file.
@@ -173,13 +173,13 @@ private slots:
         QVERIFY(ovxtest::writeFile(flagged, "#!/bin/sh\n"));
         QFile(flagged).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(runCommon(QString("gui.api.shellExec('%1'); gui.api.shellExec('%2'); gui.api.shellExec('%3');")
                                .arg(page, program, flagged)),
                  QStringList());
         QCOMPARE(opener.opened, QStringList{page});
-        QCOMPARE(asker.asked.size(), 2);
-        QCOMPARE(asker.asked.at(0).text, QString("Die Datei run.sh ist ein Programm oder Skript und wird nicht geöffnet."));
+        QCOMPARE(recorded.asked.size(), 2);
+        QCOMPARE(recorded.asked.at(0).text, QString("Die Datei run.sh ist ein Programm oder Skript und wird nicht geöffnet."));
     }
 };
 OVX_TEST_CLASS(TestScriptFiles)

@@ -74,49 +74,49 @@ private slots:
         const QString activeSync = "Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC "
                                    "Ordner. Fortsetzen?";
         {
-            ovxtest::RecordedBoxes asker;
-            asker.answer(ovx::BoxButton::No);
+            ovxtest::RecordedBoxes recorded;
+            recorded.answer(ovx::BoxButton::No);
             exportReport->trigger();
             exportCompanies->trigger();
-            QCOMPARE(asker.texts(), QStringList({activeSync, activeSync}));
+            QCOMPARE(recorded.texts(), QStringList({activeSync, activeSync}));
             QVERIFY(captions.isEmpty());
         }
         {
-            ovxtest::RecordedBoxes asker;
-            asker.answer(ovx::BoxButton::Yes);
+            ovxtest::RecordedBoxes recorded;
+            recorded.answer(ovx::BoxButton::Yes);
             exportReport->trigger();
-            QCOMPARE(asker.texts(), QStringList({activeSync, "Der Bautagesbericht wurde exportiert."}));
-            QCOMPARE(asker.asked.first().title, QString("Export"));
+            QCOMPARE(recorded.texts(), QStringList({activeSync, "Der Bautagesbericht wurde exportiert."}));
+            QCOMPARE(recorded.asked.first().title, QString("Export"));
             QVERIFY(QFile::exists(reportFile));
         }
         {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             importReport->trigger();
-            QCOMPARE(asker.texts(), QStringList{"Der Bautagesbericht wurde importiert."});
+            QCOMPARE(recorded.texts(), QStringList{"Der Bautagesbericht wurde importiert."});
             QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 2);
         }
         {
-            ovxtest::RecordedBoxes asker;
-            asker.answer(ovx::BoxButton::Yes);
+            ovxtest::RecordedBoxes recorded;
+            recorded.answer(ovx::BoxButton::Yes);
             exportCompanies->trigger();
-            QCOMPARE(asker.texts(), QStringList({activeSync, "Export wurde erfolgreich abgeschlossen!"}));
+            QCOMPARE(recorded.texts(), QStringList({activeSync, "Export wurde erfolgreich abgeschlossen!"}));
             QVERIFY(ovxtest::readFile(companyFile).contains("Maurer GmbH"));
         }
         captions.clear();
         {
             // A diary without reports: the report export stops before the reminder.
             real->closeDocument(false);
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             for (QAction *action : {exportReport, importReport, exportCompanies})
                 action->trigger();
-            QCOMPARE(asker.texts(), QStringList());
+            QCOMPARE(recorded.texts(), QStringList());
             ovxtest::DiaryFixture empty(QStringLiteral("empty"));
             empty.insert("kav", {{"id", 1}, {"name", "Leer"}});
             empty.close();
             QCOMPARE(real->openDocument(empty.path(), false, true), ovx::OpenResult::Opened);
             exportReport->trigger();
-            QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Bautagesbericht ausgewählt!"});
-            QCOMPARE(asker.titles(), QStringList{"Hinweis"});
+            QCOMPARE(recorded.texts(), QStringList{"Sie haben keinen Bautagesbericht ausgewählt!"});
+            QCOMPARE(recorded.titles(), QStringList{"Hinweis"});
         }
         ovx::setFileChooser({});
         QVERIFY(captions.isEmpty());
@@ -173,23 +173,23 @@ private slots:
         });
         const auto chooser = qScopeGuard([] { ovx::setFileChooser({}); });
         {
-            ovxtest::RecordedBoxes asker;
-            asker.answer(ovx::BoxButton::Yes);
+            ovxtest::RecordedBoxes recorded;
+            recorded.answer(ovx::BoxButton::Yes);
             exportReport->trigger();
             QCOMPARE(choices.size(), 1);
             QCOMPARE(choices.first().filter, filter);
             const QString proposed = QFileInfo(choices.first().start).fileName();
             QVERIFY2(proposed.startsWith(name) && proposed.endsWith(".ppc"), qPrintable(proposed));
-            QCOMPARE(asker.asked.size(), 2);
-            QCOMPARE(QStringList({asker.asked.last().title, asker.asked.last().text}), exported);
+            QCOMPARE(recorded.asked.size(), 2);
+            QCOMPARE(QStringList({recorded.asked.last().title, recorded.asked.last().text}), exported);
         }
         {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             importReport->trigger();
             QCOMPARE(choices.size(), 2);
             QCOMPARE(choices.last().filter, filter);
-            QCOMPARE(asker.asked.size(), 1);
-            QCOMPARE(QStringList({asker.asked.last().title, asker.asked.last().text}), imported);
+            QCOMPARE(recorded.asked.size(), 1);
+            QCOMPARE(QStringList({recorded.asked.last().title, recorded.asked.last().text}), imported);
         }
     }
 
@@ -217,9 +217,9 @@ private slots:
         widget->searchField()->setText("estrich");
         widget->searchButton()->click();
         QCOMPARE(widget->resultTree()->topLevelItemCount(), 1);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         emit widget->resultTree()->itemDoubleClicked(widget->resultTree()->topLevelItem(0)->child(0), 0);
-        QVERIFY2(asker.asked.isEmpty(), asker.asked.isEmpty() ? "" : qPrintable(asker.asked.first().text));
+        QVERIFY2(recorded.asked.isEmpty(), recorded.asked.isEmpty() ? "" : qPrintable(recorded.asked.first().text));
         auto *previewDock = real->findChild<QDockWidget *>("dockWidgetPrintPreview");
         QVERIFY(!previewDock->isHidden());
         auto *preview = qobject_cast<KAVPrintPreviewWidget *>(previewDock->widget());
@@ -330,17 +330,17 @@ private slots:
             shown << QString::fromLatin1(dialog->metaObject()->className());
             return int(QDialog::Rejected);
         });
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         upload->trigger();
         ovx::setDialogRunner({});
         if (photo) {
             QCOMPARE(shown, QStringList{"KAVPhotoAlbumUploadDialog"});
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
         } else {
             QVERIFY(shown.isEmpty());
-            QCOMPARE(asker.texts(), QStringList{"Der Bautagesbericht enthält keine Fotos!"});
-            QCOMPARE(asker.titles(), QStringList{"Fotoalbum hochladen"});
+            QCOMPARE(recorded.texts(), QStringList{"Der Bautagesbericht enthält keine Fotos!"});
+            QCOMPARE(recorded.titles(), QStringList{"Fotoalbum hochladen"});
         }
     }
 };

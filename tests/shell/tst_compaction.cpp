@@ -75,10 +75,10 @@ QStringList deletionMark(const QString &path)
     return ovxtest::queryColumn(path, QStringLiteral("SELECT value FROM meta WHERE key = 'imageDeletion'"));
 }
 
-QStringList titlesAndIcons(const ovxtest::RecordedBoxes &asker)
+QStringList titlesAndIcons(const ovxtest::RecordedBoxes &recorded)
 {
     QStringList out;
-    for (const ovx::Message &request : asker.asked)
+    for (const ovx::Message &request : recorded.asked)
         out << request.title + QLatin1Char('|') + (request.windowIcon == Icon ? QStringLiteral("icon") : QString());
     return out;
 }
@@ -132,7 +132,7 @@ private slots:
     // the diary, saves it and tells the sizes; a second run leaves pictures alone.
     void menuCommand()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         const qint64 fileBefore = QFileInfo(diary.path()).size();
@@ -140,19 +140,19 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(compactAction(real)->isEnabled());
 
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         compactAction(real)->trigger();
-        QCOMPARE(titlesAndIcons(asker), QStringList({Title + "|icon", Title + "|icon", Title + "|icon"}));
-        QVERIFY(asker.asked.at(0).text.startsWith(
+        QCOMPARE(titlesAndIcons(recorded), QStringList({Title + "|icon", Title + "|icon", Title + "|icon"}));
+        QVERIFY(recorded.asked.at(0).text.startsWith(
             QStringLiteral(" Verringern der Datenbankgröße durch Bereinigung der Datenbank\n\nBestimmte")));
-        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Datenbank bereinigen", "Abbrechen"}));
-        QVERIFY(asker.asked.at(1).text.startsWith(QStringLiteral("Die Datenbank wird jetzt bereinigt.")));
-        QCOMPARE(asker.openNotices, 0);
+        QCOMPARE(recorded.asked.at(0).customButtons, QStringList({"Datenbank bereinigen", "Abbrechen"}));
+        QVERIFY(recorded.asked.at(1).text.startsWith(QStringLiteral("Die Datenbank wird jetzt bereinigt.")));
+        QCOMPARE(recorded.openNotices, 0);
         const QString reduced = QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von "
                                                "1 MB auf ");
-        QVERIFY2(asker.asked.at(2).text.startsWith(reduced),
-                 qPrintable(asker.asked.at(2).text));
-        QVERIFY(asker.asked.at(2).text.endsWith(QStringLiteral(" KB reduziert.")));
+        QVERIFY2(recorded.asked.at(2).text.startsWith(reduced),
+                 qPrintable(recorded.asked.at(2).text));
+        QVERIFY(recorded.asked.at(2).text.endsWith(QStringLiteral(" KB reduziert.")));
         // Saved: the diary file holds the result, its previous state is the backup.
         QCOMPARE(imageIds(diary.path()), QStringList({"1", "2", "3", "6"}));
         QCOMPARE(deletionMark(diary.path()), QStringList{"done"});
@@ -164,24 +164,24 @@ private slots:
                     .exec(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, "
                                          "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
                                          "(8, x'00', 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1)")));
-        asker.asked.clear();
-        asker.answerCustom(0);
+        recorded.asked.clear();
+        recorded.answerCustom(0);
         compactAction(real)->trigger();
-        QCOMPARE(asker.asked.size(), 3);
-        QCOMPARE(asker.asked.at(2).text, QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n"));
+        QCOMPARE(recorded.asked.size(), 3);
+        QCOMPARE(recorded.asked.at(2).text, QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n"));
         QVERIFY(imageIds(diary.path()).contains(QStringLiteral("8")));
     }
 
     void cancelled()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         compactAction(real)->trigger();
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QVERIFY(!QFile::exists(diary.path() + QStringLiteral(".bak")));
         QSqlQuery count(real->document()->connection());
         QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM image")) && count.next());
@@ -198,7 +198,7 @@ private slots:
     void changesSavedFirst()
     {
         QFETCH(int, answer);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
@@ -206,19 +206,19 @@ private slots:
         QVERIFY(QSqlQuery(real->document()->connection())
                     .exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('content', 'changed')")));
         real->document()->changes().mark();
-        asker.answerCustom(0);
-        asker.answerCustom(answer);
+        recorded.answerCustom(0);
+        recorded.answerCustom(answer);
         compactAction(real)->trigger();
-        QCOMPARE(asker.asked.at(1).text, QStringLiteral("Das Dokument wurde geändert.\nVor dem Bereinigen der "
+        QCOMPARE(recorded.asked.at(1).text, QStringLiteral("Das Dokument wurde geändert.\nVor dem Bereinigen der "
                                                         "Datenbank werden die Änderungen gespeichert.\n"));
-        QCOMPARE(asker.asked.at(1).customButtons, QStringList({"Speichern und Bereinigen der Datenbank", "Abbrechen"}));
+        QCOMPARE(recorded.asked.at(1).customButtons, QStringList({"Speichern und Bereinigen der Datenbank", "Abbrechen"}));
         if (answer == 1) {
-            QCOMPARE(asker.asked.size(), 2);
+            QCOMPARE(recorded.asked.size(), 2);
             QVERIFY(real->document()->changes().isChanged());
             QVERIFY(deletionMark(diary.path()).isEmpty());
             return;
         }
-        QCOMPARE(asker.asked.size(), 4);
+        QCOMPARE(recorded.asked.size(), 4);
         QVERIFY(!real->document()->changes().isChanged());
         QCOMPARE(deletionMark(diary.path()), QStringList{"done"});
         QCOMPARE(lifecycle::contentOf(diary.path()), QStringLiteral("changed"));
@@ -228,7 +228,7 @@ private slots:
     // compaction without a save of its own; saving goes on and writes the compacted diary.
     void offerWhenSaving()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
@@ -237,11 +237,11 @@ private slots:
         for (int id = 1; id <= 5; ++id)
             QVERIFY(document->images().deleteImage(100 + id));
         QCOMPARE(document->images().deletedImageCount(), 5);
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
-        QCOMPARE(asker.titles(), QStringList({"Speichern", Title, Title}));
-        QVERIFY(asker.asked.at(0).text.startsWith(QStringLiteral("Es wurden mehrere Bilder gelöscht.")));
-        QVERIFY(asker.asked.at(2).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
+        QCOMPARE(recorded.titles(), QStringList({"Speichern", Title, Title}));
+        QVERIFY(recorded.asked.at(0).text.startsWith(QStringLiteral("Es wurden mehrere Bilder gelöscht.")));
+        QVERIFY(recorded.asked.at(2).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
         QCOMPARE(document->images().deletedImageCount(), 0);
         QCOMPARE(imageIds(diary.path()), QStringList({"1", "2", "3", "6"}));
         QCOMPARE(deletionMark(diary.path()), QStringList{"done"});
@@ -261,7 +261,7 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(QStringList, titles);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
@@ -271,45 +271,45 @@ private slots:
             QVERIFY(QSqlQuery(real->document()->connection()).exec(QStringLiteral("DROP TABLE entry_photo")));
         else
             QVERIFY(document->transactions().begin());
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         compactAction(real)->trigger();
         if (failure == QLatin1String("vacuum"))
             QVERIFY(document->transactions().end());
-        QCOMPARE(asker.titles(), titles);
-        QCOMPARE(asker.asked.last().text,
+        QCOMPARE(recorded.titles(), titles);
+        QCOMPARE(recorded.asked.last().text,
                  QStringLiteral("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."));
-        QCOMPARE(asker.openNotices, 0);
+        QCOMPARE(recorded.openNotices, 0);
         QVERIFY(!QFile::exists(diary.path() + QStringLiteral(".bak")));
         QVERIFY(deletionMark(diary.path()).isEmpty());
     }
 
     void sampleRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary, true));
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->document()->isSampleDocument());
-        asker.asked.clear();
+        recorded.asked.clear();
         compactAction(real)->trigger();
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList{"Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."});
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Warning);
     }
 
     // A diary never saved asks for its file first; the compacted diary is saved there.
     void newDiaryGetsAFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Neu.qk2");
         ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
         RealWindow real;
         QVERIFY(real->document()->isNew());
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         compactAction(real)->trigger();
         QCOMPARE(deletionMark(path), QStringList{"done"});
-        QCOMPARE(asker.titles(), QStringList({Title, Title, Title}));
+        QCOMPARE(recorded.titles(), QStringList({Title, Title, Title}));
         QCOMPARE(real->windowTitle(), QStringLiteral("Neu.qk2 - Ostrand"));
     }
 
@@ -324,7 +324,7 @@ private slots:
     void synchronisedDiary()
     {
         QFETCH(bool, changed);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary(QStringLiteral("Projekt"));
         QVERIFY(makeDiary(diary));
         const QString cloud = ovxtest::freshDir(QStringLiteral("cloud"));
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->marks().setMasterDataChanged(changed);
         sync->calls.clear();
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         compactAction(real)->trigger();
         QCOMPARE(sync->calls.contains(QStringLiteral("buildMasterDataFile:MD_EXCHANGE_DB")), changed);
         QCOMPARE(QFile::exists(cloud + QStringLiteral("/diary.qkm")), changed);
@@ -349,18 +349,18 @@ private slots:
     // text instead of standing as an empty box.
     void noticePaintsDuringThePause()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setNoticePause(300);
         int noticesAtTick = -1;
-        QTimer::singleShot(50, [&asker, &noticesAtTick] { noticesAtTick = asker.openNotices; });
+        QTimer::singleShot(50, [&recorded, &noticesAtTick] { noticesAtTick = recorded.openNotices; });
         real->compactDatabase(false);
         ovx::setNoticePause(0);
         QCOMPARE(noticesAtTick, 1);
-        QCOMPARE(asker.openNotices, 0);
+        QCOMPARE(recorded.openNotices, 0);
     }
 
     // Compaction without saving, as the document's save and the exchange import ask for it:
@@ -368,7 +368,7 @@ private slots:
     // manually synchronised diary with changed master data asks about their export.
     void withoutSaving()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         auto *sync = new shelltest::FakeCloudSync;
@@ -382,9 +382,9 @@ private slots:
         real->compactDatabase(false);
         // The export question for changed master data (the mark outlived the compaction),
         // answered "Abbrechen": nothing is exported and the question clears the marks.
-        QCOMPARE(asker.titles(), QStringList({Title, Title, QStringLiteral("Synchronisation")}));
-        QVERIFY(asker.asked.at(1).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
-        QVERIFY(asker.asked.at(2).text.startsWith(QStringLiteral("Die Stammdaten des Dokuments wurden geändert.")));
+        QCOMPARE(recorded.titles(), QStringList({Title, Title, QStringLiteral("Synchronisation")}));
+        QVERIFY(recorded.asked.at(1).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
+        QVERIFY(recorded.asked.at(2).text.startsWith(QStringLiteral("Die Stammdaten des Dokuments wurden geändert.")));
         QVERIFY(sync->calls.isEmpty());
         QVERIFY(!real->document()->marks().masterDataChanged());
         // The working copy is compacted; the diary file waits for the next save.

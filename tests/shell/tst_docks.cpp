@@ -106,20 +106,20 @@ private slots:
             settings.setValue(ListKey, list);
         if (calendar.isValid())
             settings.setValue(DateKey, calendar);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         QCOMPARE(w.list()->isVisible(), !list.isValid());
         QCOMPARE(w.calendar()->isVisible(), !calendar.isValid());
         QVERIFY(!w.dock("dockWidgetPrintPreview")->isVisible());
         QVERIFY(!w.dock("dockWidgetSearch")->isVisible());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The search panel left open comes up hidden after a restart, its entry in the docks' menu
     // off, and the search button's first press shows it.
     void searchPanelStartsHiddenAfterRestart()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             Window w;
             w.action("actionSettingsSearch")->trigger();
@@ -142,20 +142,20 @@ private slots:
     // The first dock closed by its button brings the hint; the second one does not.
     void closingHintOnce()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             Window w;
             closeButton(w.calendar())->click();
             QVERIFY(!w.calendar()->isVisible());
-            QCOMPARE(asker.titles(), QStringList{DateHintTitle});
-            QCOMPARE(asker.texts(), QStringList{"Sie können den Bauberichts-Kalender über einen rechten Mausklick auf "
+            QCOMPARE(recorded.titles(), QStringList{DateHintTitle});
+            QCOMPARE(recorded.texts(), QStringList{"Sie können den Bauberichts-Kalender über einen rechten Mausklick auf "
                                                 "die Symbolleiste oder die Menüleiste wieder einschalten."});
-            QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
-            QCOMPARE(asker.asked.first().window, w.window.get());
-            QCOMPARE(asker.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+            QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Information);
+            QCOMPARE(recorded.asked.first().window, w.window.get());
+            QCOMPARE(recorded.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
             closeButton(w.list())->click();
             QVERIFY(!w.list()->isVisible());
-            QCOMPARE(asker.asked.size(), 1);
+            QCOMPARE(recorded.asked.size(), 1);
             QVERIFY(!stored(ListKey));
             QVERIFY(!stored(DateKey));
         }
@@ -166,12 +166,12 @@ private slots:
 
     void toggleActions()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         w.list()->toggleViewAction()->trigger();
         QVERIFY(!w.list()->isVisible());
-        QCOMPARE(asker.titles(), QStringList{ListHintTitle});
-        QCOMPARE(asker.texts(), QStringList{"Sie können die Liste der Bautagesberichte über einen rechten Mausklick "
+        QCOMPARE(recorded.titles(), QStringList{ListHintTitle});
+        QCOMPARE(recorded.texts(), QStringList{"Sie können die Liste der Bautagesberichte über einen rechten Mausklick "
                                             "auf die Symbolleiste oder die Menüleiste wieder einschalten."});
         QVERIFY(!stored(ListKey));
         w.list()->toggleViewAction()->trigger();
@@ -180,7 +180,7 @@ private slots:
         // Hiding again after a hint was shown: no second hint.
         w.calendar()->toggleViewAction()->trigger();
         QVERIFY(!stored(DateKey));
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         // The window's context menu offers the docks' toggle actions and the tool bar's.
         std::unique_ptr<QMenu> menu(w.window->createPopupMenu());
         QVERIFY(menu->actions().contains(w.list()->toggleViewAction()));
@@ -189,7 +189,7 @@ private slots:
 
     void viewMenuToggles()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         w.action("actionViewEntryList")->trigger();
         QVERIFY(!w.list()->isVisible());
@@ -200,7 +200,7 @@ private slots:
         w.action("actionEntrySearchByDate")->trigger();
         QVERIFY(!w.calendar()->isVisible());
         QVERIFY(!stored(DateKey));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         QToolBar *toolBar = w.window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
         w.action("actionViewToolbar")->trigger();
@@ -233,14 +233,14 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, message);
         QFETCH(QString, text);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVMainWindow window;
         window.slot_scriptEnv_scriptErrorOccurred(file, line, message);
-        QCOMPARE(asker.texts(), QStringList{text});
-        QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
-        QCOMPARE(asker.asked.first().window, &window);
-        QCOMPARE(asker.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+        QCOMPARE(recorded.texts(), QStringList{text});
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.asked.first().window, &window);
+        QCOMPARE(recorded.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
     }
 
     // The report list's pie commands. Copy, delete and author change: submit, go to the row,

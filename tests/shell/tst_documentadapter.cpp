@@ -35,7 +35,7 @@ private slots:
 
     void newOpenSaveClose()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.bak", "Haus.qk2.workingcopy", "Haus.udf"}));
         QVERIFY(window.closeDocument(false));
         QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.bak"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The report editor's synchronisation button follows what the window makes of the diary:
@@ -71,7 +71,7 @@ private slots:
     void syncButtonFollowsTheDiary()
     {
         QFETCH(bool, synchronised);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
         ovxtest::FakeReportEditor editor;
@@ -108,20 +108,20 @@ private slots:
     // A missing recent file leaves the list through the document's call back to the window.
     void missingRecentFileLeavesTheList()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + QStringLiteral("/weg.qk2");
         RealWindow real;
         real.window->addRecentFile(path);
         QCOMPARE(real.window->openDocument(path, true, true), ovx::OpenResult::Failed);
         QVERIFY(real.window->recentFiles().isEmpty());
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
     }
 
     // File > Open puts a diary first, once; opening it from the recent-files menu leaves it
     // where it is, and saving it puts it first.
     void recentFilesThroughTheWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString a = dir + QStringLiteral("/A.qk2");
         const QString b = dir + QStringLiteral("/B.qk2");
@@ -148,7 +148,7 @@ private slots:
         window.form().actionFileSave->trigger();
         QCOMPARE(window.recentFiles(), QStringList({b, a}));
         QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList({b, a}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         ovx::setFileChooser({});
     }
 
@@ -157,7 +157,7 @@ private slots:
     // and closing the window writes it in any case.
     void recentFileStoredOnceTheCopyIsFlushed()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
         {
@@ -174,7 +174,7 @@ private slots:
             QVERIFY(real->close());
         }
         QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{path});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void windowGoesBeforeItsDocument()

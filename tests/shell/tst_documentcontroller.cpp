@@ -20,17 +20,17 @@ namespace {
 const QString Changed = QStringLiteral("Dokument geändert");
 
 // Answers a box: "Save", "Discard", "Cancel" or "custom<n>".
-void queueAnswers(ovxtest::RecordedBoxes &asker, const QStringList &answers)
+void queueAnswers(ovxtest::RecordedBoxes &recorded, const QStringList &answers)
 {
     for (const QString &a : answers) {
         if (a.startsWith(QLatin1String("custom")))
-            asker.answerCustom(a.mid(6).toInt());
+            recorded.answerCustom(a.mid(6).toInt());
         else if (a == QLatin1String("Save"))
-            asker.answer(ovx::BoxButton::Save);
+            recorded.answer(ovx::BoxButton::Save);
         else if (a == QLatin1String("Discard"))
-            asker.answer(ovx::BoxButton::Discard);
+            recorded.answer(ovx::BoxButton::Discard);
         else
-            asker.answer(ovx::BoxButton::Cancel);
+            recorded.answer(ovx::BoxButton::Cancel);
     }
 }
 
@@ -158,11 +158,11 @@ private slots:
             m_readOnly.insert(diary());
         m_host.saveAnswer = dialogAnswer;
         m_doc.changes().set(userInput);
-        ovxtest::RecordedBoxes asker;
-        queueAnswers(asker, answers);
+        ovxtest::RecordedBoxes recorded;
+        queueAnswers(recorded, answers);
 
         QCOMPARE(m_controller->saveDocument(saveAs, explicitSave), result);
-        QCOMPARE(asker.titles(), boxes);
+        QCOMPARE(recorded.titles(), boxes);
         const QStringList saves = m_doc.operations().filter(QStringLiteral("save:"));
         QCOMPARE(saves, saveCall.isEmpty() ? QStringList() : QStringList{saveCall});
         QCOMPARE(m_doc.changes().isChanged(), inputAfter);
@@ -194,10 +194,10 @@ private slots:
         m_host.submits = false;
         // The failed write is no input the window had counted.
         m_doc.changes().clear();
-        ovxtest::RecordedBoxes asker;
-        queueAnswers(asker, answers);
+        ovxtest::RecordedBoxes recorded;
+        queueAnswers(recorded, answers);
         QCOMPARE(m_controller->saveDocument(false, explicitSave), result);
-        QCOMPARE(asker.titles(), boxes);
+        QCOMPARE(recorded.titles(), boxes);
         QVERIFY(m_doc.operations().filter(QStringLiteral("save:")).isEmpty());
         QCOMPARE(m_host.calls.contains(QStringLiteral("restore")), refreshed);
     }
@@ -206,18 +206,18 @@ private slots:
     {
         m_doc.openAt(diary());
         m_doc.changes().mark();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Cancel);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Cancel);
         m_controller->saveDocument(false, false);
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().text, QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
-        QCOMPARE(asker.asked.first().buttons, ovx::BoxButton::Save | ovx::BoxButton::Discard | ovx::BoxButton::Cancel);
-        QCOMPARE(asker.asked.first().defaultButton, ovx::BoxButton::None);
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.first().text, QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
+        QCOMPARE(recorded.asked.first().buttons, ovx::BoxButton::Save | ovx::BoxButton::Discard | ovx::BoxButton::Cancel);
+        QCOMPARE(recorded.asked.first().defaultButton, ovx::BoxButton::None);
 
         m_readOnly.insert(diary());
-        asker.answerCustom(2);
+        recorded.answerCustom(2);
         m_controller->saveDocument(false, false);
-        const ovx::Message readOnly = asker.asked.last();
+        const ovx::Message readOnly = recorded.asked.last();
         QCOMPARE(readOnly.customButtons, (QStringList{"Speichern unter", "Verwerfen", "Abbrechen"}));
         QVERIFY(readOnly.text.contains(QDir::toNativeSeparators(diary())));
         QVERIFY(readOnly.text.contains(QStringLiteral("ist jedoch schreibgeschützt")));
@@ -288,8 +288,8 @@ private slots:
         m_doc.openAt(diary());
         m_doc.masterData = true;
         m_doc.changes().mark();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Discard);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Discard);
         QCOMPARE(m_controller->saveDocument(false, false), ovx::SaveResult::Saved);
         QVERIFY(!m_doc.masterData);
         QCOMPARE(m_doc.calls.count(QStringLiteral("refresh")), 2);
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(m_host.calls.filter(QRegularExpression("^(store|restore)$")), (QStringList{"store", "restore"}));
         // Closing right after asks nothing.
         QVERIFY(m_controller->closeDocument(true));
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
 
     void newDocumentFlow()
@@ -309,9 +309,9 @@ private slots:
         QVERIFY(m_sync.calls.contains(QStringLiteral("syncCompleterTexts")));
 
         m_doc.createResult = false;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(!m_controller->newDocument(true));
-        QCOMPARE(asker.texts(), QStringList{"Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"});
+        QCOMPARE(recorded.texts(), QStringList{"Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"});
         QVERIFY(!m_doc.valid);
     }
 
@@ -336,9 +336,9 @@ private slots:
         m_doc.openResult = openResult;
         m_doc.openErrorToReport = errorToReport;
         m_host.openAnswer = diary();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(m_controller->openDocument(QString(), false, false), result);
-        QCOMPARE(asker.texts(), boxes);
+        QCOMPARE(recorded.texts(), boxes);
         QCOMPARE(m_host.calls.filter(QStringLiteral("openDialog")),
                  QStringList{QStringLiteral("openDialog:Dokument öffnen|Ostrand (*.qk2)|1")});
         QCOMPARE(m_doc.operations(), (QStringList{"close", "open:" + diary()}));
@@ -369,7 +369,7 @@ private slots:
         m_doc.openAt(diary());
         m_doc.openResult = false;
         m_host.openAnswer = diary(QStringLiteral("Anderes.qk2"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         m_controller->fileOpen();
         QCOMPARE(m_doc.operations(), (QStringList{"close", "open:" + diary("Anderes.qk2"), "create:1"}));
         QVERIFY(m_doc.valid);
@@ -379,8 +379,8 @@ private slots:
     {
         m_doc.openAt(diary());
         m_doc.changes().mark();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Cancel);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Cancel);
         QCOMPARE(m_controller->openDocument(QString(), false, false), ovx::OpenResult::Cancelled);
         QCOMPARE(m_doc.operations(), QStringList());
         QVERIFY(m_host.calls.filter(QStringLiteral("openDialog")).isEmpty());
@@ -390,9 +390,9 @@ private slots:
     {
         m_doc.openAt(diary());
         m_doc.closeResult = false;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(!m_controller->closeDocument(false));
-        QCOMPARE(asker.texts(), QStringList{"Beim Schließen des Dokuments ist ein Fehler aufgetreten!"});
+        QCOMPARE(recorded.texts(), QStringList{"Beim Schließen des Dokuments ist ein Fehler aufgetreten!"});
         QVERIFY(m_doc.valid);
         m_doc.valid = false;
         QVERIFY(m_controller->closeDocument(true));
@@ -402,10 +402,10 @@ private slots:
     {
         m_doc.openAt(diary());
         m_doc.sample = true;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         m_controller->fileSaveAs();
-        QCOMPARE(asker.titles(), QStringList{"Speichern"});
-        QCOMPARE(asker.texts(), QStringList{"Das Musterprojekt kann nicht gespeichert werden."});
+        QCOMPARE(recorded.titles(), QStringList{"Speichern"});
+        QCOMPARE(recorded.texts(), QStringList{"Das Musterprojekt kann nicht gespeichert werden."});
         QVERIFY(m_doc.operations().isEmpty());
     }
 
@@ -503,15 +503,15 @@ private slots:
         QVERIFY(QDir().mkpath(cloud));
         m_sync.folders = QStringList{cloud};
         m_doc.openAt(diary());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("/a.qk2"), false, false), ovx::OpenResult::Failed);
-        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
-        QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(cloud + QStringLiteral("/a.qk2"))));
+        QCOMPARE(recorded.titles(), QStringList{"Datei öffnen"});
+        QVERIFY(recorded.texts().first().contains(QDir::toNativeSeparators(cloud + QStringLiteral("/a.qk2"))));
         QCOMPARE(m_doc.operations(), QStringList());
 
         // A sibling folder whose name starts like the cloud folder is no part of it.
         QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("Alt/a.qk2"), false, false), ovx::OpenResult::Opened);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
 
     void openingASynchronisedDiary()
@@ -560,14 +560,14 @@ private slots:
         m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
         m_sync.copyDownResult = copyResult;
         m_sync.copyDownBackup = backup.isEmpty() ? QString() : m_dir + QLatin1Char('/') + backup;
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
-        m_sync.boxes = &asker;
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
+        m_sync.boxes = &recorded;
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
-        QCOMPARE(asker.titles(), boxes);
+        QCOMPARE(recorded.titles(), boxes);
         QCOMPARE(m_sync.boxesAtCopyDown, 1);
         if (!backup.isEmpty())
-            QVERIFY(asker.texts().last().endsWith(backup + QLatin1Char('.')));
+            QVERIFY(recorded.texts().last().endsWith(backup + QLatin1Char('.')));
         QCOMPARE(m_doc.operations(), (QStringList{"save:", "close", "open:" + diary()}));
         QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
     }
@@ -584,11 +584,11 @@ private slots:
         m_sync.folders = QStringList{cloud};
         m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
         m_sync.backupName = diary(QStringLiteral("Baustelle (Cloud 1).qk2"));
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
-        QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
-        QVERIFY(asker.asked.first().text.contains(m_sync.backupName));
+        QCOMPARE(recorded.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
+        QVERIFY(recorded.asked.first().text.contains(m_sync.backupName));
         QFile backup(m_sync.backupName);
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), QByteArray("cloud"));
@@ -610,11 +610,11 @@ private slots:
         m_sync.folders = QStringList{cloud};
         m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
         m_sync.backupName = m_dir + QStringLiteral("/fehlt/Baustelle.cloud_backup.qk2");
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
-        QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
-        QVERIFY(asker.texts().last().startsWith(QStringLiteral("Das Backup der Cloud-Datei ist fehlgeschlagen.")));
+        QCOMPARE(recorded.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
+        QVERIFY(recorded.texts().last().startsWith(QStringLiteral("Das Backup der Cloud-Datei ist fehlgeschlagen.")));
         QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
         QVERIFY(cloudCopy.open(QIODevice::ReadOnly));
         QCOMPARE(cloudCopy.readAll(), QByteArray("cloud"));
@@ -628,9 +628,9 @@ private slots:
         m_doc.masterData = true;
         m_sync.synced = QStringList{diary()};
         m_sync.folders = QStringList{cloud, QString()};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(m_host.calls.contains(QStringLiteral("recent:") + diary()));
         QVERIFY(m_sync.calls.filter(QStringLiteral("buildMasterDataFile")).isEmpty());
         QVERIFY(m_doc.masterData);
@@ -676,9 +676,9 @@ private slots:
         m_doc.openAt(diary());
         m_sync.synced = QStringList{diary()};
         m_host.saveAnswer = diary(QStringLiteral("Neu.qk2"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(m_controller->saveDocument(true, true), ovx::SaveResult::Saved);
-        QCOMPARE(asker.titles(), QStringList{"Automatische Synchronisation"});
+        QCOMPARE(recorded.titles(), QStringList{"Automatische Synchronisation"});
         QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
         QVERIFY(m_sync.calls.filter(QStringLiteral("cloudFolder")).isEmpty());
         QCOMPARE(m_host.calls.last(), QStringLiteral("cloudState:0"));
@@ -714,14 +714,14 @@ private slots:
     void windowCloseOffersWaitingSynchronisation()
     {
         m_sync.needingSync = QStringList{QStringLiteral("/a/Eins.qk2"), QStringLiteral("/a/Zwei.qk2")};
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         m_controller->finishWindowClose();
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Für folgende Dateien liegen neue Versionen vor:\n\n/a/Eins.qk2\n"
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Für folgende Dateien liegen neue Versionen vor:\n\n/a/Eins.qk2\n"
                                                            "/a/Zwei.qk2\n\nAutomatische Synchronisation jetzt starten?\n")});
         QVERIFY(m_sync.calls.contains(QStringLiteral("syncAllFiles")));
         m_sync.calls.clear();
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         m_controller->finishWindowClose();
         QVERIFY(!m_sync.calls.contains(QStringLiteral("syncAllFiles")));
     }

@@ -96,12 +96,12 @@ private slots:
         QLocale::setDefault(locale);
         HelpWindow w;
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         w.action("actionHelpShowHelp")->trigger();
         for (int tab = 1; tab <= 8; ++tab)
             w.window->helpCommands()->openHelp(kavHelpTopic(tab));
         w.window->helpCommands()->openHelp(QStringLiteral("/Kurzlehrgang.htm"));
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('\n')));
         QCOMPARE(opener.urls.size(), 10);
         QCOMPARE(opener.urls.first(), QUrl::fromLocalFile(helpPage(language, QStringLiteral("index.htm"))));
         QCOMPARE(opener.urls.at(5), QUrl::fromLocalFile(helpPage(language, QStringLiteral("Ausfhrung.htm"))));
@@ -124,10 +124,10 @@ private slots:
         HelpWindow w;
         w.window->setProgramFolder(ovxtest::freshDir() + QStringLiteral("/bin"));
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         w.action("actionHelpShowHelp")->trigger();
         QVERIFY(opener.urls.isEmpty());
-        QCOMPARE(asker.titles(), QStringList{"Hilfe"});
+        QCOMPARE(recorded.titles(), QStringList{"Hilfe"});
     }
 
     // A page that no program of the desktop can show is told, from the menu and from the
@@ -137,7 +137,7 @@ private slots:
         HelpWindow w;
         ovxtest::UrlRecordingOpener opener;
         opener.results = {false, false};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         w.action("actionHelpShowHelp")->trigger();
         KAVTipsWidget *welcome = nullptr;
         for (KAVTipsWidget *page : w.window->findChildren<KAVTipsWidget *>())
@@ -146,9 +146,9 @@ private slots:
         QVERIFY(welcome);
         QMetaObject::invokeMethod(welcome, "slot_anchorClicked", Q_ARG(QUrl, QUrl(QStringLiteral("startHelp"))));
         QCOMPARE(opener.urls.size(), 2);
-        QCOMPARE(asker.titles(), (QStringList{"Hilfe", "Hilfe"}));
-        QVERIFY(asker.asked.last().text.contains(QStringLiteral("Kurzlehrgang.htm")));
-        QVERIFY(asker.asked.last().text.contains(QStringLiteral("konnte nicht geöffnet werden")));
+        QCOMPARE(recorded.titles(), (QStringList{"Hilfe", "Hilfe"}));
+        QVERIFY(recorded.asked.last().text.contains(QStringLiteral("Kurzlehrgang.htm")));
+        QVERIFY(recorded.asked.last().text.contains(QStringLiteral("konnte nicht geöffnet werden")));
     }
 
     void versionFromTheBuildDate_data()
@@ -170,11 +170,11 @@ private slots:
     void informationBoxNamesTheVersion()
     {
         HelpWindow w;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         w.action("actionHelpInfoDialog")->trigger();
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().title, QStringLiteral("Ostrand"));
-        QVERIFY(asker.asked.first().text.contains(QStringLiteral("Version ") + kavProgramVersion()));
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.first().title, QStringLiteral("Ostrand"));
+        QVERIFY(recorded.asked.first().text.contains(QStringLiteral("Version ") + kavProgramVersion()));
         QVERIFY(kavProgramVersion().contains(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"))));
     }
 };
@@ -222,11 +222,11 @@ private slots:
         ovxtest::TestHttpServer server;
         QVERIFY(server.isRunning());
         kavSetUpdateServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port())));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingLauncher launcher;
         w.action("actionUpdateTest")->trigger();
-        QCOMPARE(asker.titles(), QStringList{"Update Test"});
-        QCOMPARE(asker.asked.first().text,
+        QCOMPARE(recorded.titles(), QStringList{"Update Test"});
+        QCOMPARE(recorded.asked.first().text,
                  QStringLiteral("Die Prüfung auf Updates kann nicht durchgeführt werden,\nda die Datei '%1' im "
                                 "Ordner\n%2\nnicht vorhanden ist.")
                      .arg(named, folder));
@@ -262,13 +262,13 @@ private slots:
         QVERIFY(server.isRunning());
         server.setReply("HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\nanything");
         kavSetUpdateServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port())));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingLauncher launcher;
         w.action("actionUpdateTest")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(launcher.starts.size(), 1, 20000);
         QCOMPARE(launcher.starts.first(), QStringList{folder + QStringLiteral("/vercheck")});
         QVERIFY(server.lastRequest().startsWith("GET " + page.toLatin1() + " HTTP/1.1\r\n"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The build's placeholder server is no server: the check says so and asks nobody.
@@ -277,13 +277,13 @@ private slots:
         HelpWindow w;
         w.window->setProgramFolder(programFolder());
         kavSetUpdateServer(QUrl(QStringLiteral("https://update.tarvelo.example")));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingLauncher launcher;
         w.action("actionUpdateTest")->trigger();
-        QCOMPARE(asker.titles(), QStringList{"Update Test"});
-        QCOMPARE(asker.asked.first().text, QStringLiteral("Es ist kein Update-Server eingestellt.\nDie Prüfung auf "
+        QCOMPARE(recorded.titles(), QStringList{"Update Test"});
+        QCOMPARE(recorded.asked.first().text, QStringLiteral("Es ist kein Update-Server eingestellt.\nDie Prüfung auf "
                                                           "Updates ist deshalb nicht möglich."));
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Information);
         QVERIFY(launcher.starts.isEmpty());
     }
 
@@ -350,13 +350,13 @@ private slots:
         server.setReply(reply);
         const quint16 port = reply.isEmpty() ? ovxtest::closedPort() : server.port();
         kavSetUpdateServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::RecordingLauncher launcher;
         w.action("actionUpdateTest")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(asker.asked.size(), 1, 20000);
-        QCOMPARE(asker.asked.first().title, QStringLiteral("Update Test"));
-        QCOMPARE(asker.asked.first().text, text);
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
+        QTRY_COMPARE_WITH_TIMEOUT(recorded.asked.size(), 1, 20000);
+        QCOMPARE(recorded.asked.first().title, QStringLiteral("Update Test"));
+        QCOMPARE(recorded.asked.first().text, text);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
         QVERIFY(launcher.starts.isEmpty());
     }
 };
@@ -391,19 +391,19 @@ private slots:
         host.show();
         QApplication::setActiveWindow(&host);
         QVERIFY(QTest::qWaitForWindowActive(&host));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
 
         line->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), line);
         w.action("actionStartSpellCheckerDialog")->trigger();
-        QCOMPARE(asker.texts(), QStringList{"keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"});
+        QCOMPARE(recorded.texts(), QStringList{"keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"});
 
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), field);
         w.action("actionStartSpellCheckerDialog")->trigger();
         w.action("actionStartSpellCheckerDialog")->trigger();
-        QCOMPARE(asker.texts().count(QStringLiteral("Die Rechtschreibprüfung konnte keinen Fehler finden.")), 2);
-        QCOMPARE(asker.asked.size(), 3);
+        QCOMPARE(recorded.texts().count(QStringLiteral("Die Rechtschreibprüfung konnte keinen Fehler finden.")), 2);
+        QCOMPARE(recorded.asked.size(), 3);
     }
 
     void switchingTwiceReturns()
@@ -430,11 +430,11 @@ private slots:
     {
         QSettings().setValue(QStringLiteral("spellCheckerActive"), true);
         HelpWindow w;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSignalSpy redraws(w.window.get(), &KAVMainWindow::rehighlightAllSpellCheckerWidgets);
         w.action("actionStartSpellChecking")->trigger();
         w.action("actionStartSpellChecking")->trigger();
-        QCOMPARE(asker.texts(), (QStringList{"Das Modul Rechtschreibprüfung ist nicht geladen!", "Das Modul Rechtschreibprüfung ist nicht geladen!"}));
+        QCOMPARE(recorded.texts(), (QStringList{"Das Modul Rechtschreibprüfung ist nicht geladen!", "Das Modul Rechtschreibprüfung ist nicht geladen!"}));
         QCOMPARE(w.action("actionStartSpellChecking")->text(), QStringLiteral("Rechtschreibprüfung ein"));
         QCOMPARE(QSettings().value(QStringLiteral("spellCheckerActive")).toBool(), true);
         QCOMPARE(redraws.size(), 0);

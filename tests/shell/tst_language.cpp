@@ -100,9 +100,9 @@ private slots:
     {
         QSettings().setValue(LanguageKey, 42);
         LanguageWindow w;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(w.choose(""), -1);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 42);
     }
 
@@ -112,17 +112,17 @@ private slots:
         QSettings().setValue(LanguageKey, 42);
         LanguageWindow w;
         w.doc->openAt(QStringLiteral("/baustellen/Halle.qk2"));
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
         QCOMPARE(w.choose("radioButtonLangSpanish"), -1);
-        QCOMPARE(asker.titles(), QStringList{"Sprache wurde geändert"});
-        QCOMPARE(asker.asked.first().customButtons, (QStringList{"Jetzt neu starten", "Später neu starten"}));
+        QCOMPARE(recorded.titles(), QStringList{"Sprache wurde geändert"});
+        QCOMPARE(recorded.asked.first().customButtons, (QStringList{"Jetzt neu starten", "Später neu starten"}));
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 111);
         QVERIFY(!QSettings().contains(KavKeys::ReopenFilename));
         QVERIFY(w.doc->valid);
         QCOMPARE(w.dialog()->loadedLanguage(), 111);
         QCOMPARE(w.choose(""), -1);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
 
     // "Jetzt neu starten": the diary to reopen is stored, the diary closes and the event loop
@@ -132,8 +132,8 @@ private slots:
         QSettings().setValue(LanguageKey, 42);
         LanguageWindow w;
         w.doc->openAt(QStringLiteral("/baustellen/Halle.qk2"));
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         QCOMPARE(w.choose("radioButtonLangEnglish"), KavRestartExitCode);
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 31);
         QCOMPARE(QSettings().value(KavKeys::ReopenFilename).toString(), QStringLiteral("/baustellen/Halle.qk2"));
@@ -145,8 +145,8 @@ private slots:
     {
         QSettings().setValue(LanguageKey, 42);
         LanguageWindow w;
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         QCOMPARE(w.choose("radioButtonLangEnglishUS"), KavRestartExitCode);
         QVERIFY(QSettings().contains(KavKeys::ReopenFilename));
         QCOMPARE(QSettings().value(KavKeys::ReopenFilename).toString(), QString());
@@ -160,25 +160,25 @@ private slots:
         LanguageWindow w;
         w.doc->openAt(QStringLiteral("/baustellen/Halle.qk2"));
         w.doc->closeResult = false;
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         QCOMPARE(w.choose("radioButtonLangSpanish"), -1);
         QVERIFY(!QSettings().contains(KavKeys::ReopenFilename));
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 111);
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         QCOMPARE(w.choose(""), -1);
-        QCOMPARE(asker.titles().count(QStringLiteral("Sprache wurde geändert")), 2);
+        QCOMPARE(recorded.titles().count(QStringLiteral("Sprache wurde geändert")), 2);
     }
 
     void cancelKeepsTheStoredCode()
     {
         QSettings().setValue(LanguageKey, 51);
         LanguageWindow w;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(w.choose("radioButtonLangGerman", "pushButtonCancel"), -1);
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 51);
         QCOMPARE(w.dialog()->checkedLanguage(), 51);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A code of none of the choices ticks none; OK writes nothing but asks, since nothing
@@ -188,11 +188,11 @@ private slots:
         QSettings().setValue(LanguageKey, 36);
         LanguageWindow w;
         QCOMPARE(w.dialog()->checkedLanguage(), 0);
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
         QCOMPARE(w.choose(""), -1);
         QCOMPARE(QSettings().value(LanguageKey).toInt(), 36);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
 };
 

@@ -444,14 +444,14 @@ private slots:
         FakeWindow fake;
         fake.window->show();
         fake.doc->changes().mark();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Cancel);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Cancel);
         QVERIFY(!fake.window->close());
-        QCOMPARE(asker.texts(), QStringList{"Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"});
+        QCOMPARE(recorded.texts(), QStringList{"Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"});
         QVERIFY(fake.window->isVisible());
         QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/geometry")));
 
-        asker.answer(ovx::BoxButton::Discard);
+        recorded.answer(ovx::BoxButton::Discard);
         QVERIFY(fake.window->close());
         QCOMPARE(fake.doc->operations().last(), QStringLiteral("close"));
         QSettings settings;
@@ -469,12 +469,12 @@ private slots:
         file.close();
         fake.doc->path = path;
         fake.doc->changes().mark();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         fake.window->form().actionFileSave->trigger();
         QCOMPARE(fake.doc->operations().last(), QStringLiteral("save:"));
         QCOMPARE(fake.window->windowTitle(), QStringLiteral("Baustelle.qk2 - Ostrand"));
         QVERIFY(fake.window->close());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void recentFiles()

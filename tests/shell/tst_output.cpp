@@ -238,7 +238,7 @@ private slots:
         QFETCH(Result, result);
         QFETCH(QList<int>, ids);
         QFETCH(QString, pdfName);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         RealWindow real;
@@ -259,13 +259,13 @@ private slots:
         QCOMPARE(chosen.pdf, pdf);
         QCOMPARE(chosen.entryIds, ids);
         QCOMPARE(chosen.pdfFileName, pdfName);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The number width comes from the diary: "7" in a diary of four-digit numbers is 0007.
     void fourDigitRange()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, {{"0100", 1, ""}, {"0012", 1, ""}, {"0007", 1, ""}, {"0000", 1, ""}}));
         RealWindow real;
@@ -304,7 +304,7 @@ private slots:
     // "Baubericht" in the print menu and on the tool bar: the chosen reports to the printout.
     void printThroughTheWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         struct Printed {
@@ -347,12 +347,12 @@ private slots:
         answer.from = QStringLiteral("50");
         answer.to = QStringLiteral("60");
         action->trigger();
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Bautagesbericht ausgewählt!"});
-        QCOMPARE(asker.titles(), QStringList{"Hinweis"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keinen Bautagesbericht ausgewählt!"});
+        QCOMPARE(recorded.titles(), QStringList{"Hinweis"});
         answer.accept = false;
         action->trigger();
         QCOMPARE(printed.size(), 2);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(answer.runs, 4);
     }
 
@@ -378,7 +378,7 @@ private slots:
         QFETCH(QString, project);
         QFETCH(QString, reports);
         QFETCH(QString, companies);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         QVERIFY(diary.exec(QStringLiteral("UPDATE kav SET name = ? WHERE id = 1"), {project}));
@@ -410,14 +410,14 @@ private slots:
         QCOMPARE(printed, (QStringList{reports, companies}));
         for (const QString &name : qAsConst(printed))
             QVERIFY(name.toUtf8().size() <= 255);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // "Firmenliste" in the print menu and on the tool bar: the output choice first; a PDF is
     // proposed as "<project> - Firmenliste.pdf" in the diary's folder; closing prints nothing.
     void companyListThroughTheWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         QStringList printed;
@@ -453,7 +453,7 @@ private slots:
         QVERIFY(printed.isEmpty());
         QCOMPARE(QSettings().value(QStringLiteral("OutputSelectDialog/checkboxState")).toBool(), false);
         ovx::setDialogRunner({});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

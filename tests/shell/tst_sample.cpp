@@ -134,12 +134,12 @@ private slots:
         const QString folder = QFileInfo(path).absolutePath();
         const QStringList shipped = lifecycle::filesIn(folder);
         const QByteArray before = checksum(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         QAction *open = real->form().actionOpenDemoProject;
         QVERIFY(open->isEnabled());
         open->trigger();
-        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+        QVERIFY2(recorded.asked.isEmpty(), qPrintable(recorded.texts().join('|')));
         KAVDocument *document = real->document();
         QVERIFY(document->isValid() && document->isSampleDocument());
         QCOMPARE(QFileInfo(document->filepath()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(real->windowTitle(), QStringLiteral("Musterprojekt.qk2 - Ostrand"));
 
         real->form().actionFileSave->trigger();
-        QCOMPARE(asker.texts(), QStringList{"Das Musterprojekt kann nicht gespeichert werden."});
+        QCOMPARE(recorded.texts(), QStringList{"Das Musterprojekt kann nicht gespeichert werden."});
         QVERIFY(real->closeDocument(false));
         QCOMPARE(lifecycle::filesIn(folder), shipped);
         QCOMPARE(checksum(path), before);
@@ -174,13 +174,13 @@ private slots:
         QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
         if (edition)
             QVERIFY(QDir().mkpath(root + QStringLiteral("/Projekte")));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         real->setProgramFolder(root + QStringLiteral("/bin"));
         real->form().actionOpenDemoProject->trigger();
-        QCOMPARE(asker.titles(), QStringList{title});
+        QCOMPARE(recorded.titles(), QStringList{title});
         const QString missing = QDir::toNativeSeparators(root + QStringLiteral("/Projekte/Musterprojekt.qk2"));
-        QCOMPARE(asker.texts(), QStringList{text.contains(QLatin1String("%1")) ? text.arg(missing) : text});
+        QCOMPARE(recorded.texts(), QStringList{text.contains(QLatin1String("%1")) ? text.arg(missing) : text});
         QVERIFY(real->document()->isValid() && real->document()->isNew());
         QVERIFY(!real->document()->isSampleDocument());
     }
@@ -188,7 +188,7 @@ private slots:
     // The welcome page's link opens the sample as the menu command does.
     void welcomePageLink()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RealWindow real;
         real->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
         auto *browser = real->helpCommands()->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
@@ -196,7 +196,7 @@ private slots:
         emit browser->anchorClicked(QUrl(QStringLiteral("openDemoProject")));
         QVERIFY(real->document()->isSampleDocument());
         QCOMPARE(QFileInfo(real->document()->filepath()).fileName(), QStringLiteral("Musterprojekt.qk2"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // Another program looking at the sample does not keep this one from it.
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(kavWriteSampleProject(path, QLocale::German, translationsDir(), nullptr));
         ovx::FileLock other;
         QCOMPARE(other.lock(path), ovx::FileLock::Result::Locked);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         lifecycle::Document document;
         QVERIFY(document.open(path));
         QVERIFY(document->isSampleDocument());
@@ -215,7 +215,7 @@ private slots:
         const QString workingCopy = document->filepathWorkingCopy();
         QVERIFY(document->close());
         QVERIFY(!QFile::exists(workingCopy));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

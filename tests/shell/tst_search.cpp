@@ -316,12 +316,12 @@ private slots:
         widget.searchField()->setText("Beton");
         widget.searchButton()->click();
         QCOMPARE(widget.resultTree()->topLevelItemCount(), 2);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         widget.searchField()->clear();
         widget.searchButton()->click();
-        QCOMPARE(asker.titles(), QStringList{"Hinweis"});
-        QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Suchbegriff eingegeben!"});
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(recorded.titles(), QStringList{"Hinweis"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben keinen Suchbegriff eingegeben!"});
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Warning);
         QCOMPARE(widget.resultTree()->topLevelItemCount(), 0);
     }
 };

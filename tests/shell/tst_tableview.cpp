@@ -595,8 +595,8 @@ private slots:
         QWidget window;
         window.resize(1000, 500);
         setOvxMainWindow(&window);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Yes);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Yes);
         KAVSqlTableModel *defects = doc->models().modelEntryDfcy(Entry);
         KAVTableView view;
         view.setModel(defects);
@@ -635,7 +635,7 @@ private slots:
         QVERIFY(ran);
         QCOMPARE(added.count(), 1);
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
+        QCOMPARE(recorded.titles(), QStringList{"Eintrag entfernen"});
         QVERIFY(defects->isDirty(defects->cellIndex(0, 3)));
         QVERIFY(!view.findChild<KAVTableViewDialog *>());
     }
@@ -798,16 +798,16 @@ private slots:
         Grid grid("workforce");
         KAVTableView &view = grid.view;
         KAVSqlTableModel *workforce = grid.model;
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::No);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::No);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         view.setCurrentIndex(workforce->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
-        QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
-        QCOMPARE(asker.texts(), QStringList{"Soll der gewählte Eintrag tatsächlich entfernt werden?"});
-        QCOMPARE(asker.asked.first().buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
-        QCOMPARE(asker.asked.first().defaultButton, ovx::BoxButton::None);
-        QCOMPARE(asker.asked.first().window, &view);
+        QCOMPARE(recorded.titles(), QStringList{"Eintrag entfernen"});
+        QCOMPARE(recorded.texts(), QStringList{"Soll der gewählte Eintrag tatsächlich entfernt werden?"});
+        QCOMPARE(recorded.asked.first().buttons, ovx::BoxButton::Yes | ovx::BoxButton::No);
+        QCOMPARE(recorded.asked.first().defaultButton, ovx::BoxButton::None);
+        QCOMPARE(recorded.asked.first().window, &view);
         QCOMPARE(removed.count(), 0);
         QVERIFY(!workforce->isDirty());
         QVERIFY(!grid.doc->changes().isChanged());
@@ -816,11 +816,11 @@ private slots:
     void nothingSelected()
     {
         Grid grid("workforce");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSignalSpy removed(&grid.view, &KAVTableView::signalButtonDeleteClicked);
         grid.view.slotButtonDeleteClicked();
         QCOMPARE(removed.count(), 1);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // Each removal leaves its row pending; the linked data change only with the submit, and a
@@ -862,13 +862,13 @@ private slots:
         const QString documents = createDocuments(diary, doc);
         QVERIFY(!documents.isEmpty());
         const QStringList before = linkedData(diary, documents);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         const int id = model->valueAt(row, "id", Qt::EditRole).toInt();
 
         // Removed and reverted: nothing changes anywhere.
         view.setCurrentIndex(model->cellIndex(row, 3));
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         view.slotButtonDeleteClicked();
         QCOMPARE(removed.count(), 1);
         // Pending: the diary changes only when the removal is written.
@@ -886,7 +886,7 @@ private slots:
 
         // Removed and submitted: the row and its linked data go together.
         view.setCurrentIndex(model->cellIndex(row, 3));
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         view.slotButtonDeleteClicked();
         QCOMPARE(linkedData(diary, documents), before);
         QVERIFY(model->submitAllFetched());
@@ -912,8 +912,8 @@ private slots:
         KAVTableView &view = grid.view;
         const QString documents = createDocuments(grid.diary, doc);
         const QStringList before = linkedData(grid.diary, documents);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Yes);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Yes);
         view.setCurrentIndex(workforce->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
         QVERIFY(!workforce->submitAllFetched());
@@ -937,8 +937,8 @@ private slots:
         grid.doc->setFilepath(diary.path());
         KAVSqlTableModel *materials = grid.model;
         KAVTableView &view = grid.view;
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Yes);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Yes);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         view.setCurrentIndex(materials->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
@@ -946,7 +946,7 @@ private slots:
         QVERIFY(materials->submitAllFetched());
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_constructionmaterial").toInt(), 0);
         QVERIFY(!QFileInfo::exists(KAVAttachedDocuments::documentsPath(diary.path())));
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
 };
 

@@ -165,7 +165,7 @@ private slots:
         TipsWindow w;
         w.window->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
         ovxtest::UrlRecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         auto *browser = w.window->helpCommands()->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
         emit browser->anchorClicked(QUrl(QStringLiteral("startHelp")));
         emit browser->anchorClicked(QUrl(QStringLiteral("startYouTube")));
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(opener.urls.at(0),
                  QUrl::fromLocalFile(ovxtest::buildDir() + QStringLiteral("/Help/de/Kurzlehrgang.htm")));
         QCOMPARE(opener.urls.at(1).scheme(), QStringLiteral("https"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // "Tipps anzeigen" on the welcome page closes it and shows the tips.

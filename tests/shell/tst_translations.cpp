@@ -174,10 +174,10 @@ private slots:
         const QString notADiary = ovxtest::freshDir() + QStringLiteral("/Notiz.qk2");
         QVERIFY(ovxtest::writeFile(notADiary, "Keine Datenbank"));
         {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             window->openDocument(notADiary, false, true);
-            QVERIFY(!asker.texts().isEmpty());
-            const QString told = asker.texts().join('\n');
+            QVERIFY(!recorded.texts().isEmpty());
+            const QString told = recorded.texts().join('\n');
             QVERIFY2(told.contains(QStringLiteral("Notiz.qk2")) && noOtherNames(told) && told.contains(product),
                      qPrintable(told));
         }

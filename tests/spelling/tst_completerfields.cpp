@@ -212,19 +212,19 @@ private slots:
             runs += qobject_cast<CompleterEditor *>(d) ? 1 : 0;
             return int(QDialog::Rejected);
         });
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(button, ticked);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(button, ticked);
 
         auto *line = new KAVCompleterLineEdit(&mainWindow);
         line->setCompleterInfo(4, "Notizen", 14, QString(), 9);
         line->createCompleter();
         QCOMPARE(line->completer()->entryCount(), 0);
         line->autotextButton()->click();
-        QCOMPARE(asker.asked.size(), boxes);
+        QCOMPARE(recorded.asked.size(), boxes);
         QCOMPARE(QSettings().value("Messages/dontShowCompleterMsg", false).toBool(), storedOff);
         QCOMPARE(runs, editorRuns);
         if (boxes) {
-            const ovx::Message &r = asker.asked.first();
+            const ovx::Message &r = recorded.asked.first();
             QCOMPARE(r.title, QStringLiteral("Autotexte"));
             QCOMPARE(r.icon, ovx::BoxIcon::Information);
             QCOMPARE(r.window, &mainWindow);
@@ -238,9 +238,9 @@ private slots:
         QSettings().setValue("Messages/dontShowCompleterMsg", false);
         auto *text = new KAVCompleterTextEdit(&mainWindow);
         text->setCompleter(new KAVCompleter(4, "Notizen", 14, QString(), 9, text));
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         text->autotextButton()->click();
-        QCOMPARE(asker.asked.size(), boxes + 1);
+        QCOMPARE(recorded.asked.size(), boxes + 1);
     }
     void textEditWithoutListStaysPlain()
     {
@@ -473,14 +473,14 @@ private slots:
         QSignalSpy spy(&editor, &QDialog::rejected);
         if (change)
             button(editor, "tb_allCompletersOff")->click();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton(answer));
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton(answer));
         editor.findChild<QPushButton *>("pushButtonCancel")->click();
-        QCOMPARE(asker.asked.size(), boxes);
+        QCOMPARE(recorded.asked.size(), boxes);
         if (boxes) {
-            QCOMPARE(asker.titles(), QStringList("Änderungen verwerfen"));
-            QCOMPARE(asker.texts(), QStringList("Sollen die Änderungen verworfen werden?"));
-            QCOMPARE(asker.asked.first().buttons, ovx::BoxButton::Ok | ovx::BoxButton::Abort);
+            QCOMPARE(recorded.titles(), QStringList("Änderungen verwerfen"));
+            QCOMPARE(recorded.texts(), QStringList("Sollen die Änderungen verworfen werden?"));
+            QCOMPARE(recorded.asked.first().buttons, ovx::BoxButton::Ok | ovx::BoxButton::Abort);
         }
         QCOMPARE(spy.size(), rejected);
         QVERIFY(!QSettings().contains(listGroup("Witterung Wind", "simple") + "/enabled"));
@@ -515,11 +515,11 @@ private slots:
         CompleterEditor editor;
         QCOMPARE(editor.listModel()->rowCount(), 12);
         selectList(editor, "Mängel", "Beschreibung");
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton(answer));
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton(answer));
         button(editor, "tb_resetDefaults")->click();
-        QCOMPARE(asker.titles(), QStringList("Alle Completer zurücksetzen"));
-        QCOMPARE(asker.texts(), QStringList("Alle Completer werden auf den Auslieferungszustand zurückgesetzt.\n"
+        QCOMPARE(recorded.titles(), QStringList("Alle Completer zurücksetzen"));
+        QCOMPARE(recorded.texts(), QStringList("Alle Completer werden auf den Auslieferungszustand zurückgesetzt.\n"
                                             "Alle eingegebenen Textvorschläge werden dabei gelöscht!"));
         QCOMPARE(storedValues("Mängel", "Beschreibung"), reset ? QStringList() : QStringList("Riss"));
         QCOMPARE(editor.listModel()->rowCount(), reset ? 11 : 12);

@@ -99,7 +99,7 @@ private slots:
         // A folder in place of the file cannot be read, whoever runs the test.
         QVERIFY(QFile::remove(base + '.' + blocked));
         QVERIFY(QDir().mkpath(base + '.' + blocked));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellChecker checker{dir + "/user.txt"};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Dictionary file cannot be read"));
         QVERIFY(!checker.init(base));
@@ -140,12 +140,12 @@ private slots:
         const QString dir = ovxtest::freshDir();
         const QString base = writeDictionary(dir, QStringLiteral("fix"), "SET UTF-8\n", "UTF-8");
         const QString list = dir + "/kav_userDict_DE.txt";
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellChecker checker(list);
         QVERIFY(checker.init(base));
         QVERIFY(QFile::exists(list));
         QCOMPARE(QFileInfo(list).size(), 0);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     // The user's own words are private, like the settings: a new list is made 0600 and one
     // an older run left readable by others is made private at start, its words kept.
@@ -166,14 +166,14 @@ private slots:
             QVERIFY(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                                     | QFileDevice::ReadOther));
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellChecker checker(list);
         QVERIFY(checker.init(base));
         checker.addToUserWordlist(QStringLiteral("Zwirbel"));
         const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         QCOMPARE(QFile::permissions(list) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), own);
         QCOMPARE(fileLines(list), existing ? QStringList({"Quaxel", "Zwirbel"}) : QStringList{"Zwirbel"});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     void userWordListLoaded()
     {
@@ -182,12 +182,12 @@ private slots:
         const QString list = dir + "/user.txt";
         // Empty lines and repeated words; the file is in the local 8-bit encoding, not the dictionary's.
         ovxtest::writeFile(list, QStringLiteral("Zwölfkant\n\nZwölfkant\nQuaxel\n\n").toLocal8Bit());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellChecker checker(list);
         QVERIFY(checker.init(base));
         QVERIFY(checker.spell(QStringLiteral("Zwölfkant")));
         QVERIFY(checker.spell(QStringLiteral("Quaxel")));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     void addingTwiceAppendsTwice()
     {
@@ -221,13 +221,13 @@ private slots:
     {
         const QString dir = ovxtest::freshDir();
         const QString base = writeDictionary(dir, QStringLiteral("fix"), "SET UTF-8\n", "UTF-8");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellChecker checker{QString()};
         QVERIFY(checker.init(base));
         checker.addToUserWordlist(QStringLiteral("Schnörkel"));
         QVERIFY(checker.spell(QStringLiteral("Schnörkel")));
         QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 2);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     void unusableUserWordList()
     {
@@ -235,20 +235,20 @@ private slots:
         const QString base = writeDictionary(dir, QStringLiteral("fix"), "SET UTF-8\n", "UTF-8");
         const QString list = dir + "/user.txt";
         QVERIFY(QDir().mkpath(list));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellChecker checker(list);
         QVERIFY(checker.init(base));
         QVERIFY(checker.spell(QStringLiteral("Käse")));
         checker.addToUserWordlist(QStringLiteral("Schnörkel"));
         QVERIFY(checker.spell(QStringLiteral("Schnörkel")));
-        QCOMPARE(asker.titles(), QStringList({"Dateifehler", "Dateifehler"}));
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.titles(), QStringList({"Dateifehler", "Dateifehler"}));
+        QCOMPARE(recorded.texts(),
                  QStringList({"Anwender-Wörterbuch in " + list + " konnte nicht geöffnet werden",
                               "Anwender-Wörterbuch in " + list
                                   + " konnte nicht geöffnet werden.\n(Evtl. fehlende Schreibrechte)\n"
                                     "Hinzufügen des Wortes nicht möglich!"}));
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
-        QCOMPARE(asker.asked.at(0).window, nullptr);
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(recorded.asked.at(0).window, nullptr);
     }
 };
 

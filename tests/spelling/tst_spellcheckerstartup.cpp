@@ -62,7 +62,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, lang);
         QSettings().setValue("language", language);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const SpellCheckerStartup s = setupSpellChecker(SpellCheckerProfile::kavdesk(), ovxtest::buildDir() + "/bin");
         QCOMPARE(s.outcome, SpellCheckerStartup::Ready);
         QCOMPARE(s.dictionaryBase, QDir::cleanPath(installedDictionaries() + "/kav_" + lang));
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(spellChecker->userWordListPath(), s.userWordListPath);
         QVERIFY(QFile::exists(s.userWordListPath));
         reportSpellCheckerStartup(s);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     void defaultProgramFolderIsTheExecutables()
     {
@@ -111,21 +111,21 @@ private slots:
         QSettings().setValue("spellCheckerDialogX", 640);
         QSettings().setValue("spellCheckerDialogY", 480);
         const QString program = programWith(files);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const SpellCheckerStartup s = setupSpellChecker(SpellCheckerProfile::kavdesk(), program);
         QCOMPARE(int(s.outcome), outcome);
         QVERIFY(!spellChecker);
-        QVERIFY(asker.asked.isEmpty());   // nothing before the main window
+        QVERIFY(recorded.asked.isEmpty());   // nothing before the main window
         QCOMPARE(QSettings().value("spellCheckerDialogX").toInt(), 200);
         QCOMPARE(QSettings().value("spellCheckerDialogY").toInt(), 0);
 
         reportSpellCheckerStartup(s);
         const QString path = QDir::cleanPath(program + "/../Dictionaries/kav_DE") + missing;
-        QCOMPARE(asker.texts(), QStringList("Wörterbuch-Datei " + path + " exisitert nicht."));
-        QCOMPARE(asker.titles(), QStringList("Fehler"));
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Warning);
-        QCOMPARE(asker.asked.at(0).window, nullptr);
-        QCOMPARE(asker.asked.at(0).buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+        QCOMPARE(recorded.texts(), QStringList("Wörterbuch-Datei " + path + " exisitert nicht."));
+        QCOMPARE(recorded.titles(), QStringList("Fehler"));
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Warning);
+        QCOMPARE(recorded.asked.at(0).window, nullptr);
+        QCOMPARE(recorded.asked.at(0).buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
     }
     void upperCaseDictionaryNames()
     {
@@ -141,15 +141,15 @@ private slots:
         QSettings().setValue("language", 42);
         QDir().mkpath(QFileInfo(dataFolder()).path());
         ovxtest::writeFile(dataFolder(), "a file in the way");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const SpellCheckerStartup s = setupSpellChecker(SpellCheckerProfile::kavdesk(), ovxtest::buildDir() + "/bin");
         QFile::remove(dataFolder());
         QCOMPARE(s.outcome, SpellCheckerStartup::Ready);
         QVERIFY(spellChecker->spell(QStringLiteral("Größe")));
-        QCOMPARE(asker.titles(), QStringList({"Fehler", "Dateifehler"}));
-        QCOMPARE(asker.texts().at(0),
+        QCOMPARE(recorded.titles(), QStringList({"Fehler", "Dateifehler"}));
+        QCOMPARE(recorded.texts().at(0),
                  "Ordner " + dataFolder() + " \nzum Speichern der Wörterbücher konnte nicht angelegt werden!");
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Critical);
     }
     void velmoraProfile_data()
     {

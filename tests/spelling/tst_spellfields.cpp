@@ -411,7 +411,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, result);
         QFETCH(QString, message);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellCheckerTextEdit field;
         field.setPlainText(text);
         setCaret(field, 3);
@@ -420,15 +420,15 @@ private slots:
         check(&field);
         QCOMPARE(script.shownWords, shown);
         QCOMPARE(field.toPlainText(), result);
-        QCOMPARE(asker.texts(), QStringList{message});
-        QCOMPARE(asker.titles(), QStringList{"Rechtschreibprüfung"});
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
+        QCOMPARE(recorded.texts(), QStringList{message});
+        QCOMPARE(recorded.titles(), QStringList{"Rechtschreibprüfung"});
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Information);
         QCOMPARE(field.textCursor().position(), 3);
         QVERIFY(field.extraSelections().isEmpty());
     }
     void checkShowsTheWord()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellCheckerCompleterTextEdit field;
         field.setPlainText(QStringLiteral("Ein Hauss"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}});
@@ -449,7 +449,7 @@ private slots:
     }
     void addToDictionaryFromTheCheck()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellCheckerTextEdit field;
         field.setPlainText(QStringLiteral("Kranzl und Kranzl"));
         ScriptedCheck script(QList<Answer>{{"btnAdd2Dictionary", {}}});
@@ -459,29 +459,29 @@ private slots:
     }
     void checkWithoutEngineDoesNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         dropSpellChecker();
         KAVSpellCheckerTextEdit field;
         field.setPlainText(QStringLiteral("Hauss"));
         ScriptedCheck script(QList<Answer>{});
         check(&field);
         QVERIFY(script.shownWords.isEmpty());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     void fieldDestroyedDuringTheCheck()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         auto *field = new KAVSpellCheckerTextEdit;
         field->setPlainText(QStringLiteral("Hauss und Wandd"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}});
         script.whileOpen = [&](QDialog *) { delete field; };
         check(field);
         QCOMPARE(script.shownWords, QStringList{"Hauss"});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
     void fieldLeftForDeletionDuringTheCheck()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QPointer<KAVSpellCheckerTextEdit> field = new KAVSpellCheckerTextEdit;
         field->setPlainText(QStringLiteral("Hauss und Wandd"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}, {"btnIgnoreOnce", {}}});
@@ -489,21 +489,21 @@ private slots:
         check(field);
         // The check runs no event loop of its own: the field lives until the check is over.
         QCOMPARE(script.shownWords, (QStringList{"Hauss", "Wandd"}));
-        QCOMPARE(asker.texts(), QStringList{Finished});
+        QCOMPARE(recorded.texts(), QStringList{Finished});
         QVERIFY(field);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!field);
     }
     void noSecondCheckWhileOneRuns()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         KAVSpellCheckerCompleterTextEdit field;
         field.setPlainText(QStringLiteral("Hauss und Wandd"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}, {"btnIgnoreOnce", {}}});
         script.whileOpen = [&](QDialog *) { check(&field); };
         check(&field);
         QCOMPARE(script.shownWords, (QStringList{"Hauss", "Wandd"}));
-        QCOMPARE(asker.texts(), QStringList{Finished});
+        QCOMPARE(recorded.texts(), QStringList{Finished});
         // Over: a new check may start.
         ScriptedCheck again(QList<Answer>{{"btnCancel", {}}});
         check(&field);
@@ -611,7 +611,7 @@ private slots:
         std::unique_ptr<QMenu> menu(field.createSpellContextMenu(pointAt(field, 5)));
         QVERIFY(!actionTexts(*menu).contains(QStringLiteral("Rechtschreibung prüfen")));
 
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         field.setPlainText(QStringLiteral("Das Hauss"));
         ScriptedCheck script(QList<Answer>{{"btnIgnoreOnce", {}}});
         check(&field);

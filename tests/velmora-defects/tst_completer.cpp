@@ -254,14 +254,14 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(button, ticked);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(button, ticked);
         line->autotextButton()->click();
-        QCOMPARE(asker.asked.size(), boxes);
+        QCOMPARE(recorded.asked.size(), boxes);
         QCOMPARE(runs, editorRuns);
         QCOMPARE(QSettings().value("Messages/DontShowCompleterMsg", false).toBool(), switchedOff || ticked);
         if (boxes) {
-            const ovx::Message &r = asker.asked.first();
+            const ovx::Message &r = recorded.asked.first();
             QCOMPARE(r.title, QStringLiteral("Autotexte"));
             QCOMPARE(r.window, &mainWindow);
             QCOMPARE(r.customButtons, QStringList({"Autotexte bearbeiten", "Schließen"}));
@@ -335,11 +335,11 @@ private slots:
         QFETCH(int, rows);
         store("Pläne", "Index", {"A"});
         WOXCompleterDialog dialog;
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton(answer));
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton(answer));
         button(dialog, "pbResetDefaults")->click();
-        QCOMPARE(asker.titles(), QStringList("Alle Completer zurücksetzen"));
-        QCOMPARE(asker.asked.first().window, nullptr);
+        QCOMPARE(recorded.titles(), QStringList("Alle Completer zurücksetzen"));
+        QCOMPARE(recorded.asked.first().window, nullptr);
         QCOMPARE(fields(dialog)->rowCount(), rows);
         if (rows == 4) {
             QCOMPARE(rowsOf(dialog), QSet<QString>({"Mängel - Raumname", "Mängel - Raumbuch-Nr.", "Mängel - Typ",
@@ -428,12 +428,12 @@ private slots:
         QSignalSpy rejected(&dialog, &QDialog::rejected);
         if (change)
             button(dialog, "pbAllCompletersOff")->click();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton(answer));
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton(answer));
         button(dialog, "pbCancel")->click();
-        QCOMPARE(asker.asked.size(), boxes);
+        QCOMPARE(recorded.asked.size(), boxes);
         if (boxes)
-            QCOMPARE(asker.texts(), QStringList("Sollen die Änderungen verworfen werden?"));
+            QCOMPARE(recorded.texts(), QStringList("Sollen die Änderungen verworfen werden?"));
         QCOMPARE(rejected.size(), closed ? 1 : 0);
         QVERIFY(!QSettings().contains(group(Defects, "Typ") + "/Enabled"));
     }

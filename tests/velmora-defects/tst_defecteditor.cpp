@@ -344,7 +344,7 @@ private slots:
             d->findChild<QPushButton *>("pbOk")->click();
             return d->result();
         });
-        ovxtest::RecordedBoxes asker; // the notice on personal data
+        ovxtest::RecordedBoxes recorded; // the notice on personal data
         Editor e(w, id);
         choose(e.combo("cbxCompany"), 0);
         QCOMPARE(e.combo("cbxCompany")->currentText(), QStringLiteral("Dach GmbH (Dachdecker)"));
@@ -554,7 +554,7 @@ private slots:
     // plan box; it used to close the list only, and the defect was kept without a plan.
     void clickBesideTheCompletionListReachesThePlanBox()
     {
-        ovxtest::RecordedBoxes asker; // whatever the editor asks on its way out
+        ovxtest::RecordedBoxes recorded; // whatever the editor asks on its way out
         Window w;
         addPlan(w.project(), "EG", "b");
         const int id = addDefect(w.project());
@@ -688,12 +688,12 @@ private slots:
         addMarker(w.project(), id, first);
         PlanEditorDouble editor(w, QDialog::Accepted);
         Editor e(w, id);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton(answer));
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton(answer));
         QComboBox *box = e.combo("cbxPlan");
         choose(box, indexOfData(box, second));
-        QCOMPARE(asker.titles(), QStringList("Plan austauschen"));
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.titles(), QStringList("Plan austauschen"));
+        QCOMPARE(recorded.texts(),
                  QStringList("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll der Plan tatsächlich ausgetauscht werden?"));
         if (answer == int(ovx::BoxButton::Abort)) {
             QCOMPARE(box->currentData().toInt(), first);
@@ -723,10 +723,10 @@ private slots:
         addMarker(w.project(), id, plan);
         PlanEditorDouble editor(w, QDialog::Rejected);
         Editor e(w, id);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QComboBox *box = e.combo("cbxPlan");
         choose(box, indexOfData(box, plan));
-        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(recorded.asked.size(), 0);
         QCOMPARE(editor.calls.size(), 1);
         QVERIFY(!editor.calls.first().forceNewMarker);
         e.ok();
@@ -768,14 +768,14 @@ private slots:
         }
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         PlanDataDouble editor(w, QDate(2023, 7, 14), true);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Editor e(w, id);
         choose(e.combo("cbxPlan"), 0);
         QCOMPARE(editor.proposedName, QStringLiteral("Grundriss.JPG"));
         QCOMPARE(editor.proposedDate, QDate(2023, 7, 14));
         if (!readable) {
-            QCOMPARE(asker.titles(), QStringList("Fehler Plan Import"));
-            QVERIFY(asker.texts().first().startsWith("Der Plan "));
+            QCOMPARE(recorded.titles(), QStringList("Fehler Plan Import"));
+            QVERIFY(recorded.texts().first().startsWith("Der Plan "));
             QCOMPARE(editor.calls.size(), 0);
             e.cancel();
             QVERIFY(storedValue(id, "plan_info_id").toInt() < 1);

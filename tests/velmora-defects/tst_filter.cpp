@@ -459,10 +459,10 @@ private slots:
         WOXFilterDialog dialog(w.project(), w.host(), WOXDefectListLayout::Detailed, &w.window);
         box(&dialog, "cbCompany")->setChecked(true);
         box(&dialog, "cbType")->setChecked(true);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         dialog.findChild<QPushButton *>("pbPrintPreview")->click();
-        QCOMPARE(asker.titles(), QStringList("Fehleingabe bei der Datenauswahl der Mängelliste"));
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.titles(), QStringList("Fehleingabe bei der Datenauswahl der Mängelliste"));
+        QCOMPARE(recorded.texts(),
                  QStringList("Sie haben folgende Filter eingeschaltet ohne eine Auswahl zu treffen:\nNach Firma\nNach Typ\n"));
         QVERIFY(printout.jobs.isEmpty());
         QCOMPARE(filterRows(), QStringList());
@@ -503,18 +503,18 @@ private slots:
         QCheckBox *room = box(&dialog, "cbRoomname");
         type->setChecked(true);
         room->setChecked(true); // the room list is on show now
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         type->click();
         QVERIFY(type->isChecked());
         QCOMPARE(shownList(&dialog)->item(0)->text(), QStringLiteral("Fliesen"));
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.first().checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
         type->click();
         QVERIFY(!type->isChecked());
         // Once per program run.
         room->click();
         QVERIFY(room->isChecked());
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
     void resetThenCancelKeepsTheStoredFilter()
     {
@@ -530,8 +530,8 @@ private slots:
         WOXFilterDialog dialog(w.project(), w.host(), WOXDefectListLayout::Detailed, &w.window);
         QVERIFY(box(&dialog, "cbReduction")->isChecked());
         QVERIFY(dialog.findChild<QRadioButton *>("rbWithoutReduction")->isChecked());
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         dialog.findChild<QPushButton *>("pbResetFilters")->click();
         QVERIFY(!box(&dialog, "cbReduction")->isChecked());
         QVERIFY(dialog.findChild<QRadioButton *>("rbWithReduction")->isChecked());
@@ -549,13 +549,13 @@ private slots:
         QVERIFY(from->isEnabled() && to->isEnabled());
         from->setDate(QDate(2024, 5, 2));
         to->setDate(QDate(2024, 5, 1));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         emit from->editingFinished();
         emit to->editingFinished();
-        QCOMPARE(asker.texts(), QStringList("Beachten Sie, dass das Von-Datum vor dem Bis-Datum liegen muss."));
+        QCOMPARE(recorded.texts(), QStringList("Beachten Sie, dass das Von-Datum vor dem Bis-Datum liegen muss."));
         // At run time the order is an error; equal dates are accepted.
         dialog.findChild<QPushButton *>("pbPrintPreview")->click();
-        QCOMPARE(asker.texts().last(),
+        QCOMPARE(recorded.texts().last(),
                  QStringLiteral("Fehler bei den Erfassungsdaten:\n Das Von-Datum muss vor dem Bis-Datum liegen."));
         QVERIFY(printout.jobs.isEmpty());
     }
@@ -571,13 +571,13 @@ private slots:
         QVERIFY(query.exec("CREATE TABLE guarded (ref INTEGER REFERENCES guard(id) DEFERRABLE INITIALLY DEFERRED)"));
         QVERIFY(query.exec("CREATE TRIGGER guard_filter AFTER INSERT ON filter_state BEGIN "
                            "INSERT INTO guarded (ref) VALUES (42); END"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const bool stored = WOXFilterState::store(w.project()->connection(), {{"SortDesc", false, QDate(), "checked",
                                                                        "saveSelectedFilter"}});
         QVERIFY(!stored);
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY2(asker.texts().first().startsWith("Die Filtereinstellungen konnten nicht gespeichert werden.\n\n"),
-                 qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY2(recorded.texts().first().startsWith("Die Filtereinstellungen konnten nicht gespeichert werden.\n\n"),
+                 qPrintable(recorded.texts().first()));
         QVERIFY(query.exec("PRAGMA foreign_keys = OFF"));
         QCOMPARE(filterRows(), QStringList("SortAsc=checked"));
     }
@@ -668,10 +668,10 @@ private slots:
         WOXFilterState::store(w.project()->connection(), {{"TypeFilter", false, QDate(), "checked", "x"},
                                                   {"TypeList", false, QDate(), "Estrich", "x"}});
         PrintDouble printout(w);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXPrintModeSelectDialog dialog(w.project(), w.host(), &w.window);
         dialog.findChild<QPushButton *>("pbPrintModeShort")->click();
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList("Sie haben folgende Filter eingeschaltet ohne eine Auswahl zu treffen:\nNach Typ\n"));
         QVERIFY(printout.jobs.isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -172,8 +172,8 @@ private slots:
         if (editedInProject)
             QVERIFY(projectExec("UPDATE company SET modified = 1, city = ? WHERE ostrel_id = ?",
                                 {changeInDiary ? "Köln" : "Ulm", stein}));
-        ovxtest::RecordedBoxes asker;
-        QCOMPARE(runUpdate(velmora, asker, onlyNew), QStringList({result}));
+        ovxtest::RecordedBoxes recorded;
+        QCOMPARE(runUpdate(velmora, recorded, onlyNew), QStringList({result}));
         QCOMPARE(velmora.column("SELECT city FROM company"), QStringList({city}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"1"}));
         QCOMPARE(velmora.project()->changes().isChanged(), city == "Bonn");
@@ -191,8 +191,8 @@ private slots:
         QVERIFY(diary.setCompanyValue(eva, "telephone", "0731"));
         diary.close();
         QVERIFY(projectExec("UPDATE company SET modified = 1"));
-        ovxtest::RecordedBoxes asker;
-        QCOMPARE(runUpdate(velmora, asker, false, 0).value(0),
+        ovxtest::RecordedBoxes recorded;
+        QCOMPARE(runUpdate(velmora, recorded, false, 0).value(0),
                  Updated + "\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im Fendrix geändert "
                            "wurden:\n\nEva Berg\n");
     }
@@ -207,8 +207,8 @@ private slots:
         QVERIFY(diary.open());
         const int neu = diary.addCompany({{"type", "Dach"}, {"company", "Ziegel OHG"}});
         diary.close();
-        ovxtest::RecordedBoxes asker;
-        runUpdate(velmora, asker, true);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(velmora, recorded, true);
         QCOMPARE(velmora.column("SELECT company || '|' || pos || '|' || ostrel_id FROM company ORDER BY pos"),
                  QStringList({"Stein GmbH|1|" + velmora.column("SELECT ostrel_id FROM company").value(0),
                               "Ziegel OHG|2|" + QString::number(neu)}));
@@ -236,15 +236,15 @@ private slots:
             QVERIFY(diary.exec("DELETE FROM company WHERE id = ?", {id}));
         diary.close();
 
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1); // Stein: Nein
-        asker.answerCustom(0); // Kalk: delete
-        const QStringList texts = runUpdate(velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1); // Stein: Nein
+        recorded.answerCustom(0); // Kalk: delete
+        const QStringList texts = runUpdate(velmora, recorded, false);
         QCOMPARE(texts.mid(0, 2), QStringList({deleteQuestion("Stein GmbH"), deleteQuestion("Kalk KG")}));
-        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Firma im Fendrix löschen", "Nein"}));
-        QCOMPARE(asker.asked.at(0).checkBoxText, QString("Alle weiteren gelöschten Firmen genauso behandeln"));
-        QCOMPARE(asker.asked.at(0).defaultCustomButton, 1);
-        QCOMPARE(asker.asked.at(0).windowIcon,
+        QCOMPARE(recorded.asked.at(0).customButtons, QStringList({"Firma im Fendrix löschen", "Nein"}));
+        QCOMPARE(recorded.asked.at(0).checkBoxText, QString("Alle weiteren gelöschten Firmen genauso behandeln"));
+        QCOMPARE(recorded.asked.at(0).defaultCustomButton, 1);
+        QCOMPARE(recorded.asked.at(0).windowIcon,
                  QString(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico"));
         QCOMPARE(texts.size(), 3);
         QCOMPARE(velmora.column("SELECT company || '|' || delete_on_import FROM company ORDER BY pos"),
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect WHERE id = 99"), QStringList({"NULL"}));
 
         velmora.project()->changes().clear();
-        QCOMPARE(runUpdate(velmora, asker, false), QStringList({Updated}));
+        QCOMPARE(runUpdate(velmora, recorded, false), QStringList({Updated}));
     }
 
     // The check box answers every further deletion question of the run, and each company is
@@ -270,9 +270,9 @@ private slots:
         for (int id : ids)
             QVERIFY(diary.exec("DELETE FROM company WHERE id = ?", {id}));
         diary.close();
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1, true);
-        QCOMPARE(runUpdate(velmora, asker, false).size(), 2);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1, true);
+        QCOMPARE(runUpdate(velmora, recorded, false).size(), 2);
         QCOMPARE(velmora.column("SELECT delete_on_import FROM company"), QStringList({"0", "0", "0"}));
     }
 
@@ -293,20 +293,20 @@ private slots:
         QVERIFY(project->models().deletedOstrelCompanyModel()->submitChanges(true));
         velmora.project()->changes().clear();
 
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0); // Stein again
-        asker.answerCustom(1); // not Kalk
-        const QStringList texts = runUpdate(velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0); // Stein again
+        recorded.answerCustom(1); // not Kalk
+        const QStringList texts = runUpdate(velmora, recorded, false);
         QVERIFY(texts.value(0).startsWith("Die Firma\n\nGewerk: Rohbau\nVorname: \nNachname: \nFirma: Stein GmbH\n"));
         QVERIFY(texts.value(0).endsWith("wurde im Fendrix gelöscht.\nSoll diese Firma erneut importiert werden?\n"));
-        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Firma erneut importieren", "Nein"}));
+        QCOMPARE(recorded.asked.at(0).customButtons, QStringList({"Firma erneut importieren", "Nein"}));
         QCOMPARE(texts.value(2), Updated + "\n\nFirmen aus dem Ostrand: 1 hinzugefügt, 0 mit derselben Firma des "
                                            "Projekts gepaart, 1 ausgelassen.");
         QCOMPARE(velmora.column("SELECT company FROM company"), QStringList({"Stein GmbH"}));
         QCOMPARE(velmora.column("SELECT restore_on_import FROM deleted_ostrel_company"), QStringList({"0"}));
 
         velmora.project()->changes().clear();
-        QCOMPARE(runUpdate(velmora, asker, false), QStringList({Updated}));
+        QCOMPARE(runUpdate(velmora, recorded, false), QStringList({Updated}));
         QCOMPARE(velmora.column("SELECT company FROM company"), QStringList({"Stein GmbH"}));
     }
 
@@ -326,8 +326,8 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(importInitially(velmora, diary.path()));
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect"), QStringList({"NULL"}));
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(runUpdate(velmora, asker, false, 0).isEmpty());
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(runUpdate(velmora, recorded, false, 0).isEmpty());
         QVERIFY(!velmora.project()->changes().isChanged());
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect"), QStringList({"NULL"}));
     }
@@ -354,8 +354,8 @@ private slots:
         QVERIFY(diary.document()->reports().setEntryLocked(diary.document()->models().modelEntryAll()->rowById(reopened), false));
         diary.close();
 
-        ovxtest::RecordedBoxes asker;
-        runUpdate(velmora, asker, true);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(velmora, recorded, true);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"2"}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM imported_closed_report_company"), QStringList({"1"}));
         QCOMPARE(velmora.column("SELECT d.description FROM defect d JOIN company c ON d.company_id = c.id ORDER BY "
@@ -363,7 +363,7 @@ private slots:
                  QStringList({"Riss"}));
         QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect WHERE description = 'Fleck'"),
                  QStringList({"NULL"}));
-        runUpdate(velmora, asker, false);
+        runUpdate(velmora, recorded, false);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM imported_closed_report_company"), QStringList({"1"}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"2"}));
     }

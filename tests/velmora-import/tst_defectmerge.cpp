@@ -67,8 +67,8 @@ private slots:
             i.diary.addPhoto(second, defect, "Loch", QDate(2021, 4, 1), Qt::red);
             i.diary.addPhoto(second, defect, "Loch 2", QDate(2021, 4, 1), Qt::blue);
         }));
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, true);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, true);
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM image"), QStringList({"2"}));
         QVERIFY(projectExec("INSERT INTO marker (plan_info_id, defect_id) SELECT 1, id FROM defect WHERE description = "
                             "'Loch'"));
@@ -76,19 +76,19 @@ private slots:
         i.velmora.project()->changes().clear();
 
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.deleteReport(i.report)); }));
-        asker.answerCustom(1); // keep report 001's defects
-        QCOMPARE(runUpdate(i.velmora, asker, false).value(0),
+        recorded.answerCustom(1); // keep report 001's defects
+        QCOMPARE(runUpdate(i.velmora, recorded, false).value(0),
                  QString("Der Bericht 001 (Entwurf) wurde im Ostrand gelöscht.\nSollen die Mängel dieses Berichts im "
                          "Fendrix gelöscht werden?\n"));
-        QCOMPARE(asker.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
+        QCOMPARE(recorded.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
         QCOMPARE(i.velmora.column(Defects).size(), 3);
         QCOMPARE(i.velmora.column("SELECT delete_on_import FROM imported_report ORDER BY id"), QStringList({"0", "1"}));
-        QCOMPARE(runUpdate(i.velmora, asker, false), QStringList({Updated}));
+        QCOMPARE(runUpdate(i.velmora, recorded, false), QStringList({Updated}));
 
         // The second report goes too; yes deletes its defect with markers, texts, photos, pictures.
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.deleteReport(second)); }));
-        asker.answerCustom(0);
-        runUpdate(i.velmora, asker, false);
+        recorded.answerCustom(0);
+        runUpdate(i.velmora, recorded, false);
         QCOMPARE(i.velmora.column("SELECT description FROM defect ORDER BY id"), QStringList({"Riss", "Fleck"}));
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM imported_report"), QStringList({"1"}));
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM photo_info"), QStringList({"0"}));
@@ -105,8 +105,8 @@ private slots:
         QVERIFY(i.ok);
         QVERIFY(projectExec("DELETE FROM defect"));
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.deleteReport(i.report)); }));
-        ovxtest::RecordedBoxes asker;
-        QCOMPARE(runUpdate(i.velmora, asker, false).size(), 1);
+        ovxtest::RecordedBoxes recorded;
+        QCOMPARE(runUpdate(i.velmora, recorded, false).size(), 1);
         QCOMPARE(i.velmora.column("SELECT delete_on_import FROM imported_report"), QStringList({"0"}));
     }
 
@@ -121,12 +121,12 @@ private slots:
         QVERIFY(i.inDiary([&] {
             later = i.diary.addReport(QDate(2021, 5, 1), "ab", QDateTime(QDate(2021, 5, 1), QTime(9, 0)));
         }));
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, false);
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"2"}));
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM imported_report"), QStringList({"1"}));
         QVERIFY(i.inDiary([&] { i.diary.addDefect(later, "Neu"); }));
-        runUpdate(i.velmora, asker, true);
+        runUpdate(i.velmora, recorded, true);
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM imported_report"), QStringList({"2"}));
         QCOMPARE(i.velmora.column("SELECT description FROM defect ORDER BY id"), QStringList({"Riss", "Fleck", "Neu"}));
     }
@@ -141,8 +141,8 @@ private slots:
             QVERIFY(i.diary.setReportValue(i.report, "user_id", "xy"));
             QVERIFY(i.diary.setDefectValue(i.report, i.riss, "roomname", "Flur"));
         }));
-        ovxtest::RecordedBoxes asker;
-        QCOMPARE(runUpdate(i.velmora, asker, false), QStringList({Updated}));
+        ovxtest::RecordedBoxes recorded;
+        QCOMPARE(runUpdate(i.velmora, recorded, false), QStringList({Updated}));
         QCOMPARE(i.velmora.column("SELECT number || '|' || description || '|' || roomname || '|' || user_id FROM "
                                   "defect ORDER BY id"),
                  QStringList({"0001|Riss|Flur|xy", "0002|Fleck|Bad|xy"}));
@@ -150,7 +150,7 @@ private slots:
                  QStringList({"xy|1"}));
         QVERIFY(i.velmora.project()->changes().isChanged());
         i.velmora.project()->changes().clear();
-        QVERIFY(runUpdate(i.velmora, asker, false, 0).isEmpty());
+        QVERIFY(runUpdate(i.velmora, recorded, false, 0).isEmpty());
         QVERIFY(!i.velmora.project()->changes().isChanged());
     }
 
@@ -160,11 +160,11 @@ private slots:
         Imported i;
         QVERIFY(i.ok);
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.lock(i.report)); }));
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, false);
         QCOMPARE(i.velmora.column("SELECT number || '|' || locked FROM imported_report"), QStringList({"001|1"}));
         QVERIFY(i.inDiary([&] { QVERIFY(i.diary.setDefectValue(i.report, i.riss, "description", "Riss alt")); }));
-        runUpdate(i.velmora, asker, false);
+        runUpdate(i.velmora, recorded, false);
         QCOMPARE(i.velmora.column("SELECT description FROM defect ORDER BY id"), QStringList({"Riss", "Fleck"}));
     }
 };
@@ -225,8 +225,8 @@ private slots:
             i.diary.setDefectValue(i.report, i.riss, "description", "Riss breiter");
             i.diary.setDefectValue(i.report, i.fleck, "description", "Fleck größer");
         }));
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, false);
         const QStringList texts = i.velmora.column(
             "SELECT d.number || '|' || t.text FROM marker_text t JOIN defect d ON d.id = t.defect_id ORDER BY d.number");
         QCOMPARE(texts.size(), 2);
@@ -266,15 +266,15 @@ private slots:
             QVERIFY(i.velmora.project()->records().deleteDefect(i.velmora.project()->models().defectModel()->rowOfId(1)));
             i.velmora.project()->changes().clear();
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         if (answer >= 0)
-            asker.answerCustom(answer);
-        const QStringList texts = runUpdate(i.velmora, asker, onlyNew);
+            recorded.answerCustom(answer);
+        const QStringList texts = runUpdate(i.velmora, recorded, onlyNew);
         if (question.isEmpty()) {
             QCOMPARE(texts.size(), 1);
         } else {
             QCOMPARE(texts.value(0), question);
-            QCOMPARE(asker.asked.first().customButtons.value(1), QString("Nein"));
+            QCOMPARE(recorded.asked.first().customButtons.value(1), QString("Nein"));
         }
         QCOMPARE(i.velmora.column(Defects), defects);
         if (situation == "edited")
@@ -303,8 +303,8 @@ private slots:
         }));
         QVERIFY(projectExec("UPDATE defect SET ostrel_data_modified = 1"));
         QVERIFY(projectExec("UPDATE defect SET number = 'A-1' WHERE id = 2"));
-        ovxtest::RecordedBoxes asker;
-        QCOMPARE(runUpdate(i.velmora, asker, false, 0),
+        ovxtest::RecordedBoxes recorded;
+        QCOMPARE(runUpdate(i.velmora, recorded, false, 0),
                  QStringList({Updated + "\n\nFolgende Mängel wurden nicht aktualisiert, da sie bereits im Fendrix "
                                         "geändert wurden:\n\nMangel 0001\nMangel A-1\n"}));
     }
@@ -338,8 +338,8 @@ private slots:
             assign->assignButton()->click();
             return dialog->result();
         });
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, onlyNew);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, onlyNew);
         QCOMPARE(offered, QList<QList<int>>({{1, 2}, {2}}));
         if (onlyNew)
             QCOMPARE(i.velmora.column(Defects),
@@ -367,8 +367,8 @@ private slots:
             offered << qobject_cast<WOXDataImportDefectAssignDialog *>(dialog)->shownDefectIds();
             return int(QDialog::Rejected);
         });
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, false);
         // The first "Fleck" pairs with 0002 (and takes its date); the second is offered 0001 only,
         // closed without a choice and imported as new.
         QCOMPARE(offered, QList<QList<int>>({{1}}));
@@ -394,8 +394,8 @@ private slots:
             i.diary.addPhoto(i.report, i.riss, "Wand", QDate(2021, 3, 2), Qt::red);
             i.diary.addPhoto(i.report, i.riss, "Decke", QDate(2021, 3, 3), Qt::blue);
         }));
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, false);
         QCOMPARE(i.velmora.column("SELECT caption || '|' || pos FROM photo_info ORDER BY id"),
                  QStringList({"Wand|1", "Decke|2"}));
         QCOMPARE(i.velmora.column("SELECT image_cnt FROM defect WHERE id = 1"), QStringList({"2"}));
@@ -409,7 +409,7 @@ private slots:
             i.diary.exec("UPDATE entry_photo SET caption = 'Decke neu' WHERE caption = 'Decke'");
         }));
         i.velmora.project()->changes().clear();
-        const QStringList texts = runUpdate(i.velmora, asker, false, 0);
+        const QStringList texts = runUpdate(i.velmora, recorded, false, 0);
         QCOMPARE(texts, QStringList({Updated + "\n1 Foto wurde nicht aktualisiert, da es bereits im Fendrix geändert "
                                                "wurde.\n"}));
         QCOMPARE(i.velmora.column("SELECT caption || '|' || pos FROM photo_info ORDER BY pos"),
@@ -418,7 +418,7 @@ private slots:
 
         QVERIFY(projectExec("UPDATE photo_info SET ostrel_data_modified = 1"));
         i.velmora.project()->changes().clear();
-        QCOMPARE(runUpdate(i.velmora, asker, false, 0),
+        QCOMPARE(runUpdate(i.velmora, recorded, false, 0),
                  QStringList({Updated + "\n3 Fotos wurden nicht aktualisiert, da sie bereits im Fendrix geändert "
                                         "wurden.\n"}));
     }
@@ -434,12 +434,12 @@ private slots:
             decke = i.diary.addPhoto(i.report, i.riss, "Decke", QDate(2021, 3, 3), DiaryBuilder::noisePicture());
         }));
         QVERIFY(i.diary.damagePicture(decke));
-        ovxtest::RecordedBoxes asker;
-        QCOMPARE(runUpdate(i.velmora, asker, false, 0),
+        ovxtest::RecordedBoxes recorded;
+        QCOMPARE(runUpdate(i.velmora, recorded, false, 0),
                  QStringList({QString(Updated + "\n\n1 Foto konnte nicht aus dem Ostrand gelesen werden und wurde "
                                                 "nicht importiert:\nMangel 0001: Foto \"Decke\" vom %1")
                                   .arg(WOXSqlTableModel::shortDateText(QDate(2021, 3, 3)))}));
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Information);
         QVERIFY(!i.velmora.project()->changes().isChanged());
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM photo_info"), QStringList({"0"}));
     }
@@ -453,25 +453,25 @@ private slots:
             i.diary.addPhoto(i.report, i.riss, "", QDate(2021, 3, 1), Qt::red);
             i.diary.addPhoto(i.report, i.riss, "Wand", QDate(2021, 3, 2), Qt::blue);
         }));
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, false);
         QVERIFY(projectExec("UPDATE photo_info SET date = NULL WHERE caption = ''"));
         QVERIFY(i.inDiary([&] { i.diary.exec("DELETE FROM entry_photo"); }));
-        asker.asked.clear();
-        asker.answerCustom(1); // keep the photo without caption
-        asker.answerCustom(0); // remove "Wand"
-        const QStringList texts = runUpdate(i.velmora, asker, false);
+        recorded.asked.clear();
+        recorded.answerCustom(1); // keep the photo without caption
+        recorded.answerCustom(0); // remove "Wand"
+        const QStringList texts = runUpdate(i.velmora, recorded, false);
         QCOMPARE(texts.value(0), QString("Das Foto \"Ohne Titel\" vom 'Ohne Datum' wurde im Ostrand aus dem Mangel "
                                          "entfernt.\nSoll dieses Foto im Fendrix ebenfalls entfernt werden?\n"));
         QCOMPARE(texts.value(1), QString("Das Foto \"Wand\" vom %1 wurde im Ostrand aus dem Mangel entfernt.\nSoll "
                                          "dieses Foto im Fendrix ebenfalls entfernt werden?\n")
                                      .arg(WOXSqlTableModel::shortDateText(QDate(2021, 3, 2))));
-        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Foto im Fendrix entfernen", "Nein"}));
+        QCOMPARE(recorded.asked.at(0).customButtons, QStringList({"Foto im Fendrix entfernen", "Nein"}));
         QCOMPARE(i.velmora.column("SELECT caption || '|' || delete_on_import FROM photo_info"), QStringList({"|0"}));
         QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM image"), QStringList({"1"}));
         QCOMPARE(i.velmora.column("SELECT image_cnt FROM defect WHERE id = 1"), QStringList({"1"}));
         i.velmora.project()->changes().clear();
-        QCOMPARE(runUpdate(i.velmora, asker, false), QStringList({Updated}));
+        QCOMPARE(runUpdate(i.velmora, recorded, false), QStringList({Updated}));
     }
 
     // Deleted in the project: imported again on request. A photo whose picture cannot be read
@@ -485,8 +485,8 @@ private slots:
             wand = i.diary.addPhoto(i.report, i.riss, "Wand", QDate(2021, 3, 2), Qt::red);
             i.diary.addPhoto(i.report, i.riss, "Decke", QDate(2021, 3, 3), Qt::blue);
         }));
-        ovxtest::RecordedBoxes asker;
-        runUpdate(i.velmora, asker, false);
+        ovxtest::RecordedBoxes recorded;
+        runUpdate(i.velmora, recorded, false);
         QVERIFY(projectExec("DELETE FROM photo_info"));
         QVERIFY(projectExec("INSERT INTO deleted_ostrel_photo_info (defect_id, ostrel_id) SELECT 1, id FROM (SELECT ? "
                             "AS id UNION SELECT ?)",
@@ -495,21 +495,21 @@ private slots:
         QVERIFY(i.inDiary([&] {
             i.diary.exec("DELETE FROM image WHERE id = (SELECT photo_image_id FROM entry_photo WHERE id = ?)", {wand});
         }));
-        asker.asked.clear();
-        asker.answerCustom(0, true); // all again
-        const QStringList texts = runUpdate(i.velmora, asker, false);
+        recorded.asked.clear();
+        recorded.answerCustom(0, true); // all again
+        const QStringList texts = runUpdate(i.velmora, recorded, false);
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts.value(0), QString("Das Foto \"Wand\" vom %1 wurde im Fendrix gelöscht.\nSoll dieses Foto "
                                          "erneut importiert werden?\n")
                                      .arg(WOXSqlTableModel::shortDateText(QDate(2021, 3, 2))));
-        QCOMPARE(asker.asked.at(0).checkBoxText, QString("Alle weiteren gelöschten Fotos genauso behandeln"));
+        QCOMPARE(recorded.asked.at(0).checkBoxText, QString("Alle weiteren gelöschten Fotos genauso behandeln"));
         QCOMPARE(i.velmora.column("SELECT caption FROM photo_info"), QStringList({"Decke"}));
         QCOMPARE(i.velmora.column("SELECT ostrel_id || '|' || restore_on_import FROM deleted_ostrel_photo_info"),
                  QStringList({QString::number(wand) + "|1"}));
         // Asked again next time.
         i.velmora.project()->changes().clear();
-        asker.answerCustom(1);
-        QCOMPARE(runUpdate(i.velmora, asker, false).value(0), texts.value(0));
+        recorded.answerCustom(1);
+        QCOMPARE(runUpdate(i.velmora, recorded, false).value(0), texts.value(0));
         QCOMPARE(i.velmora.column("SELECT restore_on_import FROM deleted_ostrel_photo_info"), QStringList({"0"}));
     }
 };

@@ -134,24 +134,24 @@ private slots:
         message.replace("User: <me>", "User: " + ovx::userName()).replace("Computer: <me>", "Computer: " + ovx::computerName());
 
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         if (answer >= 0)
-            asker.answerCustom(answer);
+            recorded.answerCustom(answer);
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         QString chosen = path;
         QCOMPARE(import.openOstrelDatabase(chosen, 0), result);
         QCOMPARE(chosen, path);
         if (message.isEmpty()) {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
         } else {
-            QCOMPARE(asker.asked.size(), 1);
-            QVERIFY2(asker.asked.first().text.startsWith(message), qPrintable(asker.asked.first().text));
-            QCOMPARE(asker.asked.first().title, QString("Datenimport aus dem Ostrand"));
-            QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
+            QCOMPARE(recorded.asked.size(), 1);
+            QVERIFY2(recorded.asked.first().text.startsWith(message), qPrintable(recorded.asked.first().text));
+            QCOMPARE(recorded.asked.first().title, QString("Datenimport aus dem Ostrand"));
+            QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Warning);
             if (result == -2)
-                QCOMPARE(asker.asked.first().text, message);
+                QCOMPARE(recorded.asked.first().text, message);
             else
-                QCOMPARE(asker.asked.first().customButtons, QStringList({"Fortfahren", "Import abbrechen"}));
+                QCOMPARE(recorded.asked.first().customButtons, QStringList({"Fortfahren", "Import abbrechen"}));
         }
         QCOMPARE(QSqlDatabase::contains("OSTREL_DB"), result == 0);
         import.closeOstrelDatabase();
@@ -194,14 +194,14 @@ private slots:
         const QByteArray before = QFileInfo(path).isFile() ? fileHash(path) : QByteArray();
 
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, path);
         QVERIFY(dialogs.shown.isEmpty());
-        QCOMPARE(asker.texts(), QStringList({message.arg(QDir::toNativeSeparators(path))}));
-        QCOMPARE(asker.asked.first().title, QString("Datenimport aus dem Ostrand"));
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Warning);
+        QCOMPARE(recorded.texts(), QStringList({message.arg(QDir::toNativeSeparators(path))}));
+        QCOMPARE(recorded.asked.first().title, QString("Datenimport aus dem Ostrand"));
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Warning);
         QVERIFY(!import.committed());
         QVERIFY(import.readSourcePath(0).isNull());
         QVERIFY(!velmora.project()->changes().isChanged());
@@ -219,7 +219,7 @@ private slots:
     {
         const QString path = smallDiary();
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         {
             // A stored diary that is gone: the dialog starts in the project's folder.
@@ -244,7 +244,7 @@ private slots:
             QCOMPARE(import.openOstrelDatabase(chosen, 0), -1);
             QVERIFY(chosen.isEmpty());
         }
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 
@@ -413,7 +413,7 @@ private slots:
         QVERIFY(!image.isEmpty() && !thumbnail.isEmpty());
 
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, path);
@@ -434,7 +434,7 @@ private slots:
     {
         const QString path = smallDiary();
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         QString chosen = path;
         QCOMPARE(import.openOstrelDatabase(chosen, 0), 0);
@@ -442,7 +442,7 @@ private slots:
         QCOMPARE(import.readOqImage(4711, &image), -1);
         QByteArray thumbnail;
         QCOMPARE(WOXOstrelDataImport::readThumbnail(QSqlDatabase(), 1, &thumbnail), -1);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 

@@ -112,7 +112,7 @@ private slots:
         VelmoraWindow velmora;
         // The next defect id is 7, so the first imported defect is numbered 0007.
         QVERIFY(velmora.project()->ids().setIdCounter(6, "defect"));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({sample.path}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM meta WHERE key = 'automaticImportMode'"), QStringList({"0"}));
 
-        QCOMPARE(asker.texts(), QStringList({"Es wurden 3 Firmen und 4 Mängel mit 2 Fotos importiert."}));
-        QCOMPARE(asker.asked.first().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
+        QCOMPARE(recorded.texts(), QStringList({"Es wurden 3 Firmen und 4 Mängel mit 2 Fotos importiert."}));
+        QCOMPARE(recorded.asked.first().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
         // Saved later: the project counts as changed; the table shows the imported defects.
         QVERIFY(velmora.project()->changes().isChanged());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 4);
@@ -195,11 +195,11 @@ private slots:
         diary.close();
 
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, diary.path());
-        QCOMPARE(asker.texts(), QStringList({text}));
+        QCOMPARE(recorded.texts(), QStringList({text}));
     }
 
     // "Jetzt speichern" writes the project file; the imported defects are in it.
@@ -207,8 +207,8 @@ private slots:
     {
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::Updates));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
@@ -223,12 +223,12 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         const QStringList before = everything(velmora);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs([](QDialog *) { return int(QDialog::Rejected); });
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
         QCOMPARE(everything(velmora), before);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
         QVERIFY(!velmora.project()->changes().isChanged());
     }
@@ -251,15 +251,15 @@ private slots:
         QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON " + table
                              + " BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
         const QStringList before = everything(velmora);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, sample.path);
         QVERIFY(!import.committed());
         QCOMPARE(everything(velmora), before);
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().startsWith("Beim Import ist ein Fehler aufgetreten:\nPlatte voll"));
-        QVERIFY(asker.texts().first().endsWith("Das Projekt wurde nicht verändert."));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().startsWith("Beim Import ist ein Fehler aufgetreten:\nPlatte voll"));
+        QVERIFY(recorded.texts().first().endsWith("Das Projekt wurde nicht verändert."));
         QVERIFY(!velmora.project()->changes().isChanged());
         QVERIFY(velmora.window().commands().actionInitialDataImport->isVisible());
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 0);
@@ -283,7 +283,7 @@ private slots:
         const auto german = qScopeGuard([] { ovxtest::removeTranslators(); });
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         // The titles and description lines of the progress window while the import runs.
@@ -316,14 +316,14 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         const QStringList before = everything(velmora);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         CancelWhenShown cancel;
         import.initialImport(0, sample.path);
         QVERIFY(!import.committed());
         QCOMPARE(everything(velmora), before);
-        QCOMPARE(asker.texts(), QStringList({"Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert."}));
+        QCOMPARE(recorded.texts(), QStringList({"Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert."}));
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
     }
 
@@ -332,20 +332,20 @@ private slots:
     {
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0); // save now
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0); // save now
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, sample.path);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
         QVERIFY(!velmora.project()->changes().isChanged());
-        asker.asked.clear();
+        recorded.asked.clear();
         dialogs.shown.clear();
         WOXOstrelDataImport again(velmora.project(), &velmora.window());
         again.initialImport(0, sample.path);
         QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"3"}));
-        QCOMPARE(asker.texts(), QStringList({"Die Daten wurden aktualisiert."}));
+        QCOMPARE(recorded.texts(), QStringList({"Die Daten wurden aktualisiert."}));
     }
 
     // From the app: the file is always chosen, no dialog, the automatic mode stays.
@@ -354,7 +354,7 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         ChosenFiles files(sample.path);
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
@@ -392,13 +392,13 @@ private slots:
                             "telephone, telefax, mobile, email, pos) VALUES (901, 'Elektro', '', '', 'Berger "
                             "Elektrotechnik GmbH', '', '', 'Ulm', '', '', '', '', 1), (902, 'Rohbau', 'Eva', '', '', "
                             "'', '', '', '', '', '', '', 2)"));
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0); // save now
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0); // save now
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, diary.path());
         QVERIFY(import.committed());
-        QCOMPARE(asker.texts(), QStringList({"Es wurden 3 Firmen und 3 Mängel mit 0 Fotos importiert.\n\nFirmen aus dem "
+        QCOMPARE(recorded.texts(), QStringList({"Es wurden 3 Firmen und 3 Mängel mit 0 Fotos importiert.\n\nFirmen aus dem "
                                              "Ostrand: 3 hinzugefügt, 1 mit derselben Firma des Projekts gepaart, 0 "
                                              "ausgelassen."}));
         QCOMPARE(velmora.column("SELECT type || '|' || company || '|' || lastname || '|' || city || '|' || ostrel_id "
@@ -478,12 +478,12 @@ private slots:
                                     "FROM n")
                                 .arg(firms - 1)));
         velmora.project()->ids().setIdCounter(1000, "company");
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0); // save now
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0); // save now
         ChosenFiles files(diary.path());
         DialogAnswers dialogs(acceptInitialImport());
         velmora.window().commands().actionInitialDataImport->trigger();
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList({QString("Es wurden %1 Firmen und 4 Mängel mit 0 Fotos importiert.\n\nFirmen aus dem Ostrand: "
                                       "%1 hinzugefügt, %2 mit derselben Firma des Projekts gepaart, 0 ausgelassen.")
                                   .arg(contacts - firms)
@@ -513,12 +513,12 @@ private slots:
         QVERIFY(diary.damagePicture(decke));
 
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, diary.path());
         QVERIFY(import.committed());
-        QCOMPARE(asker.texts(),
+        QCOMPARE(recorded.texts(),
                  QStringList({QString("Es wurden 0 Firmen und 2 Mängel mit 1 Foto importiert.\n\n2 Fotos konnten "
                                       "nicht aus dem Ostrand gelesen werden und wurden nicht importiert:\nMangel "
                                       "0001: Foto \"Decke\" vom %1\nMangel 0002: Foto \"Ohne Titel\" vom %2")
@@ -536,22 +536,22 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         velmora.project()->changes().mark();
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
         ChosenFiles files;
         DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, QString());
-        QCOMPARE(asker.texts(), QStringList({"Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen "
+        QCOMPARE(recorded.texts(), QStringList({"Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen "
                                              "gespeichert.\n"}));
-        QCOMPARE(asker.asked.first().customButtons, QStringList({"Speichern und Starten des Imports", "Abbrechen"}));
+        QCOMPARE(recorded.asked.first().customButtons, QStringList({"Speichern und Starten des Imports", "Abbrechen"}));
         QVERIFY(files.kinds.isEmpty());
         QVERIFY(dialogs.shown.isEmpty());
 
-        asker.asked.clear();
-        asker.answerCustom(0); // save and import
-        asker.answerCustom(1); // save later
+        recorded.asked.clear();
+        recorded.answerCustom(0); // save and import
+        recorded.answerCustom(1); // save later
         WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, sample.path);
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
     }
 };

@@ -74,14 +74,14 @@ private slots:
     {
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
-        ovxtest::RecordedBoxes asker;
-        QVERIFY(runUpdate(velmora, asker, false, 0).isEmpty());
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(runUpdate(velmora, recorded, false, 0).isEmpty());
         QVERIFY(!velmora.project()->changes().isChanged());
-        QVERIFY(runUpdate(velmora, asker, true, 0).isEmpty());
-        QCOMPARE(runUpdate(velmora, asker, false, 1), QStringList({Updated}));
-        QCOMPARE(asker.asked.last().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
-        QCOMPARE(asker.asked.last().minimumWidth, 250);
-        QVERIFY(runUpdate(velmora, asker, false, 2).isEmpty());
+        QVERIFY(runUpdate(velmora, recorded, true, 0).isEmpty());
+        QCOMPARE(runUpdate(velmora, recorded, false, 1), QStringList({Updated}));
+        QCOMPARE(recorded.asked.last().buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
+        QCOMPARE(recorded.asked.last().minimumWidth, 250);
+        QVERIFY(runUpdate(velmora, recorded, false, 2).isEmpty());
     }
 
     // Opening a project in automatic mode runs the update import; a company edited in the
@@ -105,14 +105,14 @@ private slots:
         diary.close();
 
         VelmoraWindow velmora("other.fxp");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         // Mode 1 imports new records only: nothing listed, nothing shown.
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
         QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
         QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
-        QCOMPARE(asker.texts(), QStringList({Updated + "\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im "
+        QCOMPARE(recorded.texts(), QStringList({Updated + "\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im "
                                                        "Fendrix geändert wurden:\n\nStein GmbH\n"}));
     }
 
@@ -124,26 +124,26 @@ private slots:
         const QString path = importedDiary(velmora);
         const QString moved = QFileInfo(path).dir().filePath("umbenannt.qk2");
         QVERIFY(QFile::rename(path, moved));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ChosenFiles files(moved);
-        const QStringList texts = runUpdate(velmora, asker, false);
+        const QStringList texts = runUpdate(velmora, recorded, false);
         QCOMPARE(texts.value(0), QString("Die Ostrand-Datei %1 existiert nicht.\nBitte wählen Sie im folgenden "
                                          "Dateidialog das Ostrand aus.\n")
                                      .arg(QDir::toNativeSeparators(path)));
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
         QCOMPARE(files.kinds, QStringList({"open"}));
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({moved}));
         QCOMPARE(texts.value(1), Updated);
-        QCOMPARE(asker.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
+        QCOMPARE(recorded.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
         QVERIFY(velmora.project()->changes().isChanged());
     }
 
     void noStoredDiary()
     {
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ChosenFiles files;
-        QCOMPARE(runUpdate(velmora, asker, false),
+        QCOMPARE(runUpdate(velmora, recorded, false),
                  QStringList({"Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.\nBitte wählen Sie im "
                               "folgenden Dateidialog das Ostrand aus.\n"}));
         QCOMPARE(files.kinds, QStringList({"open"}));
@@ -156,13 +156,13 @@ private slots:
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
         velmora.project()->changes().mark();
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
         ChosenFiles files;
         WOXOstrelDataImport(velmora.project(), &velmora.window()).updateImport(false, 1, 0);
-        QCOMPARE(asker.texts(), QStringList({"Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen "
+        QCOMPARE(recorded.texts(), QStringList({"Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen "
                                              "gespeichert.\n"}));
-        QCOMPARE(asker.asked.first().windowIcon,
+        QCOMPARE(recorded.asked.first().windowIcon,
                  QString(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico"));
         QVERIFY(files.kinds.isEmpty());
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
@@ -178,11 +178,11 @@ private slots:
                                         "'Mangel 1'",
                                         "DELETE FROM entry_progress WHERE description = 'Mangel 2'"}));
         const QStringList before = velmora.rows("defect");
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1); // keep "Mangel 2", then cancel
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1); // keep "Mangel 2", then cancel
         QTimer cancel;
         QObject::connect(&cancel, &QTimer::timeout, [&] {
-            if (asker.asked.isEmpty())
+            if (recorded.asked.isEmpty())
                 return;
             for (QWidget *widget : QApplication::topLevelWidgets())
                 if (auto *progress = qobject_cast<WOXImportProgressDialog *>(widget))
@@ -192,7 +192,7 @@ private slots:
                     }
         });
         cancel.start(0);
-        const QStringList texts = runUpdate(velmora, asker, false);
+        const QStringList texts = runUpdate(velmora, recorded, false);
         QCOMPARE(texts.last(), QString("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert."));
         QCOMPARE(velmora.rows("defect"), before);
         QVERIFY(!velmora.project()->changes().isChanged());
@@ -204,13 +204,13 @@ private slots:
     {
         VelmoraWindow velmora;
         const QString path = importedDiary(velmora);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ChosenFiles files(path);
-        runUpdate(velmora, asker, false, 1, 1);
+        runUpdate(velmora, recorded, false, 1, 1);
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'appImportlDatabasePath'"), QStringList({path}));
-        QCOMPARE(asker.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
-        QCOMPARE(runUpdate(velmora, asker, false, 1, 1), QStringList({Updated}));
-        QCOMPARE(asker.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
+        QCOMPARE(recorded.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
+        QCOMPARE(runUpdate(velmora, recorded, false, 1, 1), QStringList({Updated}));
+        QCOMPARE(recorded.asked.last().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
     }
 
     // While the import runs the table shows the defects as they were; afterwards it shows the
@@ -230,11 +230,11 @@ private slots:
                                         "entry_progress LIMIT 1",
                                         "DELETE FROM entry_progress WHERE description = 'Mangel 3'"}));
 
-        TableWatchingBoxes asker(velmora.window());
-        asker.answerCustom(0); // delete "Mangel 3"
-        runUpdate(velmora, asker, false);
-        QCOMPARE(asker.rowCounts.value(0), 3);
-        QVERIFY(asker.models.value(0) != defects);
+        TableWatchingBoxes recorded(velmora.window());
+        recorded.answerCustom(0); // delete "Mangel 3"
+        runUpdate(velmora, recorded, false);
+        QCOMPARE(recorded.rowCounts.value(0), 3);
+        QVERIFY(recorded.models.value(0) != defects);
         QVERIFY(table->model() == velmora.project()->models().defectModel());
         QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), roomColumn);
         QCOMPARE(velmora.project()->models().defectModel()->fieldData(table->currentIndex().row(), "id").toInt(), 2);
@@ -243,8 +243,8 @@ private slots:
 
         // The current defect is gone after the next run: the first row gets the focus.
         QVERIFY(ovxtest::execSql(path, {"DELETE FROM entry_progress WHERE description = 'Mangel 2'"}));
-        asker.answerCustom(0);
-        runUpdate(velmora, asker, false);
+        recorded.answerCustom(0);
+        runUpdate(velmora, recorded, false);
         QCOMPARE(table->currentIndex().row(), 0);
         QVERIFY(table->selectionModel()->isRowSelected(0, QModelIndex()));
     }
@@ -268,7 +268,7 @@ private slots:
         record.companyText = "-";
         record.roomName = "  ";
         record.candidateDefectIds = {4, 5, 6};
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXDataImportDefectAssignDialog dialog(velmora.project(), record, &velmora.window());
         QCOMPARE(dialog.windowTitle(), QString("Zuordnen eines Mangels"));
         QCOMPARE(dialog.ostrelDefectText(), QString("Bericht: 003\nBeschreibung:\nLoch\nRaumname: -\nRaumbuch-Nr.: "
@@ -288,15 +288,15 @@ private slots:
         // Details do not check the radio button.
         QTest::mouseClick(dialog.detailsButtons().at(1), Qt::LeftButton);
         QVERIFY(!dialog.radioButtons().at(1)->isChecked());
-        QCOMPARE(asker.titles(), QStringList({"Mangel im Fendrix"}));
-        QVERIFY(asker.texts().first().startsWith("Mangel 0006\nBeschreibung:\nFleck\nFirma: -\nTyp: -\n"));
+        QCOMPARE(recorded.titles(), QStringList({"Mangel im Fendrix"}));
+        QVERIFY(recorded.texts().first().startsWith("Mangel 0006\nBeschreibung:\nFleck\nFirma: -\nTyp: -\n"));
 
         dialog.assignButton()->click();
-        QCOMPARE(asker.texts().last(), QString("Sie haben keinen Mangel ausgewählt."));
+        QCOMPARE(recorded.texts().last(), QString("Sie haben keinen Mangel ausgewählt."));
         QCOMPARE(dialog.assignedDefectId(), -1);
 
         dialog.radioButtons().at(1)->setChecked(true);
-        asker.answerCustom(1); // "Abbrechen" at the new-defect question
+        recorded.answerCustom(1); // "Abbrechen" at the new-defect question
         dialog.newDefectButton()->click();
         QCOMPARE(dialog.assignedDefectId(), -1);
         QVERIFY(dialog.radioButtons().at(1)->isChecked());
@@ -309,11 +309,11 @@ private slots:
     {
         VelmoraWindow velmora;
         OstrelDefectRecord record;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXDataImportDefectAssignDialog dialog(velmora.project(), record, &velmora.window());
         dialog.newDefectButton()->click();
         QCOMPARE(dialog.assignedDefectId(), 0);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         WOXDataImportDefectAssignDialog closed(velmora.project(), record, &velmora.window());
         closed.show();
@@ -348,12 +348,12 @@ private slots:
     {
         VelmoraWindow velmora;
         const QString path = importedDiary(velmora);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ChosenFiles files(path);
         WOXImportFromAppDialog dialog(velmora.project(), &velmora.window());
         dialog.importButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(asker.texts(), QStringList({"Es wurden 0 Firmen und 2 Mängel mit 0 Fotos importiert."}));
+        QCOMPARE(recorded.texts(), QStringList({"Es wurden 0 Firmen und 2 Mängel mit 0 Fotos importiert."}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
     }
 
@@ -362,15 +362,15 @@ private slots:
         VelmoraWindow velmora;
         const QString path = importedDiary(velmora);
         QVERIFY(WOXOstrelDataImport(velmora.project(), &velmora.window()).writeSourcePath(path, 1));
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
         ChosenFiles files(path);
         WOXImportFromAppDialog dialog(velmora.project(), &velmora.window());
         dialog.importButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(asker.titles(), QStringList({"Mängel und Firmen aus dem Ostrand aktualisieren"}));
-        QCOMPARE(asker.asked.first().checkBoxText, QString("Nur neue Mängel und Firmen importieren"));
-        QCOMPARE(asker.asked.first().minimumWidth, 550);
+        QCOMPARE(recorded.titles(), QStringList({"Mängel und Firmen aus dem Ostrand aktualisieren"}));
+        QCOMPARE(recorded.asked.first().checkBoxText, QString("Nur neue Mängel und Firmen importieren"));
+        QCOMPARE(recorded.asked.first().minimumWidth, 550);
         QVERIFY(files.kinds.isEmpty());
     }
 };
@@ -406,7 +406,7 @@ private slots:
         diary.addDefect(report, "Riss");
         diary.close();
         VelmoraWindow velmora;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ChosenFiles files(diary.path());
         DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         velmora.window().commands().actionInitialDataImport->trigger();
@@ -422,24 +422,24 @@ private slots:
     {
         VelmoraWindow velmora;
         QVERIFY(!importedDiary(velmora).isEmpty());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         // Without an automatic mode the question comes first; the check box with "Abbrechen"
         // imports nothing.
-        asker.answerCustom(1, true);
+        recorded.answerCustom(1, true);
         velmora.window().commands().actionUpdateDataImport->trigger();
-        QCOMPARE(asker.titles(), QStringList({"Mängel und Firmen aus dem Ostrand aktualisieren"}));
-        QVERIFY(asker.texts().first().startsWith("\nMängel und Firmen aus dem Ostrand werden aktualisiert:\n\n"));
-        QCOMPARE(asker.asked.first().customButtons, QStringList({"OK", "Abbrechen"}));
-        asker.asked.clear();
-        asker.answerCustom(0);
+        QCOMPARE(recorded.titles(), QStringList({"Mängel und Firmen aus dem Ostrand aktualisieren"}));
+        QVERIFY(recorded.texts().first().startsWith("\nMängel und Firmen aus dem Ostrand werden aktualisiert:\n\n"));
+        QCOMPARE(recorded.asked.first().customButtons, QStringList({"OK", "Abbrechen"}));
+        recorded.asked.clear();
+        recorded.answerCustom(0);
         velmora.window().commands().actionUpdateDataImport->trigger();
-        QCOMPARE(asker.texts().last(), Updated);
+        QCOMPARE(recorded.texts().last(), Updated);
         // In mode 2 it starts without a question.
         velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
         velmora.project()->changes().clear();
-        asker.asked.clear();
+        recorded.asked.clear();
         velmora.window().commands().actionUpdateDataImport->trigger();
-        QCOMPARE(asker.texts(), QStringList({Updated}));
+        QCOMPARE(recorded.texts(), QStringList({Updated}));
     }
 
     void automaticSwitches()
@@ -466,7 +466,7 @@ private slots:
         DiaryBuilder diary;
         diary.addDefect(diary.addReport(QDate(2021, 3, 1)), "Riss");
         diary.close();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ChosenFiles files(diary.path());
         DialogAnswers dialogs([](QDialog *dialog) {
             if (auto *app = qobject_cast<WOXImportFromAppDialog *>(dialog))

@@ -11,23 +11,23 @@ namespace woxtest {
 
 bool importInitially(VelmoraWindow &velmora, const QString &diaryPath)
 {
-    ovxtest::RecordedBoxes asker;
-    asker.answerCustom(0); // "Jetzt speichern"
+    ovxtest::RecordedBoxes recorded;
+    recorded.answerCustom(0); // "Jetzt speichern"
     DialogAnswers dialogs(acceptInitialImport());
     WOXOstrelDataImport import(velmora.project(), &velmora.window());
     import.initialImport(0, diaryPath);
     return import.committed() && !velmora.project()->changes().isChanged();
 }
 
-QStringList runUpdate(VelmoraWindow &velmora, ovxtest::RecordedBoxes &asker, bool onlyNew, int resultMode,
+QStringList runUpdate(VelmoraWindow &velmora, ovxtest::RecordedBoxes &recorded, bool onlyNew, int resultMode,
                       int sourceKind)
 {
-    const int before = asker.asked.size();
+    const int before = recorded.asked.size();
     // Each run starts from a saved project.
     velmora.project()->changes().clear();
     WOXOstrelDataImport import(velmora.project(), &velmora.window());
     import.updateImport(onlyNew, resultMode, sourceKind);
-    return asker.texts().mid(before);
+    return recorded.texts().mid(before);
 }
 
 bool projectExec(const QString &sql, const QVariantList &values)

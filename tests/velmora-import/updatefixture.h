@@ -14,7 +14,7 @@ bool importInitially(VelmoraWindow &velmora, const QString &diaryPath);
 
 // Runs one update import on a fresh import object, the project counting as saved, and returns
 // the texts of every box shown; answers are taken from the recorded boxes' queue.
-QStringList runUpdate(VelmoraWindow &velmora, ovxtest::RecordedBoxes &asker, bool onlyNew, int resultMode = 1,
+QStringList runUpdate(VelmoraWindow &velmora, ovxtest::RecordedBoxes &recorded, bool onlyNew, int resultMode = 1,
                       int sourceKind = 0);
 
 // A statement on the project's working copy.

@@ -63,11 +63,11 @@ private slots:
 
     void okWithAllFieldsEmptyRejects()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXCompanyDialog dialog;
         click(dialog, "pbOk");
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void okTakesTheTextsUntrimmed_data()
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, firstname);
         QFETCH(QString, lastname);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXCompanyDialog dialog;
         fill(dialog, company, type, firstname, lastname);
         click(dialog, "pbOk");
@@ -95,12 +95,12 @@ private slots:
         QCOMPARE(dialog.type(), type);
         QCOMPARE(dialog.firstname(), firstname);
         QCOMPARE(dialog.lastname(), lastname);
-        QCOMPARE(asker.titles(), QStringList{NoticeTitle});
+        QCOMPARE(recorded.titles(), QStringList{NoticeTitle});
     }
 
     void cancelEmptiesTheTexts()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXCompanyDialog dialog;
         fill(dialog, "Firma", "Gewerk", "Vor", "Nach");
         click(dialog, "pbOk");
@@ -126,14 +126,14 @@ private slots:
         QFETCH(int, language);
         QFETCH(bool, shown);
         QSettings().setValue(WoxKeys::Language, language);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXCompanyDialog dialog;
         fill(dialog, "", "", "Anna", "");
         click(dialog, "pbOk");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(asker.asked.size(), shown ? 1 : 0);
+        QCOMPARE(recorded.asked.size(), shown ? 1 : 0);
         if (shown) {
-            const ovx::Message &box = asker.asked.first();
+            const ovx::Message &box = recorded.asked.first();
             QCOMPARE(box.icon, ovx::BoxIcon::Information);
             QCOMPARE(box.window, &dialog);
             QCOMPARE(box.checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
@@ -145,16 +145,16 @@ private slots:
 
     void noticeUntilTickedOff()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         for (bool tick : {false, true, false}) {
             WOXCompanyDialog dialog;
             fill(dialog, "Firma", "", "", "");
-            asker.answer(ovx::BoxButton::Ok, tick);
+            recorded.answer(ovx::BoxButton::Ok, tick);
             click(dialog, "pbOk");
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
         // The third OK came after the tick: no third notice, and the choice is stored.
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
         QCOMPARE(QSettings().value(WoxKeys::DontShowDataProtectionMsg).toBool(), true);
     }
 

@@ -148,7 +148,7 @@ private slots:
     {
         QFETCH(bool, withPos);
         QFETCH(QStringList, companies);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = diaryFile(withPos);
         const QByteArray before = digest(path);
         WOXCompanyImportDBDialog dialog(nullptr);
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(dialog.table()->columnCount(), 12);
         QCOMPARE(dialog.table()->item(0, 4)->text(), companies.first());
         QVERIFY(!(dialog.table()->item(0, 4)->flags() & Qt::ItemIsEditable));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         // Only read: the diary is exactly as it was.
         QCOMPARE(digest(path), before);
     }
@@ -193,14 +193,14 @@ private slots:
         } else if (kind == "missing") {
             path = ovxtest::freshDir() + "/fehlt.qk2";
         }
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXCompanyImportDBDialog dialog(nullptr);
         QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::Diary), result);
         if (message.isEmpty()) {
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
         } else {
-            QCOMPARE(asker.asked.size(), 1);
-            QVERIFY2(asker.asked.first().text.startsWith(message), qPrintable(asker.asked.first().text));
+            QCOMPARE(recorded.asked.size(), 1);
+            QVERIFY2(recorded.asked.first().text.startsWith(message), qPrintable(recorded.asked.first().text));
         }
         if (kind == "missing")
             QVERIFY(!QFile::exists(path));
@@ -208,7 +208,7 @@ private slots:
 
     void aDiaryWithoutCategoryPassesAsAProjectFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXCompanyImportDBDialog dialog(nullptr);
         QCOMPARE(dialog.openImportDatabase(diaryFile(true, false), WOXCompanyImportDBDialog::ProjectFile), ovx::CompanyImportResult::Read);
         QCOMPARE(dialog.sourceCompanies().size(), 5);
@@ -216,7 +216,7 @@ private slots:
 
     void importingTickedRows()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/Anderes.fxp";
         {
             woxtest::Window other;
@@ -242,13 +242,13 @@ private slots:
             dialog.findChild<QPushButton *>("pbClearCompanySelection")->click();
             QVERIFY(!checkBox(table, 0)->isChecked() && !checkBox(table, 2)->isChecked());
             dialog.findChild<QPushButton *>("pbImport")->click();
-            QCOMPARE(asker.asked.last().text, QStringLiteral("Sie haben keine Datensätze zum Import ausgewählt"));
+            QCOMPARE(recorded.asked.last().text, QStringLiteral("Sie haben keine Datensätze zum Import ausgewählt"));
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
             dialog.findChild<QPushButton *>("pbSelectAllCompanies")->click();
             checkBox(table, 0)->setChecked(false);
             dialog.findChild<QPushButton *>("pbImport")->click();
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
-            QCOMPARE(asker.asked.last().text, QStringLiteral("2 Adressen wurden der Firmenliste hinzugefügt."));
+            QCOMPARE(recorded.asked.last().text, QStringLiteral("2 Adressen wurden der Firmenliste hinzugefügt."));
         }
         // Appended after the highest pos in table order, twice: no duplicate check.
         QCOMPARE(companyRows("company || '|' || type || '|' || modified || '|' || ostrel_id"),
@@ -259,7 +259,7 @@ private slots:
 
     void theDiaryCommandOfTheMainWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         const QString path = diaryFile();
         // An SQL NULL of the diary becomes an empty field.
@@ -276,7 +276,7 @@ private slots:
         w.trigger("actionImportOstrelCompanies");
         QCOMPARE(script.seen, QStringList{"WOXCompanyImportDBDialog"});
         QCOMPARE(companyRows("company || '|' || city"), QStringList({"Dachdecker|", "Maler|Ort", "Zimmerei|Ort"}));
-        QCOMPARE(asker.asked.last().text, QStringLiteral("3 Adressen wurden der Firmenliste hinzugefügt."));
+        QCOMPARE(recorded.asked.last().text, QStringLiteral("3 Adressen wurden der Firmenliste hinzugefügt."));
         // The folder of the chosen file is the one the open dialog of projects starts in.
         QCOMPARE(QSettings().value("FileDialogPaths/DBOpenPath").toString(), QFileInfo(path).absolutePath());
     }
@@ -287,7 +287,7 @@ private slots:
     // its own).
     void firmsOfALargeDiary()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         constexpr int Companies = 4000;
         const QString source = ovxtest::freshDir() + "/Gross.qk2";
         // Categories 1, 2, 2, -2 in turn; pos runs against id; every tenth city is NULL.
@@ -323,12 +323,12 @@ private slots:
         w.trigger("actionImportOstrelCompanies");
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 1);
         QVERIFY(!p->changes().isChanged());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
 
         button = "pbImport";
         w.trigger("actionImportOstrelCompanies");
         QCOMPARE(script.seen, QStringList({"WOXCompanyImportDBDialog", "WOXCompanyImportDBDialog"}));
-        QCOMPARE(asker.texts(), QStringList{"2000 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"2000 Adressen wurden der Firmenliste hinzugefügt."});
         QVERIFY(p->changes().isChanged());
         QCOMPARE(p->models().companyModel()->rowCount(), Companies / 2 + 1);
         QCOMPARE(digest(source), sourceBefore);
@@ -387,7 +387,7 @@ private slots:
 
     void theAddressFileIsDecodedAndSplit()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         // Windows-1252: 0x80 is the euro sign; old Mac line ends (CR only); a quote left open.
         const QString path = writeAddresses("Kosten\x80;Ort\rM\xfcller;\"K\xf6ln\"\r\"offen;x\r");
         WOXCompanyImportDialog dialog(nullptr, path);
@@ -401,7 +401,7 @@ private slots:
         QVERIFY(!warning->isHidden());
         QVERIFY(warning->text().contains("Zeile 3"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Adressdatei zur Firmenliste hinzufügen"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // The file proposes its origin through the main window's command: valid UTF-8 (with LF or
@@ -412,7 +412,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, origin);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         const QString path = writeAddresses(bytes);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
@@ -434,14 +434,14 @@ private slots:
         QCOMPARE(script.seen, QStringList{"WOXCompanyImportDialog"});
         QCOMPARE(shownOrigin, origin);
         QCOMPARE(shown, ovxtest::addressFileEncodingRows());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
     }
 
     // A file in an encoding the import does not know is told, and no empty import dialog follows.
     void anUnknownEncodingOpensNoDialog()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         const QString path = writeAddresses(QByteArray("Name;Firma\n\x81\x8d\xc3\x28;\x9d\x90\n"));
         ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
@@ -451,8 +451,8 @@ private slots:
             return d->result();
         });
         w.trigger("actionImportCSVCompanies");
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QVERIFY2(asker.texts().first().contains("Zeichenkodierung der Datei"), qPrintable(asker.texts().first()));
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QVERIFY2(recorded.texts().first().contains("Zeichenkodierung der Datei"), qPrintable(recorded.texts().first()));
         QCOMPARE(script.seen, QStringList());
         QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
     }
@@ -490,18 +490,18 @@ private slots:
 
     void importWithoutAFieldIsRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         WOXCompanyImportFieldAssignDialog dialog(w.project(), {{"x"}}, 1, 0);
         dialog.findChild<QPushButton *>("pbImport")->click();
-        QCOMPARE(asker.titles(), QStringList{"fehlerhafte Zuordnung der Felder"});
+        QCOMPARE(recorded.titles(), QStringList{"fehlerhafte Zuordnung der Felder"});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(w.project()->models().companyModel()->rowCount(), 0);
     }
 
     void theAddressCommandOfTheMainWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         QByteArray file = "Firma;Gewerk;PLZ\n";
         for (int n = 1; n <= 8; ++n)
@@ -532,7 +532,7 @@ private slots:
                             || !QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists()
                         ? QDir::homePath()
                         : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        QCOMPARE(asker.texts(), QStringList({"10 Adressen wurden der Firmenliste hinzugefügt.",
+        QCOMPARE(recorded.texts(), QStringList({"10 Adressen wurden der Firmenliste hinzugefügt.",
                                              "Für 1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu "
                                              "lang waren."}));
         const QStringList rows = companyRows("company || '|' || type || '|' || plz");
@@ -547,7 +547,7 @@ private slots:
     // the company that was there: every one once, in file order.
     void realSize()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         w.project()->records().appendCompany("Schon da");
         QVERIFY(w.project()->models().companyModel()->submitChanges(true));
@@ -576,7 +576,7 @@ private slots:
         });
         w.trigger("actionImportCSVCompanies");
         QCOMPARE(shown, Records + 1);
-        QCOMPARE(asker.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(recorded.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
         const QStringList rows = companyRows("company || '|' || type || '|' || city || '|' || pos");
         QCOMPARE(rows.size(), Records + 1);
         QCOMPARE(rows.at(0), QStringLiteral("|Schon da||1"));
@@ -603,7 +603,7 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(QString, filter);
         const QString folder = ovxtest::addressFileFolder();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         ovx::setFileChooser({});
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
@@ -618,7 +618,7 @@ private slots:
         QVERIFY2(sight.filter.startsWith(filter), qPrintable(sight.filter));
         QCOMPARE(sight.listed, ovxtest::offeredAddressFiles());
         QVERIFY(!chooser.isVisible());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void theSourceChooser_data()
@@ -638,7 +638,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, stays);
         QFETCH(int, result);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         QString path;
         if (file == "broken") {

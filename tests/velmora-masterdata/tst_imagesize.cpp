@@ -129,9 +129,9 @@ private slots:
     {
         woxtest::Window w;
         addPhotos(w.project(), 2, 1000);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         saveSize(w, "actionSettingsImageSize", 1200);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(QSettings().value("Foto/Imagesize").toInt(), 1200);
     }
 
@@ -139,11 +139,11 @@ private slots:
     {
         woxtest::Window w;
         addPhotos(w.project(), 3, 1000);
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(1);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(1);
         saveSize(w, "actionSettingsImageSize", 800);
-        QCOMPARE(asker.asked.size(), 1);
-        const ovx::Message &question = asker.asked.first();
+        QCOMPARE(recorded.asked.size(), 1);
+        const ovx::Message &question = recorded.asked.first();
         QCOMPARE(question.title, QStringLiteral("Fotogröße"));
         QVERIFY(question.text.contains("3 bestehende Fotos sind größer"));
         QCOMPARE(question.customButtons, QStringList({"Bestehende Fotos verkleinern", "Abbrechen"}));
@@ -156,25 +156,25 @@ private slots:
 
     void shrinkingWithABackup()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         addPhotos(w.project(), 3, 1000);
         const QString file = ovxtest::freshDir() + "/Haus.fxp";
         QCOMPARE(w.project()->saveProject(file), ovx::SaveResult::Saved);
         QVERIFY(ovxtest::writeFile(file + ".Backup", "older"));
-        asker.asked.clear();
-        asker.answerCustom(0, true);
+        recorded.asked.clear();
+        recorded.answerCustom(0, true);
         saveSize(w, "actionSettingsImageSize", 800);
 
-        QCOMPARE(asker.asked.size(), 2);
-        QCOMPARE(asker.asked.first().checkBoxText, QStringLiteral("Backup der Datei mit bisheriger Auflösung erstellen"));
-        QVERIFY(asker.asked.first().checkBoxChecked);
-        QVERIFY(asker.asked.first().text.contains("Es wird daher empfohlen, ein Backup"));
+        QCOMPARE(recorded.asked.size(), 2);
+        QCOMPARE(recorded.asked.first().checkBoxText, QStringLiteral("Backup der Datei mit bisheriger Auflösung erstellen"));
+        QVERIFY(recorded.asked.first().checkBoxChecked);
+        QVERIFY(recorded.asked.first().text.contains("Es wird daher empfohlen, ein Backup"));
         QCOMPARE(widths("image"), QList<int>({800, 800, 800}));
         QCOMPARE(column("SELECT image_height FROM image").value(0).toInt(), 400);
         QVERIFY(QFile::exists(file + ".Backup.1"));
         QCOMPARE(ovxtest::readFile(file + ".Backup"), QByteArray("older"));
-        QCOMPARE(asker.asked.last().text,
+        QCOMPARE(recorded.asked.last().text,
                  QStringLiteral("Die Größe der bestehenden Fotos wurde erfolgreich geändert.\nDie Backup-Datei %1 wurde "
                                 "erstellt.\n\nKlicken Sie im Hauptfenster auf 'Datei->Datenbank bereinigen', um die "
                                 "Dateigröße zu reduzieren.")
@@ -184,10 +184,10 @@ private slots:
 
     void stoppingTheShrinkReportsWhatWasDone()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         addPhotos(w.project(), 3, 1000);
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         // The user stops the work as soon as its progress shows.
         QTimer stopper;
         QObject::connect(&stopper, &QTimer::timeout, [&stopper] {
@@ -201,8 +201,8 @@ private slots:
         });
         stopper.start(0);
         saveSize(w, "actionSettingsImageSize", 800);
-        QCOMPARE(asker.asked.size(), 2);
-        QCOMPARE(asker.asked.last().text,
+        QCOMPARE(recorded.asked.size(), 2);
+        QCOMPARE(recorded.asked.last().text,
                  QStringLiteral("Die Größe von 1 der 3 bestehenden Fotos wurde geändert, die übrigen sind unverändert."
                                 "\n\nKlicken Sie im Hauptfenster auf 'Datei->Datenbank bereinigen', um die Dateigröße "
                                 "zu reduzieren."));

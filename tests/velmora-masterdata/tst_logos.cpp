@@ -169,7 +169,7 @@ private slots:
 
     void aReplacedLogoIsWrittenWholeOrNotAtAll()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         const int id = storedLogo(w);
         QVERIFY(woxtest::exec("CREATE TRIGGER refuse BEFORE UPDATE OF logo2_align ON wox BEGIN "
@@ -180,8 +180,8 @@ private slots:
         // The second logo's row could not be written: the first logo's replacement and the
         // deletion of its old picture are taken back as well, and the dialog stays open.
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.asked.first().text.contains("refused"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.asked.first().text.contains("refused"));
         QCOMPARE(column("SELECT id FROM image"), QVariantList({id}));
         QCOMPARE(column("SELECT logo_image_id FROM wox").value(0).toInt(), id);
         QCOMPARE(w.project()->transactions().depth(), 0);

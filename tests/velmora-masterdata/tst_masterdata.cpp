@@ -238,7 +238,7 @@ private slots:
     // Escape with a newly typed company asks before it goes; No keeps the dialog and the row.
     void escapeAsksBeforeDroppingNewCompanies()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         Dialog d(w);
         d.dialog.setCurrentTab(1);
@@ -247,13 +247,13 @@ private slots:
         table->findChild<QToolButton *>("addButton")->click();
         const int rows = table->model()->rowCount();
         QVERIFY(rows > 0);
-        asker.answer(ovx::BoxButton::No);
+        recorded.answer(ovx::BoxButton::No);
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Escape);
-        QCOMPARE(asker.titles().size(), 1);
+        QCOMPARE(recorded.titles().size(), 1);
         QVERIFY(d.dialog.isVisible());
         QCOMPARE(table->model()->rowCount(), rows);
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(!d.dialog.isVisible());
         QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
@@ -289,7 +289,7 @@ private slots:
         Dialog d(w);
         QCOMPARE(edit(d.dialog, "leHeaderLeft")->text(), edit(d.dialog, "leProjectName")->text());
         if (!header.isEmpty()) {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             type(edit(d.dialog, "leHeaderLeft"), header);
         }
         type(edit(d.dialog, "leProjectName"), "Neubau Nord");
@@ -339,11 +339,11 @@ private slots:
         woxtest::Window w;
         Dialog d(w);
         edit(d.dialog, "leProjectName")->setText("Haus");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         type(edit(d.dialog, "leHeaderLeft"), header);
-        QCOMPARE(asker.asked.size(), hints);
+        QCOMPARE(recorded.asked.size(), hints);
         if (hints)
-            QCOMPARE(asker.asked.first().text,
+            QCOMPARE(recorded.asked.first().text,
                      QStringLiteral("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"));
     }
 
@@ -351,7 +351,7 @@ private slots:
     {
         woxtest::Window w;
         w.project()->changes().clear();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Dialog d(w);
         WOXTableView *grid = d.dialog.companyGrid();
         grid->findChild<QToolButton *>("addButton")->click();

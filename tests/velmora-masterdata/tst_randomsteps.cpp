@@ -161,8 +161,8 @@ QMap<int, int> shownRows(WOXTableView *grid)
 class ProjectRun
 {
 public:
-    ProjectRun(woxtest::Window &w, ovxtest::RecordedBoxes &asker, quint32 seed, const QString &path)
-        : w(w), asker(asker), seed(seed), random(seed), path(path)
+    ProjectRun(woxtest::Window &w, ovxtest::RecordedBoxes &recorded, quint32 seed, const QString &path)
+        : w(w), recorded(recorded), seed(seed), random(seed), path(path)
     {
         clock.start();
     }
@@ -202,7 +202,7 @@ public:
     bool step(int number)
     {
         stepNumber = number;
-        asker.asked.clear();
+        recorded.asked.clear();
         const int kind = pick(100);
         bool done = true;
         if (kind < 22)
@@ -217,7 +217,7 @@ public:
             done = save();
         else
             done = saveAndReopen();
-        asker.answers.clear();
+        recorded.answers.clear();
         if (!done)
             return false;
         const QStringList failures = toldFailures();
@@ -261,7 +261,7 @@ private:
     QStringList toldFailures() const
     {
         QStringList texts;
-        for (const ovx::Message &message : asker.asked)
+        for (const ovx::Message &message : recorded.asked)
             if (message.icon == ovx::BoxIcon::Critical || message.icon == ovx::BoxIcon::Warning)
                 texts << message.title + QStringLiteral(": ") + message.text;
         return texts;
@@ -436,7 +436,7 @@ private:
         const QModelIndex cell = table->model()->index(row, defectModel()->fieldIndex(QStringLiteral("description")));
         table->scrollTo(cell);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
-        asker.answer(yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
+        recorded.answer(yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
         QTest::mouseClick(table->findChild<QToolButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
         if (yes)
             defects.removeAt(index);
@@ -477,10 +477,10 @@ private:
             WOXTableView *grid = masterData->companyGrid();
             if (end >= 17) {
                 journal << (end == 19 ? QStringLiteral("  Escape, No") : QStringLiteral("  Escape, Yes"));
-                asker.answer(end == 19 ? ovx::BoxButton::No : ovx::BoxButton::Yes);
+                recorded.answer(end == 19 ? ovx::BoxButton::No : ovx::BoxButton::Yes);
                 grid->setFocus(Qt::OtherFocusReason);
                 QTest::keyClick(grid, Qt::Key_Escape);
-                asker.answers.clear();
+                recorded.answers.clear();
                 if (end != 19 || !dialog->isVisible())
                     return dialog->result();
             }
@@ -579,9 +579,9 @@ private:
                     return false;
             } else if (what == 4) {
                 journal << QStringLiteral("  \"Firmen importieren\", No");
-                asker.answer(ovx::BoxButton::No);
+                recorded.answer(ovx::BoxButton::No);
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbImport")), Qt::LeftButton);
-                asker.answers.clear();
+                recorded.answers.clear();
             } else if (what == 2) {
                 // Another trade, or none.
                 Company &company = draft[pick(draft.size())];
@@ -607,9 +607,9 @@ private:
                                   QPoint(rows->width() / 2, rows->sectionViewportPosition(row) + rows->sectionSize(row) / 2));
                 if (shownRows(grid).key(grid->currentIndex().row(), -1) != id)
                     return fail(QStringLiteral("a click on the row header did not choose company %1").arg(id));
-                asker.answer(yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
+                recorded.answer(yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
                 QTest::mouseClick(grid->findChild<QToolButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
-                asker.answers.clear();
+                recorded.answers.clear();
                 if (yes) {
                     draft.removeAt(index);
                     removed << id;
@@ -718,7 +718,7 @@ private:
     }
 
     woxtest::Window &w;
-    ovxtest::RecordedBoxes &asker;
+    ovxtest::RecordedBoxes &recorded;
     quint32 seed;
     QRandomGenerator random;
     QString path;
@@ -766,7 +766,7 @@ private slots:
 
     void randomStepsMatchTheFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         w.window.resize(1200, 800);
         w.window.show();
@@ -777,7 +777,7 @@ private slots:
         const quint32 seed = stressSeed();
         const int steps = stressSteps(300);
         qInfo("seed %u, %d steps (OVX_STRESS_SEED=%u OVX_STRESS_STEPS=%d repeat this run)", seed, steps, seed, steps);
-        ProjectRun run(w, asker, seed, path);
+        ProjectRun run(w, recorded, seed, path);
         QVERIFY2(run.start(), qPrintable(run.failure));
         for (int step = 1; step <= steps; ++step)
             QVERIFY2(run.step(step), qPrintable(run.failure));
@@ -805,7 +805,7 @@ private slots:
     // text, not NULL, which the trade column refuses ("NOT NULL constraint failed").
     void aNewCompanyWithoutATradeIsWritten()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         bool closed = false;
         woxtest::DialogScript script([&](QDialog *dialog) {
@@ -828,7 +828,7 @@ private slots:
         });
         w.trigger(QStringLiteral("actionEditCompanyTable"));
         QVERIFY(closed);
-        QCOMPARE(toldFailures(asker), QStringList());
+        QCOMPARE(toldFailures(recorded), QStringList());
         const QString path = ovxtest::freshDir() + QStringLiteral("/Firmen.fxp");
         ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
         w.trigger(QStringLiteral("actionSaveFile"));
@@ -839,10 +839,10 @@ private slots:
     }
 
 private:
-    static QStringList toldFailures(const ovxtest::RecordedBoxes &asker)
+    static QStringList toldFailures(const ovxtest::RecordedBoxes &recorded)
     {
         QStringList texts;
-        for (const ovx::Message &message : asker.asked)
+        for (const ovx::Message &message : recorded.asked)
             if (message.icon == ovx::BoxIcon::Critical || message.icon == ovx::BoxIcon::Warning)
                 texts << message.text;
         return texts;
@@ -885,7 +885,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, column);
         QFETCH(QString, typed);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         w.window.resize(1200, 800);
         w.window.show();

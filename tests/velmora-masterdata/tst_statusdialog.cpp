@@ -80,13 +80,13 @@ private slots:
         p->models().statusModel()->select();
         const int rowsBefore = column("SELECT COUNT(*) FROM status").value(0).toInt();
 
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(p, &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbDefaultStatus");
 
-        QCOMPARE(asker.titles(), QStringList{"Standard Status wiederherstellen"});
+        QCOMPARE(recorded.titles(), QStringList{"Standard Status wiederherstellen"});
         QCOMPARE(column("SELECT status || '|' || color || '|' || type || '|' || reduction_option FROM status WHERE id = 3")
                      .value(0).toString(),
                  QStringLiteral("Offen, unzureichend beseitigt|#ac323b|1|0"));
@@ -101,8 +101,8 @@ private slots:
     {
         woxtest::Window w;
         QVERIFY(woxtest::exec("UPDATE status SET status = 'umbenannt' WHERE id = 2"));
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Abort);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Abort);
         WOXStatusDialog dialog(w.project(), &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbDefaultStatus");
@@ -170,13 +170,13 @@ private slots:
         QCOMPARE(defects.size(), 6);
         w.project()->changes().clear();
 
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(p, &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbRemoveUserStatus");
 
-        QCOMPARE(asker.titles(), QStringList{"Benutzerstatus löschen"});
+        QCOMPARE(recorded.titles(), QStringList{"Benutzerstatus löschen"});
         QCOMPARE(column("SELECT COUNT(*) FROM status WHERE type = 2").value(0).toInt(), 0);
         QCOMPARE(column("SELECT COUNT(*) FROM status").value(0).toInt(), 8);
         QCOMPARE(column("SELECT COUNT(*) FROM defect WHERE status_id = 0").value(0).toInt(), 5);
@@ -195,12 +195,12 @@ private slots:
         // The defects cannot be written: the statuses must stay too.
         QVERIFY(woxtest::exec("CREATE TRIGGER keep BEFORE UPDATE OF status_id ON defect BEGIN "
                               "SELECT RAISE(ABORT, 'kept'); END"));
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(p, &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbRemoveUserStatus");
-        QCOMPARE(asker.titles(), QStringList({"Benutzerstatus löschen", "Datenbankfehler"}));
+        QCOMPARE(recorded.titles(), QStringList({"Benutzerstatus löschen", "Datenbankfehler"}));
         QCOMPARE(column("SELECT COUNT(*) FROM status WHERE type = 2").value(0).toInt(), 1);
         QCOMPARE(column("SELECT status_id FROM defect").value(0).toInt(), a);
         QCOMPARE(p->models().statusModel()->rowOfId(a) >= 0, true);
@@ -211,12 +211,12 @@ private slots:
     {
         woxtest::Window w;
         w.project()->changes().clear();
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
         WOXStatusDialog dialog(w.project(), &w.window);
         dialog.loadStatusTable();
         click(dialog, "pbRemoveUserStatus");
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(column("SELECT COUNT(*) FROM status").value(0).toInt(), 8);
         QVERIFY(!w.project()->changes().isChanged());
         QCOMPARE(dialog.grid()->currentIndex().row(), 0);

@@ -132,14 +132,14 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, open);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton(answer));
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton(answer));
         WOXTextEditor editor(Qt::black, OvxTextEditorPurpose::EditText);
         editor.show();
         editor.setText("0007: Fliese");
         editor.findChild<QPlainTextEdit *>("textEdit")->clear();
         button(&editor, "pushButtonOk")->click();
-        QCOMPARE(asker.titles(), QStringList{"Text"});
+        QCOMPARE(recorded.titles(), QStringList{"Text"});
         QCOMPARE(editor.isVisible(), open);
         if (!open)
             QCOMPARE(editor.result(), int(QDialog::Accepted));
@@ -156,8 +156,8 @@ private slots:
     {
         QFETCH(OvxTextEditorPurpose, purpose);
         QFETCH(int, questions);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Yes);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Yes);
         WOXTextEditor editor(Qt::black, purpose);
         editor.setText("Text");
         woxtest::DialogScript script([](QDialog *d) {
@@ -169,7 +169,7 @@ private slots:
         button(&editor, "pushButtonTextColor")->click();
         QVERIFY(editor.modified());
         button(&editor, "pushButtonCancel")->click();
-        QCOMPARE(asker.asked.size(), questions);
+        QCOMPARE(recorded.asked.size(), questions);
         QCOMPARE(editor.result(), int(QDialog::Rejected));
     }
 

@@ -87,7 +87,7 @@ private slots:
 
     void addsPhotosWithTheirDates()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         const int other = p.addDefect("Anderer");
@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(d.dialog.table()->model()->rowCount(), 0);
         QVERIFY(!d.dialog.findChild<QPushButton *>("pbStartPhotoEditor")->isEnabled());
         click(&d.dialog, "pbAddImages");
-        QCOMPARE(asker.titles(), QStringList{"Fehler Fotoimport"});
-        QCOMPARE(asker.texts(), QStringList{"Das Foto " + missing + " konnte nicht importiert werden."});
+        QCOMPARE(recorded.titles(), QStringList{"Fehler Fotoimport"});
+        QCOMPARE(recorded.texts(), QStringList{"Das Foto " + missing + " konnte nicht importiert werden."});
         WOXSqlTableModel *photos = p->models().photoInfoModel();
         QCOMPARE(photos->rowCount(), 2);
         QHash<QString, int> rows;
@@ -136,7 +136,7 @@ private slots:
     {
         QFETCH(QList<QSize>, sizes);
         QFETCH(int, hints);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         QStringList files;
@@ -145,13 +145,13 @@ private slots:
         choose(files);
         Dialog d(p, defect);
         click(&d.dialog, "pbAddImages");
-        QCOMPARE(asker.titles().count("Fotoimport"), hints);
+        QCOMPARE(recorded.titles().count("Fotoimport"), hints);
         QCOMPARE(p->models().photoInfoModel()->rowCount(), sizes.size());
     }
 
     void removesPhotosAndRemembersDiaryPhotos()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         const int diary = addPhoto(p, defect, 100, 80, "Aus dem Tagebuch", 5);
@@ -165,10 +165,10 @@ private slots:
         for (int id : {diary, own})
             selection->select(p->models().photoInfoModel()->indexOfId(id, "caption"),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         click(&d.dialog, "pbRemoveImages");
-        QCOMPARE(asker.titles(), QStringList{"Fotos löschen"});
-        QCOMPARE(asker.texts(), QStringList{"Sie haben 2 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich "
+        QCOMPARE(recorded.titles(), QStringList{"Fotos löschen"});
+        QCOMPARE(recorded.texts(), QStringList{"Sie haben 2 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich "
                                             "gelöscht werden?"});
         QCOMPARE(p.storedCount("photo_info"), 1);
         QCOMPARE(p.stored("photo_info", kept, "id").toInt(), kept);
@@ -182,9 +182,9 @@ private slots:
         QVERIFY(d.dialog.pictureShown());
         QCOMPARE(d.dialog.table()->currentIndex().row(), 0);
         // The Delete key asks the same.
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         QTest::keyClick(d.dialog.table(), Qt::Key_Delete);
-        QCOMPARE(asker.texts().last(),
+        QCOMPARE(recorded.texts().last(),
                  QStringLiteral("Sie haben 1 Foto zum Löschen ausgewählt.\nSoll dieses Foto tatsächlich gelöscht werden?"));
         QCOMPARE(p.storedCount("photo_info"), 1);
     }
@@ -300,7 +300,7 @@ private slots:
 
     void drawsWithThePhotoEditor()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         const int photo = addPhoto(p, defect, 800, 600, "Wand");
@@ -323,7 +323,7 @@ private slots:
             lineTip = editor->findChild<QWidget *>("tbLine")->toolTip();
             cancelTip = editor->findChild<QWidget *>("pbCancel")->toolTip();
             press(editor, "tbImageRotateRight");
-            asker.answer(ovx::BoxButton::Ok);
+            recorded.answer(ovx::BoxButton::Ok);
             press(editor, "pbOk");
             return editor->result();
         });
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(viewTip, WOXTooltips::instance()->text(94));
         QCOMPARE(lineTip, WOXTooltips::instance()->text(98));
         QCOMPARE(cancelTip, WOXTooltips::instance()->text(130));
-        QCOMPARE(asker.titles(), QStringList{"Änderungen übernehmen"});
+        QCOMPARE(recorded.titles(), QStringList{"Änderungen übernehmen"});
         QCOMPARE(p.stored("image", image, "image_width").toInt(), 600);
         QCOMPARE(p->images().readImagePixmap(image).size(), QSize(600, 800));
         QCOMPARE(p.stored("photo_info", photo, "ostrel_data_modified").toInt(), 1);
@@ -355,7 +355,7 @@ private slots:
 
     void cancelledEditorStoresNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int defect = p.addDefect("Riss");
         const int photo = addPhoto(p, defect, 800, 600, "Wand");
@@ -367,7 +367,7 @@ private slots:
                 return int(QDialog::Rejected);
             press(editor, "tbImageRotateRight");
             // Abort keeps the editor open; the rotation is not stored.
-            asker.answer(ovx::BoxButton::Abort);
+            recorded.answer(ovx::BoxButton::Abort);
             press(editor, "pbOk");
             return int(QDialog::Rejected);
         });

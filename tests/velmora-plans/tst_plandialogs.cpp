@@ -169,7 +169,7 @@ private slots:
 
     void previewShowsThePlanWithItsMarkers()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/Haus.fxp";
         int defect = 0, marker = 0;
         {

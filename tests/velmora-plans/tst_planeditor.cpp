@@ -385,7 +385,7 @@ private slots:
         QFETCH(double, rotation);
         QFETCH(double, scale);
         QFETCH(QString, title);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -395,8 +395,8 @@ private slots:
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
         c.scene.clearSelection();
         click(editor.data(), button.toLatin1());
-        QCOMPARE(asker.titles(), QStringList{title});
-        QVERIFY(asker.texts().first().startsWith("Sie haben kein Objekt ausgewählt."));
+        QCOMPARE(recorded.titles(), QStringList{title});
+        QVERIFY(recorded.texts().first().startsWith("Sie haben kein Objekt ausgewählt."));
 
         WOXMarkerItem *m = c.scene.markerItemById(marker);
         WOXMarkerTextItem *t = textOf(c.scene, defect);
@@ -547,7 +547,7 @@ private slots:
 
     void exchangeEdgeCases()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -562,18 +562,18 @@ private slots:
         // Nothing selected.
         c.scene.clearSelection();
         click(editor.data(), "pbMarker2");
-        QCOMPARE(asker.titles(), QStringList{"Marker austauschen"});
+        QCOMPARE(recorded.titles(), QStringList{"Marker austauschen"});
         // Two selected: asked once, Abort leaves both.
         c.scene.markerItemById(first)->setSelected(true);
         c.scene.markerItemById(second)->setSelected(true);
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         click(editor.data(), "pbMarker2");
-        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(recorded.asked.size(), 2);
         QCOMPARE(c.scene.markerItemById(first)->kind, 1);
         QCOMPARE(c.scene.markerItemById(second)->kind, 1);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         click(editor.data(), "pbMarker2");
-        QCOMPARE(asker.asked.size(), 3);
+        QCOMPARE(recorded.asked.size(), 3);
         QCOMPARE(c.scene.markerItemById(first)->kind, 2);
         QCOMPARE(c.scene.markerItemById(second)->kind, 2);
     }
@@ -605,7 +605,7 @@ private slots:
     void leavingWithoutOk()
     {
         QFETCH(QString, way);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -624,14 +624,14 @@ private slots:
                 QTest::keyClick(editor.data(), Qt::Key_Escape);
         };
         c.scene.markerItemById(marker)->setPos(300, 300);
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         leave();
-        QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
-        QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
+        QCOMPARE(recorded.titles(), QStringList{"Änderungen verwerfen"});
+        QCOMPARE(recorded.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
         QVERIFY(editor->isVisible());
         QVERIFY(p->models().markerModel()->isDirty());
 
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         leave();
         QVERIFY(!editor->isVisible());
         QCOMPARE(editor->result(), int(QDialog::Rejected));
@@ -644,7 +644,7 @@ private slots:
 
     void cancelWithoutChangesAsksNothing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -652,7 +652,7 @@ private slots:
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
         QVERIFY(p->models().markerModel()->isDirty());
         click(editor.data(), "pbCancel");
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(editor->result(), int(QDialog::Rejected));
         QVERIFY(!p->models().markerModel()->isDirty());
         QCOMPARE(p->models().markerModel()->rowCount(), 0);
@@ -660,7 +660,7 @@ private slots:
 
     void cancelAfterDeletingAsks()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -669,12 +669,12 @@ private slots:
         Caller c(p, plan, defect);
         QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
         selectOnly(c.scene, c.scene.markerItemById(marker));
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         QTest::keyClick(editor->view(), Qt::Key_Delete);
         QVERIFY(!c.scene.markerItemById(marker));
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         click(editor.data(), "pbCancel");
-        QCOMPARE(asker.titles(), QStringList({"Marker/Texte löschen", "Änderungen verwerfen"}));
+        QCOMPARE(recorded.titles(), QStringList({"Marker/Texte löschen", "Änderungen verwerfen"}));
         QCOMPARE(p->models().markerModel()->rowOfId(marker), 0);
         QVERIFY(!p->models().markerModel()->isDirty());
     }

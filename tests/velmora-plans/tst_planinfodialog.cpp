@@ -98,7 +98,7 @@ private slots:
 
     void addsImageAndPdfPlans()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const QString jpeg = plantest::jpegFile(800, 600, "Erdgeschoss.jpg", "2014:05:03 17:22:10");
         const QString png = plantest::pngFile(600, 400, "Keller.png", QDate(2019, 8, 7));
@@ -109,8 +109,8 @@ private slots:
         dialog.initTableView();
         dialog.show();
         click(&dialog, "pbAddPlans");
-        QCOMPARE(asker.titles(), QStringList{"Fehler Plan Import"});
-        QCOMPARE(asker.texts(), QStringList{"Der Plan " + missing
+        QCOMPARE(recorded.titles(), QStringList{"Fehler Plan Import"});
+        QCOMPARE(recorded.texts(), QStringList{"Der Plan " + missing
                                             + " konnte nicht importiert werden.\n\nDie Datei enthält kein lesbares Bild."});
         WOXSqlTableModel *plans = p->models().planInfoModel();
         QCOMPARE(plans->rowCount(), 4);
@@ -135,7 +135,7 @@ private slots:
 
     void removesPlansAndUnlocatesTheirDefects()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int a = p.addPlan(300, 300, "A");
         const int b = p.addPlan(300, 300, "B");
@@ -152,15 +152,15 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.countDefectsOnPlan(b), 2);
         selectOnly(dialog, {0, 1, 2});
-        asker.answer(ovx::BoxButton::Ok);    // the three plans
-        asker.answer(ovx::BoxButton::Abort); // B carries two defects: kept
-        asker.answer(ovx::BoxButton::Ok);    // A carries one defect: removed
+        recorded.answer(ovx::BoxButton::Ok);    // the three plans
+        recorded.answer(ovx::BoxButton::Abort); // B carries two defects: kept
+        recorded.answer(ovx::BoxButton::Ok);    // A carries one defect: removed
         click(&dialog, "pbRemovePlans");
-        QCOMPARE(asker.titles(), QStringList({"Pläne löschen", "Plan löschen", "Plan löschen"}));
-        QCOMPARE(asker.texts().at(0), QStringLiteral("Sie haben 3 Pläne zum Löschen ausgewählt:\nA\nB\nC\n\nSollen "
+        QCOMPARE(recorded.titles(), QStringList({"Pläne löschen", "Plan löschen", "Plan löschen"}));
+        QCOMPARE(recorded.texts().at(0), QStringLiteral("Sie haben 3 Pläne zum Löschen ausgewählt:\nA\nB\nC\n\nSollen "
                                                      "diese Pläne tatsächlich gelöscht werden?"));
-        QVERIFY(asker.texts().at(1).startsWith("Der Plan B ist 2 Mängeln zugeordnet."));
-        QVERIFY(asker.texts().at(2).startsWith("Der Plan A ist einem Mangel zugeordnet."));
+        QVERIFY(recorded.texts().at(1).startsWith("Der Plan B ist 2 Mängeln zugeordnet."));
+        QVERIFY(recorded.texts().at(2).startsWith("Der Plan A ist einem Mangel zugeordnet."));
         QCOMPARE(p.storedCount("plan_info"), 1);
         QCOMPARE(p.stored("plan_info", b, "plan_name").toString(), QStringLiteral("B"));
         QVERIFY(p.stored("plan", planA, "id").isNull());
@@ -182,7 +182,7 @@ private slots:
     // complaint, and nothing is stored.
     void damagedPdfIsRefused()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const QString path = ovxtest::freshDir() + "/Kaputt.pdf";
         QFile file(path);
@@ -198,9 +198,9 @@ private slots:
         dialog.initTableView();
         dialog.show();
         click(&dialog, "pbAddPlans");
-        QVERIFY2(!asker.titles().isEmpty() && asker.titles().first() == "PDF-Fehler", qPrintable(asker.titles().join('|')));
-        QVERIFY2(asker.texts().first().contains(path), qPrintable(asker.texts().first()));
-        QVERIFY2(asker.asked.first().detailedText.contains("compression"), qPrintable(asker.asked.first().detailedText));
+        QVERIFY2(!recorded.titles().isEmpty() && recorded.titles().first() == "PDF-Fehler", qPrintable(recorded.titles().join('|')));
+        QVERIFY2(recorded.texts().first().contains(path), qPrintable(recorded.texts().first()));
+        QVERIFY2(recorded.asked.first().detailedText.contains("compression"), qPrintable(recorded.asked.first().detailedText));
         QCOMPARE(p.storedCount("plan_info"), 0);
         QCOMPARE(p.storedCount("plan"), 0);
     }
@@ -281,7 +281,7 @@ private slots:
 
     void returnInDateCellKeepsTheDate()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int plan = p.addPlan(300, 300, "A");
         WOXPlanInfoDialog dialog(&p.project, -1);
@@ -413,7 +413,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, newVersion);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const QDate day(2016, 9, 14);
         const QString file = kind == "pdf" ? changedOn(plantest::pdfFile("Plan.pdf"), day)
@@ -426,7 +426,7 @@ private slots:
         choose({file});
         if (newVersion) {
             selectOnly(dialog, {0});
-            asker.answer(ovx::BoxButton::Abort); // no plan editor now
+            recorded.answer(ovx::BoxButton::Abort); // no plan editor now
             click(&dialog, "pbNewPlanVersion");
         } else {
             click(&dialog, "pbAddPlans");
@@ -454,7 +454,7 @@ private slots:
         QFETCH(QSize, stored);
         QFETCH(double, sx);
         QFETCH(double, sy);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int plan = p.addPlan(2000, 1000, "EG");
         const int planId = p.planIdOf(plan);
@@ -465,9 +465,9 @@ private slots:
         dialog.initTableView();
         dialog.show();
         choose({plantest::jpegFile(file.width(), file.height(), "neu.jpg", "2021:02:03 10:00:00")});
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         click(&dialog, "pbNewPlanVersion");
-        QCOMPARE(asker.titles(), QStringList{"Neue Planversion laden"});
+        QCOMPARE(recorded.titles(), QStringList{"Neue Planversion laden"});
         QCOMPARE(storedSize(p, planId), stored);
         QCOMPARE(p->models().planInfoModel()->fieldData(0, "plan_id").toInt(), planId);
         QCOMPARE(p->models().planInfoModel()->fieldData(0, "id").toInt(), plan);
@@ -493,7 +493,7 @@ private slots:
     void newVersionWithoutPreview()
     {
         QFETCH(bool, storedSizeKnown);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         p.addPlan(600, 600, "A");
         const int b = p.addPlan(2000, 1000, "B");
@@ -510,7 +510,7 @@ private slots:
         QCOMPARE(dialog.lastPlanShown(), p.planIdOf(p->models().planInfoModel()->fieldData(0, "id").toInt()));
         selectOnly(dialog, {1});
         choose({plantest::jpegFile(1500, 1500, "neu.jpg")});
-        asker.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
         click(&dialog, "pbNewPlanVersion");
         const double x = p.stored("marker", marker, "pos_x").toDouble();
         const double y = p.stored("marker", marker, "pos_y").toDouble();
@@ -530,7 +530,7 @@ private slots:
 
     void newVersionOpensThePlanEditor()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int plan = p.addPlan(1000, 1000, "EG");
         p.addDefect("Erster", plan);
@@ -539,7 +539,7 @@ private slots:
         dialog.initTableView();
         dialog.show();
         choose({plantest::jpegFile(1000, 1000, "neu.jpg")});
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         int editedDefect = 0;
         ovx::setDialogRunner([&editedDefect](QDialog *d) {
             auto *editor = qobject_cast<WOXPlanEditor *>(d);
@@ -559,7 +559,7 @@ private slots:
 
     void newVersionNeedsOnePlan()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         p.addPlan(300, 300, "A");
         p.addPlan(300, 300, "B");
@@ -570,13 +570,13 @@ private slots:
         click(&dialog, "pbNewPlanVersion");
         selectOnly(dialog, {0, 1});
         click(&dialog, "pbNewPlanVersion");
-        QCOMPARE(asker.texts(), QStringList({"Wählen Sie zunächst per Mausklick einen Plan aus.",
+        QCOMPARE(recorded.texts(), QStringList({"Wählen Sie zunächst per Mausklick einen Plan aus.",
                                              "Sie haben mehrere Pläne ausgewählt. Wählen Sie nur einen Plan aus."}));
     }
 
     void assignsAPlanToADefect()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         PlanProject p;
         const int a = p.addPlan(300, 300, "A");
         const int b = p.addPlan(300, 300, "B");
@@ -609,18 +609,18 @@ private slots:
         QCOMPARE(markerCount(dialog.planScene()), 1);
         click(&dialog, "pbAssignPlanToDefect");
         QVERIFY(dialog.isVisible());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         dialog.table()->selectRowAndFocus(0);
-        asker.answer(ovx::BoxButton::Ok);
+        recorded.answer(ovx::BoxButton::Ok);
         click(&dialog, "pbAssignPlanToDefect");
-        QCOMPARE(asker.titles(), QStringList{"Plan austauschen"});
+        QCOMPARE(recorded.titles(), QStringList{"Plan austauschen"});
         QVERIFY(p.stored("marker", marker, "id").isNull());
         QCOMPARE(defects->fieldData(defects->rowOfId(unlocated), "plan_info_id").toInt(), a);
     }
 
     void mainWindowCommands()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/Haus.fxp";
         int unlocated = 0, plan = 0;
         {

@@ -623,8 +623,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, deleted);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton(answer));
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton(answer));
         PlanProject p;
         const int plan = p.addPlan(600, 600);
         const int defect = p.addDefect("Riss", plan);
@@ -637,9 +637,9 @@ private slots:
                 if (item->flags() & QGraphicsItem::ItemIsSelectable)
                     item->setSelected(true);
         QTest::keyClick(&d.view, Qt::Key_Delete);
-        QCOMPARE(asker.asked.size(), asked ? 1 : 0);
+        QCOMPARE(recorded.asked.size(), asked ? 1 : 0);
         if (asked)
-            QCOMPARE(asker.titles(), QStringList{"Marker/Texte löschen"});
+            QCOMPARE(recorded.titles(), QStringList{"Marker/Texte löschen"});
         QCOMPARE(markersOf(d.scene).isEmpty(), deleted);
         QCOMPARE(textsOf(d.scene).isEmpty(), deleted);
         QCOMPARE(d.view.isModified(), deleted);

@@ -475,10 +475,10 @@ private slots:
         QVERIFY(ovxtest::writeFile(path, "old"));
         SaveAnswers save({path});
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXPrintDefects(w.project(), nullptr)
             .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Detailed, false, false, false);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(ovxtest::pdfPages(path), 1);
     }
     void fileThatCannotBeReplacedIsAskedForAgain()
@@ -491,11 +491,11 @@ private slots:
         const QString second = folder + QStringLiteral("/frei.pdf");
         SaveAnswers save({folder + QStringLiteral("/busy.pdf"), second});
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXPrintDefects(w.project(), nullptr)
             .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false, false, false);
-        QCOMPARE(asker.titles(), QStringList(QStringLiteral("Dateifehler")));
-        QVERIFY(asker.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(folder)));
+        QCOMPARE(recorded.titles(), QStringList(QStringLiteral("Dateifehler")));
+        QVERIFY(recorded.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(folder)));
         // The dialog came back with the refused path proposed.
         QCOMPARE(save.starts.size(), 2);
         QCOMPARE(save.starts.at(1), folder + QStringLiteral("/busy.pdf"));

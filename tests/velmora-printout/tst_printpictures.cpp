@@ -398,7 +398,7 @@ private slots:
         const QString path = folder + QStringLiteral("/liste.pdf");
         ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         ovxtest::RecordingOpener opener;
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXPrintDefects printout(w.project(), nullptr);
         QVERIFY(printout.prepareJob(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Detailed,
                                     true, true, false));
@@ -407,8 +407,8 @@ private slots:
         // The name is taken by a folder once painting has begun: the PDF cannot go there.
         QVERIFY(QDir(folder).mkdir(QStringLiteral("liste.pdf")));
         printout.sl_PrintPreview(printout.printer());
-        QCOMPARE(asker.titles(), QStringList(QStringLiteral("Dateifehler")));
-        QVERIFY(asker.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(path)));
+        QCOMPARE(recorded.titles(), QStringList(QStringLiteral("Dateifehler")));
+        QVERIFY(recorded.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(path)));
         QVERIFY(opener.opened.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
         // Neither the painted file nor a part of the PDF is left.

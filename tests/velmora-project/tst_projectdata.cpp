@@ -320,10 +320,10 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const int plan = p->images().importPdfPlan(pdf, -1, false, false, -1);
-        QVERIFY2(plan > 0, qPrintable(asker.texts().join('|')));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY2(plan > 0, qPrintable(recorded.texts().join('|')));
+        QVERIFY(recorded.asked.isEmpty());
         const QImage stored = p->images().readPlanPixmap(plan).toImage();
         QVERIFY(!stored.isNull());
         // A4 portrait at the converter's resolution.
@@ -338,15 +338,15 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const int plan = p->images().importPdfPlan(pdf, -1, true, false, -1);
         QVERIFY(plan > 0);
         // Twelve pages: the user is told that the first one became the plan.
-        QCOMPARE(asker.titles(), QStringList{"PDF-Import"});
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die PDF-Datei %1 hat 12 Seiten. Als Plan wurde die erste "
+        QCOMPARE(recorded.titles(), QStringList{"PDF-Import"});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die PDF-Datei %1 hat 12 Seiten. Als Plan wurde die erste "
                                                            "Seite übernommen.")
                                                 .arg(pdf)});
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Information);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Information);
         QCOMPARE(qMax(storedSize("plan", plan).width(), storedSize("plan", plan).height()), 400);
         QCOMPARE(privateTempFiles(), before);
     }
@@ -358,14 +358,14 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(p->images().importPdfPlan(pdf, -1, false, false, -1), -1);
-        QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
+        QCOMPARE(recorded.titles(), QStringList{"PDF-Fehler"});
         // What failed and why, with the converter's complaint in the details.
-        QCOMPARE(asker.texts().first(), QStringLiteral("Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt "
+        QCOMPARE(recorded.texts().first(), QStringLiteral("Die PDF-Datei %1 konnte nicht gelesen werden: sie ist beschädigt "
                                                        "oder keine PDF-Datei.\nDer Plan wurde nicht importiert.")
                                             .arg(pdf));
-        QVERIFY(!asker.asked.first().detailedText.isEmpty());
+        QVERIFY(!recorded.asked.first().detailedText.isEmpty());
         QSqlQuery count(p->connection());
         QVERIFY(count.exec("SELECT COUNT(*) FROM plan") && count.next());
         QCOMPARE(count.value(0).toInt(), 0);
@@ -380,10 +380,10 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(p->images().importPdfPlan(pdf, -1, false, false, -1), -1);
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        const QStringList lines = asker.texts().value(0).split('\n');
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        const QStringList lines = recorded.texts().value(0).split('\n');
         QCOMPARE(lines.value(0), QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdf));
         QCOMPARE(lines.size(), 3);
         QVERIFY(!lines.value(2).isEmpty());
@@ -396,10 +396,10 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
-        QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
-        QVERIFY(asker.texts().first().startsWith("Die PDF-Konvertierung konnte nicht gestartet werden."));
+        QCOMPARE(recorded.titles(), QStringList{"PDF-Fehler"});
+        QVERIFY(recorded.texts().first().startsWith("Die PDF-Konvertierung konnte nicht gestartet werden."));
         QCOMPARE(privateTempFiles(), before);
     }
 
@@ -413,7 +413,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         // The user cancels as soon as the progress shows, however long the start took.
         QTimer canceller;
         connect(&canceller, &QTimer::timeout, [&canceller] {
@@ -427,7 +427,7 @@ private slots:
         canceller.start(50);
         QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
         QVERIFY(!canceller.isActive());
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(privateTempFiles(), before);
     }
 
@@ -440,9 +440,9 @@ private slots:
         WOXProjectImages::setConversionTimeLimit(300);
         Project p;
         QVERIFY(p->createProject());
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
-        QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
+        QCOMPARE(recorded.titles(), QStringList{"PDF-Fehler"});
     }
 };
 
@@ -484,11 +484,11 @@ private slots:
         QVERIFY(p.open(path));
         QVERIFY(QSqlQuery(p->connection()).exec("DELETE FROM bulk"));
         p->changes().mark();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         p->compaction().compactDatabase(false);
-        QCOMPARE(asker.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
-        QCOMPARE(asker.openNotices, 0);
-        QVERIFY2(asker.texts().last().contains("reduziert"), qPrintable(asker.texts().last()));
+        QCOMPARE(recorded.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
+        QCOMPARE(recorded.openNotices, 0);
+        QVERIFY2(recorded.texts().last().contains("reduziert"), qPrintable(recorded.texts().last()));
         QVERIFY(!p->changes().isChanged());
         QVERIFY(QFileInfo(path).size() < 1000000);
         QVERIFY(p->isValid());
@@ -499,9 +499,9 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         p->changes().mark();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         p->compaction().compactDatabase(true);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(p->changes().isChanged());
     }
 };

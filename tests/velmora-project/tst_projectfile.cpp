@@ -112,7 +112,7 @@ private slots:
 
     void failedQueryGivesNoRow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(p->createProject());
         QVERIFY(QSqlQuery(p->connection()).exec("DROP TABLE id_generator"));
@@ -140,7 +140,7 @@ private slots:
 
     void failedCommitRollsBackAndTells()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(p->createProject());
         QVERIFY(QSqlQuery(p->connection()).exec("CREATE TABLE child (id INTEGER REFERENCES status(id) "
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(p->transactions().begin());
         QVERIFY(QSqlQuery(p->connection()).exec("INSERT INTO child (id) VALUES (99)"));
         QVERIFY(!p->transactions().end());
-        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Datenbankfehler"});
         QSqlQuery query(p->connection());
         QVERIFY(query.exec("SELECT COUNT(*) FROM child") && query.next());
         QCOMPARE(query.value(0).toInt(), 0);
@@ -220,17 +220,17 @@ private slots:
         QFETCH(bool, shown);
         QSettings().setValue("Language", language);
         QSettings().setValue("Messages/DontShowDataProtectionMsg", dontShow);
-        ovxtest::RecordedBoxes asker;
-        asker.answer(ovx::BoxButton::Ok, true);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok, true);
         WOXProject project;
         project.showDataProtectionNotice();
-        QCOMPARE(asker.asked.size(), shown ? 1 : 0);
+        QCOMPARE(recorded.asked.size(), shown ? 1 : 0);
         if (shown) {
-            QCOMPARE(asker.asked.first().title, QStringLiteral("Erfassung personenbezogener Daten"));
-            QCOMPARE(asker.asked.first().checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
+            QCOMPARE(recorded.asked.first().title, QStringLiteral("Erfassung personenbezogener Daten"));
+            QCOMPARE(recorded.asked.first().checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
             QVERIFY(QSettings().value("Messages/DontShowDataProtectionMsg").toBool());
             project.showDataProtectionNotice();
-            QCOMPARE(asker.asked.size(), 1);
+            QCOMPARE(recorded.asked.size(), 1);
         }
     }
 };

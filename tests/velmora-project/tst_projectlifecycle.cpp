@@ -197,12 +197,12 @@ private slots:
 
     void missingFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(!p.open("/nowhere/P.fxp"));
         QVERIFY(!p.reportError);
         QCOMPARE(p.host.removedRecent, QStringList{"/nowhere/P.fxp"});
-        QCOMPARE(asker.texts(), QStringList{"Die Datei\n/nowhere/P.fxp\nexistiert nicht."});
+        QCOMPARE(recorded.texts(), QStringList{"Die Datei\n/nowhere/P.fxp\nexistiert nicht."});
     }
 
     void newerVersionRefused_data()
@@ -223,12 +223,12 @@ private slots:
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path));
         QVERIFY(ovxtest::execSql(path, {QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'fileversion'").arg(version)}));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QCOMPARE(p.open(path), opens);
         if (!opens) {
             QVERIFY(!p.reportError);
-            QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
+            QCOMPARE(recorded.titles(), QStringList{"Datei öffnen"});
             QCOMPARE(ovxtest::filesIn(dir), QStringList{"P.fxp"});
         } else {
             QCOMPARE(p->fileVersion(), version);
@@ -242,12 +242,12 @@ private slots:
         QVERIFY(makeProject(path, "saved"));
         leaveWorkingCopy(path, "unsaved", {ovx::userName(), ovx::computerName(), "01.02.24", "10:00"});
         // Damage to the file itself goes unnoticed: the working copy is used as it is.
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(p.open(path));
         QCOMPARE(openContent(), QStringLiteral("unsaved"));
-        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
-        QVERIFY(asker.texts().first().startsWith("Die letzte Bearbeitung der Mängel-Datei"));
+        QCOMPARE(recorded.titles(), QStringList{"Datei öffnen"});
+        QVERIFY(recorded.texts().first().startsWith("Die letzte Bearbeitung der Mängel-Datei"));
     }
 
     void otherUsersWorkingCopyIsSetAside()
@@ -256,14 +256,14 @@ private slots:
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path, "saved"));
         leaveWorkingCopy(path, "theirs", {"jemand", "anderswo", "01.02.24", "10:00"});
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(p.open(path));
         QCOMPARE(openContent(), QStringLiteral("saved"));
         QCOMPARE(contentOf(dir + "/P.RECOVERED.fxp"), QStringLiteral("theirs"));
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.texts().first().contains("jemand"));
-        QVERIFY(asker.texts().first().contains("P.RECOVERED.fxp"));
+        QCOMPARE(recorded.asked.size(), 1);
+        QVERIFY(recorded.texts().first().contains("jemand"));
+        QVERIFY(recorded.texts().first().contains("P.RECOVERED.fxp"));
     }
 
     void workingCopyWithoutLockFileGoes()
@@ -272,11 +272,11 @@ private slots:
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path, "saved"));
         leaveWorkingCopy(path, "stale", {});
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(p.open(path));
         QCOMPARE(openContent(), QStringLiteral("saved"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void damagedFileRestoredFromBackup()
@@ -288,12 +288,12 @@ private slots:
         QVERIFY(makeProject(path + ".bak", "backup"));
         QVERIFY(damage(path));
         QVERIFY(ovxtest::quickCheck(path) != "ok");
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         Project p;
         QVERIFY(p.open(path));
         QCOMPARE(openContent(), QStringLiteral("backup"));
-        QCOMPARE(asker.titles(), QStringList({"Beschädigte Datenbank-Datei", "Backup wiederherstellen"}));
+        QCOMPARE(recorded.titles(), QStringList({"Beschädigte Datenbank-Datei", "Backup wiederherstellen"}));
         QVERIFY(QFile::exists(dir + "/P.ERROR.fxp"));
     }
 
@@ -313,11 +313,11 @@ private slots:
         QVERIFY(makeProject(path, "damaged"));
         QVERIFY(addBulk(path));
         QVERIFY(damage(path));
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(button);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(button);
         Project p;
         QCOMPARE(p.open(path), opens);
-        QVERIFY(asker.texts().first().contains("Es existieren keine Backup-Dateien."));
+        QVERIFY(recorded.texts().first().contains("Es existieren keine Backup-Dateien."));
         if (!opens) {
             QVERIFY(!p.reportError);
             QCOMPARE(ovxtest::filesIn(dir), QStringList{"P.fxp"});
@@ -331,11 +331,11 @@ private slots:
         QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                                                  "CREATE TABLE other (id INTEGER)"}));
         const QByteArray before = ovxtest::readFile(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(!p.open(path));
         QVERIFY(!p->isValid());
-        QCOMPARE(asker.texts(), QStringList{"Tabelle WOX fehlt"});
+        QCOMPARE(recorded.texts(), QStringList{"Tabelle WOX fehlt"});
         QCOMPARE(ovxtest::filesIn(dir), QStringList{"fremd.fxp"});
         QCOMPARE(ovxtest::readFile(path), before);
         QVERIFY(!QSqlDatabase::contains(WOXProject::ConnectionName));
@@ -360,11 +360,11 @@ private slots:
 
     void plainSaveOfANewProjectNeedsAName()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(p->createProject());
         QCOMPARE(p->saveProject(), ovx::SaveResult::Failed);
-        QCOMPARE(asker.texts(), QStringList{"Dateiname fehlt."});
+        QCOMPARE(recorded.texts(), QStringList{"Dateiname fehlt."});
         QVERIFY(p->isValid());
     }
 
@@ -417,11 +417,11 @@ private slots:
         Project other;
         QVERIFY(other.open(dir + "/B.fxp"));
         {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Project p;
             QVERIFY(p->createProject());
             QCOMPARE(p->saveProject(dir + "/B.fxp"), ovx::SaveResult::Cancelled);
-            QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
+            QCOMPARE(recorded.titles(), QStringList{"Datenbank in Bearbeitung"});
             QVERIFY(p->isValid());
             QVERIFY(p->isNewProject());
         }
@@ -436,13 +436,13 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner);
         if (QFileInfo(path).isWritable())
             QSKIP("running with rights that ignore file permissions");
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(p.open(path));
-        QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
+        QCOMPARE(recorded.titles(), QStringList{"Datei-Warnung"});
         QVERIFY(setOpenContent("new"));
         QCOMPARE(p->saveProject(), ovx::SaveResult::Cancelled);
-        QCOMPARE(asker.titles().last(), QStringLiteral("Speicher-Fehler"));
+        QCOMPARE(recorded.titles().last(), QStringLiteral("Speicher-Fehler"));
         QVERIFY(p->isValid());
         QCOMPARE(contentOf(path), QStringLiteral("old"));
     }
@@ -456,10 +456,10 @@ private slots:
         QVERIFY(p.open(path));
         QVERIFY(setOpenContent("new"));
         // A folder in the way of the target: the copy cannot take its place.
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QVERIFY(QDir().mkpath(dir + "/Q.fxp/x"));
         QCOMPARE(p->saveProject(dir + "/Q.fxp"), ovx::SaveResult::Failed);
-        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
         QVERIFY(p->isValid());
         QCOMPARE(openContent(), QStringLiteral("new"));
         QCOMPARE(p->filepath(), path);
@@ -484,12 +484,12 @@ private slots:
         QVERIFY(waitForLine(holder, "open"));
         const QStringList lines = linesOf(path + ".udf");
         {
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Project p;
             QVERIFY(!p.open(path));
             QVERIFY(!p.reportError);
-            QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
-            QCOMPARE(asker.texts().first(),
+            QCOMPARE(recorded.titles(), QStringList{"Datenbank in Bearbeitung"});
+            QCOMPARE(recorded.texts().first(),
                      QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
                                     "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
@@ -546,9 +546,9 @@ private slots:
             if (QFileInfo::exists(path + ".bak"))
                 QCOMPARE(ovxtest::quickCheck(path + ".bak"), QStringLiteral("ok"));
             {
-                ovxtest::RecordedBoxes asker;
+                ovxtest::RecordedBoxes recorded;
                 Project p;
-                QVERIFY2(p.open(path), qPrintable(asker.texts().join('|') + ovxtest::filesIn(dir).join(',')));
+                QVERIFY2(p.open(path), qPrintable(recorded.texts().join('|') + ovxtest::filesIn(dir).join(',')));
                 const QString opened = openContent();
                 QVERIFY2(opened == before || opened == QString::number(round), qPrintable(opened));
                 QVERIFY(p->closeProject());

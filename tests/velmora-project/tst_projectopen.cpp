@@ -41,7 +41,7 @@ private slots:
     // copy, lock file and backups stay beside it, and saving keeps the link.
     void linkLeadsToTheRealFile()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString real = dir + "/real/P.fxp";
         const QString link = dir + "/links/link.fxp";
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(contentOf(real + ".bak"), QStringLiteral("old"));
         QVERIFY(p->closeProject());
         QCOMPARE(ovxtest::filesIn(dir + "/real"), QStringList({"P.fxp", "P.fxp.bak"}));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A program that holds the project under one name keeps every other name out, and a project
@@ -84,18 +84,18 @@ private slots:
         ovxtest::HoldingChild holder(QStringLiteral("projectchild"), real);
         QVERIFY(holder.isHolding());
         const QStringList files = ovxtest::filesIn(dir);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         {
             Project p;
             QVERIFY(!p.open(dir + "/" + name));
             QVERIFY(!p.reportError);
-            QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
+            QCOMPARE(recorded.titles(), QStringList{"Datenbank in Bearbeitung"});
             QCOMPARE(ovxtest::filesIn(dir), files);
         }
         Project other;
         QVERIFY(other->createProject());
         QCOMPARE(other->saveProject(dir + "/hard.fxp"), ovx::SaveResult::Cancelled);
-        QCOMPARE(asker.titles().last(), QStringLiteral("Datenbank in Bearbeitung"));
+        QCOMPARE(recorded.titles().last(), QStringLiteral("Datenbank in Bearbeitung"));
         QCOMPARE(contentOf(real), QStringLiteral("old"));
     }
 
@@ -103,11 +103,11 @@ private slots:
     {
         const QString folder = ovxtest::freshDir() + "/Ordner.fxp";
         QVERIFY(QDir().mkpath(folder));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(!p.open(folder));
         QVERIFY(!p.reportError);
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht "
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht "
                                                            "geöffnet werden.")
                                                 .arg(folder)});
     }
@@ -116,7 +116,7 @@ private slots:
     // or saved; files of other names stay.
     void leftoverTemporaryFilesGo()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path));
@@ -139,7 +139,7 @@ private slots:
     // Working copy, saved file and backup are as private as the project file.
     void copiesTakeTheFilesPermissions()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/Privat.fxp";
         QVERIFY(makeProject(path));
         const QFileDevice::Permissions bits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
@@ -158,7 +158,7 @@ private slots:
     // says so, and the project opens from its file.
     void truncatedLeftoverIsKeptAside()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/T.fxp";
         QVERIFY(makeProject(path) && addBulk(path));
@@ -168,9 +168,9 @@ private slots:
         QVERIFY(QFile::resize(workingCopy, 4096));
         const QByteArray truncated = ovxtest::readFile(workingCopy);
         Project p;
-        QVERIFY2(p.open(path), qPrintable(asker.texts().join('|')));
+        QVERIFY2(p.open(path), qPrintable(recorded.texts().join('|')));
         const QString aside = dir + "/T.WORKINGCOPY-ERROR.fxp";
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Working Copy der letzten Bearbeitung ist beschädigt. "
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Working Copy der letzten Bearbeitung ist beschädigt. "
                                                            "Sie wurde umbenannt in\n%1\nDie Datei wird im zuletzt "
                                                            "gespeicherten Stand geöffnet.")
                                                 .arg(aside)});
@@ -203,9 +203,9 @@ private slots:
             ::kill(pid_t(holder.processId()), SIGKILL);
             holder.waitForFinished(30000);
 
-            ovxtest::RecordedBoxes asker;
+            ovxtest::RecordedBoxes recorded;
             Project p;
-            QVERIFY2(p.open(path), qPrintable(asker.texts().join('|') + ovxtest::filesIn(dir).join(',')));
+            QVERIFY2(p.open(path), qPrintable(recorded.texts().join('|') + ovxtest::filesIn(dir).join(',')));
             QCOMPARE(openContent(), QStringLiteral("old"));
             QVERIFY(p->closeProject());
             QCOMPARE(ovxtest::filesIn(dir), QStringList{"K.fxp"});

@@ -90,21 +90,21 @@ private slots:
             QVERIFY(file.write(QByteArray((40 - firstPage) * 4096, '\x5a')) > 0);
         }
         const QByteArray before = ovxtest::readFile(path);
-        ovxtest::RecordedBoxes asker;
-        asker.answerCustom(0);
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
         ovxtest::DebugLines debug;
         Project p;
         QCOMPARE(p.open(path), backup);
-        QCOMPARE(asker.titles().value(0), QStringLiteral("Beschädigte Datenbank-Datei"));
-        QVERIFY2(asker.texts().value(0).startsWith(QStringLiteral("Die interne Struktur der Mängel-Datenbank ist "
+        QCOMPARE(recorded.titles().value(0), QStringLiteral("Beschädigte Datenbank-Datei"));
+        QVERIFY2(recorded.texts().value(0).startsWith(QStringLiteral("Die interne Struktur der Mängel-Datenbank ist "
                                                                   "beschädigt.")),
-                 qPrintable(asker.texts().value(0)));
+                 qPrintable(recorded.texts().value(0)));
         if (backup) {
             // "Backup wiederherstellen": the backup is opened, the damaged file kept aside.
             QCOMPARE(openContent(), QStringLiteral("backup"));
             QCOMPARE(ovxtest::readFile(dir + "/P.ERROR.fxp"), before);
         } else {
-            QVERIFY(asker.texts().value(0).contains(QStringLiteral("Es existieren keine Backup-Dateien.")));
+            QVERIFY(recorded.texts().value(0).contains(QStringLiteral("Es existieren keine Backup-Dateien.")));
             QVERIFY(!p.reportError);
             QCOMPARE(ovxtest::readFile(path), before);
             QCOMPARE(ovxtest::filesIn(dir), QStringList{"P.fxp"});
@@ -133,12 +133,12 @@ private slots:
             QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT)",
                                                      "INSERT INTO meta VALUES ('fileversion', '0.4')",
                                                      "CREATE TABLE kav (id INTEGER PRIMARY KEY, name TEXT)"}));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(!p.open(path));
         QVERIFY(!p.reportError);
-        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
-        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist kein Fendrix-Projekt und kann nicht "
+        QCOMPARE(recorded.titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist kein Fendrix-Projekt und kann nicht "
                                                            "geöffnet werden.")
                                                 .arg(QDir::toNativeSeparators(path))});
         QCOMPARE(ovxtest::filesIn(dir), QStringList{"Bau.fxp"});

@@ -212,7 +212,7 @@ private slots:
     void mistypedDateIsRefused()
     {
         QFETCH(bool, byReturn);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Grid grid;
         QVERIFY(grid.ok);
         WOXSqlTableModel *photos = grid.project.models().photoInfoModel();
@@ -229,10 +229,10 @@ private slots:
             QTest::keyClick(field, Qt::Key_Return);
         else
             grid.view.setFocus();
-        QTRY_COMPARE(asker.titles(), QStringList{"Format-Fehler"});
+        QTRY_COMPARE(recorded.titles(), QStringList{"Format-Fehler"});
         QTRY_VERIFY(!grid.view.indexWidget(photos->index(0, column)));
         QTest::qWait(50);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(photos->fieldData(0, "date").toDate(), QDate(2030, 1, 2));
         QCOMPARE(photos->fieldData(0, "ostrel_data_modified").toInt(), 0);
         QVERIFY(!grid.project.changes().isChanged());
@@ -240,7 +240,7 @@ private slots:
 
     void calendarKeepsTheDateCellOpen()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Grid grid;
         QVERIFY(grid.ok);
         WOXSqlTableModel *plans = grid.project.models().planInfoModel();
@@ -265,7 +265,7 @@ private slots:
         grid.view.setCurrentIndex(plans->index(0, plans->fieldIndex("plan_name")));
         QTRY_VERIFY(!grid.view.indexWidget(plans->index(0, column)));
         QCOMPARE(plans->fieldData(0, "date").toDate(), QDate(2031, 3, 9));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QVERIFY(plans->submitChanges(false));
         QSqlQuery stored(grid.project.connection());
         QVERIFY(stored.exec("SELECT date FROM plan_info") && stored.next());
@@ -305,7 +305,7 @@ private slots:
 
     void photoCountCellsInTheMainWindow()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QSettings().setValue("TableView/Defect/DefectTableFormat", 2);
         WOXMainWindow window;
         setOvxMainWindow(&window);

@@ -120,13 +120,13 @@ private slots:
         QVERIFY(ovxtest::execSql(path, {QStringLiteral("DELETE FROM defect WHERE id > 100 AND id <= %1").arg(100 + deleted)}));
         QVERIFY(zeroPage(path, rootPage(path, "defect")));
         const QByteArray damaged = ovxtest::readFile(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
-        asker.answerCustom(1);
-        asker.answerCustom(answer);
+        recorded.answerCustom(1);
+        recorded.answerCustom(answer);
         const ovx::OpenResult result = w->openProjectFile(path, false, true);
-        QCOMPARE(asker.titles(), QStringList({"Beschädigte Datenbank-Datei", "Beschädigte Datenbank-Datei"}));
-        const ovx::Message &told = asker.asked.at(1);
+        QCOMPARE(recorded.titles(), QStringList({"Beschädigte Datenbank-Datei", "Beschädigte Datenbank-Datei"}));
+        const ovx::Message &told = recorded.asked.at(1);
         QCOMPARE(told.text, QStringLiteral("Aus der beschädigten Datei konnten nicht gelesen werden:\n- Mängel: %1\n"
                                            "Die Listen zeigen nur, was gelesen werden konnte.\n\nEs existieren keine "
                                            "Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, "
@@ -172,13 +172,13 @@ private slots:
         const int page = child == -2 ? root : childPage(path, root, child);
         QVERIFY2(page >= 2, qPrintable(QString::number(page)));
         QVERIFY(zeroPage(path, page));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
-        asker.answerCustom(1);
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
+        recorded.answerCustom(1);
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
-        QCOMPARE(asker.asked.size(), 2);
-        const QString text = asker.asked.at(1).text;
+        QCOMPARE(recorded.asked.size(), 2);
+        const QString text = recorded.asked.at(1).text;
         WOXProjectModels &models = w->project()->models();
         const int shown = kind == QStringLiteral("Mängel") ? models.defectModel()->rowCount()
                           : kind == QStringLiteral("Pläne") ? models.planInfoModel()->rowCount()
@@ -206,14 +206,14 @@ private slots:
         for (const char *table : {"defect", "photo_info", "plan_info"})
             QVERIFY(zeroPage(path, rootPage(path, table)));
         const QByteArray damaged = ovxtest::readFile(path);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
-        asker.answerCustom(1);
-        asker.answerCustom(0);
+        recorded.answerCustom(1);
+        recorded.answerCustom(0);
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
-        QCOMPARE(asker.titles(), QStringList({"Beschädigte Datenbank-Datei", "Beschädigte Datenbank-Datei",
+        QCOMPARE(recorded.titles(), QStringList({"Beschädigte Datenbank-Datei", "Beschädigte Datenbank-Datei",
                                               "Backup wiederherstellen"}));
-        const ovx::Message &told = asker.asked.at(1);
+        const ovx::Message &told = recorded.asked.at(1);
         QVERIFY2(told.text.startsWith(QStringLiteral("Aus der beschädigten Datei konnten nicht gelesen werden:\n"
                                                      "- Mängel: 399\n- Pläne: 3\n- Fotos: 120\n")),
                  qPrintable(told.text));
@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(models.photoInfoModel()->rowCount(), Photos);
         // The damaged file is kept beside the restored one, under the name the last box gave.
         const QRegularExpressionMatch kept =
-            QRegularExpression(QStringLiteral("umbenannt in (.+)\\.$")).match(asker.asked.at(2).text);
-        QVERIFY2(kept.hasMatch(), qPrintable(asker.asked.at(2).text));
+            QRegularExpression(QStringLiteral("umbenannt in (.+)\\.$")).match(recorded.asked.at(2).text);
+        QVERIFY2(kept.hasMatch(), qPrintable(recorded.asked.at(2).text));
         QCOMPARE(ovxtest::readFile(kept.captured(1)), damaged);
         QCOMPARE(ovxtest::readFile(path), ovxtest::readFile(path + ".bak"));
     }

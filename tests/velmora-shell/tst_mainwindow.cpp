@@ -131,7 +131,7 @@ private slots:
 
     void titles()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = savedProject("Haus.fxp");
         Window w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Neues Fendrix-Projekt"));
@@ -441,7 +441,7 @@ private slots:
 
     void recentFiles()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString first = savedProject("A.fxp");
         const QString second = savedProject("B.fxp");
         Window w;
@@ -456,7 +456,7 @@ private slots:
         QVERIFY(w->closeProject(false));
         QVERIFY(QFile::remove(second));
         recent->actions().at(1)->trigger();
-        QCOMPARE(asker.texts().last(), QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(second));
+        QCOMPARE(recorded.texts().last(), QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(second));
         QTRY_COMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{first});
         QVERIFY(w->project()->isValid() && w->project()->isNewProject());
     }
@@ -466,7 +466,7 @@ private slots:
     // runs, and closing the window writes a list still waiting.
     void recentFileWaitsForTheFlush()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = savedProject("A.fxp");
         const QString key = QStringLiteral("MainWindow/RecentFileList");
         bool flushing = true;
@@ -516,12 +516,12 @@ private slots:
             QVERIFY(!QSettings().contains(key));
         }
         QCOMPARE(QSettings().value(key).toStringList(), QStringList{path});
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void cancelledOpenKeepsTheProject()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = savedProject("A.fxp");
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
@@ -533,14 +533,14 @@ private slots:
         w->commands().actionOpenFile->trigger();
         QVERIFY(w->project()->isValid());
         QCOMPARE(w->project()->filepath(), path);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         // The dialog opened in the folder of the last project opened through it (none yet).
         QVERIFY(!start.isEmpty());
     }
 
     void openThroughTheDialogRemembersTheFolder()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = savedProject("A.fxp");
         Window w;
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
@@ -562,20 +562,20 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, replaced);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         const QString before = w->project()->filepathWorkingCopy();
         w->project()->changes().mark();
-        asker.answer(ovx::BoxButton(answer));
+        recorded.answer(ovx::BoxButton(answer));
         w->commands().actionCreateFile->trigger();
-        QCOMPARE(asker.titles(), QStringList{"Projekt geändert"});
+        QCOMPARE(recorded.titles(), QStringList{"Projekt geändert"});
         QCOMPARE(w->project()->filepathWorkingCopy() != before, replaced);
         QCOMPARE(w->project()->changes().isChanged(), !replaced);
     }
 
     void saveAsThroughTheMenu()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/Neu.fxp";
         Window w;
         ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
@@ -586,7 +586,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Fendrix-Projekt - Neu.fxp"));
         QTRY_COMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{path});
         QVERIFY(QFileInfo::exists(path));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A project named at start that does not open leaves the window with a new untitled
@@ -601,7 +601,7 @@ private slots:
     void failedStartOpenLeavesANewProject()
     {
         QFETCH(QString, kind);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString dir = ovxtest::freshDir();
         QString path = dir + "/P.fxp";
         if (kind == "folder")
@@ -613,23 +613,23 @@ private slots:
         QVERIFY(w->project()->isValid());
         QVERIFY(w->project()->isNewProject());
         QVERIFY(w->project()->models().projectModel());
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
     }
 
     // Work recovered from a lost run is unsaved work: closing asks to save it.
     void recoveredWorkAsksBeforeClosing()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = savedProject("P.fxp");
         QVERIFY(QFile::copy(path, path + ".workingcopy"));
         QVERIFY(OvxDocFiles::writeLockFile(path + ".udf", true));
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
-        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(recorded.titles(), QStringList{"Datei öffnen"});
         QVERIFY(w->project()->changes().isChanged());
-        asker.answer(ovx::BoxButton::Cancel);
+        recorded.answer(ovx::BoxButton::Cancel);
         QVERIFY(!w->closeProject(true));
-        QCOMPARE(asker.titles().last(), QStringLiteral("Projekt geändert"));
+        QCOMPARE(recorded.titles().last(), QStringLiteral("Projekt geändert"));
         QVERIFY(w->project()->isValid());
         QVERIFY(QFile::exists(path + ".workingcopy"));
     }
@@ -638,7 +638,7 @@ private slots:
     // extension gets it, so that the open dialog shows the file.
     void saveAsNamesTheFileWithTheExtension()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = savedProject("Alt.fxp");
         const QString dir = QFileInfo(path).absolutePath();
         Window w;
@@ -657,7 +657,7 @@ private slots:
         QVERIFY(QFileInfo::exists(dir + "/Projekt1.fxp"));
         QCOMPARE(w->project()->lockFilePath(), dir + "/Projekt1.fxp.udf");
         QVERIFY(!QFileInfo::exists(dir + "/Projekt1"));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     // A project named longer than a file name takes is proposed under its name shortened, with
@@ -675,7 +675,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, proposed);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = savedProject("Alt.fxp");
         const QString dir = QFileInfo(path).absolutePath();
         Window w;
@@ -691,7 +691,7 @@ private slots:
         w->commands().actionFileSaveAs->trigger();
         ovx::setFileChooser({});
         QCOMPARE(start, dir + "/" + proposed);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
         QCOMPARE(w->project()->filepath(), dir + "/" + proposed);
         QVERIFY(QFileInfo::exists(dir + "/" + proposed));
         QVERIFY(w->closeProject(true));
@@ -811,27 +811,27 @@ private slots:
         // The next start, with room again.
         w.reset();
         QVERIFY(small->makeRoom(size * 8));
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window again;
         QCOMPARE(again->openProjectFile(path, false, true), ovx::OpenResult::Opened);
-        QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
+        QCOMPARE(recorded.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
         again->commands().actionSaveFile->trigger();
-        QCOMPARE(asker.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
+        QCOMPARE(recorded.titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
         QVERIFY(again->closeProject(false));
         QCOMPARE(ovxtest::sqliteRows(path, defectsAsRead), QStringList{kept ? "1" : "0"});
     }
 
     void closingWithChangesAsks()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         w->show();
         w->project()->changes().mark();
-        asker.answer(ovx::BoxButton::Cancel);
+        recorded.answer(ovx::BoxButton::Cancel);
         QVERIFY(!w->close());
         QVERIFY(w->project()->isValid());
         QVERIFY(!QSettings().contains("MainWindow/Geometry"));
-        asker.answer(ovx::BoxButton::Discard);
+        recorded.answer(ovx::BoxButton::Discard);
         QVERIFY(w->close());
         QVERIFY(!w->project()->isValid());
         QVERIFY(QSettings().contains("MainWindow/Geometry"));

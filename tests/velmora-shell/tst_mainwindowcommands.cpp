@@ -103,7 +103,7 @@ private slots:
     {
         QFETCH(QStringList, present);
         QFETCH(QString, named);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::TestHttpServer server;
         QVERIFY(server.isRunning());
         server.setReply("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
@@ -111,9 +111,9 @@ private slots:
         w->setProgramFolder(programFolder(present));
         w->setUpdatePage(updatePage(server));
         w->commands().actionUpdateTest->trigger();
-        QCOMPARE(asker.titles(), QStringList{"Update Test"});
-        QVERIFY(asker.texts().first().contains(named));
-        QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(w->programFolder())));
+        QCOMPARE(recorded.titles(), QStringList{"Update Test"});
+        QVERIFY(recorded.texts().first().contains(named));
+        QVERIFY(recorded.texts().first().contains(QDir::toNativeSeparators(w->programFolder())));
         QTest::qWait(100);
         QCOMPARE(server.requestCount(), 0);
     }
@@ -133,7 +133,7 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         ovxtest::TestHttpServer server;
         QVERIFY(server.isRunning());
         server.setReply(reply);
@@ -148,9 +148,9 @@ private slots:
                 return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             };
             QTRY_COMPARE_WITH_TIMEOUT(arguments(), QByteArray("-vq\n"), 10000);
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(asker.texts(), QStringList{message}, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(recorded.texts(), QStringList{message}, 10000);
             QTest::qWait(200);
             QVERIFY(!QFile::exists(folder + "/arguments.txt"));
         }
@@ -160,29 +160,29 @@ private slots:
 
     void updateCheckWithoutServer()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const quint16 port = ovxtest::closedPort();
         const QString folder = programFolder({"vercheck", "config.txt", "versions.txt"});
         Window w;
         w->setProgramFolder(folder);
         w->setUpdatePage(QUrl(QStringLiteral("http://127.0.0.1:%1/update.php").arg(port)));
         w->commands().actionUpdateTest->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(asker.titles(), QStringList{"Update Test"}, 10000);
-        QVERIFY(asker.texts().first().startsWith("Die Prüfung auf Updates ist eine Internetverbindung erforderlich."));
+        QTRY_COMPARE_WITH_TIMEOUT(recorded.titles(), QStringList{"Update Test"}, 10000);
+        QVERIFY(recorded.texts().first().startsWith("Die Prüfung auf Updates ist eine Internetverbindung erforderlich."));
         QVERIFY(!QFile::exists(folder + "/arguments.txt"));
     }
 
     void aboutBox()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         w->commands().actionProgramInfoDialog->trigger();
-        QCOMPARE(asker.titles(), QStringList{"Fendrix"});
+        QCOMPARE(recorded.titles(), QStringList{"Fendrix"});
         // The version is the build date of the window's own code, which an incremental build may
         // have compiled on another day than this test.
         const QRegularExpressionMatch version =
-            QRegularExpression(QStringLiteral("Version (\\d{4}-\\d{2}-\\d{2})")).match(asker.texts().first());
-        QVERIFY2(version.hasMatch(), qPrintable(asker.texts().first()));
+            QRegularExpression(QStringLiteral("Version (\\d{4}-\\d{2}-\\d{2})")).match(recorded.texts().first());
+        QVERIFY2(version.hasMatch(), qPrintable(recorded.texts().first()));
         QVERIFY(QDate::fromString(version.captured(1), Qt::ISODate).isValid());
     }
 
@@ -237,13 +237,13 @@ private slots:
 
     void spellCheckingSwitch()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         QAction *spelling = w->commands().actionStartSpellChecking;
         QSignalSpy rehighlight(w.window.get(), &WOXMainWindow::rehighlightAllSpellCheckerWidgets);
         // No dictionary loaded: the command says so and stays "ein".
         spelling->trigger();
-        QCOMPARE(asker.texts(), QStringList{"Das Modul Rechtschreibprüfung ist nicht geladen!"});
+        QCOMPARE(recorded.texts(), QStringList{"Das Modul Rechtschreibprüfung ist nicht geladen!"});
         QCOMPARE(spelling->text(), QStringLiteral("Rechtschreibprüfung ein"));
         QCOMPARE(rehighlight.count(), 0);
         QVERIFY(!QSettings().contains("SpellCheckerActive"));
@@ -296,31 +296,31 @@ private slots:
     void sameLanguageAsksNothing()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangGerman"), -1);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void cancelKeepsTheSetting()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangSpanish", "pbCancel"), -1);
         QCOMPARE(QSettings().value("Language").toInt(), 42);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 
     void restartLater()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
-        asker.answerCustom(1);
+        recorded.answerCustom(1);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglish"), -1);
-        QCOMPARE(asker.titles(), QStringList{"Sprache wurde geändert"});
-        QCOMPARE(asker.asked.first().customButtons, (QStringList{"Jetzt neu starten", "Später neu starten"}));
+        QCOMPARE(recorded.titles(), QStringList{"Sprache wurde geändert"});
+        QCOMPARE(recorded.asked.first().customButtons, (QStringList{"Jetzt neu starten", "Später neu starten"}));
         QCOMPARE(QSettings().value("Language").toInt(), 31);
         QVERIFY(w->project()->isValid());
         QVERIFY(!QSettings().contains("File/ReopenFilename"));
@@ -329,11 +329,11 @@ private slots:
     void restartNowReopensTheProject()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         const QString path = savedProject("Haus.fxp");
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangSpanish"), OvxRestartExitCode);
         QCOMPARE(QSettings().value("Language").toInt(), 111);
         QCOMPARE(QSettings().value("File/ReopenFilename").toString(), path);
@@ -343,13 +343,13 @@ private slots:
     void restartCancelledAtTheSaveQuestion()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         w->project()->changes().mark();
-        asker.answerCustom(0);
-        asker.answer(ovx::BoxButton::Cancel);
+        recorded.answerCustom(0);
+        recorded.answer(ovx::BoxButton::Cancel);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglishUS"), -1);
-        QCOMPARE(asker.titles(), (QStringList{"Sprache wurde geändert", "Projekt geändert"}));
+        QCOMPARE(recorded.titles(), (QStringList{"Sprache wurde geändert", "Projekt geändert"}));
         QVERIFY(w->project()->isValid());
         QVERIFY(!QSettings().contains("File/ReopenFilename"));
         QCOMPARE(QSettings().value("Language").toInt(), 51);
@@ -358,9 +358,9 @@ private slots:
     void unsavedProjectReopensNothing()
     {
         QSettings().setValue("Language", 42);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
-        asker.answerCustom(0);
+        recorded.answerCustom(0);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangEnglish"), OvxRestartExitCode);
         QCOMPARE(QSettings().value("File/ReopenFilename").toString(), QString());
     }
@@ -368,13 +368,13 @@ private slots:
     void foreignCodeTicksNothing()
     {
         QSettings().setValue("Language", 36);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         Window w;
         WOXLanguageDialog dialog(w.window.get());
         QCOMPARE(dialog.checkedLanguage(), 0);
         QCOMPARE(chooseLanguage(w.window.get(), QString()), -1);
         QCOMPARE(QSettings().value("Language").toInt(), 36);
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(recorded.asked.isEmpty());
     }
 };
 
@@ -441,20 +441,20 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, onlyNewTicked);
         QFETCH(QString, imported);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         RecordingServices services;
         Window w(&services);
         if (stored)
             w->project()->meta().setAutomaticImport(automatic);
         if (answer >= 0)
-            asker.answerCustom(answer, onlyNewTicked);
+            recorded.answerCustom(answer, onlyNewTicked);
         w->commands().actionUpdateDataImport->trigger();
         QCOMPARE(services.calls, imported.isEmpty() ? QStringList() : QStringList{imported});
-        QCOMPARE(asker.asked.size(), answer >= 0 ? 1 : 0);
+        QCOMPARE(recorded.asked.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0) {
-            QCOMPARE(asker.asked.first().title, QStringLiteral("Mängel und Firmen aus dem Ostrand aktualisieren"));
-            QCOMPARE(asker.asked.first().checkBoxText, QStringLiteral("Nur neue Mängel und Firmen importieren"));
-            QCOMPARE(asker.asked.first().customButtons, (QStringList{"OK", "Abbrechen"}));
+            QCOMPARE(recorded.asked.first().title, QStringLiteral("Mängel und Firmen aus dem Ostrand aktualisieren"));
+            QCOMPARE(recorded.asked.first().checkBoxText, QStringLiteral("Nur neue Mängel und Firmen importieren"));
+            QCOMPARE(recorded.asked.first().customButtons, (QStringList{"OK", "Abbrechen"}));
         }
     }
 

@@ -234,7 +234,7 @@ private slots:
 
     void diaryDefectGoesWithEverythingOfIt()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXMainWindow window;
         setOvxMainWindow(&window);
         window.startWithNewProject();
@@ -267,10 +267,10 @@ private slots:
         WOXTableView *table = window.defectTable();
         table->selectRowAndFocus(project->models().defectModel()->rowOfId(defectId));
         QSignalSpy deleted(table, &WOXTableView::signalDeleteButtonClicked);
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         table->findChild<QToolButton *>("deleteButton")->click();
         QCOMPARE(deleted.count(), 1);
-        QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
+        QCOMPARE(recorded.titles(), QStringList{"Eintrag entfernen"});
         const auto count = [project](const QString &sql) {
             QSqlQuery query(project->connection());
             return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
@@ -294,7 +294,7 @@ private slots:
     // that defect, not another one the save left highlighted.
     void deleteAfterSaveRemovesTheChosenDefect()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXMainWindow window;
         setOvxMainWindow(&window);
         window.startWithNewProject();
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(project->models().defectModel()->fieldData(table->selectionModel()->selectedRows().first().row(), "id").toInt(),
                  ids.at(1));
-        asker.answer(ovx::BoxButton::Yes);
+        recorded.answer(ovx::BoxButton::Yes);
         table->findChild<QToolButton *>("deleteButton")->click();
         QSqlQuery left(project->connection());
         QVERIFY(left.exec("SELECT id FROM defect ORDER BY id"));
@@ -461,7 +461,7 @@ private slots:
 
     void deletedCompanyAndStatusLeaveNoDanglingIds()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         WOXProject project;
         QVERIFY(project.createProject());
         const int company = project.records().appendCompany("Maler");

@@ -32,7 +32,7 @@ private slots:
 
     void mistypedDateWarnsOnceAndIsRemoved()
     {
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         QWidget window;
         auto *field = new WOXDateEdit(&window);
         auto *other = new QLineEdit(&window);
@@ -42,9 +42,9 @@ private slots:
         field->setText("31.02.x");
         QVERIFY(!field->date().isValid());
         other->setFocus();
-        QTRY_COMPARE(asker.titles(), QStringList{"Format-Fehler"});
+        QTRY_COMPARE(recorded.titles(), QStringList{"Format-Fehler"});
         QTest::qWait(50);
-        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(recorded.asked.size(), 1);
         QCOMPARE(field->text(), QString());
         QVERIFY(!field->date().isValid());
     }

@@ -171,7 +171,7 @@ private slots:
         QFETCH(QList<bool>, results);
         QFETCH(QStringList, urls);
         QFETCH(bool, warned);
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         vctest::UrlRecordingOpener opener;
         opener.results = results;
         const vercheck::RunState s = stateIn(ovxtest::freshDir(), false, vercheck::Language(language));
@@ -181,14 +181,14 @@ private slots:
         for (const QUrl &u : opener.urls)
             opened << u.toString();
         QCOMPARE(opened, urls);
-        QCOMPARE(asker.asked.size(), warned ? 2 : 1);
-        QCOMPARE(asker.asked.at(0).icon, ovx::BoxIcon::Information);
-        QCOMPARE(asker.asked.at(0).title, QString("Update"));
-        QCOMPARE(asker.asked.at(0).text, dialog.downloadMessage());
-        QVERIFY(!asker.asked.at(0).window);
+        QCOMPARE(recorded.asked.size(), warned ? 2 : 1);
+        QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Information);
+        QCOMPARE(recorded.asked.at(0).title, QString("Update"));
+        QCOMPARE(recorded.asked.at(0).text, dialog.downloadMessage());
+        QVERIFY(!recorded.asked.at(0).window);
         if (warned) {
-            QCOMPARE(asker.asked.at(1).icon, ovx::BoxIcon::Warning);
-            QVERIFY(!asker.asked.at(1).text.isEmpty());
+            QCOMPARE(recorded.asked.at(1).icon, ovx::BoxIcon::Warning);
+            QVERIFY(!recorded.asked.at(1).text.isEmpty());
         }
     }
 

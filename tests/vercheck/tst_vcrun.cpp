@@ -179,19 +179,19 @@ private slots:
         install("Ostrand:1.0\r\nFendrix:1.0\r\n");
         m_server->setReply(okHead + "Ostrand:1.0\r\nFendrix:1.0\r\n");
         const int before = m_server->requestCount();
-        ovxtest::RecordedBoxes asker;
+        ovxtest::RecordedBoxes recorded;
         vctest::RecordingPresenter presenter;
         const int code = run(arguments, presenter);
         if (refused.isEmpty()) {
             QCOMPARE(code, 0);
-            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(recorded.asked.isEmpty());
             QCOMPARE(m_server->requestCount(), before + 1);
             return;
         }
         QCOMPARE(code, vercheck::UnknownArgumentExit);
-        QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(asker.asked.first().icon, ovx::BoxIcon::Critical);
-        QVERIFY2(asker.asked.first().text.startsWith(refused), qPrintable(asker.asked.first().text));
+        QCOMPARE(recorded.asked.size(), 1);
+        QCOMPARE(recorded.asked.first().icon, ovx::BoxIcon::Critical);
+        QVERIFY2(recorded.asked.first().text.startsWith(refused), qPrintable(recorded.asked.first().text));
         QVERIFY(presenter.shown.isEmpty());
         QCOMPARE(m_server->requestCount(), before);
     }
