@@ -11,28 +11,41 @@ ovx::UserPort &installedPort()
     return port;
 }
 
-DesktopBoxes::DesktopBoxes()
-    : m_previous(ovx::UserPort::instance())
+namespace {
+// Installs the port as the process-wide one; answers the one it replaced.
+ovx::UserPort *install(ovx::UserPort *port)
 {
-    ovx::UserPort::setInstance(this);
+    ovx::UserPort *previous = ovx::UserPort::instance();
+    ovx::UserPort::setInstance(port);
+    return previous;
+}
+
+// Puts the replaced port back unless another was installed since.
+void uninstall(ovx::UserPort *port, ovx::UserPort *previous)
+{
+    if (ovx::UserPort::instance() == port)
+        ovx::UserPort::setInstance(previous);
+}
+} // namespace
+
+DesktopBoxes::DesktopBoxes()
+    : m_previous(install(this))
+{
 }
 
 DesktopBoxes::~DesktopBoxes()
 {
-    if (ovx::UserPort::instance() == this)
-        ovx::UserPort::setInstance(m_previous);
+    uninstall(this, m_previous);
 }
 
 RecordedBoxes::RecordedBoxes()
-    : m_previous(ovx::UserPort::instance())
+    : m_previous(install(this))
 {
-    ovx::UserPort::setInstance(this);
 }
 
 RecordedBoxes::~RecordedBoxes()
 {
-    if (ovx::UserPort::instance() == this)
-        ovx::UserPort::setInstance(m_previous);
+    uninstall(this, m_previous);
 }
 
 ovx::Reply RecordedBoxes::ask(const ovx::Message &message)
