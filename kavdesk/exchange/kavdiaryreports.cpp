@@ -15,6 +15,15 @@ QDateTime KAVDiaryReports::dateTimeOf(const QVariant &value)
     return QDateTime::fromString(value.toString().trimmed(), Qt::ISODateWithMs);
 }
 
+qint64 KAVDiaryReports::clockOf(const QDateTime &dateTime)
+{
+    // Date and time of day as read, without the time-zone lookup an instant of a local time
+    // costs (a look at the zone file each time); two stored times stay apart even in the hour
+    // the clocks skip.
+    const QDateTime local = dateTime.timeSpec() == Qt::LocalTime ? dateTime : dateTime.toLocalTime();
+    return local.date().toJulianDay() * qint64(24 * 60 * 60 * 1000) + local.time().msecsSinceStartOfDay();
+}
+
 bool KAVDiaryReports::read(QSqlDatabase db)
 {
     m_reports.clear();
@@ -53,7 +62,7 @@ const KAVDiaryReports::Report *KAVDiaryReports::byStamp(const QString &userId, c
 {
     if (!creation.isValid())
         return nullptr;
-    const auto found = m_byStamp.constFind(Stamp(userId, creation.toMSecsSinceEpoch()));
+    const auto found = m_byStamp.constFind(Stamp(userId, clockOf(creation)));
     return found == m_byStamp.constEnd() || found->empty() ? nullptr : byId(*found->begin());
 }
 
@@ -62,7 +71,7 @@ QList<int> KAVDiaryReports::importedFrom(const QDateTime &importVersion) const
     QList<int> ids;
     if (!importVersion.isValid())
         return ids;
-    const auto found = m_byImport.constFind(importVersion.toMSecsSinceEpoch());
+    const auto found = m_byImport.constFind(clockOf(importVersion));
     if (found != m_byImport.constEnd()) {
         for (const int id : *found)
             ids.append(id);
@@ -105,14 +114,14 @@ QString KAVDiaryReports::firstNumber() const
 void KAVDiaryReports::forget(const Report &report)
 {
     if (report.creation.isValid()) {
-        auto stamped = m_byStamp.find(Stamp(report.userId, report.creation.toMSecsSinceEpoch()));
+        auto stamped = m_byStamp.find(Stamp(report.userId, clockOf(report.creation)));
         if (stamped != m_byStamp.end()) {
             stamped->erase(report.id);
             if (stamped->empty())
                 m_byStamp.erase(stamped);
         }
     } else if (report.importVersion.isValid()) {
-        auto imported = m_byImport.find(report.importVersion.toMSecsSinceEpoch());
+        auto imported = m_byImport.find(clockOf(report.importVersion));
         if (imported != m_byImport.end()) {
             imported->erase(report.id);
             if (imported->empty())
@@ -135,9 +144,9 @@ void KAVDiaryReports::put(const Report &report)
         m_reports.emplace(report.id, report);
     }
     if (report.creation.isValid())
-        m_byStamp[Stamp(report.userId, report.creation.toMSecsSinceEpoch())].insert(report.id);
+        m_byStamp[Stamp(report.userId, clockOf(report.creation))].insert(report.id);
     else if (report.importVersion.isValid())
-        m_byImport[report.importVersion.toMSecsSinceEpoch()].insert(report.id);
+        m_byImport[clockOf(report.importVersion)].insert(report.id);
     if (!m_highestKnown || known != m_reports.end())
         return;
     // A new report behind all others takes the place only by a higher number.

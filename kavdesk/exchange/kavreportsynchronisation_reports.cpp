@@ -888,7 +888,8 @@ bool KAVReportSynchronisation::deletedInDiary(int exchangeId)
 bool KAVReportSynchronisation::isNewerImportVersion(int localId, const QDateTime &exchangeCreation)
 {
     const KAVDiaryReports::Report *local = m_diaryReports.byId(localId);
-    return !(local && local->importVersion.isValid() && exchangeCreation < local->importVersion);
+    return !(local && local->importVersion.isValid()
+             && KAVDiaryReports::clockOf(exchangeCreation) < KAVDiaryReports::clockOf(local->importVersion));
 }
 
 bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, const QDate &inspectionDate,
