@@ -18,8 +18,8 @@ QDateTime KAVDiaryReports::dateTimeOf(const QVariant &value)
 qint64 KAVDiaryReports::clockOf(const QDateTime &dateTime)
 {
     // Date and time of day as read, without the time-zone lookup an instant of a local time
-    // costs (a look at the zone file each time); two stored times stay apart even in the hour
-    // the clocks skip.
+    // costs (a look at the zone file each time). Equal and ordered as the instants of every
+    // valid local time.
     const QDateTime local = dateTime.timeSpec() == Qt::LocalTime ? dateTime : dateTime.toLocalTime();
     return local.date().toJulianDay() * qint64(24 * 60 * 60 * 1000) + local.time().msecsSinceStartOfDay();
 }

@@ -31,7 +31,7 @@ public:
 
     // A date-time of the diary or an exchange file: ISO text with or without milliseconds.
     static QDateTime dateTimeOf(const QVariant &value);
-    // A date-time as the key of a look-up: its local date and time of day in milliseconds.
+    // A date-time to look up or compare by: its local date and time of day in milliseconds.
     static qint64 clockOf(const QDateTime &dateTime);
 
     // Reads every report of the diary; false when the table cannot be read.
