@@ -271,8 +271,7 @@ private:
     bool readReportRows(const QString &table, int exchangeId, int workforceId, QSqlDatabase exchangeDb,
                         QVector<QSqlRecord> &rows, QString *error);
     // Ids of a table's generator: during a run of reports from counters read once per run and
-    // written once per report (storeHeldIds, within the report's savepoint), as drawing them one
-    // by one would leave them.
+    // written once before its commit (storeHeldIds), as drawing them one by one would leave them.
     int drawIds(const QString &table, int count);
     bool storeHeldIds();
     // The report import's steps for one report (kavreportsynchronisation_reports.cpp). Every
@@ -280,6 +279,11 @@ private:
     // diary again once the run ended.
     struct ReportTurn;
     bool readReport(ReportTurn &turn, const QSqlRecord &row, KAVDocumentModels::RichTexts &richTexts) const;
+    // The project row's count of reports set to the id of the run's last new report, if any.
+    bool storeEntryCounter(int entryId);
+    // The diary's numbers widened when the report to be written could need another digit,
+    // outside its savepoint; false when the widening failed, possibly half-way.
+    bool widenBeforeReport(ReportTurn &turn);
     bool writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
     // Why the report cannot go into the diary as the file holds it (no valid date or time), in
     // the user's words; empty when nothing is wrong.

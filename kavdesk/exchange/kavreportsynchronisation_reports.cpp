@@ -2,11 +2,12 @@
 // (author and creation time), then added, replaced or left out. The reports of one file are
 // written in one transaction of the diary, each behind a savepoint: a report's row, its
 // category rows, pictures and dictation go in together or not at all, and a report that fails
-// or is cancelled leaves the diary as it was before it. Every row goes straight into its table
-// by a statement prepared once; what a report must be checked against (its diary report, the
-// file's earlier reports, the highest number) is looked up in an index of the diary's reports
-// kept along the run, and the rows of one report in either file through keys by report. The
-// models read the diary again once, when the run ended.
+// or is cancelled leaves the diary as it was before it, but for the numbers widened for it
+// under their notice. Every row goes straight into its table by a statement prepared once;
+// what a report must be checked against (its diary report, the file's earlier reports, the
+// highest number) is looked up in an index of the diary's reports kept along the run, and the
+// rows of one report in either file through keys by report. The id counters are written once
+// before the commit; the models read the diary again once, when the run ended.
 #include "kavreportsynchronisation.h"
 
 #include "kavallentrytablemodel.h"
@@ -138,8 +139,6 @@ struct KAVReportSynchronisation::ReportTurn {
     bool askRename = false;
     int highestNumber = -1;
     int highestId = -1;
-    // The numbers of the diary were widened within this report's savepoint.
-    bool widened = false;
 
     int newId = -1;
     bool rowWritten = false;
@@ -257,6 +256,10 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     QList<int> importedHere;
     QList<QPair<int, QList<DocumentRemap>>> relinks;
     bool transactionLost = false;
+    // Why the file's transaction was lost, for the reports it took with it.
+    QString lostBecause;
+    // The id of the last new report written, the project row's count of reports.
+    int lastNewId = 0;
     KAVDocumentModels::RichTexts richTexts;
 
     const auto record = [&](const QString &number, const QString &newNumber, const QString &userId, bool replaced,
@@ -329,6 +332,18 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         turn.askRename = isNewerThanLastReport(turn.number, turn.inspectionDate, turn.inspectionTimeFrom,
                                                &turn.highestNumber, &turn.highestId);
 
+        // The numbers are widened before the report's savepoint and stay widened, as the report
+        // editor's widening writes them at once, under the notice that said so: the savepoint
+        // then keeps no copy of every report's page. Numbers widened half-way cannot stay, and
+        // without a savepoint nothing of the file's transaction does.
+        if (!widenBeforeReport(turn)) {
+            lostBecause = failureInWords(turn.number);
+            transactionLost = true;
+            document->transactions().rollback();
+            record(turn.number, turn.replacing ? turn.localNumber : QString(), turn.userId, turn.replacing,
+                   KAVReportSynchronisationResult::Status::DatabaseError, lostBecause);
+            break;
+        }
         m_reportRefusal.clear();
         const QHash<QString, int> idsBefore = m_nextIds;
         const QSet<QString> drawnBefore = m_idsDrawn;
@@ -351,19 +366,6 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             ok = remove->exec();
             remove->finish();
         }
-        // The id counters and the project row's count of reports follow each report, within its
-        // savepoint: between two reports the diary is as the reports so far left it.
-        ok = ok && storeHeldIds();
-        if (ok && !turn.replacing) {
-            QSqlQuery *counter = diaryStatement(QStringLiteral("UPDATE kav SET entrycounter = ? WHERE id = ?"));
-            ok = counter;
-            if (counter) {
-                counter->bindValue(0, turn.newId);
-                counter->bindValue(1, ProjectRowId);
-                ok = counter->exec();
-                counter->finish();
-            }
-        }
         ok = ok && document->transactions().releaseSavepoint(ReportSavepoint);
         if (!ok) {
             // The statement that failed was the last one; going back would replace its message.
@@ -371,13 +373,12 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             if (!savepointSet || !document->transactions().rollbackToSavepoint(ReportSavepoint)) {
                 // Without a savepoint to go back to, nothing of the file's transaction can stay.
                 transactionLost = true;
+                lostBecause = reason;
                 document->transactions().rollback();
             }
-            // The ids drawn and the numbers widened for the report are back as they were.
+            // The ids drawn for the report are back as they were.
             m_nextIds = idsBefore;
             m_idsDrawn = drawnBefore;
-            if (turn.widened && !transactionLost)
-                m_diaryReports.read(document->connection());
             if (m_cancelled)
                 break;
             if (!turn.rowWritten)
@@ -400,6 +401,8 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         written.timeFrom = turn.inspectionTimeFrom;
         m_diaryReports.put(written);
         wroteAny = true;
+        if (!turn.replacing)
+            lastNewId = turn.newId;
         writtenIds.insert(turn.newId);
         if (turn.replacing) {
             replacedIds << turn.newId;
@@ -415,14 +418,19 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     // The file's check ran beside the run: nothing of a damaged file is kept, nor reported as met.
     const bool damaged = !fileIntact();
     bool committed = false;
-    QString commitFailure;
+    QString commitFailure = lostBecause;
     if (!transactionLost && damaged) {
         document->transactions().rollback();
     } else if (!transactionLost) {
-        committed = document->transactions().end();
+        // The id counters and the project row's count of reports as the reports written left
+        // them, once for the run: while it ran, it drew its ids from the counters it held.
+        const bool stored = storeHeldIds() && storeEntryCounter(lastNewId);
+        committed = stored && document->transactions().end();
         if (!committed)
             commitFailure = failureInWords(QString());
-        if (!committed && document->transactions().depth() == 0)
+        if (!stored)
+            document->transactions().rollback();
+        else if (!committed && document->transactions().depth() == 0)
             QSqlQuery(document->connection()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     }
     m_holdIds = false;
@@ -527,6 +535,41 @@ QString KAVReportSynchronisation::failureInWords(const QString &number) const
 }
 
 
+bool KAVReportSynchronisation::storeEntryCounter(int entryId)
+{
+    if (entryId <= 0)
+        return true;
+    QSqlQuery *counter = diaryStatement(QStringLiteral("UPDATE kav SET entrycounter = ? WHERE id = ?"));
+    if (!counter)
+        return false;
+    counter->bindValue(0, entryId);
+    counter->bindValue(1, ProjectRowId);
+    const bool ok = counter->exec();
+    counter->finish();
+    return ok;
+}
+
+bool KAVReportSynchronisation::widenBeforeReport(ReportTurn &turn)
+{
+    // The number width: widened before the number after 999 or 9999 could be needed, for a
+    // report that is going to be written. Every report of the diary, those of this run too,
+    // changes its number: in the report table by id and in the index alike; the report list
+    // reads them once the run ended.
+    if (!invalidReportValue(turn).isEmpty())
+        return true;
+    const QList<int> widths = KavReportNumber::wideningSteps(
+        qMax(0, turn.highestNumber), KavReportNumber::prefixLength(m_diaryReports.firstNumber()));
+    for (const int width : widths) {
+        if (!document->numbers().widenStoredNumbers(
+                width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width)))
+            return false;
+        m_diaryReports.widenNumbers(width);
+    }
+    if (!widths.isEmpty() && turn.replacing)
+        turn.localNumber = m_diaryReports.byId(turn.localId)->number;
+    return true;
+}
+
 bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
 {
     m_reportRefusal = invalidReportValue(turn);
@@ -538,10 +581,8 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
     if (turn.replacing && !removeReplacedReport(turn))
         return false;
 
-    // The number width: widened before the number after 999 or 9999 could be needed. A new
-    // report needs a number; a replaced one keeps its own, even at the highest number.
-    const int highest = qMax(0, turn.highestNumber);
-    if (!turn.replacing && KavReportNumber::exceedsLimit(highest)) {
+    // A new report needs a number; a replaced one keeps its own, even at the highest number.
+    if (!turn.replacing && KavReportNumber::exceedsLimit(qMax(0, turn.highestNumber))) {
         ovx::Message request;
         request.icon = ovx::BoxIcon::Critical;
         request.title = tr("Bauberichtnummer ungültig ");
@@ -549,21 +590,6 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
                           "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.");
         ask(request);
         return false;
-    }
-    const QList<int> widths =
-        KavReportNumber::wideningSteps(highest, KavReportNumber::prefixLength(m_diaryReports.firstNumber()));
-    if (!widths.isEmpty()) {
-        // Every report of the diary, those of this run too, changes its number: in the report
-        // table by id and in the index alike; the report list reads them once the run ended.
-        for (const int width : widths) {
-            if (!document->numbers().widenStoredNumbers(
-                    width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width)))
-                return false;
-            turn.widened = true;
-            m_diaryReports.widenNumbers(width);
-        }
-        if (turn.replacing)
-            turn.localNumber = m_diaryReports.byId(turn.localId)->number;
     }
     // A new report's number takes the width of a widened diary, as every number in it has.
     const int width = KavReportNumber::prefixLength(m_diaryReports.firstNumber());

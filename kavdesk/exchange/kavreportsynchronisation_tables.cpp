@@ -661,7 +661,7 @@ bool KAVReportSynchronisation::storeHeldIds()
 {
     if (m_idsDrawn.isEmpty())
         return true;
-    // The report's counters through one statement; a table without its counter row yet gets it
+    // The run's counters through one statement; a table without its counter row yet gets it
     // from the generator.
     QSqlQuery *update = diaryStatement(QStringLiteral("UPDATE id_generator SET id_counter = ? WHERE id_table = ?"));
     for (const QString &table : qAsConst(m_idsDrawn)) {

@@ -45,12 +45,14 @@ QString folderOutsideTemp()
     return path;
 }
 
-QString dumpDatabase(QSqlDatabase db)
+QString dumpDatabase(QSqlDatabase db, const QStringList &except)
 {
     QString text;
     QStringList tables = db.tables();
     tables.sort();
     for (const QString &table : qAsConst(tables)) {
+        if (except.contains(table))
+            continue;
         text += QStringLiteral("== ") + table + QLatin1Char('\n');
         QSqlQuery query(db);
         query.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
@@ -68,9 +70,9 @@ QString dumpDatabase(QSqlDatabase db)
     return text;
 }
 
-QString OpenDiary::dump()
+QString OpenDiary::dump(const QStringList &except)
 {
-    return dumpDatabase(db());
+    return dumpDatabase(db(), except);
 }
 
 int OpenDiary::count(const QString &table)

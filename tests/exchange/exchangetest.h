@@ -26,7 +26,8 @@ public:
     QString dir() const { return fixture.dir(); }
     QSqlDatabase db() { return fixture.db(); }
     // Every row of every table as text, table by table in name order.
-    QString dump();
+    // Every table's rows, but those of the tables named in except.
+    QString dump(const QStringList &except = QStringList());
     int count(const QString &table);
     QStringList column(const QString &sql, const QVariantList &values = QVariantList());
     QVariant scalar(const QString &sql, const QVariantList &values = QVariantList());
@@ -40,6 +41,6 @@ public:
 QString folderOutsideTemp();
 
 // Every row of every table of a database as text.
-QString dumpDatabase(QSqlDatabase db);
+QString dumpDatabase(QSqlDatabase db, const QStringList &except = QStringList());
 
 } // namespace exchangetest

@@ -85,6 +85,7 @@ struct ImportRun {
     QList<KAVReportSynchronisationResult::Status> statuses;
     QStringList numbers;
     QStringList newNumbers;
+    QStringList reasons;
     bool masterData = false;
 };
 
@@ -98,6 +99,7 @@ ImportRun importOnce(OpenDiary &diary, const QString &path)
         run.statuses << result.status;
         run.numbers << result.number;
         run.newNumbers << result.newNumber;
+        run.reasons << result.reason;
     }
     return run;
 }
@@ -814,6 +816,56 @@ private slots:
         QVERIFY(recorded.texts().first().contains("4-stellige Berichtsnummern"));
     }
 
+    // The numbers are widened before the report that needs them, as the report editor widens
+    // them, and stay widened when that report then fails.
+    void wideningStaysWhenTheReportFails()
+    {
+        OpenDiary diary;
+        diary.addReport({{"id", 1}, {"number", "998"}, {"inspection_date", "2016-04-01"}});
+        diary.addReport({{"id", 2}, {"number", "999"}, {"inspection_date", "2016-04-02"}});
+        QVERIFY(QSqlQuery(diary.db()).exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_task BEGIN "
+                                           "SELECT RAISE(ABORT, 'refused'); END"));
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(10, "1000", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
+            file.insert("entry_task", {{"id", 1}, {"entry_id", 10}, {"type", 1}, {"description", "Weisung"}, {"pos", 1}});
+        }
+        ovxtest::RecordedBoxes recorded;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("report 1000.*refused"));
+        QCOMPARE(importOnce(diary, path).statuses, Statuses{DatabaseError});
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"0998", "0999"}));
+        QCOMPARE(recorded.texts().size(), 1);
+        QVERIFY(recorded.texts().first().contains("4-stellige Berichtsnummern"));
+    }
+
+    // A widening refused half-way cannot stay: the file's reports written before it go with it,
+    // each told why, and the diary is as it was.
+    void wideningRefusedHalfWayKeepsNothing()
+    {
+        OpenDiary diary;
+        diary.addReport({{"id", 1}, {"number", "997"}, {"inspection_date", "2016-04-01"}});
+        diary.addReport({{"id", 2}, {"number", "998"}, {"inspection_date", "2016-04-02"}});
+        QVERIFY(QSqlQuery(diary.db()).exec("CREATE TRIGGER refuse BEFORE UPDATE OF number ON entry WHEN OLD.id = 2 "
+                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(10, "999", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
+            file.addReport(11, "1000", QDate(2016, 5, 3), QTime(9, 0), "AB", stamp(2));
+        }
+        const QString before = diary.dump();
+        ovxtest::RecordedBoxes recorded;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("report 1000.*refused"));
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.statuses, Statuses({DatabaseError, DatabaseError}));
+        const QString why = "Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder "
+                            "ungültige Angabe).";
+        QCOMPARE(run.reasons, QStringList({why, why}));
+        QCOMPARE(diary.dump(), before);
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"997", "998"}));
+    }
+
     void limitRefusesOnlyNewReports()
     {
         OpenDiary diary;
@@ -1303,10 +1355,12 @@ private slots:
         }
         ovxtest::RecordedBoxes recorded;
         KAVReportSynchronisation engine(diary.doc);
+        // The id counters and the project row's count of reports are written when the run ends.
+        const QStringList counters{"id_generator", "kav"};
         QString afterFirst;
         connect(&engine, &KAVReportSynchronisation::progressTextChanged, this, [&](const QString &text) {
             if (text == "Baubericht 2 von 3 wird importiert ...") {
-                afterFirst = diary.dump();
+                afterFirst = diary.dump(counters);
                 QProgressDialog *progress = nullptr;
                 for (QWidget *window : QApplication::topLevelWidgets()) {
                     if (auto *dialog = qobject_cast<QProgressDialog *>(window); dialog && dialog->isVisible())
@@ -1319,8 +1373,14 @@ private slots:
         bool masterData = false;
         QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
         QVERIFY(engine.wasCancelled());
-        QCOMPARE(diary.dump(), afterFirst);
+        QCOMPARE(diary.dump(counters), afterFirst);
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
+        // The counters stand at the first report's ids, none of the cancelled report's taken.
+        QCOMPARE(diary.scalar("SELECT entrycounter FROM kav WHERE id = 1").toInt(),
+                 diary.scalar("SELECT max(id) FROM entry").toInt());
+        for (const QString table : {"entry", "entry_photo"})
+            QCOMPARE(diary.scalar("SELECT id_counter FROM id_generator WHERE id_table = ?", {table}).toInt(),
+                     diary.scalar("SELECT max(id) FROM " + table).toInt());
         QCOMPARE(diary.count("image"), 1);
         QVERIFY(recorded.texts().last().startsWith("Der Import wurde abgebrochen."));
         QVERIFY(recorded.asked.last().checkBoxText.isEmpty());
