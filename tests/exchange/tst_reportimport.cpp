@@ -866,6 +866,31 @@ private slots:
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"997", "998"}));
     }
 
+    // The id counters are written once when the run ends: refused there, nothing of the run stays
+    // and every report says why.
+    void countersRefusedAtTheEndKeepNothing()
+    {
+        OpenDiary diary;
+        diary.addReport({{"id", 1}, {"number", "001"}, {"inspection_date", "2016-04-01"}});
+        QVERIFY(QSqlQuery(diary.db()).exec("CREATE TRIGGER refuse BEFORE UPDATE ON id_generator BEGIN "
+                                           "SELECT RAISE(ABORT, 'refused'); END"));
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(10, "002", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
+            file.addReport(11, "003", QDate(2016, 5, 3), QTime(9, 0), "AB", stamp(2));
+        }
+        const QString before = diary.dump();
+        ovxtest::RecordedBoxes recorded;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Exchange import, report : .*refused"));
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.statuses, Statuses({DatabaseError, DatabaseError}));
+        const QString why = "Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder "
+                            "ungültige Angabe).";
+        QCOMPARE(run.reasons, QStringList({why, why}));
+        QCOMPARE(diary.dump(), before);
+    }
+
     void limitRefusesOnlyNewReports()
     {
         OpenDiary diary;
