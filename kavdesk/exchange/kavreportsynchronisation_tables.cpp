@@ -659,24 +659,9 @@ int KAVReportSynchronisation::drawIds(const QString &table, int count)
 
 bool KAVReportSynchronisation::storeHeldIds()
 {
-    if (m_idsDrawn.isEmpty())
-        return true;
-    // The run's counters through one statement; a table without its counter row yet gets it
-    // from the generator.
-    QSqlQuery *update = diaryStatement(QStringLiteral("UPDATE id_generator SET id_counter = ? WHERE id_table = ?"));
     for (const QString &table : qAsConst(m_idsDrawn)) {
-        bool stored = false;
-        if (update) {
-            update->bindValue(0, m_nextIds.value(table) - 1);
-            update->bindValue(1, table);
-            const bool ok = update->exec();
-            stored = ok && update->numRowsAffected() > 0;
-            update->finish();
-            if (!ok)
-                return false;
-        }
-        if (!stored && !OvxIdGenerator::storeCounter(document->connection(), table, m_nextIds.value(table) - 1,
-                                                     &document->transactions().statements()))
+        if (!OvxIdGenerator::storeCounter(document->connection(), table, m_nextIds.value(table) - 1,
+                                          &document->transactions().statements()))
             return false;
     }
     m_idsDrawn.clear();
