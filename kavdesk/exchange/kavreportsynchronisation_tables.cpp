@@ -15,6 +15,7 @@
 #include "kavsqltablemodel.h"
 
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVector>
@@ -532,9 +533,32 @@ bool KAVReportSynchronisation::openReportRowCursors(QSqlDatabase exchangeDb, QSt
     closeReportRowCursors();
     // The order of the run's reports (the report query's), then the order of a report's rows.
     const QString reportOrder = QStringLiteral("e.inspection_date, e.inspection_time_from, e.id");
-    const auto open = [&](const QString &name, const QString &sql) {
+    // A table without rows gets a cursor that has ended, without its query: preparing and
+    // starting one costs more than the rows of a small file. Asked of all tables at once; when
+    // that fails, every table's query runs and tells what is wrong.
+    QSet<QString> empty;
+    {
+        QStringList probes;
+        for (const TableRead &read : TableReads)
+            probes << QStringLiteral("EXISTS (SELECT 1 FROM main.%1)").arg(QString::fromLatin1(read.table));
+        QSqlQuery probe(exchangeDb);
+        probe.setForwardOnly(true);
+        if (probe.exec(QStringLiteral("SELECT ") + probes.join(QStringLiteral(", "))) && probe.next()) {
+            int column = 0;
+            for (const TableRead &read : TableReads) {
+                if (!probe.value(column++).toBool())
+                    empty.insert(QString::fromLatin1(read.table));
+            }
+        }
+    }
+    const auto open = [&](const QString &name, const QString &sql, const QString &table) {
         auto cursor = std::make_unique<ReportRowCursor>(exchangeDb);
         cursor->query.setForwardOnly(true);
+        if (empty.contains(table)) {
+            cursor->ended = true;
+            m_cursors.emplace(name, std::move(cursor));
+            return true;
+        }
         if (!cursor->query.exec(sql)) {
             *error = cursor->query.lastError().text();
             return false;
@@ -555,13 +579,14 @@ bool KAVReportSynchronisation::openReportRowCursors(QSqlDatabase exchangeDb, QSt
                      reportOrder,
                      times ? QStringLiteral("w.rowid, t.rowid")
                            : (read.order ? QString::fromLatin1(read.order) : QStringLiteral("t.rowid")));
-        if (!open(table, sql))
+        if (!open(table, sql, table))
             return false;
     }
     // The pictures of each report's photos, the picture itself read when the report needs it.
     return open(PhotoPictures, QStringLiteral("SELECT t.entry_id, t.photo_image_id FROM main.entry_photo t JOIN main.entry "
                                               "e ON e.id = t.entry_id ORDER BY %1, t.rowid")
-                                   .arg(reportOrder));
+                                   .arg(reportOrder),
+                QStringLiteral("entry_photo"));
 }
 
 void KAVReportSynchronisation::closeReportRowCursors()
