@@ -5,6 +5,12 @@
 // - the row-by-row import: the same rows read from the exchange file and inserted one by one
 //   with statements prepared once, in one transaction, with the same durability as the engine's
 //   (the plainest honest per-row import).
+// Both baselines write the rows the diary keeps, as the import does: the five report texts in
+// their rich-text form (converted as the diary converts them), a report's deficiencies text as a
+// defect row of its own, the report numbers in the diary's width (its own numbers widened first
+// when the file holds a longer one). After the first round the bench checks that each baseline's
+// diary holds the rows the import's holds. Each baseline is also timed writing the rows as they
+// are in the file (plain texts, numbers and deficiencies as they come), printed for comparison.
 // Usage: bench_exchangeimport [folder] [diaryReports reports photos [once] | progress]
 // Without a shape it takes each of five in turn: a 5000-report diary and 50 reports x 20
 // photos, a 300-report diary and 200 reports x 5 photos, a 300-report diary and 50 reports
@@ -68,7 +74,8 @@ bool createFile(const QString &path, const QString &schema, const std::function<
     return ok;
 }
 
-// A diary of many reports, each with two attendees and two photos of small pictures.
+// A diary of many reports, each with two attendees and two photos of small pictures, its texts
+// stored as the diary stores them (rich text, so that opening it converts nothing).
 bool fillDiary(QSqlDatabase db, int reports)
 {
     QSqlQuery query(db);
@@ -81,19 +88,25 @@ bool fillDiary(QSqlDatabase db, int reports)
     entry.prepare(QStringLiteral(
         "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
         "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
-        "construction_material_sample, print_notice, print_telephone_notice) VALUES (?, 1, ?, ?, '08:00:00.000', "
-        "'16:00:00.000', '08:00:00.000', '', '', '', '', '', '<p>Text</p>', '', 0, 1, 1)"));
+        "construction_material_sample, print_notice, print_telephone_notice, tests, interventions, special_incidents, "
+        "notice) VALUES (?, 1, ?, ?, '08:00:00.000', '16:00:00.000', '08:00:00.000', '', '', '', '', '', ?, '', 0, 1, 1, "
+        "?, ?, ?, ?)"));
     attendee.prepare(QStringLiteral("INSERT INTO entry_attendee (id, entry_id, comment, pos) VALUES (?, ?, 'da', ?)"));
     image.prepare(QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
                                  "thumbnail_width, thumbnail_height) VALUES (?, 'image/jpeg', 8, 8, ?, 'image/jpeg', 8, 8)"));
     photo.prepare(QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, date) "
                                  "VALUES (?, ?, ?, 1, ?, '', '', '2015-01-01')"));
     const QByteArray small(300, 'p');
+    const QString text = KAVDocumentModels::richTextOf(QStringLiteral("Text"));
+    const QString empty = KAVDocumentModels::richTextOf(QString());
     int rowId = 1;
     for (int r = 1; r <= reports; ++r) {
         entry.addBindValue(r);
         entry.addBindValue(QStringLiteral("%1").arg(r, 4, 10, QLatin1Char('0')));
         entry.addBindValue(QDate(2000, 1, 1).addDays(r).toString(Qt::ISODate));
+        entry.addBindValue(text);
+        for (int field = 0; field < 4; ++field)
+            entry.addBindValue(empty);
         if (!entry.exec())
             return false;
         for (int i = 1; i <= 2; ++i) {
@@ -189,9 +202,53 @@ bool fillExchange(QSqlDatabase db, int reports, int photos, const QByteArray &jp
     return true;
 }
 
-// The same rows by INSERT ... SELECT into a copy of the diary, ids moved past the diary's.
-bool insertSelect(const QString &diaryPath, const QString &exchangePath)
+// Which rows a baseline writes: those the diary keeps (as the import writes them), or the rows
+// as they are in the exchange file.
+enum class Rows { AsTheDiaryKeeps, AsInTheFile };
+
+constexpr int Offset = 1000000;
+// Ids of the defect rows made of the reports' deficiencies texts.
+constexpr int DeficiencyOffset = 2000000;
+
+const QStringList &richTextFields()
 {
+    static const QStringList fields{QStringLiteral("progress"), QStringLiteral("tests"), QStringLiteral("interventions"),
+                                    QStringLiteral("special_incidents"), QStringLiteral("notice")};
+    return fields;
+}
+
+// The width of the diary's report numbers (all numbers of a diary have one width: one row tells
+// it) and the width they take with the file's reports: the longer of both. 0 when unreadable.
+QPair<int, int> numberWidths(QSqlDatabase diary, QSqlDatabase exchange, const QString &exchangeSchema)
+{
+    QSqlQuery own(diary), longest(exchange);
+    if (!exec(own, QStringLiteral("SELECT ifnull((SELECT length(number) FROM main.entry LIMIT 1), 4)")) || !own.next()
+        || !exec(longest, QStringLiteral("SELECT ifnull(max(length(number)), 0) FROM %1.entry").arg(exchangeSchema))
+        || !longest.next())
+        return qMakePair(0, 0);
+    const int diaryWidth = own.value(0).toInt();
+    return qMakePair(diaryWidth, qMax(diaryWidth, longest.value(0).toInt()));
+}
+
+// The diary's own numbers widened to the width, as a widening leaves them.
+bool widenDiaryNumbers(QSqlDatabase db, int width)
+{
+    QSqlQuery widen(db);
+    widen.prepare(QStringLiteral("UPDATE main.entry SET number = substr('0000000000' || number, -?) "
+                                 "WHERE length(number) < ?"));
+    widen.addBindValue(width);
+    widen.addBindValue(width);
+    if (widen.exec())
+        return true;
+    std::fprintf(stderr, "widening: %s\n", qPrintable(widen.lastError().text()));
+    return false;
+}
+
+// The same rows by INSERT ... SELECT into a copy of the diary, ids moved past the diary's. The
+// rich texts come from a table of each distinct text of the file and its rich-text form.
+bool insertSelect(const QString &diaryPath, const QString &exchangePath, Rows rows)
+{
+    const bool kept = rows == Rows::AsTheDiaryKeeps;
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-baseline"));
@@ -205,14 +262,44 @@ bool insertSelect(const QString &diaryPath, const QString &exchangePath)
              && exec(query, QStringLiteral("INSERT INTO main.image (id, image, image_ct, image_width, image_height, thumbnail, "
                                            "thumbnail_ct, thumbnail_width, thumbnail_height) SELECT m.new, image, image_ct, "
                                            "image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
-                                           "thumbnail_height FROM x.image JOIN imap m ON m.old = x.image.id"))
-             && exec(query, QStringLiteral("INSERT INTO main.entry SELECT id + 1000000, 0, persistent_document, "
-                                           "persistent_document_ct, number, inspection_date, inspection_time_from, "
+                                           "thumbnail_height FROM x.image JOIN imap m ON m.old = x.image.id"));
+        QString number = QStringLiteral("number");
+        QString deficiencies = QStringLiteral("deficiencies");
+        QStringList texts = richTextFields();
+        if (ok && kept) {
+            const QPair<int, int> widths = numberWidths(db, db, QStringLiteral("x"));
+            const int width = widths.second;
+            ok = width > 0 && (width == widths.first || widenDiaryNumbers(db, width))
+                 && exec(query, QStringLiteral("CREATE TEMP TABLE rich (plain TEXT PRIMARY KEY, html TEXT NOT NULL)"));
+            QStringList plainOnes;
+            for (const QString &field : richTextFields())
+                plainOnes << QStringLiteral("SELECT ifnull(%1, '') FROM x.entry").arg(field);
+            QStringList distinct;
+            ok = ok && exec(query, plainOnes.join(QStringLiteral(" UNION ")));
+            while (ok && query.next())
+                distinct << query.value(0).toString();
+            KAVDocumentModels::RichTexts richTexts;
+            QSqlQuery insert(db);
+            ok = ok && insert.prepare(QStringLiteral("INSERT INTO rich VALUES (?, ?)"));
+            for (const QString &text : qAsConst(distinct)) {
+                insert.addBindValue(text);
+                insert.addBindValue(richTexts.of(text));
+                ok = ok && insert.exec();
+            }
+            number = QStringLiteral("substr('0000000000' || number, -%1)").arg(width);
+            deficiencies = QStringLiteral("''");
+            for (QString &field : texts)
+                field = QStringLiteral("(SELECT html FROM rich WHERE plain = ifnull(%1, ''))").arg(field);
+        }
+        ok = ok
+             && exec(query, QStringLiteral("INSERT INTO main.entry SELECT id + %1, 0, persistent_document, "
+                                           "persistent_document_ct, %2, inspection_date, inspection_time_from, "
                                            "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
-                                           "env_temperature, env_humidity, progress, deficiencies, tests, interventions, "
-                                           "special_incidents, construction_material_sample, notice, print_notice, "
-                                           "print_telephone_notice, progress_audio_id, user_id, creation_date, 0, "
-                                           "'2016-05-04T10:22:33' FROM x.entry"))
+                                           "env_temperature, env_humidity, %3, %4, %5, %6, %7, "
+                                           "construction_material_sample, %8, print_notice, print_telephone_notice, "
+                                           "progress_audio_id, user_id, creation_date, 0, '2016-05-04T10:22:33' FROM x.entry")
+                                .arg(Offset)
+                                .arg(number, texts.at(0), deficiencies, texts.at(1), texts.at(2), texts.at(3), texts.at(4)))
              && exec(query, QStringLiteral("INSERT INTO main.entry_photo SELECT p.id + 1000000, entry_id + 1000000, pos, "
                                            "type, m.new, caption, comment, company_id, date, relation_id FROM "
                                            "x.entry_photo p JOIN imap m ON m.old = p.photo_image_id"))
@@ -226,8 +313,18 @@ bool insertSelect(const QString &diaryPath, const QString &exchangePath)
                                            "breaks, hours, pos FROM x.entry_time_recording"))
              && exec(query, QStringLiteral("INSERT INTO main.entry_progress SELECT id + 1000000, entry_id + 1000000, type, "
                                            "description, company_id, date, roomname, roombook_number, pos, image_cnt "
-                                           "FROM x.entry_progress"))
-             && exec(query, QStringLiteral("COMMIT TRANSACTION"));
+                                           "FROM x.entry_progress"));
+        // A deficiencies text becomes a defect of its own behind the report's others.
+        if (ok && kept)
+            ok = exec(query, QStringLiteral("CREATE TEMP TABLE lastpos AS SELECT entry_id, max(pos) AS pos FROM "
+                                            "x.entry_progress GROUP BY entry_id"))
+                 && exec(query, QStringLiteral("INSERT INTO main.entry_progress SELECT e.id + %1, e.id + %2, 4, "
+                                               "e.deficiencies, NULL, NULL, '', '', ifnull(l.pos, 0) + 1, 0 FROM x.entry e "
+                                               "LEFT JOIN lastpos l ON l.entry_id = e.id WHERE ifnull(e.deficiencies, '') "
+                                               "<> ''")
+                                    .arg(DeficiencyOffset)
+                                    .arg(Offset));
+        ok = ok && exec(query, QStringLiteral("COMMIT TRANSACTION"));
         query.finish();
         db.close();
     }
@@ -238,9 +335,11 @@ bool insertSelect(const QString &diaryPath, const QString &exchangePath)
 // The same rows read from the exchange file and inserted one by one into a copy of the diary,
 // each statement prepared once, in one exclusive transaction on a connection set up as the
 // document's (exclusive locking, SQLite's default durability: a full sync at the commit). Ids
-// are moved past the diary's; pictures get new ids that the photos follow.
-bool rowByRow(const QString &diaryPath, const QString &exchangePath)
+// are moved past the diary's; pictures get new ids that the photos follow. Texts are converted
+// as they come, each distinct text once.
+bool rowByRow(const QString &diaryPath, const QString &exchangePath, Rows rows)
 {
+    const bool kept = rows == Rows::AsTheDiaryKeeps;
     bool ok = false;
     {
         QSqlDatabase diary = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-rows"));
@@ -252,8 +351,18 @@ bool rowByRow(const QString &diaryPath, const QString &exchangePath)
         QSqlQuery run(diary);
         ok = ok && exec(run, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
              && exec(run, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
-        constexpr int Offset = 1000000;
+        int width = 0;
+        if (ok && kept) {
+            // The longest number of the file, read first, sets the width the diary's numbers take.
+            const QPair<int, int> widths = numberWidths(diary, exchange, QStringLiteral("main"));
+            width = widths.second;
+            ok = width > 0 && (width == widths.first || widenDiaryNumbers(diary, width));
+        }
         QHash<int, int> images;
+        KAVDocumentModels::RichTexts richTexts;
+        // Deficiencies texts by report, and the last defect position of each report.
+        QHash<int, QString> deficiencies;
+        QHash<int, int> lastDefect;
         // One table: every row read, its values bound (ids moved, pictures translated) and inserted.
         const auto copy = [&](const QString &table, const std::function<void(const QString &, QVariant &)> &adjust) {
             QSqlQuery read(exchange);
@@ -296,6 +405,10 @@ bool rowByRow(const QString &diaryPath, const QString &exchangePath)
                 }
                 if (table == QLatin1String("image"))
                     images.insert(read.value(QStringLiteral("id")).toInt(), insert.lastInsertId().toInt());
+                if (kept && table == QLatin1String("entry_progress")) {
+                    int &last = lastDefect[read.value(QStringLiteral("entry_id")).toInt()];
+                    last = qMax(last, read.value(QStringLiteral("pos")).toInt());
+                }
             }
             return true;
         };
@@ -304,11 +417,25 @@ bool rowByRow(const QString &diaryPath, const QString &exchangePath)
                 && !value.isNull())
                 value = value.toInt() + Offset;
         };
+        int entryId = 0;
         ok = ok && copy(QStringLiteral("image"), [](const QString &, QVariant &) {})
              && copy(QStringLiteral("entry"), [&](const QString &name, QVariant &value) {
+                    if (name == QLatin1String("id"))
+                        entryId = value.toInt();
                     moved(name, value);
                     if (name == QLatin1String("locked") || name == QLatin1String("exported_by_app"))
                         value = 0;
+                    if (!kept)
+                        return;
+                    if (richTextFields().contains(name)) {
+                        value = richTexts.of(value.toString());
+                    } else if (name == QLatin1String("number")) {
+                        value = value.toString().rightJustified(width, QLatin1Char('0'));
+                    } else if (name == QLatin1String("deficiencies")) {
+                        if (!value.toString().isEmpty())
+                            deficiencies.insert(entryId, value.toString());
+                        value = QString(QLatin1String(""));
+                    }
                 });
         for (const char *table : {"entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress",
                                   "entry_photo", "entry_task", "entry_constructionmeasure", "entry_constructionmaterial",
@@ -318,6 +445,20 @@ bool rowByRow(const QString &diaryPath, const QString &exchangePath)
                      if (name == QLatin1String("photo_image_id") && !value.isNull())
                          value = images.value(value.toInt());
                  });
+        }
+        // A deficiencies text becomes a defect of its own behind the report's others.
+        if (ok && !deficiencies.isEmpty()) {
+            QSqlQuery defect(diary);
+            ok = defect.prepare(QStringLiteral("INSERT INTO entry_progress VALUES (?, ?, 4, ?, NULL, NULL, '', '', ?, 0)"));
+            for (auto it = deficiencies.cbegin(); ok && it != deficiencies.cend(); ++it) {
+                defect.addBindValue(it.key() + DeficiencyOffset);
+                defect.addBindValue(it.key() + Offset);
+                defect.addBindValue(it.value());
+                defect.addBindValue(lastDefect.value(it.key()) + 1);
+                ok = defect.exec();
+            }
+            if (!ok)
+                std::fprintf(stderr, "defects: %s\n", qPrintable(defect.lastError().text()));
         }
         ok = ok && exec(run, QStringLiteral("COMMIT TRANSACTION"));
         run.finish();
@@ -329,10 +470,61 @@ bool rowByRow(const QString &diaryPath, const QString &exchangePath)
     return ok;
 }
 
+// Whether a baseline's diary holds the rows the import's holds: the same number of rows in
+// each table, and every report (numbers, dates, texts) and defect the same, ids aside.
+bool keepsTheImportsRows(const QString &importedPath, const QString &baselinePath, const char *baseline)
+{
+    bool same = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-compare"));
+        db.setDatabaseName(baselinePath);
+        QSqlQuery query(db);
+        same = db.open() && exec(query, QStringLiteral("ATTACH DATABASE '%1' AS i").arg(importedPath));
+        for (const char *table : {"entry", "entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress",
+                                  "entry_photo", "image"}) {
+            same = same
+                   && exec(query, QStringLiteral("SELECT (SELECT count(*) FROM main.%1), (SELECT count(*) FROM i.%1)")
+                                      .arg(QString::fromLatin1(table)))
+                   && query.next();
+            if (same && query.value(0) != query.value(1)) {
+                std::fprintf(stderr, "%s: table %s has %d rows, the import's %d\n", baseline, table,
+                             query.value(0).toInt(), query.value(1).toInt());
+                same = false;
+            }
+        }
+        const QString reports = QStringLiteral("SELECT number, inspection_date, ifnull(progress, ''), ifnull(tests, ''), "
+                                               "ifnull(interventions, ''), ifnull(special_incidents, ''), "
+                                               "ifnull(notice, ''), deficiencies FROM %1.entry");
+        const QString defects = QStringLiteral("SELECT e.inspection_date, p.type, p.description, p.pos FROM "
+                                               "%1.entry_progress p JOIN %1.entry e ON e.id = p.entry_id");
+        for (const QString &rows : {reports, defects}) {
+            for (const auto &order : {qMakePair(QStringLiteral("main"), QStringLiteral("i")),
+                                      qMakePair(QStringLiteral("i"), QStringLiteral("main"))}) {
+                same = same && exec(query, QStringLiteral("SELECT count(*) FROM (%1 EXCEPT %2)")
+                                               .arg(rows.arg(order.first), rows.arg(order.second)))
+                       && query.next();
+                if (same && query.value(0).toInt() != 0) {
+                    std::fprintf(stderr, "%s: %d rows of \"%s\" in %s only\n", baseline, query.value(0).toInt(),
+                                 qPrintable(rows.arg(order.first)),
+                                 order.first == QLatin1String("main") ? baseline : "the import's diary");
+                    same = false;
+                }
+            }
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-compare"));
+    return same;
+}
+
 struct ShapeResult {
     double importMs = -1;
     double bulkMs = -1;
     double rowsMs = -1;
+    // The baselines writing the rows as they are in the file.
+    double fileBulkMs = -1;
+    double fileRowsMs = -1;
     // Above the resident size the import started from: its peak, and what it left resident.
     qint64 peakMB = -1;
     qint64 afterMB = -1;
@@ -350,6 +542,8 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
     const QString diary = folder + QStringLiteral("/Bench.qk2");
     const QString bulk = folder + QStringLiteral("/Bulk.qk2");
     const QString rows = folder + QStringLiteral("/Rows.qk2");
+    const QString fileBulk = folder + QStringLiteral("/FileBulk.qk2");
+    const QString fileRows = folder + QStringLiteral("/FileRows.qk2");
     const QString exchange = folder + QStringLiteral("/Bench.2016-05-04T10-22-33.qkz");
     if (!createFile(template_, KavSchema::DiaryCreateScript, [&](QSqlDatabase db) { return fillDiary(db, diaryReports); })
         || !createFile(exchange, KAVReportSynchronisation::ExchangeSchema,
@@ -361,16 +555,16 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
                 diaryReports, reports, photos, qint64(jpeg.size() / 1024), QFileInfo(exchange).size() / 1000000);
     std::fflush(stdout);
 
-    // One round to warm the page cache, then rounds that count, the three sides taking turns to
-    // go first; the medians are compared. A last round of the import alone measures its memory,
+    // One round to warm the page cache, then rounds that count, the five sides taking turns to
+    // go first; the medians are compared. The warming round checks the baselines' rows. A last round of the import alone measures its memory,
     // from memory given back to the system first (which the timed rounds do not pay for).
     const int rounds = once ? 1 : reports >= 2000 ? 5 : 7;
-    QVector<double> engineTimes, bulkTimes, rowTimes;
+    QVector<double> engineTimes, bulkTimes, rowTimes, fileBulkTimes, fileRowTimes;
     for (int round = 0; round <= rounds; ++round) {
         if (once && round == rounds)
             break;
         const bool memoryRound = round == rounds;
-        for (const QString &copy : {diary, bulk, rows}) {
+        for (const QString &copy : {diary, bulk, rows, fileBulk, fileRows}) {
             QFile::remove(copy);
             QFile::copy(template_, copy);
         }
@@ -416,15 +610,15 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
             KAVDocument::closeDocumentConnection();
             return ms;
         };
-        const auto runBulk = [&]() -> double {
+        const auto runBulk = [&](const QString &path, Rows kind) -> double {
             QElapsedTimer timer;
             timer.start();
-            return insertSelect(bulk, exchange) ? timer.nsecsElapsed() / 1e6 : -1;
+            return insertSelect(path, exchange, kind) ? timer.nsecsElapsed() / 1e6 : -1;
         };
-        const auto runRows = [&]() -> double {
+        const auto runRows = [&](const QString &path, Rows kind) -> double {
             QElapsedTimer timer;
             timer.start();
-            return rowByRow(rows, exchange) ? timer.nsecsElapsed() / 1e6 : -1;
+            return rowByRow(path, exchange, kind) ? timer.nsecsElapsed() / 1e6 : -1;
         };
         if (memoryRound) {
             if (runEngine() < 0)
@@ -434,33 +628,32 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
             std::printf("memory round: the import's peak +%lld MB, left +%lld MB above where it started\n", peak, after);
             break;
         }
-        double engineRound = 0, bulkRound = 0, rowRound = 0;
-        switch (round % 3) {
-        case 0:
-            engineRound = runEngine();
-            bulkRound = runBulk();
-            rowRound = runRows();
-            break;
-        case 1:
-            rowRound = runRows();
-            engineRound = runEngine();
-            bulkRound = runBulk();
-            break;
-        default:
-            bulkRound = runBulk();
-            rowRound = runRows();
-            engineRound = runEngine();
-            break;
+        double times[5] = {};
+        const std::function<double()> sides[5] = {
+            runEngine, [&] { return runBulk(bulk, Rows::AsTheDiaryKeeps); },
+            [&] { return runRows(rows, Rows::AsTheDiaryKeeps); }, [&] { return runBulk(fileBulk, Rows::AsInTheFile); },
+            [&] { return runRows(fileRows, Rows::AsInTheFile); }};
+        for (int side = 0; side < 5; ++side) {
+            const int turn = (side + round) % 5;
+            times[turn] = sides[turn]();
+            if (times[turn] < 0)
+                return result;
         }
-        if (engineRound < 0 || bulkRound < 0 || rowRound < 0)
+        if (round == 0 && (!keepsTheImportsRows(diary, bulk, "INSERT ... SELECT") || !keepsTheImportsRows(diary, rows, "row by row"))) {
+            std::fprintf(stderr, "a baseline does not keep the rows the import keeps\n");
             return result;
-        std::printf("round %d: import %.0f ms, INSERT ... SELECT %.0f ms, row by row %.0f ms%s\n", round + 1, engineRound,
-                    bulkRound, rowRound, round == 0 && !once ? " (warming up)" : "");
+        }
+        std::printf("round %d: import %.0f ms, INSERT ... SELECT %.0f ms, row by row %.0f ms; with the rows as in the "
+                    "file: INSERT ... SELECT %.0f ms, row by row %.0f ms%s\n",
+                    round + 1, times[0], times[1], times[2], times[3], times[4],
+                    round == 0 && !once ? " (warming up)" : "");
         std::fflush(stdout);
         if (round > 0 || once) {
-            engineTimes.append(engineRound);
-            bulkTimes.append(bulkRound);
-            rowTimes.append(rowRound);
+            engineTimes.append(times[0]);
+            bulkTimes.append(times[1]);
+            rowTimes.append(times[2]);
+            fileBulkTimes.append(times[3]);
+            fileRowTimes.append(times[4]);
         }
     }
     const auto median = [](auto values) {
@@ -470,16 +663,20 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
     result.importMs = median(engineTimes);
     result.bulkMs = median(bulkTimes);
     result.rowsMs = median(rowTimes);
+    result.fileBulkMs = median(fileBulkTimes);
+    result.fileRowsMs = median(fileRowTimes);
     std::printf("import %.0f ms, INSERT ... SELECT %.0f ms, row by row %.0f ms (medians of %d rounds); import / "
-                "INSERT ... SELECT %.2f, import / row by row %.2f\n",
+                "INSERT ... SELECT %.2f, import / row by row %.2f; with the rows as in the file: INSERT ... SELECT "
+                "%.0f ms, row by row %.0f ms, import / INSERT ... SELECT %.2f, import / row by row %.2f\n",
                 result.importMs, result.bulkMs, result.rowsMs, int(engineTimes.size()), result.importMs / result.bulkMs,
-                result.importMs / result.rowsMs);
+                result.importMs / result.rowsMs, result.fileBulkMs, result.fileRowsMs,
+                result.importMs / result.fileBulkMs, result.importMs / result.fileRowsMs);
     // A single round keeps the diary the import wrote, to compare the rows of two builds.
     if (once) {
         QFile::remove(folder + QStringLiteral("/Imported.qk2"));
         QFile::rename(diary, folder + QStringLiteral("/Imported.qk2"));
     }
-    for (const QString &file : {template_, diary, bulk, rows, exchange})
+    for (const QString &file : {template_, diary, bulk, rows, fileBulk, fileRows, exchange})
         QFile::remove(file);
     return result;
 }
@@ -606,13 +803,15 @@ int main(int argc, char **argv)
         const double bulkRatio = result.importMs / result.bulkMs;
         const double rowsRatio = result.importMs / result.rowsMs;
         QString line = QStringLiteral("%1 reports into %2, %3 photos each: import %4 ms; / INSERT ... SELECT %5, / row "
-                                      "by row %6")
+                                      "by row %6 (with the rows as in the file: %7 and %8)")
                            .arg(shape.reports)
                            .arg(shape.diaryReports)
                            .arg(shape.photos)
                            .arg(result.importMs, 0, 'f', 0)
                            .arg(bulkRatio, 0, 'f', 2)
-                           .arg(rowsRatio, 0, 'f', 2);
+                           .arg(rowsRatio, 0, 'f', 2)
+                           .arg(result.importMs / result.fileBulkMs, 0, 'f', 2)
+                           .arg(result.importMs / result.fileRowsMs, 0, 'f', 2);
         // The many-report shapes against the row-by-row import, the others against the bulk copy.
         if (shape.reports >= 2000) {
             const bool met = rowsRatio <= 3.0;
