@@ -14,13 +14,7 @@ bool KAVDocument::openDocumentConnection(const QString &path)
     m_connection.setDatabaseName(path);
     if (!m_connection.open())
         return false;
-    QSqlQuery pragma(m_connection);
-    pragma.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    // A page cache of up to 64 MB instead of SQLite's 2 MB: the report list, a widening of the
-    // report numbers and a large import go over all report rows, which with their rich texts
-    // are tens of megabytes in a diary of many reports; with the small cache each pass reads
-    // them from the file again and a long transaction spills its pages early.
-    pragma.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    QSqlQuery(m_connection).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     return true;
 }
 
