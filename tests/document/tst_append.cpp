@@ -117,6 +117,30 @@ private slots:
         QCOMPARE(recorded.openNotices, 0);
     }
 
+    // A diary of many reports, ids with gaps and some numbers with an index letter: every number
+    // is widened, the last ones too, whatever the order of the rows in the file.
+    void numberingWidensEveryReportOfALargeDiary()
+    {
+        ovxtest::RecordedBoxes recorded;
+        ovxtest::DiaryFixture diary;
+        QStringList expected;
+        // Ids from the top down and spaced, so that neither the order of insertion nor
+        // consecutive ids carry the widening.
+        for (int n = 1; n <= 999; ++n) {
+            const QString number = QStringLiteral("%1%2").arg(n, 3, 10, QLatin1Char('0')).arg(n % 97 == 0 ? "a" : "");
+            diary.insert("entry", {{"id", 5000 - 3 * n}, {"number", number}, {"locked", 1}});
+        }
+        KAVDocument *doc = openWithProject(diary);
+        QVERIFY(doc);
+        QCOMPARE(doc->models().appendEntry(), 999);
+        QVERIFY(doc->models().modelEntryAll()->submitAllFetched());
+        QCOMPARE(recorded.asked.size(), 1);
+        for (int n = 999; n >= 1; --n)
+            expected << QStringLiteral("%1%2").arg(n, 4, 10, QLatin1Char('0')).arg(n % 97 == 0 ? "a" : "");
+        expected << QStringLiteral("1000");
+        QCOMPARE(storedNumbers(diary), expected);
+    }
+
     // No number above 99999: the message, -1, and nothing changed.
     void limit_data()
     {
