@@ -16,7 +16,8 @@
 // photos, a 300-report diary and 200 reports x 5 photos, a 300-report diary and 50 reports
 // without photos (goal: import <= 2x the bulk copy), and a 300-report diary with 2,000 and with
 // 10,000 reports without photos (goals: import <= 3x the row-by-row import; 10,000 reports cost
-// <= 5.5x what 2,000 do; the import's working memory flat in the number of reports), then the
+// <= 5.5x what 2,000 do, both imported again in turns for it; the import's working memory flat
+// in the number of reports), then the
 // progress box's share of the import of 2,000 reports as the window runs it (goal: <= 10 %; alone
 // with "progress" as the shape). Every goal is printed beside its figure. "once" after a shape runs
 // each side of it a single time (for callgrind: --toggle-collect on the import or the row-by-row
@@ -47,6 +48,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <malloc.h>
 
@@ -518,6 +520,123 @@ bool keepsTheImportsRows(const QString &importedPath, const QString &baselinePat
     return same;
 }
 
+// One import through the engine: its time, and when asked its memory (its peak above the
+// resident size it started from, and what it left resident), from memory given back to the
+// system first.
+struct EngineRun {
+    double ms = -1;
+    qint64 peakMB = -1;
+    qint64 afterMB = -1;
+};
+
+// The exchange file imported into the diary through the engine, the diary opened as the window
+// opens it; ms -1 when a step failed.
+EngineRun importThroughEngine(const QString &diary, const QString &exchange, int reports, bool measureMemory)
+{
+    EngineRun run;
+    // Hands what the diary tells to the port installed process-wide.
+    static ovx::WindowPort installedPort;
+    std::unique_ptr<KAVDocument> document(new KAVDocument(installedPort));
+    if (!document->openDocumentConnection(diary)) {
+        std::fprintf(stderr, "cannot open the diary\n");
+        return run;
+    }
+    document->setFilepath(diary);
+    document->models().setupMasterModels();
+    // As in the main window, whose calendar has read every report row once the diary opened.
+    document->models().modelEntryAll()->reportDates();
+    if (measureMemory)
+        malloc_trim(0);
+    const qint64 before = bench::residentMB();
+    bench::resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    int imported = 0;
+    {
+        KAVReportSynchronisation engine(document.get());
+        bool masterData = false;
+        int inFile = 0;
+        engine.importOneFile(exchange, reports, 0, inFile, masterData);
+        for (const KAVReportSynchronisationResult &result : engine.results())
+            imported += result.status == KAVReportSynchronisationResult::Status::Imported;
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (measureMemory) {
+        run.peakMB = bench::peakMB() - before;
+        malloc_trim(0);
+        run.afterMB = bench::residentMB() - before;
+    }
+    document.reset();
+    KAVDocument::closeDocumentConnection();
+    if (imported != reports) {
+        std::fprintf(stderr, "only %d of %d reports came in\n", imported, reports);
+        return run;
+    }
+    run.ms = ms;
+    return run;
+}
+
+// The growth of the import's time from the smaller file to the larger, both imported into the
+// same diary in turns (the order changing each round), so that changes of the machine's speed
+// meet both alike; the ratio of the medians, -1 when a step failed. The shapes' own medians,
+// timed a minute apart, follow the machine's speed too much to compare.
+double growthInTurns(const QString &folder, int diaryReports, int smaller, int larger)
+{
+    struct Side {
+        int reports;
+        QString exchange;
+        QString diary;
+        QVector<double> times;
+    };
+    const QString template_ = folder + QStringLiteral("/growth-template.qk2");
+    if (!createFile(template_, KavSchema::DiaryCreateScript, [&](QSqlDatabase db) { return fillDiary(db, diaryReports); }))
+        return -1;
+    QVector<Side> sides;
+    for (const int reports : {smaller, larger}) {
+        const QString subfolder = folder + QStringLiteral("/growth-%1").arg(reports);
+        QDir().mkpath(subfolder);
+        Side side{reports, subfolder + QStringLiteral("/Bench.2016-05-04T10-22-33.qkz"),
+                  subfolder + QStringLiteral("/Bench.qk2"), {}};
+        if (!createFile(side.exchange, KAVReportSynchronisation::ExchangeSchema,
+                        [&](QSqlDatabase db) { return fillExchange(db, reports, 0, QByteArray(), QByteArray()); }))
+            return -1;
+        sides.append(side);
+    }
+    std::printf("growth: diary of %d reports, %d and %d reports without photos imported in turns\n", diaryReports,
+                smaller, larger);
+    std::fflush(stdout);
+    const int rounds = 5;
+    for (int round = 0; round <= rounds; ++round) {
+        double times[2] = {};
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (turn + round) % 2;
+            Side &side = sides[which];
+            QFile::remove(side.diary);
+            QFile::copy(template_, side.diary);
+            times[which] = importThroughEngine(side.diary, side.exchange, side.reports, false).ms;
+            if (times[which] < 0)
+                return -1;
+            if (round > 0)
+                side.times.append(times[which]);
+        }
+        std::printf("round %d: %d reports %.0f ms, %d reports %.0f ms%s\n", round + 1, smaller, times[0], larger,
+                    times[1], round == 0 ? " (warming up)" : "");
+        std::fflush(stdout);
+    }
+    QVector<double> medians;
+    for (Side &side : sides) {
+        std::sort(side.times.begin(), side.times.end());
+        medians.append(side.times.at(side.times.size() / 2));
+        QFile::remove(side.diary);
+        QFile::remove(side.exchange);
+        QDir().rmdir(QFileInfo(side.diary).path());
+    }
+    QFile::remove(template_);
+    std::printf("growth: %d reports %.0f ms, %d reports %.0f ms (medians of %d rounds)\n", smaller, medians.at(0),
+                larger, medians.at(1), rounds);
+    return medians.at(1) / medians.at(0);
+}
+
 struct ShapeResult {
     double importMs = -1;
     double bulkMs = -1;
@@ -570,45 +689,10 @@ ShapeResult timeShape(const QString &folder, int diaryReports, int reports, int 
         }
         qint64 peak = -1, after = -1;
         const auto runEngine = [&]() -> double {
-            // Hands what the diary tells to the port installed process-wide.
-            static ovx::WindowPort installedPort;
-            auto *document = new KAVDocument(installedPort);
-            if (!document->openDocumentConnection(diary)) {
-                std::fprintf(stderr, "cannot open the diary\n");
-                return -1;
-            }
-            document->setFilepath(diary);
-            document->models().setupMasterModels();
-            // As in the main window, whose calendar has read every report row once the diary opened.
-            document->models().modelEntryAll()->reportDates();
-            if (memoryRound)
-                malloc_trim(0);
-            const qint64 before = bench::residentMB();
-            bench::resetPeak();
-            QElapsedTimer timer;
-            timer.start();
-            {
-                KAVReportSynchronisation engine(document);
-                bool masterData = false;
-                int inFile = 0;
-                engine.importOneFile(exchange, reports, 0, inFile, masterData);
-                int imported = 0;
-                for (const KAVReportSynchronisationResult &result : engine.results())
-                    imported += result.status == KAVReportSynchronisationResult::Status::Imported;
-                if (imported != reports) {
-                    std::fprintf(stderr, "only %d of %d reports came in\n", imported, reports);
-                    return -1;
-                }
-            }
-            const double ms = timer.nsecsElapsed() / 1e6;
-            if (memoryRound) {
-                peak = bench::peakMB() - before;
-                malloc_trim(0);
-                after = bench::residentMB() - before;
-            }
-            delete document;
-            KAVDocument::closeDocumentConnection();
-            return ms;
+            const EngineRun run = importThroughEngine(diary, exchange, reports, memoryRound);
+            peak = run.peakMB;
+            after = run.afterMB;
+            return run.ms;
         };
         const auto runBulk = [&](const QString &path, Rows kind) -> double {
             QElapsedTimer timer;
@@ -828,13 +912,17 @@ int main(int argc, char **argv)
         if (shape.diaryReports == 300 && shape.photos == 0 && shape.reports == 10000)
             at10000 = result;
     }
+    const bool bothSizes = at2000.importMs > 0 && at10000.importMs > 0;
+    const double growth = bothSizes ? growthInTurns(folder, 300, 2000, 10000) : 0;
+    if (growth < 0)
+        return 1;
     std::printf("\n");
     for (const QString &line : qAsConst(summary))
         std::printf("%s\n", qPrintable(line));
-    if (at2000.importMs > 0 && at10000.importMs > 0) {
-        const double growth = at10000.importMs / at2000.importMs;
+    if (bothSizes) {
         const bool linear = growth <= 5.5;
-        std::printf("growth from 2,000 to 10,000 reports: %.2f x the time (goal <= 5.5: %s)\n", growth, verdict(linear));
+        std::printf("growth from 2,000 to 10,000 reports, imported in turns: %.2f x the time (goal <= 5.5: %s)\n", growth,
+                    verdict(linear));
         // The import's working memory: its peak above where it started, less what stays once it
         // ended (the report list of the larger diary, as after opening it).
         const qint64 working2000 = at2000.peakMB - at2000.afterMB;
