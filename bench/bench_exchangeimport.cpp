@@ -529,22 +529,31 @@ struct EngineRun {
     qint64 afterMB = -1;
 };
 
-// The exchange file imported into the diary through the engine, the diary opened as the window
-// opens it; ms -1 when a step failed.
-EngineRun importThroughEngine(const QString &diary, const QString &exchange, int reports, bool measureMemory)
+// The diary opened as the main window opens it, its models built and every report row read
+// (as the window's calendar reads them); null when it cannot be opened.
+std::unique_ptr<KAVDocument> openAsTheWindowDoes(const QString &diary)
 {
-    EngineRun run;
     // Hands what the diary tells to the port installed process-wide.
     static ovx::WindowPort installedPort;
     std::unique_ptr<KAVDocument> document(new KAVDocument(installedPort));
     if (!document->openDocumentConnection(diary)) {
         std::fprintf(stderr, "cannot open the diary\n");
-        return run;
+        return nullptr;
     }
     document->setFilepath(diary);
     document->models().setupMasterModels();
-    // As in the main window, whose calendar has read every report row once the diary opened.
     document->models().modelEntryAll()->reportDates();
+    return document;
+}
+
+// The exchange file imported into the diary through the engine, the diary opened as the window
+// opens it; ms -1 when a step failed.
+EngineRun importThroughEngine(const QString &diary, const QString &exchange, int reports, bool measureMemory)
+{
+    EngineRun run;
+    std::unique_ptr<KAVDocument> document = openAsTheWindowDoes(diary);
+    if (!document)
+        return run;
     if (measureMemory)
         malloc_trim(0);
     const qint64 before = bench::residentMB();
@@ -796,19 +805,14 @@ bool progressShare(const QString &folder, int diaryReports, int reports, double 
     const auto run = [&](ovx::UserPort &port) -> double {
         QFile::remove(diary);
         QFile::copy(template_, diary);
-        // Hands what the diary tells to the port installed process-wide.
-        static ovx::WindowPort installedPort;
-        auto *document = new KAVDocument(installedPort);
-        if (!document->openDocumentConnection(diary))
+        std::unique_ptr<KAVDocument> document = openAsTheWindowDoes(diary);
+        if (!document)
             return -1;
-        document->setFilepath(diary);
-        document->models().setupMasterModels();
-        document->models().modelEntryAll()->reportDates();
         ovx::UserPort::setInstance(&port);
         QElapsedTimer timer;
         timer.start();
         {
-            KAVReportSynchronisation engine(document);
+            KAVReportSynchronisation engine(document.get());
             bool masterData = false;
             engine.importExchangeFile(exchange, masterData);
         }
@@ -817,7 +821,7 @@ bool progressShare(const QString &folder, int diaryReports, int reports, double 
         QSqlQuery count(QStringLiteral("SELECT count(*) FROM entry"), document->connection());
         const bool imported = count.next() && count.value(0).toInt() == diaryReports + reports;
         count.finish();
-        delete document;
+        document.reset();
         KAVDocument::closeDocumentConnection();
         if (!imported)
             std::fprintf(stderr, "not every report came in\n");

@@ -25,8 +25,8 @@ public:
     QString path;
     QString dir() const { return fixture.dir(); }
     QSqlDatabase db() { return fixture.db(); }
-    // Every row of every table as text, table by table in name order.
-    // Every table's rows, but those of the tables named in except.
+    // Every row of every table as text, table by table in name order, but the tables named in
+    // except.
     QString dump(const QStringList &except = QStringList());
     int count(const QString &table);
     QStringList column(const QString &sql, const QVariantList &values = QVariantList());

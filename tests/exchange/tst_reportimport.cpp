@@ -839,56 +839,51 @@ private slots:
         QVERIFY(recorded.texts().first().contains("4-stellige Berichtsnummern"));
     }
 
-    // A widening refused half-way cannot stay: the file's reports written before it go with it,
-    // each told why, and the diary is as it was.
-    void wideningRefusedHalfWayKeepsNothing()
+    // A write refused where no savepoint of a report can take it back keeps nothing of the run:
+    // the file's reports written before it go with it, each told why, and the diary is as it was.
+    // A widening refused half-way cannot stay; the id counters are written once when the run ends.
+    void refusedOutsideAReportKeepsNothing_data()
     {
-        OpenDiary diary;
-        diary.addReport({{"id", 1}, {"number", "997"}, {"inspection_date", "2016-04-01"}});
-        diary.addReport({{"id", 2}, {"number", "998"}, {"inspection_date", "2016-04-02"}});
-        QVERIFY(QSqlQuery(diary.db()).exec("CREATE TRIGGER refuse BEFORE UPDATE OF number ON entry WHEN OLD.id = 2 "
-                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        const QString path = diary.dir() + "/" + FileName;
-        {
-            ExchangeFile file(path, "Baustelle.qk2", Creation);
-            file.addReport(10, "999", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
-            file.addReport(11, "1000", QDate(2016, 5, 3), QTime(9, 0), "AB", stamp(2));
-        }
-        const QString before = diary.dump();
-        ovxtest::RecordedBoxes recorded;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("report 1000.*refused"));
-        const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.statuses, Statuses({DatabaseError, DatabaseError}));
-        const QString why = "Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder "
-                            "ungültige Angabe).";
-        QCOMPARE(run.reasons, QStringList({why, why}));
-        QCOMPARE(diary.dump(), before);
-        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"997", "998"}));
+        QTest::addColumn<QStringList>("diaryNumbers");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QStringList>("fileNumbers");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("widening refused half-way")
+            << QStringList({"997", "998"})
+            << "CREATE TRIGGER refuse BEFORE UPDATE OF number ON entry WHEN OLD.id = 2 BEGIN SELECT RAISE(ABORT, "
+               "'refused'); END"
+            << QStringList({"999", "1000"}) << "report 1000.*refused";
+        QTest::newRow("counters refused at the end")
+            << QStringList({"001"})
+            << "CREATE TRIGGER refuse BEFORE UPDATE ON id_generator BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            << QStringList({"002", "003"}) << "Exchange import, report : .*refused";
     }
-
-    // The id counters are written once when the run ends: refused there, nothing of the run stays
-    // and every report says why.
-    void countersRefusedAtTheEndKeepNothing()
+    void refusedOutsideAReportKeepsNothing()
     {
+        QFETCH(QStringList, diaryNumbers);
+        QFETCH(QString, trigger);
+        QFETCH(QStringList, fileNumbers);
+        QFETCH(QString, warning);
         OpenDiary diary;
-        diary.addReport({{"id", 1}, {"number", "001"}, {"inspection_date", "2016-04-01"}});
-        QVERIFY(QSqlQuery(diary.db()).exec("CREATE TRIGGER refuse BEFORE UPDATE ON id_generator BEGIN "
-                                           "SELECT RAISE(ABORT, 'refused'); END"));
+        for (int i = 0; i < diaryNumbers.size(); ++i)
+            diary.addReport({{"id", i + 1}, {"number", diaryNumbers.at(i)}, {"inspection_date", QDate(2016, 4, 1 + i).toString(Qt::ISODate)}});
+        QVERIFY(QSqlQuery(diary.db()).exec(trigger));
         const QString path = diary.dir() + "/" + FileName;
         {
             ExchangeFile file(path, "Baustelle.qk2", Creation);
-            file.addReport(10, "002", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
-            file.addReport(11, "003", QDate(2016, 5, 3), QTime(9, 0), "AB", stamp(2));
+            for (int i = 0; i < fileNumbers.size(); ++i)
+                file.addReport(10 + i, fileNumbers.at(i), QDate(2016, 5, 2 + i), QTime(9, 0), "AB", stamp(1 + i));
         }
         const QString before = diary.dump();
         ovxtest::RecordedBoxes recorded;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Exchange import, report : .*refused"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses({DatabaseError, DatabaseError}));
         const QString why = "Der Bericht enthält einen Wert, den das Ostrand nicht annehmen kann (eine fehlende oder "
                             "ungültige Angabe).";
         QCOMPARE(run.reasons, QStringList({why, why}));
         QCOMPARE(diary.dump(), before);
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), diaryNumbers);
     }
 
     void limitRefusesOnlyNewReports()
