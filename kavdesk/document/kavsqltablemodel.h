@@ -130,6 +130,13 @@ public:
     // or sorted, or a new row would not come last in a read (a read without order gives the
     // rows by id). False when the rows could not be read.
     bool settleKeptRows();
+    // Once rows were written straight into the table behind every row read (ids above the last
+    // one read) and nothing else of the table changed: reads only those rows and shows them
+    // behind the rows read, as a read of the whole table would (the views are reset as by
+    // select). Reads every row again (select) when the model holds anything pending or rows it
+    // did not read, is filtered or sorted, or the table holds other rows than those read and
+    // those behind them. False when the rows could not be read.
+    bool selectAppendedRows();
     // The row as the next write would store it: stored values, generated flags of the changes.
     QSqlRecord pendingRecord(int row) const;
     // The row is a pending insert, a pending removal, or has a pending change.

@@ -306,8 +306,9 @@ private:
     // An unstamped report of the exchange file whose id the diary gave out and no longer has.
     bool deletedInDiary(int exchangeId);
     // The report list, the project row and the category models of the given reports read
-    // again from the diary after a run wrote them.
-    void readModelsAgain(const QList<int> &entryIds);
+    // again from the diary after a run wrote them; the report list reads only the reports
+    // behind its rows when the run added reports and changed none of the others.
+    void readModelsAgain(const QList<int> &entryIds, bool reportsOnlyAdded);
     void relinkDocuments(int newId);
     // Statement prepared once on the diary's connection within the run's transaction.
     QSqlQuery *diaryStatement(const QString &sql);
@@ -383,6 +384,8 @@ private:
     // The file's reports met so far in the run (their rows that were not taken are passed over).
     QSet<int> m_reportsMet;
     bool m_holdIds = false;
+    // The run widened the numbers of every report of the diary.
+    bool m_numbersWidened = false;
     QHash<QString, int> m_nextIds;
     QSet<QString> m_idsDrawn;
     std::unique_ptr<KAVReportRowKeys> m_diaryKeys;

@@ -228,6 +228,9 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     // pending in the report list and the project row is written with them, as the models are
     // read again from the diary at the end.
     const auto writePending = [](KAVSqlTableModel *model) { return !model || !model->isDirty() || model->writePendingRows(); };
+    // Rows the list held pending are written with the run: the list then reads every row again.
+    const bool listWasPending = reports->isDirty();
+    m_numbersWidened = false;
     if (!document->transactions().begin() || !writePending(reports) || !writePending(document->models().modelKav())
         || !m_diaryReports.read(document->connection())) {
         document->transactions().rollback();
@@ -461,7 +464,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     // The models show the diary as the run left it, read again once; after a rollback they
     // still show the diary as it was.
     if (committed && wroteAny)
-        readModelsAgain(replacedIds);
+        readModelsAgain(replacedIds, replacedIds.isEmpty() && !m_numbersWidened && !listWasPending);
     reports->holdDateUpdates(false);
     if (wroteAny && committed)
         QTimer::singleShot(0, reports, &KAVAllEntryTableModel::updateDates);
@@ -470,7 +473,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     return damaged;
 }
 
-void KAVReportSynchronisation::readModelsAgain(const QList<int> &entryIds)
+void KAVReportSynchronisation::readModelsAgain(const QList<int> &entryIds, bool reportsOnlyAdded)
 {
     const auto reload = [](KAVSqlTableModel *model) {
         if (!model)
@@ -479,7 +482,12 @@ void KAVReportSynchronisation::readModelsAgain(const QList<int> &entryIds)
         model->select();
         model->fetchAll();
     };
-    reload(document->models().modelEntryAll());
+    if (KAVAllEntryTableModel *reports = document->models().modelEntryAll(); reports && reportsOnlyAdded) {
+        reports->selectAppendedRows();
+        reports->fetchAll();
+    } else {
+        reload(reports);
+    }
     reload(document->models().modelKav());
     // A replaced report's models exist when a view shows it; those of new reports do not.
     const QList<int> inUse = document->models().entryIdsInUse();
@@ -564,6 +572,7 @@ bool KAVReportSynchronisation::widenBeforeReport(ReportTurn &turn)
                 width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width)))
             return false;
         m_diaryReports.widenNumbers(width);
+        m_numbersWidened = true;
     }
     if (!widths.isEmpty() && turn.replacing)
         turn.localNumber = m_diaryReports.byId(turn.localId)->number;

@@ -134,6 +134,67 @@ const SettleCase SettleCases[] = {
      nullptr, false},
 };
 
+// Rows written into "sample" past the model (and what the model holds meanwhile) before it
+// shows the rows appended behind those it read, and whether it reads only those rather than
+// every row again.
+struct AppendCase {
+    const char *name;
+    void (*change)(ovxtest::DiaryFixture &diary, KAVSqlTableModel *model);
+    bool onlyAppendedRead;
+};
+bool insertSample(ovxtest::DiaryFixture &diary, int id)
+{
+    return diary.insert("sample", {{"id", id}, {"label", QString("neu %1").arg(id)}, {"day", "2025-02-03"}}) >= 0;
+}
+const AppendCase AppendCases[] = {
+    {"appended", [](ovxtest::DiaryFixture &d, KAVSqlTableModel *) { QVERIFY(insertSample(d, 60) && insertSample(d, 70)); },
+     true},
+    {"appended twice",
+     [](ovxtest::DiaryFixture &d, KAVSqlTableModel *m) {
+         QVERIFY(insertSample(d, 60));
+         QVERIFY(m->selectAppendedRows());
+         QVERIFY(insertSample(d, 70) && insertSample(d, 80));
+     },
+     true},
+    {"an id below the last read", [](ovxtest::DiaryFixture &d, KAVSqlTableModel *) { QVERIFY(insertSample(d, 5)); },
+     false},
+    {"a row removed",
+     [](ovxtest::DiaryFixture &d, KAVSqlTableModel *) {
+         QVERIFY(d.exec("DELETE FROM sample WHERE id = 20"));
+         QVERIFY(insertSample(d, 60));
+     },
+     false},
+    {"the last row read removed",
+     [](ovxtest::DiaryFixture &d, KAVSqlTableModel *) {
+         QVERIFY(d.exec("DELETE FROM sample WHERE id = 50"));
+         QVERIFY(insertSample(d, 60) && insertSample(d, 70));
+     },
+     false},
+    {"a change pending",
+     [](ovxtest::DiaryFixture &d, KAVSqlTableModel *m) {
+         QVERIFY(m->setValueById(20, "label", "verworfen"));
+         QVERIFY(insertSample(d, 60));
+     },
+     false},
+    {"rows settled",
+     [](ovxtest::DiaryFixture &d, KAVSqlTableModel *m) {
+         QVERIFY(m->document()->transactions().begin());
+         QVERIFY(appendSample(m, 60) >= 0);
+         QVERIFY(m->writePendingRows());
+         m->keepWrittenRows();
+         QVERIFY(m->document()->transactions().end());
+         QVERIFY(m->settleKeptRows());
+         QVERIFY(insertSample(d, 70));
+     },
+     false},
+    {"sorted",
+     [](ovxtest::DiaryFixture &d, KAVSqlTableModel *m) {
+         m->setSort(m->fieldIndex("label"), Qt::AscendingOrder);
+         QVERIFY(insertSample(d, 60));
+     },
+     false},
+};
+
 // A model over "sample" with the ids 10 to 50 behind 60 older rows (ids -60 to -1), set up
 // like the report list: the whole table without order, dates converted.
 KAVSqlTableModel *sampleModel(ovxtest::DiaryFixture &diary, KAVDocument **doc)
@@ -431,6 +492,47 @@ private slots:
         QVERIFY(model->select());
         QCOMPARE(shown, shownRows(model));
         QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT * FROM sample"), stored);
+    }
+
+    // Rows written behind the rows read show as a read of every row shows them, whether only they
+    // are read or every row again, and are edited and written like rows read.
+    void showsRowsAppendedBehind_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(AppendCases)); ++i)
+            QTest::newRow(AppendCases[i].name) << i;
+    }
+    void showsRowsAppendedBehind()
+    {
+        QFETCH(int, index);
+        const AppendCase &step = AppendCases[index];
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = nullptr;
+        KAVSqlTableModel *model = sampleModel(diary, &doc);
+        QVERIFY(model);
+        step.change(diary, model);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QVERIFY(model->selectAppendedRows());
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model->query().lastQuery().contains("rowid >"), step.onlyAppendedRead);
+        QVERIFY(!model->isDirty());
+        const QStringList shown = shownRows(model);
+        QVERIFY(model->select());
+        model->fetchAll();
+        QCOMPARE(shown, shownRows(model));
+
+        // Rows read and appended ones edited, removed and appended to.
+        QVERIFY(insertSample(diary, 100) && insertSample(diary, 110));
+        QVERIFY(model->selectAppendedRows());
+        QVERIFY(model->setValueById(100, "label", "geändert"));
+        QVERIFY(model->setValueById(30, "count", 9));
+        QVERIFY(model->removeRows(model->rowById(40), 1));
+        QVERIFY(model->removeRows(model->rowById(110), 1));
+        QVERIFY(appendSample(model, 990) >= 0);
+        QVERIFY(model->submitAllFetched());
+        QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ':' || label || ':' || count FROM sample WHERE "
+                                                   "id IN (30, 40, 100, 110, 990) ORDER BY id"),
+                 QStringList({"30:30:9", "100:geändert:7", "990:990:7"}));
     }
 
     // Settled rows are changed, removed and put back like rows read, whether written through

@@ -227,6 +227,62 @@ QVariantMap diaryReport(int id, const QString &number, const QString &userId, co
     values.insert("creation_date", creation.isValid() ? QVariant(creation.toString(Qt::ISODate)) : QVariant());
     return values;
 }
+// Every cell of the report list as the views get it, with the row marks.
+QStringList shownReports(KAVAllEntryTableModel *reports)
+{
+    QStringList cells;
+    for (int row = 0; row < reports->rowCount(); ++row) {
+        cells << reports->headerData(row, Qt::Vertical).toString();
+        for (int column = 0; column < reports->columnCount(); ++column) {
+            for (const int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::BackgroundRole)})
+                cells << reports->index(row, column).data(role).toString();
+        }
+    }
+    return cells;
+}
+
+// The diary's reports before an import and the file's, and whether the report list then reads
+// only the new reports behind its rows (else it reads every row again).
+struct ListCase {
+    const char *name;
+    void (*prepare)(OpenDiary &diary, ExchangeFile &file);
+    bool onlyNewRead;
+};
+const ListCase ListCases[] = {
+    {"new reports behind the diary's",
+     [](OpenDiary &, ExchangeFile &file) {
+         file.addReport(5, "003", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(3));
+         file.addReport(6, "004", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(4));
+     },
+     true},
+    {"a report refused between new ones",
+     [](OpenDiary &, ExchangeFile &file) {
+         file.addReport(5, "003", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(3));
+         file.addReport(6, "004", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(4));
+         QVERIFY(QSqlQuery(file.db()).exec("UPDATE entry SET inspection_date = '2016-13-45' WHERE id = 6"));
+         file.addReport(7, "005", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(5));
+         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("report 004 refused"));
+     },
+     true},
+    {"a report replaced",
+     [](OpenDiary &, ExchangeFile &file) {
+         file.addReport(5, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(1));
+         file.addReport(6, "004", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(4));
+     },
+     false},
+    {"numbers widened",
+     [](OpenDiary &diary, ExchangeFile &file) {
+         diary.addReport(diaryReport(42, "999", "XY", stamp(9)));
+         file.addReport(5, "1000", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(3));
+     },
+     false},
+    {"the list left pending",
+     [](OpenDiary &diary, ExchangeFile &file) {
+         QVERIFY(diary.doc->models().modelEntryAll()->setValueById(41, "env_weather1", "Regen"));
+         file.addReport(5, "003", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(3));
+     },
+     false},
+};
 } // namespace
 
 class TestReportImport : public QObject
@@ -359,21 +415,10 @@ private slots:
             rows[replacing] = reportRows(diary, id);
             // The report list shows what reading it again shows, nothing pending.
             KAVAllEntryTableModel *reports = diary.doc->models().modelEntryAll();
-            const auto shown = [reports]() {
-                QStringList cells;
-                for (int row = 0; row < reports->rowCount(); ++row) {
-                    cells << reports->headerData(row, Qt::Vertical).toString();
-                    for (int column = 0; column < reports->columnCount(); ++column) {
-                        for (const int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::BackgroundRole)})
-                            cells << reports->index(row, column).data(role).toString();
-                    }
-                }
-                return cells;
-            };
-            const QStringList imported = shown();
+            const QStringList imported = shownReports(reports);
             QVERIFY(!reports->isDirty());
             QVERIFY(reports->select());
-            QCOMPARE(imported, shown());
+            QCOMPARE(imported, shownReports(reports));
             // The photos of each category are numbered 1, 2, 3 in the order of their positions.
             QCOMPARE(diary.column("SELECT caption || ':' || pos FROM entry_photo WHERE type = 3 ORDER BY pos"),
                      QStringList({"Foto 2:1", "Foto 7:2", "Foto 9:3"}));
@@ -381,6 +426,59 @@ private slots:
         }
         QCOMPARE(rows[0].size(), 2 * (2 + 1 + 1 + 4 + 15 + 2 + 1 + 1 + 1 + 1 + 1 + 1));
         QCOMPARE(rows[0], rows[1]);
+    }
+
+    // After an import the report list shows what reading every row again shows, whether it read
+    // only the new reports behind its rows or all of them, and a new report is edited through it
+    // like any other; a second file's reports come behind those of the first.
+    void reportListShowsTheDiaryAfterAnImport_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(ListCases)); ++i)
+            QTest::newRow(ListCases[i].name) << i;
+    }
+    void reportListShowsTheDiaryAfterAnImport()
+    {
+        QFETCH(int, index);
+        const ListCase &step = ListCases[index];
+        OpenDiary diary(1000);
+        diary.addReport(diaryReport(40, "001", "AB", stamp(1)));
+        diary.addReport(diaryReport(41, "002", "AB", stamp(2)));
+        KAVAllEntryTableModel *reports = diary.doc->models().modelEntryAll();
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            step.prepare(diary, file);
+        }
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(importOnce(diary, path).statuses.contains(Imported));
+        QCOMPARE(reports->query().lastQuery().contains("rowid >"), step.onlyNewRead);
+        QVERIFY(!reports->isDirty());
+        const QStringList shown = shownReports(reports);
+        QVERIFY(reports->select());
+        QCOMPARE(shown, shownReports(reports));
+
+        const QDateTime later = Creation.addDays(1);
+        const QString secondPath = diary.dir() + "/Baustelle." + later.toString("yyyy-MM-ddThh-mm-ss") + ".qkz";
+        {
+            ExchangeFile file(secondPath, "Baustelle.qk2", later);
+            file.addReport(8, "1009", QDate(2016, 5, 9), QTime(8, 0), "AB", stamp(20));
+        }
+        QCOMPARE(importOnce(diary, secondPath).statuses, Statuses{Imported});
+        QVERIFY(reports->query().lastQuery().contains("rowid >"));
+        const QStringList shownTwice = shownReports(reports);
+        QVERIFY(reports->select());
+        QCOMPARE(shownTwice, shownReports(reports));
+
+        const int newest = diary.scalar("SELECT max(id) FROM entry").toInt();
+        QCOMPARE(reports->valueById(newest, "number", Qt::EditRole).toString(), QString("1009"));
+        QVERIFY(reports->setValueById(newest, "env_weather1", "Schnee"));
+        QVERIFY(reports->setValueById(40, "env_weather1", "Sonne"));
+        QVERIFY(reports->submitAllFetched());
+        QCOMPARE(diary.column("SELECT id || ':' || env_weather1 FROM entry WHERE env_weather1 IN ('Schnee', 'Sonne') ORDER BY id"),
+                 QStringList({"40:Sonne", QString("%1:Schnee").arg(newest)}));
+        QCOMPARE(diary.column("SELECT env_weather1 FROM entry WHERE id = 41"),
+                 QStringList{index == 4 ? "Regen" : ""});
     }
 
     // A file of thousands of reports through the real engine, read back from the closed diary by
