@@ -313,6 +313,26 @@ private slots:
                                                 "auf 5-stellige"));
     }
 
+    // Every stored number (as the opening tidied it) is widened as each alone is, those with
+    // digits other than ASCII ones (or running into other characters) too.
+    void wideningOfEveryKindOfNumber()
+    {
+        const QStringList numbers{"001", "12", "٣٤", "12٣", "７", "1２", "12a", "12b-c", "", "abc",
+                                  "0999", "9 ", "1é", " 12", "12345", "1200", "9٣x", "x12", "1\n2"};
+        for (const int width : {4, 5}) {
+            ovxtest::RecordedBoxes recorded;
+            ovxtest::DiaryFixture diary;
+            insertLockedReports(diary, numbers);
+            KAVDocument *doc = diary.open();
+            doc->models().setupMasterModels();
+            doc->numbers().widenEntryNumbers(width);
+            QStringList expected;
+            for (const QString &number : numbers)
+                expected << KavReportNumber::widened(KavReportNumber::withoutDraftMark(number), width);
+            QCOMPARE(storedNumbers(diary), expected);
+        }
+    }
+
     void wideningRefused_data()
     {
         QTest::addColumn<QString>("first");
