@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
 
 KAVExchangeHost::~KAVExchangeHost() = default;
 
@@ -257,13 +258,23 @@ bool KAVReportSynchronisation::checkDatabaseName(QSqlDatabase db, const QString 
 
 bool KAVReportSynchronisation::checkStructure(QSqlDatabase db, const QString &filePath)
 {
-    bool ok = true;
+    // The columns of each table by one statement prepared once; names compare without regard
+    // to case, as SQLite's do.
+    QSqlQuery columns(db);
+    columns.setForwardOnly(true);
+    bool ok = columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    QSet<QString> names;
     for (const auto &table : ExchangeTables) {
         if (!ok)
             break;
-        const QSqlRecord record = db.record(QString::fromLatin1(table.table));
+        columns.bindValue(0, QString::fromLatin1(table.table));
+        ok = columns.exec();
+        names.clear();
+        while (ok && columns.next())
+            names.insert(columns.value(0).toString().toLower());
+        columns.finish();
         for (const QString &column : QString::fromLatin1(table.columns).split(QLatin1Char(' '))) {
-            if (!record.contains(column)) {
+            if (!names.contains(column)) {
                 ok = false;
                 break;
             }
