@@ -4,7 +4,7 @@
 
 QSqlQuery *OvxStatementCache::prepared(QSqlDatabase db, const QString &sql, QString *error)
 {
-    const QString key = db.connectionName() + QLatin1Char('\n') + sql;
+    auto key = std::make_pair(db.connectionName(), sql);
     auto it = m_queries.find(key);
     if (it != m_queries.end())
         return &it->second;
@@ -15,5 +15,5 @@ QSqlQuery *OvxStatementCache::prepared(QSqlDatabase db, const QString &sql, QStr
             *error = query.lastError().text();
         return nullptr;
     }
-    return &m_queries.emplace(key, query).first->second;
+    return &m_queries.emplace(std::move(key), query).first->second;
 }

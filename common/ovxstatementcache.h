@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <map>
+#include <utility>
 
 class OvxStatementCache
 {
@@ -16,5 +17,6 @@ public:
     void clear() { m_queries.clear(); }
 
 private:
-    std::map<QString, QSqlQuery> m_queries;
+    // By connection name, then SQL text: no key is built for a lookup.
+    std::map<std::pair<QString, QString>, QSqlQuery> m_queries;
 };

@@ -48,7 +48,7 @@ QList<QDate> KAVAllEntryTableModel::reportDates()
         return dates;
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
-        const QDate date = QSqlTableModel::data(index(row, column), Qt::EditRole).toDate();
+        const QDate date = toReadValue(QSqlTableModel::data(index(row, column), Qt::EditRole), QVariant::Date).toDate();
         if (date.isValid() && !seen.contains(date.toJulianDay())) {
             seen.insert(date.toJulianDay());
             dates.append(date);

@@ -713,6 +713,34 @@ private slots:
         QCOMPARE(model->valueAt(0, field, Qt::DisplayRole), read);
     }
 
+    // Date and time texts read as Qt's conversion reads them, those in the stored forms and every
+    // other text alike: valid, out of range, other separators, digits and lengths.
+    void dateAndTimeTextsReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        for (const char *text : {"2016-05-04", "1999-12-31", "2016-13-01", "2016-02-30", "2016-02-29", "2015-02-29",
+                                 "0000-01-01", "0001-01-01", "9999-12-31", "2016-5-4", " 2016-05-04", "2016/05/04",
+                                 "2016-05-04T10:00:00", "2016-05-04 ", "20160504", "２０１６-05-04", "2016-0a-04", ""})
+            QTest::newRow(text) << QString::fromUtf8(text) << int(QVariant::Date);
+        for (const char *text : {"07:00:00", "07:00:00.123", "23:59:59.999", "00:00:00.000", "24:00:00", "24:00:00.000",
+                                 "7:00:00", "07:00", "07:60:00", "07:00:60", "07:00:00.1", "07:00:00.1234",
+                                 "07:00:00,123", "07-00-00", "０7:00:00", "07:00:00Z", ""})
+            QTest::newRow(text) << QString::fromUtf8(text) << int(QVariant::Time);
+    }
+    void dateAndTimeTextsReadAsQtReadsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QVariant expected(text);
+        if (!expected.convert(kind))
+            expected = QVariant(QVariant::Type(kind));
+        const QVariant read = KAVSqlTableModel::toReadValue(text, kind);
+        QCOMPARE(read.userType(), expected.userType());
+        QCOMPARE(read.isNull(), expected.isNull());
+        QCOMPARE(read, expected);
+    }
+
     void columnsWithoutKindPassValuesThrough()
     {
         ovxtest::DiaryFixture diary;
