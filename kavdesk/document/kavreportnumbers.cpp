@@ -10,7 +10,6 @@
 #include "kavreportnumber.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
-#include "ovxstatementcache.h"
 #include "userport.h"
 
 #include <QSqlError>
@@ -193,52 +192,36 @@ void KAVReportNumbers::showWideningNotice(int width, const QString &importedNumb
 bool KAVReportNumbers::writeWidenedNumbers(int width)
 {
     QSqlDatabase db = m_document.connection();
-    OvxStatementCache &statements = m_document.transactions().statements();
-    // The rows in runs of a few hundred in the order of their ids: the pages a run was read from
-    // are still in SQLite's cache when its numbers are written, so no page of a large diary is
-    // read from the file twice.
-    constexpr int Run = 256;
-    QSqlQuery *first = statements.prepared(db, QStringLiteral("SELECT id, number FROM entry ORDER BY id LIMIT %1").arg(Run));
-    QSqlQuery *next = statements.prepared(
-        db, QStringLiteral("SELECT id, number FROM entry WHERE id > ? ORDER BY id LIMIT %1").arg(Run));
-    QSqlQuery *update = statements.prepared(db, QStringLiteral("UPDATE entry SET number = ? WHERE id = ?"));
-    if (!first || !next || !update)
-        return false;
-    QVariant lastId;
     QList<QPair<QVariant, QString>> changes;
-    for (;;) {
-        QSqlQuery *read = lastId.isValid() ? next : first;
-        if (lastId.isValid())
-            read->bindValue(0, lastId);
-        if (!read->exec())
+    {
+        QSqlQuery read(db);
+        read.setForwardOnly(true);
+        if (!read.exec(QStringLiteral("SELECT id, number FROM entry")))
             return false;
-        int rows = 0;
-        changes.clear();
-        while (read->next()) {
-            ++rows;
-            lastId = read->value(0);
-            const QString stored = read->value(1).toString();
+        while (read.next()) {
+            const QString stored = read.value(1).toString();
             const QString wide = KavReportNumber::widened(stored, width);
             if (wide != stored)
-                changes.append(qMakePair(lastId, wide));
+                changes.append(qMakePair(read.value(0), wide));
         }
-        const bool readAll = read->lastError().type() == QSqlError::NoError;
-        read->finish();
-        if (!readAll)
+        if (read.lastError().type() != QSqlError::NoError)
             return false;
-        for (const auto &change : qAsConst(changes)) {
-            update->bindValue(0, change.second);
-            update->bindValue(1, change.first);
-            const bool ok = update->exec();
-            update->finish();
-            if (!ok) {
-                qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(update->lastError().text()));
-                return false;
-            }
-        }
-        if (rows < Run)
-            return true;
     }
+    QSqlQuery *update =
+        m_document.transactions().statements().prepared(db, QStringLiteral("UPDATE entry SET number = ? WHERE id = ?"));
+    if (!update)
+        return false;
+    for (const auto &change : qAsConst(changes)) {
+        update->bindValue(0, change.second);
+        update->bindValue(1, change.first);
+        const bool ok = update->exec();
+        update->finish();
+        if (!ok) {
+            qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(update->lastError().text()));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool KAVReportNumbers::hasUserIds()

@@ -316,4 +316,7 @@ private:
     bool m_touchedRowsKnown = true;
     void noteTouchedRows(int first, int count = 1);
     void forgetTouchedRows();
+    // What the model notes of its pending rows (clean-ups, a move, rows written and kept) goes
+    // when the rows are read again or cleared.
+    void forgetPendingNotes();
 };

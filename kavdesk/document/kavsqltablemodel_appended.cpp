@@ -122,10 +122,7 @@ bool KAVSqlTableModel::selectAppendedRows()
     if (readRows + appended.size() != rowsInTable)
         return select();
 
-    m_linkedCleanups.clear();
-    m_rowsMoved = false;
-    m_writtenRows.clear();
-    m_keptRows.clear();
+    forgetPendingNotes();
     forgetTouchedRows();
     if (appended.isEmpty())
         return true;

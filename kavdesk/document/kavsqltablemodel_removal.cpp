@@ -101,10 +101,7 @@ bool KAVSqlTableModel::select()
     if (m_settling)
         return true;
     // Selecting drops every pending removal, and with it what was scheduled for it.
-    m_linkedCleanups.clear();
-    m_rowsMoved = false;
-    m_writtenRows.clear();
-    m_keptRows.clear();
+    forgetPendingNotes();
     const bool ok = QSqlTableModel::select();
     if (ok)
         forgetTouchedRows();
@@ -113,12 +110,17 @@ bool KAVSqlTableModel::select()
 
 void KAVSqlTableModel::clear()
 {
+    forgetPendingNotes();
+    QSqlTableModel::clear();
+    forgetTouchedRows();
+}
+
+void KAVSqlTableModel::forgetPendingNotes()
+{
     m_linkedCleanups.clear();
     m_rowsMoved = false;
     m_writtenRows.clear();
     m_keptRows.clear();
-    QSqlTableModel::clear();
-    forgetTouchedRows();
 }
 
 void KAVSqlTableModel::revertRow(int row)
