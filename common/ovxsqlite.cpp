@@ -1,5 +1,7 @@
 #include "ovxsqlite.h"
 
+#include "kavreportnumber.h"
+
 #include <QCollator>
 #include <QSqlDriver>
 #include <QTextDocument>
@@ -114,6 +116,15 @@ int localeCompare(void *collator, int leftBytes, const void *left, int rightByte
     return static_cast<QCollator *>(collator)->compare(a, b);
 }
 
+int leadingDigitsCompare(void *, int leftBytes, const void *left, int rightBytes, const void *right)
+{
+    const int a = KavReportNumber::prefixLength(
+        QString::fromRawData(static_cast<const QChar *>(left), leftBytes / int(sizeof(QChar))));
+    const int b = KavReportNumber::prefixLength(
+        QString::fromRawData(static_cast<const QChar *>(right), rightBytes / int(sizeof(QChar))));
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 void deleteCollator(void *collator)
 {
     delete static_cast<QCollator *>(collator);
@@ -138,5 +149,14 @@ bool installShownTextOrder(const QSqlDatabase &db)
                                                      nullptr, &shownTextFunction, nullptr, nullptr, nullptr)
                           == SQLITE_OK;
     return collation && function;
+}
+
+bool installLeadingDigitsOrder(const QSqlDatabase &db)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    return handle
+           && sqlite3_create_collation_v2(handle, "ovx_leading_digits", SQLITE_UTF16, nullptr, &leadingDigitsCompare,
+                                          nullptr)
+                  == SQLITE_OK;
 }
 } // namespace ovx

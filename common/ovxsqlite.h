@@ -32,4 +32,11 @@ QString shownText(const QString &stored);
 // so that "ORDER BY ovx_shown_text(description) COLLATE ovx_locale" sorts as the user reads.
 // False when the connection is no open SQLite connection.
 bool installShownTextOrder(const QSqlDatabase &db);
+// Makes the connection know the collation "ovx_leading_digits", the order of texts by the count
+// of digits they start with as KavReportNumber::prefixLength counts them (Unicode decimal
+// digits), a text without one first: "number COLLATE ovx_leading_digits < '0000'" holds for a
+// number of fewer than four digits. A comparison, unlike a function call, lets SQLite change
+// many rows in one pass without keeping a copy of every page it changes. False when the
+// connection is no open SQLite connection.
+bool installLeadingDigitsOrder(const QSqlDatabase &db);
 } // namespace ovx

@@ -1,6 +1,8 @@
 // The connection OVXDOC to the working copy, held in exclusive locking mode.
 #include "kavdocument.h"
 
+#include "ovxsqlite.h"
+
 #include <QSqlQuery>
 
 const QString KAVDocument::ConnectionName = QStringLiteral("OVXDOC");
@@ -15,6 +17,8 @@ bool KAVDocument::openDocumentConnection(const QString &path)
     if (!m_connection.open())
         return false;
     QSqlQuery(m_connection).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // The report numbers are widened by their count of digits (KAVReportNumbers).
+    ovx::installLeadingDigitsOrder(m_connection);
     return true;
 }
 

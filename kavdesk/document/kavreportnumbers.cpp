@@ -140,9 +140,9 @@ void KAVReportNumbers::widenEntryNumbers(int width, const QString &importedNumbe
     // three digits keeps its number.
     entryAll()->fetchAll();
     if (!entryAll()->isDirty()) {
-        // Nothing pending in the list: the numbers go straight into the table by id with one
-        // statement prepared once (the list would keep every changed row pending until the last
-        // and look each up among them), and the list reads them again.
+        // Nothing pending in the list: the numbers go straight into the table with one statement
+        // (the list would keep every changed row pending until the last and look each up among
+        // them), and the list reads them again.
         m_document.transactions().run([&]() { return writeWidenedNumbers(width); });
         entryAll()->select();
         entryAll()->fetchAll();
@@ -191,35 +191,21 @@ void KAVReportNumbers::showWideningNotice(int width, const QString &importedNumb
 
 bool KAVReportNumbers::writeWidenedNumbers(int width)
 {
-    QSqlDatabase db = m_document.connection();
-    QList<QPair<QVariant, QString>> changes;
-    {
-        QSqlQuery read(db);
-        read.setForwardOnly(true);
-        if (!read.exec(QStringLiteral("SELECT id, number FROM entry")))
-            return false;
-        while (read.next()) {
-            const QString stored = read.value(1).toString();
-            const QString wide = KavReportNumber::widened(stored, width);
-            if (wide != stored)
-                changes.append(qMakePair(read.value(0), wide));
-        }
-        if (read.lastError().type() != QSqlError::NoError)
-            return false;
-    }
-    QSqlQuery *update =
-        m_document.transactions().statements().prepared(db, QStringLiteral("UPDATE entry SET number = ? WHERE id = ?"));
-    if (!update)
+    // One statement, one pass through the table: a number of 1 to width - 1 leading digits gets
+    // the zeros it lacks, the digits counted by the collation as KavReportNumber::widened counts
+    // them. OR FAIL: with the NOT NULL check's default ABORT, SQLite would copy every page it
+    // changes to a statement journal first. A failure leaves the caller's transaction to be
+    // rolled back.
+    QString sql = QStringLiteral("UPDATE OR FAIL entry SET number = CASE number COLLATE ovx_leading_digits");
+    for (int digits = 1; digits < width; ++digits)
+        sql += QStringLiteral(" WHEN '%1' THEN '%2'")
+                   .arg(QString(digits, QLatin1Char('0')), QString(width - digits, QLatin1Char('0')));
+    sql += QStringLiteral(" END || number WHERE number COLLATE ovx_leading_digits BETWEEN '0' AND '%1'")
+               .arg(QString(width - 1, QLatin1Char('0')));
+    QSqlQuery pad(m_document.connection());
+    if (!pad.exec(sql)) {
+        qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(pad.lastError().text()));
         return false;
-    for (const auto &change : qAsConst(changes)) {
-        update->bindValue(0, change.second);
-        update->bindValue(1, change.first);
-        const bool ok = update->exec();
-        update->finish();
-        if (!ok) {
-            qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(update->lastError().text()));
-            return false;
-        }
     }
     return true;
 }

@@ -54,7 +54,7 @@ public:
 
 private:
     void showWideningNotice(int width, const QString &importedNumber);
-    // Every number of the report table shorter than the width padded, by id.
+    // Every number of the report table shorter than the width padded, in one statement.
     bool writeWidenedNumbers(int width);
     QString storedEntryNumber(int row) const;
     KAVAllEntryTableModel *entryAll() const;

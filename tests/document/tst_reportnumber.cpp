@@ -315,13 +315,30 @@ private slots:
 
     // Every stored number (as the opening tidied it) is widened as each alone is, those with
     // digits other than ASCII ones (or running into other characters) too.
+    // The widening counts the digits as KavReportNumber::widened does, in a file of any text
+    // encoding: Unicode digits, ASCII digits running into them or into characters beyond ASCII,
+    // more digits than an integer holds.
+    void wideningOfEveryKindOfNumber_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-8") << "";
+        QTest::newRow("UTF-16le") << "UTF-16le";
+        QTest::newRow("UTF-16be") << "UTF-16be";
+    }
     void wideningOfEveryKindOfNumber()
     {
+        QFETCH(QString, encoding);
+        const QString mathDigitZero = QString::fromUcs4(U"\U0001D7D8");
         const QStringList numbers{"001", "12", "٣٤", "12٣", "７", "1２", "12a", "12b-c", "", "abc",
-                                  "0999", "9 ", "1é", " 12", "12345", "1200", "9٣x", "x12", "1\n2"};
+                                  "0999", "9 ", "1é", " 12", "12345", "1200", "9٣x", "x12", "1\n2",
+                                  "12.5", QString("1") + QChar(0x80), QString("1") + QChar(0x80) + "x",
+                                  mathDigitZero + "12", "123456789012345678901234", "٣٤٥٦٧", "0", "9999",
+                                  QString("1") + QChar(0) + "2", "1٣2٣"};
         for (const int width : {4, 5}) {
             ovxtest::RecordedBoxes recorded;
             ovxtest::DiaryFixture diary;
+            QVERIFY(ovxtest::createDiaryFile(diary.path(), encoding));
+            QCOMPARE(diary.scalar("PRAGMA encoding").toString(), encoding.isEmpty() ? QString("UTF-8") : encoding);
             insertLockedReports(diary, numbers);
             KAVDocument *doc = diary.open();
             doc->models().setupMasterModels();

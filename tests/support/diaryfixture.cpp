@@ -49,7 +49,7 @@ bool execQuery(QSqlQuery &query, const QString &sql, const QVariantList &values)
 }
 } // namespace
 
-bool createDiaryFile(const QString &path)
+bool createDiaryFile(const QString &path, const QString &encoding)
 {
     QFile::remove(path);
     const QString name = QStringLiteral("diary-create-") + QUuid::createUuid().toString();
@@ -59,6 +59,8 @@ bool createDiaryFile(const QString &path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (db.open()) {
+            if (!encoding.isEmpty())
+                QSqlQuery(db).exec(QStringLiteral("PRAGMA encoding = '%1'").arg(encoding));
             result = KavSchema::runScript(db, KavSchema::DiaryCreateScript, &error);
             db.close();
         }

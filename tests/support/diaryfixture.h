@@ -11,8 +11,9 @@ class KAVDocument;
 
 namespace ovxtest {
 
-// Creates a diary file from the schema resource; false and a warning on failure.
-bool createDiaryFile(const QString &path);
+// Creates a diary file from the schema resource, its texts in the encoding given to SQLite
+// ("UTF-16le"; none: SQLite's UTF-8); false and a warning on failure.
+bool createDiaryFile(const QString &path, const QString &encoding = QString());
 
 // The first column of every row of a query with positional bound values, as text; empty and a
 // warning when the query fails.
