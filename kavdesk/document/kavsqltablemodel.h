@@ -136,7 +136,13 @@ public:
     // select). Reads every row again (select) when the model holds anything pending or rows it
     // did not read, is filtered or sorted, or the table holds other rows than those read and
     // those behind them. False when the rows could not be read.
-    bool selectAppendedRows();
+    // changed: how the table changed one field of every row it held before (the report numbers
+    // widened): the rows read before are shown with changed(value) in that field.
+    struct FieldChange {
+        QString field;
+        std::function<QVariant(const QVariant &)> changed;
+    };
+    bool selectAppendedRows(const FieldChange &change = FieldChange());
     // The row as the next write would store it: stored values, generated flags of the changes.
     QSqlRecord pendingRecord(int row) const;
     // The row is a pending insert, a pending removal, or has a pending change.

@@ -3,6 +3,7 @@
 
 #include "ovxsqlerror.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,16 +14,18 @@
 namespace {
 const QString IdField = QStringLiteral("id");
 
-// The rows of a read of the whole table (its query, kept with every row it fetched) followed
-// by rows read later, each as the driver gave it: what a read of the whole table gives.
+// The rows of a read of the whole table (its query, kept with every row it fetched, and the
+// values of a field the table changed since in every row) followed by rows read later, each as
+// the driver gave it: what a read of the whole table gives.
 class AppendedRowsResult : public QSqlResult
 {
 public:
-    AppendedRowsResult(const QSqlDriver *driver, const QSqlQuery &read, int readRows,
+    AppendedRowsResult(const QSqlDriver *driver, const QSqlQuery &read, int readRows, QHash<int, QVector<QVariant>> changed,
                        QVector<QVector<QVariant>> appended, const QSqlRecord &fields, const QString &statement)
         : QSqlResult(driver)
         , m_read(read)
         , m_readRows(readRows)
+        , m_changed(std::move(changed))
         , m_appended(std::move(appended))
         , m_fields(fields)
     {
@@ -35,14 +38,19 @@ public:
 
     const QSqlQuery &read() const { return m_read; }
     int readRows() const { return m_readRows; }
+    const QHash<int, QVector<QVariant>> &changed() const { return m_changed; }
     const QVector<QVector<QVariant>> &appended() const { return m_appended; }
 
 protected:
     QVariant data(int field) override
     {
         const int row = at();
-        if (row < m_readRows)
+        if (row < m_readRows) {
+            const auto changed = m_changed.constFind(field);
+            if (changed != m_changed.cend())
+                return changed->at(row);
             return m_read.seek(row) ? m_read.value(field) : QVariant();
+        }
         return m_appended.at(row - m_readRows).value(field);
     }
     bool isNull(int field) override { return data(field).isNull(); }
@@ -64,12 +72,13 @@ protected:
 private:
     QSqlQuery m_read;
     int m_readRows;
+    QHash<int, QVector<QVariant>> m_changed;
     QVector<QVector<QVariant>> m_appended;
     QSqlRecord m_fields;
 };
 } // namespace
 
-bool KAVSqlTableModel::selectAppendedRows()
+bool KAVSqlTableModel::selectAppendedRows(const FieldChange &change)
 {
     fetchAll();
     const int readRows = QSqlQueryModel::rowCount();
@@ -124,18 +133,39 @@ bool KAVSqlTableModel::selectAppendedRows()
 
     forgetPendingNotes();
     forgetTouchedRows();
-    if (appended.isEmpty())
+    const int changedColumn = change.changed ? fields.indexOf(change.field) : -1;
+    if (change.changed && changedColumn < 0)
+        return select();
+    if (appended.isEmpty() && changedColumn < 0)
         return true;
     // Rows appended before stay with the read they came behind.
     QSqlQuery read = QSqlQueryModel::query();
     int rowsOfRead = readRows;
+    QHash<int, QVector<QVariant>> changed;
+    QVector<QVector<QVariant>> earlierAppended;
     if (const auto *earlier = dynamic_cast<const AppendedRowsResult *>(read.result())) {
-        appended = earlier->appended() + appended;
+        earlierAppended = earlier->appended();
+        changed = earlier->changed();
         rowsOfRead = earlier->readRows();
         read = earlier->read();
     }
+    // The field as the table holds it now, in every row read before this call.
+    if (changedColumn >= 0) {
+        QVector<QVariant> &values = changed[changedColumn];
+        if (values.isEmpty()) {
+            values.reserve(rowsOfRead);
+            for (int row = 0; row < rowsOfRead; ++row)
+                values.append(read.seek(row) ? read.value(changedColumn) : QVariant());
+        }
+        for (QVariant &value : values)
+            value = change.changed(value);
+        for (QVector<QVariant> &row : earlierAppended)
+            row[changedColumn] = change.changed(row.at(changedColumn));
+    }
+    appended = earlierAppended + appended;
     beginResetModel();
-    setQuery(QSqlQuery(new AppendedRowsResult(db.driver(), read, rowsOfRead, std::move(appended), fields, statement)));
+    setQuery(QSqlQuery(new AppendedRowsResult(db.driver(), read, rowsOfRead, std::move(changed), std::move(appended),
+                                              fields, statement)));
     endResetModel();
     return !lastError().isValid();
 }

@@ -307,7 +307,8 @@ private:
     bool deletedInDiary(int exchangeId);
     // The report list, the project row and the category models of the given reports read
     // again from the diary after a run wrote them; the report list reads only the reports
-    // behind its rows when the run added reports and changed none of the others.
+    // behind its rows when the run added reports and changed none of the others but for
+    // widening every number (m_numbersWidenedTo), which it repeats on the rows it holds.
     void readModelsAgain(const QList<int> &entryIds, bool reportsOnlyAdded);
     void relinkDocuments(int newId);
     // Statement prepared once on the diary's connection within the run's transaction.
@@ -384,8 +385,8 @@ private:
     // The file's reports met so far in the run (their rows that were not taken are passed over).
     QSet<int> m_reportsMet;
     bool m_holdIds = false;
-    // The run widened the numbers of every report of the diary.
-    bool m_numbersWidened = false;
+    // The width the run widened the numbers of every report of the diary to; 0: not widened.
+    int m_numbersWidenedTo = 0;
     QHash<QString, int> m_nextIds;
     QSet<QString> m_idsDrawn;
     std::unique_ptr<KAVReportRowKeys> m_diaryKeys;

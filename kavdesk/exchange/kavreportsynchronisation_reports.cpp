@@ -230,7 +230,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     const auto writePending = [](KAVSqlTableModel *model) { return !model || !model->isDirty() || model->writePendingRows(); };
     // Rows the list held pending are written with the run: the list then reads every row again.
     const bool listWasPending = reports->isDirty();
-    m_numbersWidened = false;
+    m_numbersWidenedTo = 0;
     if (!document->transactions().begin() || !writePending(reports) || !writePending(document->models().modelKav())
         || !m_diaryReports.read(document->connection())) {
         document->transactions().rollback();
@@ -464,7 +464,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     // The models show the diary as the run left it, read again once; after a rollback they
     // still show the diary as it was.
     if (committed && wroteAny)
-        readModelsAgain(replacedIds, replacedIds.isEmpty() && !m_numbersWidened && !listWasPending);
+        readModelsAgain(replacedIds, replacedIds.isEmpty() && !listWasPending);
     reports->holdDateUpdates(false);
     if (wroteAny && committed)
         QTimer::singleShot(0, reports, &KAVAllEntryTableModel::updateDates);
@@ -483,7 +483,14 @@ void KAVReportSynchronisation::readModelsAgain(const QList<int> &entryIds, bool 
         model->fetchAll();
     };
     if (KAVAllEntryTableModel *reports = document->models().modelEntryAll(); reports && reportsOnlyAdded) {
-        reports->selectAppendedRows();
+        KAVSqlTableModel::FieldChange widening;
+        if (const int width = m_numbersWidenedTo; width > 0) {
+            widening.field = NumberField;
+            widening.changed = [width](const QVariant &number) {
+                return QVariant(KavReportNumber::widened(number.toString(), width));
+            };
+        }
+        reports->selectAppendedRows(widening);
         reports->fetchAll();
     } else {
         reload(reports);
@@ -572,7 +579,7 @@ bool KAVReportSynchronisation::widenBeforeReport(ReportTurn &turn)
                 width, KavReportNumber::widened(turn.values.value(NumberField).toString(), width)))
             return false;
         m_diaryReports.widenNumbers(width);
-        m_numbersWidened = true;
+        m_numbersWidenedTo = width;
     }
     if (!widths.isEmpty() && turn.replacing)
         turn.localNumber = m_diaryReports.byId(turn.localId)->number;

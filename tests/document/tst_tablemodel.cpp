@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <memory>
+
 namespace {
 // A model over a whole table, set up the way the document sets up its models.
 KAVSqlTableModel *tableModel(KAVDocument *doc, const QString &table, int kind = KAVSqlTableModel::KindMeta)
@@ -533,6 +535,57 @@ private slots:
         QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ':' || label || ':' || count FROM sample WHERE "
                                                    "id IN (30, 40, 100, 110, 990) ORDER BY id"),
                  QStringList({"30:30:9", "100:geändert:7", "990:990:7"}));
+    }
+
+    // A field the table changed in every row it held (as the report numbers are widened) is
+    // shown changed in the rows read before, those appended by an earlier call too, with or
+    // without rows appended now, as a read of every row shows it; a field the model does not
+    // have reads every row again.
+    void showsAFieldTheTableChanged()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = nullptr;
+        KAVSqlTableModel *model = sampleModel(diary, &doc);
+        QVERIFY(model);
+        const KAVSqlTableModel::FieldChange marked{"label", [](const QVariant &label) {
+                                                       return QVariant(label.toString() + "+");
+                                                   }};
+        const auto showsWhatSelectShows = [&] {
+            const QStringList shown = shownRows(model);
+            std::unique_ptr<KAVSqlTableModel> fresh(tableModel(doc, "sample"));
+            fresh->setColumnKind("day", QVariant::Date);
+            fresh->setColumnKind("count", QVariant::Int);
+            if (!fresh->select())
+                return false;
+            fresh->fetchAll();
+            return shown == shownRows(fresh.get());
+        };
+        QVERIFY(insertSample(diary, 60));
+        QVERIFY(model->selectAppendedRows());
+        QVERIFY(diary.exec("UPDATE sample SET label = label || '+'"));
+        QVERIFY(insertSample(diary, 70));
+        QVERIFY(model->selectAppendedRows(marked));
+        QVERIFY(model->query().lastQuery().contains("rowid >"));
+        QVERIFY(showsWhatSelectShows());
+        QVERIFY(diary.exec("UPDATE sample SET label = label || '+'"));
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QVERIFY(model->selectAppendedRows(marked));
+        QCOMPARE(resets.count(), 1);
+        QVERIFY(showsWhatSelectShows());
+        QCOMPARE(model->valueById(10, "label", Qt::EditRole).toString(), QString("10++"));
+        QCOMPARE(model->valueById(60, "label", Qt::EditRole).toString(), QString("neu 60++"));
+
+        QVERIFY(model->setValueById(60, "count", 3));
+        QVERIFY(model->setValueById(20, "label", "zwanzig"));
+        QVERIFY(model->submitAllFetched());
+        QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ':' || label || ':' || count FROM sample WHERE "
+                                                   "id IN (10, 20, 60, 70) ORDER BY id"),
+                 QStringList({"10:10++:1", "20:zwanzig:2", "60:neu 60++:3", "70:neu 70+:7"}));
+
+        QVERIFY(diary.exec("UPDATE sample SET count = count + 1"));
+        QVERIFY(model->selectAppendedRows({"nothing", marked.changed}));
+        QVERIFY(!model->query().lastQuery().contains("rowid >"));
+        QVERIFY(showsWhatSelectShows());
     }
 
     // Settled rows are changed, removed and put back like rows read, whether written through

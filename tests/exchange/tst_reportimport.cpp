@@ -273,9 +273,17 @@ const ListCase ListCases[] = {
     {"numbers widened",
      [](OpenDiary &diary, ExchangeFile &file) {
          diary.addReport(diaryReport(42, "999", "XY", stamp(9)));
-         file.addReport(5, "1000", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(3));
+         file.addReport(5, "998", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(3));
+         file.addReport(6, "1000", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(4));
      },
-     false},
+     true},
+    {"numbers widened twice, odd ones",
+     [](OpenDiary &diary, ExchangeFile &file) {
+         diary.addReport(diaryReport(42, "٣4x", "XY", stamp(8)));
+         diary.addReport(diaryReport(43, "9999", "XY", stamp(9)));
+         file.addReport(5, "10000", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(3));
+     },
+     true},
     {"the list left pending",
      [](OpenDiary &diary, ExchangeFile &file) {
          QVERIFY(diary.doc->models().modelEntryAll()->setValueById(41, "env_weather1", "Regen"));
@@ -471,14 +479,16 @@ private slots:
         QCOMPARE(shownTwice, shownReports(reports));
 
         const int newest = diary.scalar("SELECT max(id) FROM entry").toInt();
-        QCOMPARE(reports->valueById(newest, "number", Qt::EditRole).toString(), QString("1009"));
+        const QString newestNumber = diary.scalar(QString("SELECT number FROM entry WHERE id = %1").arg(newest)).toString();
+        QVERIFY(newestNumber == "1009" || newestNumber == "01009");
+        QCOMPARE(reports->valueById(newest, "number", Qt::EditRole).toString(), newestNumber);
         QVERIFY(reports->setValueById(newest, "env_weather1", "Schnee"));
         QVERIFY(reports->setValueById(40, "env_weather1", "Sonne"));
         QVERIFY(reports->submitAllFetched());
         QCOMPARE(diary.column("SELECT id || ':' || env_weather1 FROM entry WHERE env_weather1 IN ('Schnee', 'Sonne') ORDER BY id"),
                  QStringList({"40:Sonne", QString("%1:Schnee").arg(newest)}));
         QCOMPARE(diary.column("SELECT env_weather1 FROM entry WHERE id = 41"),
-                 QStringList{index == 4 ? "Regen" : ""});
+                 QStringList{QByteArray(step.name) == "the list left pending" ? "Regen" : ""});
     }
 
     // A file of thousands of reports through the real engine, read back from the closed diary by
