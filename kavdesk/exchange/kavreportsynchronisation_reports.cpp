@@ -463,7 +463,8 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     }
     // The models show the diary as the run left it, read again once; after a rollback they
     // still show the diary as it was.
-    if (committed && wroteAny)
+    // Numbers widened for a report that then failed stay widened with the run.
+    if (committed && (wroteAny || m_numbersWidenedTo > 0))
         readModelsAgain(replacedIds, replacedIds.isEmpty() && !listWasPending);
     reports->holdDateUpdates(false);
     if (wroteAny && committed)

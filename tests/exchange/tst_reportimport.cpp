@@ -939,12 +939,19 @@ private slots:
             file.addReport(10, "1000", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
             file.insert("entry_task", {{"id", 1}, {"entry_id", 10}, {"type", 1}, {"description", "Weisung"}, {"pos", 1}});
         }
+        KAVAllEntryTableModel *reports = diary.doc->models().modelEntryAll();
+        QCOMPARE(reports->valueById(1, "number", Qt::EditRole).toString(), QString("998"));
         ovxtest::RecordedBoxes recorded;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("report 1000.*refused"));
         QCOMPARE(importOnce(diary, path).statuses, Statuses{DatabaseError});
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"0998", "0999"}));
         QCOMPARE(recorded.texts().size(), 1);
         QVERIFY(recorded.texts().first().contains("4-stellige Berichtsnummern"));
+        // The report list shows the numbers as they stay.
+        QCOMPARE(reports->valueById(1, "number", Qt::EditRole).toString(), QString("0998"));
+        const QStringList shown = shownReports(reports);
+        QVERIFY(reports->select());
+        QCOMPARE(shown, shownReports(reports));
     }
 
     // A write refused where no savepoint of a report can take it back keeps nothing of the run:
