@@ -135,9 +135,9 @@ public:
     // behind the rows read, as a read of the whole table would (the views are reset as by
     // select). Reads every row again (select) when the model holds anything pending or rows it
     // did not read, is filtered or sorted, or the table holds other rows than those read and
-    // those behind them. False when the rows could not be read.
-    // changed: how the table changed one field of every row it held before (the report numbers
-    // widened): the rows read before are shown with changed(value) in that field.
+    // those behind them. A change names how the table changed one field of every row it held
+    // before (the report numbers widened): the rows read before show changed(value) in that
+    // field. False when the rows could not be read.
     struct FieldChange {
         QString field;
         std::function<QVariant(const QVariant &)> changed;

@@ -313,11 +313,9 @@ private slots:
                                                 "auf 5-stellige"));
     }
 
-    // Every stored number (as the opening tidied it) is widened as each alone is, those with
-    // digits other than ASCII ones (or running into other characters) too.
-    // The widening counts the digits as KavReportNumber::widened does, in a file of any text
-    // encoding: Unicode digits, ASCII digits running into them or into characters beyond ASCII,
-    // more digits than an integer holds.
+    // Every stored number (as the opening tidied it) is widened as KavReportNumber::widened
+    // widens it alone, in a file of any text encoding: Unicode digits, ASCII digits running into
+    // them or into characters beyond ASCII, more digits than an integer holds.
     void wideningOfEveryKindOfNumber_data()
     {
         QTest::addColumn<QString>("encoding");
