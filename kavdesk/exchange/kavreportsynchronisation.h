@@ -37,7 +37,7 @@ class KAVDocument;
 class KAVExchangeFileCheck;
 class KAVExchangeHost;
 class KAVSqlTableModel;
-class QSqlRecord;
+class KAVExchangeRow;
 
 
 // What the report import did with one report of an exchange file.
@@ -258,6 +258,7 @@ private:
         {
         }
         QSqlQuery query;
+        QStringList columns; // of the query, once it ran
         bool atRow = false; // on a row not taken yet
         bool ended = false;
     };
@@ -265,11 +266,11 @@ private:
     void closeReportRowCursors();
     // The rows of the report (of one of its workforce rows, when given) taken from the cursor;
     // false with the reason when the file could not be read.
-    bool takeReportRows(ReportRowCursor &cursor, int exchangeId, int workforceId, QVector<QSqlRecord> &rows,
+    bool takeReportRows(ReportRowCursor &cursor, int exchangeId, int workforceId, QVector<KAVExchangeRow> &rows,
                         QString *error);
     // The rows of the report in the table, from the run's cursor or, outside a run, the table.
     bool readReportRows(const QString &table, int exchangeId, int workforceId, QSqlDatabase exchangeDb,
-                        QVector<QSqlRecord> &rows, QString *error);
+                        QVector<KAVExchangeRow> &rows, QString *error);
     // Ids of a table's generator: during a run of reports from counters read once per run and
     // written once before its commit (storeHeldIds), as drawing them one by one would leave them.
     int drawIds(const QString &table, int count);
@@ -278,7 +279,7 @@ private:
     // row goes straight into its table within the run's transaction; the models read the
     // diary again once the run ended.
     struct ReportTurn;
-    bool readReport(ReportTurn &turn, const QSqlRecord &row, KAVDocumentModels::RichTexts &richTexts) const;
+    bool readReport(ReportTurn &turn, const KAVExchangeRow &row, KAVDocumentModels::RichTexts &richTexts) const;
     // The project row's count of reports set to the id of the run's last new report, if any.
     bool storeEntryCounter(int entryId);
     // The diary's numbers widened when the report to be written could need another digit,

@@ -10,6 +10,7 @@
 // before the commit; the models read the diary again once, when the run ended.
 #include "kavreportsynchronisation.h"
 
+#include "kavexchangerow.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumenttransactions.h"
@@ -123,7 +124,7 @@ int leadingValue(const QString &text, int *digitsEnd)
 
 struct KAVReportSynchronisation::ReportTurn {
     QHash<QString, QVariant> values; // the report row as written (without id)
-    QSqlRecord exchangeRow;          // the report row as the file holds it
+    KAVExchangeRow exchangeRow;      // the report row as the file holds it
     int exchangeId = 0;
     QString number;
     QString userId;
@@ -148,12 +149,12 @@ struct KAVReportSynchronisation::ReportTurn {
     IdMap deficiencyIds;
 };
 
-bool KAVReportSynchronisation::readReport(ReportTurn &turn, const QSqlRecord &row,
+bool KAVReportSynchronisation::readReport(ReportTurn &turn, const KAVExchangeRow &row,
                                           KAVDocumentModels::RichTexts &richTexts) const
 {
     turn.exchangeRow = row;
-    // The file's values by column name, looked up in them from here on (not in the record,
-    // which finds a name by comparing it with every column's).
+    // The file's values by column name, looked up in them from here on (not in the row, which
+    // finds a name by comparing it with every column's).
     turn.values.reserve(row.count() + 4);
     for (int column = 0; column < row.count(); ++column)
         turn.values.insert(row.fieldName(column), row.value(column));
@@ -275,6 +276,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     const QDateTime importVersion = dateTimeOf(KAVSqlTableModel::toReadValue(
         KAVSqlTableModel::toStoredValue(exchangeCreation, QVariant::DateTime), QVariant::DateTime));
     const int resultsBefore = m_results.size();
+    const QStringList reportColumns = KAVExchangeRow::columnsOf(query);
     while (query.next()) {
         if (cancelRequested() || m_fileDamaged)
             break;
@@ -285,7 +287,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         ReportTurn turn;
         turn.exchangeCreation = exchangeCreation;
         m_reportsMet.insert(query.value(0).toInt());
-        if (!readReport(turn, query.record(), richTexts))
+        if (!readReport(turn, KAVExchangeRow(query, reportColumns), richTexts))
             continue;
 
         turn.localId = findLocalReport(turn.exchangeId, turn.userId, turn.creation);

@@ -7,6 +7,8 @@
 // that for the whole report).
 #include "kavreportsynchronisation.h"
 
+#include "kavexchangerow.h"
+
 #include "kavdocument.h"
 #include "kavdocumenttransactions.h"
 #include "ovxidgenerator.h"
@@ -17,7 +19,6 @@
 #include <QSqlError>
 #include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVector>
 
 #include <climits>
@@ -49,9 +50,9 @@ struct KAVReportSynchronisation::RowCopy {
     // The rows of one workforce row of the report only (its id in the file; -1: all rows).
     int workforceId = -1;
     // Changes the field map before the append.
-    std::function<void(QHash<QString, QVariant> &fields, const QSqlRecord &row)> adjust;
+    std::function<void(QHash<QString, QVariant> &fields, const KAVExchangeRow &row)> adjust;
     // After a successful append: the id of the new row.
-    std::function<void(int id, const QSqlRecord &exchangeRow)> appended;
+    std::function<void(int id, const KAVExchangeRow &exchangeRow)> appended;
     // The rows are numbered 1, 2, 3 ... per model (pos), in the order read.
     bool numberPositions = false;
 };
@@ -157,7 +158,7 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
 {
     QString error;
     const QString table = QString::fromLatin1(copy.table);
-    QVector<QSqlRecord> rows;
+    QVector<KAVExchangeRow> rows;
     if (!readReportRows(table, exchangeId, copy.workforceId, exchangeDb, rows, &error)) {
         box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3").arg(table, filePath, error));
@@ -199,7 +200,7 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
     }
     int count = 0;
     QHash<int, int> positions; // rows numbered per table kind
-    for (const QSqlRecord &row : qAsConst(rows)) {
+    for (const KAVExchangeRow &row : qAsConst(rows)) {
         RowCopyModelGetter getter = copy.model;
         if (!getter) {
             const int type = row.value(TypeField).toInt();
@@ -253,7 +254,7 @@ int KAVReportSynchronisation::importWorkforce(int newId, int exchangeId, QSqlDat
     RowCopy copy{"entry_workforce",
                  "company_id comment person_count person_type man_hours pos", "comment person_type"};
     copy.model = &KAVDocumentModels::modelEntryWorkforce;
-    copy.appended = [&pairs](int id, const QSqlRecord &exchangeRow) {
+    copy.appended = [&pairs](int id, const KAVExchangeRow &exchangeRow) {
         pairs.append(qMakePair(id, exchangeRow.value(IdField).toInt()));
     };
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
@@ -266,7 +267,7 @@ int KAVReportSynchronisation::importTimeRecording(int newWorkforceId, int exchan
                  "person_count person_type time_from time_to breaks hours pos", "person_type"};
     copy.model = &KAVDocumentModels::modelEntryTimeRecording;
     copy.workforceId = exchangeWorkforceId;
-    copy.adjust = [newWorkforceId](QHash<QString, QVariant> &fields, const QSqlRecord &) {
+    copy.adjust = [newWorkforceId](QHash<QString, QVariant> &fields, const KAVExchangeRow &) {
         fields.insert(QStringLiteral("workforce_id"), newWorkforceId);
     };
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
@@ -286,7 +287,7 @@ int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlData
                         {2, &KAVDocumentModels::modelEntryObstruction},
                         {3, &KAVDocumentModels::modelEntryAcceptance},
                         {4, &KAVDocumentModels::modelEntryDfcy}};
-    copy.appended = [&](int id, const QSqlRecord &exchangeRow) {
+    copy.appended = [&](int id, const KAVExchangeRow &exchangeRow) {
         switch (exchangeRow.value(TypeField).toInt()) {
         case 1:
             ++delays;
@@ -316,7 +317,7 @@ int KAVReportSynchronisation::importTasks(int newId, int exchangeId, QSqlDatabas
     RowCopy copy{"entry_task",
                  "type description company_id pos", "description"};
     copy.typedModels = {{1, &KAVDocumentModels::modelEntryDirective}, {2, &KAVDocumentModels::modelEntryAuxiliaryservice}};
-    copy.appended = [&](int, const QSqlRecord &exchangeRow) {
+    copy.appended = [&](int, const KAVExchangeRow &exchangeRow) {
         ++(exchangeRow.value(TypeField).toInt() == 1 ? directives : auxiliaryServices);
     };
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
@@ -336,11 +337,11 @@ int KAVReportSynchronisation::importPhotos(int newId, int exchangeId, QSqlDataba
                         {3, &KAVDocumentModels::modelEntryPhoto3},
                         {4, &KAVDocumentModels::modelEntryPhoto4},
                         {5, &KAVDocumentModels::modelEntryPhoto5}};
-    copy.adjust = [&](QHash<QString, QVariant> &fields, const QSqlRecord &row) {
+    copy.adjust = [&](QHash<QString, QVariant> &fields, const KAVExchangeRow &row) {
         fields.insert(QStringLiteral("photo_image_id"), translated(imageIds, row.value(QStringLiteral("photo_image_id"))));
         fields.insert(QStringLiteral("relation_id"), translated(deficiencyIds, row.value(QStringLiteral("relation_id"))));
     };
-    copy.appended = [&](int, const QSqlRecord &exchangeRow) {
+    copy.appended = [&](int, const KAVExchangeRow &exchangeRow) {
         ++photoCounts[exchangeRow.value(TypeField).toInt() - 1];
     };
     copy.numberPositions = true;
@@ -365,7 +366,7 @@ int KAVReportSynchronisation::importConstructionMaterial(bool replacing, int new
     copy.model = &KAVDocumentModels::modelEntryConstructionmaterial;
     // Attached documents do not travel in exchange files: a new report starts without names.
     if (!replacing)
-        copy.adjust = [](QHash<QString, QVariant> &fields, const QSqlRecord &) {
+        copy.adjust = [](QHash<QString, QVariant> &fields, const KAVExchangeRow &) {
             fields.insert(QStringLiteral("document"), QStringLiteral(""));
         };
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
@@ -379,7 +380,7 @@ int KAVReportSynchronisation::importScheduledDeliveries(bool replacing, int newI
                  "deliverynumber deliveryindex comment"};
     copy.model = &KAVDocumentModels::modelEntryScheduleddelivery;
     if (!replacing)
-        copy.adjust = [](QHash<QString, QVariant> &fields, const QSqlRecord &) {
+        copy.adjust = [](QHash<QString, QVariant> &fields, const KAVExchangeRow &) {
             fields.insert(QStringLiteral("document"), QStringLiteral(""));
         };
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
@@ -426,7 +427,7 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
     };
     // The pictures of the report's photos, in the order of the photos.
     QString error;
-    QVector<QSqlRecord> photos;
+    QVector<KAVExchangeRow> photos;
     const auto cursor = m_cursors.find(PhotoPictures);
     if (cursor != m_cursors.end()) {
         if (!takeReportRows(*cursor->second, exchangeId, -1, photos, &error))
@@ -442,8 +443,9 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
         query->bindValue(QStringLiteral(":entryId"), exchangeId);
         if (!query->exec())
             return failed(query->lastError().text());
+        const QStringList columns = KAVExchangeRow::columnsOf(*query);
         while (query->next())
-            photos.append(query->record());
+            photos.append(KAVExchangeRow(*query, columns));
         query->finish();
     }
     if (photos.isEmpty())
@@ -459,7 +461,7 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
         ":thumbnail_width, :thumbnail_height)"));
     if (!picture || !insert)
         return failed(picture ? tr("Die Anweisung konnte nicht vorbereitet werden.") : error);
-    for (const QSqlRecord &photo : qAsConst(photos)) {
+    for (const KAVExchangeRow &photo : qAsConst(photos)) {
         const QVariant shown = photo.value(1);
         // A picture that two photos show is inserted once; a photo without its picture has none.
         if (shown.isNull() || imageIds.contains(shown.toInt()))
@@ -563,6 +565,7 @@ bool KAVReportSynchronisation::openReportRowCursors(QSqlDatabase exchangeDb, QSt
             *error = cursor->query.lastError().text();
             return false;
         }
+        cursor->columns = KAVExchangeRow::columnsOf(cursor->query);
         m_cursors.emplace(name, std::move(cursor));
         return true;
     };
@@ -596,7 +599,7 @@ void KAVReportSynchronisation::closeReportRowCursors()
 }
 
 bool KAVReportSynchronisation::takeReportRows(ReportRowCursor &cursor, int exchangeId, int workforceId,
-                                              QVector<QSqlRecord> &rows, QString *error)
+                                              QVector<KAVExchangeRow> &rows, QString *error)
 {
     while (!cursor.ended) {
         if (!cursor.atRow) {
@@ -615,7 +618,7 @@ bool KAVReportSynchronisation::takeReportRows(ReportRowCursor &cursor, int excha
             // The rows of another workforce row of the report wait for their turn.
             if (workforceId >= 0 && cursor.query.value(2).toInt() != workforceId)
                 break;
-            rows.append(cursor.query.record());
+            rows.append(KAVExchangeRow(cursor.query, cursor.columns));
             cursor.atRow = false;
             continue;
         }
@@ -629,7 +632,7 @@ bool KAVReportSynchronisation::takeReportRows(ReportRowCursor &cursor, int excha
 }
 
 bool KAVReportSynchronisation::readReportRows(const QString &table, int exchangeId, int workforceId,
-                                              QSqlDatabase exchangeDb, QVector<QSqlRecord> &rows, QString *error)
+                                              QSqlDatabase exchangeDb, QVector<KAVExchangeRow> &rows, QString *error)
 {
     const auto cursor = m_cursors.find(table);
     if (cursor != m_cursors.end())
@@ -654,8 +657,9 @@ bool KAVReportSynchronisation::readReportRows(const QString &table, int exchange
         *error = query->lastError().text();
         return false;
     }
+    const QStringList columns = KAVExchangeRow::columnsOf(*query);
     while (query->next())
-        rows.append(query->record());
+        rows.append(KAVExchangeRow(*query, columns));
     query->finish();
     return true;
 }
