@@ -6,6 +6,10 @@
 struct sqlite3;
 
 namespace ovx {
+// Before the process opens its first connection: SQLite keeps no statistics of the memory it
+// takes, which cost a lock around each of its allocations and frees. False when SQLite had
+// started already; it then keeps them.
+bool configureSqlite();
 // The SQLite handle of an open QSQLITE connection; null for a closed one or another driver.
 sqlite3 *sqliteHandle(const QSqlDatabase &db);
 // True when a transaction is open on the connection (SQLite is out of autocommit mode).

@@ -21,6 +21,7 @@
 #include "myproxystyle.h"
 #include "ovxendrequests.h"
 #include "ovxstartup.h"
+#include "ovxsqlite.h"
 
 #include "privatetemp.h"
 #ifdef OVX_TEST_HOOKS
@@ -35,6 +36,8 @@
 int main(int argc, char *argv[])
 {
     ovxIgnoreFileSizeSignal();
+    // Before the first database opens.
+    ovx::configureSqlite();
     kavInitResources();
     QApplication app(argc, argv);
     app.setStyle(new MyProxyStyle);

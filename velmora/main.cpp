@@ -8,6 +8,7 @@
 #include "ovxinstall.h"
 #include "ovxraiseserver.h"
 #include "ovxstartup.h"
+#include "ovxsqlite.h"
 #include "ovxwindowstate.h"
 #include "ovxwindowstaterestore.h"
 #include "privatetemp.h"
@@ -67,6 +68,8 @@ bool openStartProject(WOXMainWindow &window, const WOXStartRequest &request)
 int main(int argc, char *argv[])
 {
     ovxIgnoreFileSizeSignal();
+    // Before the first database opens.
+    ovx::configureSqlite();
     woxInitResources();
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/WOXDatabase/Velmora.ico")));
