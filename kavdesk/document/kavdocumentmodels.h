@@ -225,6 +225,7 @@ private:
         QHash<QString, int> columns;
         QVector<int> kinds;
         QStringList escapedNames;
+        QStringList placeholders;
         int idColumn = -1;
         QHash<QByteArray, QString> inserts;
         QHash<QByteArray, QString> updates;

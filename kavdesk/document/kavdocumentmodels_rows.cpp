@@ -34,6 +34,10 @@ KAVDocumentModels::TableRowLayout *KAVDocumentModels::rowLayoutOf(int tableKind,
         rows.kinds.append(model->columnKind(column));
         rows.escapedNames << driver->escapeIdentifier(record.fieldName(column), QSqlDriver::FieldName);
     }
+    // Named placeholders, one per column and one more for the id of an update: Qt binds a
+    // value to a name it is given with a lookup, to a position by building the position's name.
+    for (int column = 0; column <= record.count(); ++column)
+        rows.placeholders << QStringLiteral(":v%1").arg(column);
     rows.idColumn = record.indexOf(IdField);
     if (rows.table.isEmpty() || rows.idColumn < 0)
         return nullptr;
@@ -169,8 +173,8 @@ int KAVDocumentModels::insertTableRow(int tableKind, const QHash<QString, QVaria
         QStringList marks;
         for (int column = 0; column < columnCount; ++column) {
             if (written.at(column)) {
+                marks << layout->placeholders.at(columns.size());
                 columns << layout->escapedNames.at(column);
-                marks << QStringLiteral("?");
             }
         }
         sql = layout->inserts.insert(written, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -183,7 +187,7 @@ int KAVDocumentModels::insertTableRow(int tableKind, const QHash<QString, QVaria
     int position = 0;
     for (int column = 0; column < columnCount; ++column) {
         if (written.at(column))
-            insert->bindValue(position++, boundValue(values.at(column)));
+            insert->bindValue(layout->placeholders.at(position++), boundValue(values.at(column)));
     }
     return runRowStatement(insert) >= 0 ? id : 0;
 }
@@ -219,11 +223,12 @@ bool KAVDocumentModels::updateTableRow(int tableKind, int id, const QHash<QStrin
         QStringList assignments;
         for (int column = 0; column < columnCount; ++column) {
             if (written.at(column))
-                assignments << layout->escapedNames.at(column) + QStringLiteral("=?");
+                assignments << layout->escapedNames.at(column) + QLatin1Char('=') + layout->placeholders.at(assignments.size());
         }
-        sql = layout->updates.insert(written, QStringLiteral("UPDATE %1 SET %2 WHERE %3=?")
+        sql = layout->updates.insert(written, QStringLiteral("UPDATE %1 SET %2 WHERE %3=%4")
                                                   .arg(layout->escapedTable, assignments.join(QLatin1Char(',')),
-                                                       layout->escapedNames.at(layout->idColumn)));
+                                                       layout->escapedNames.at(layout->idColumn),
+                                                       layout->placeholders.at(assignments.size())));
     }
     QSqlQuery *update = rowStatement(sql.value());
     if (!update)
@@ -231,9 +236,9 @@ bool KAVDocumentModels::updateTableRow(int tableKind, int id, const QHash<QStrin
     int position = 0;
     for (int column = 0; column < columnCount; ++column) {
         if (written.at(column))
-            update->bindValue(position++, boundValue(values.at(column)));
+            update->bindValue(layout->placeholders.at(position++), boundValue(values.at(column)));
     }
-    update->bindValue(position, id);
+    update->bindValue(layout->placeholders.at(position), id);
     const int rows = runRowStatement(update);
     if (rows < 0)
         return false;
