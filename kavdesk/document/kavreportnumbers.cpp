@@ -196,8 +196,9 @@ bool KAVReportNumbers::writeWidenedNumbers(int width)
     // them. OR FAIL: with the NOT NULL check's default ABORT, SQLite would copy every page it
     // changes to a statement journal first. A failure leaves the caller's transaction to be
     // rolled back.
+    // The most digits first: most numbers have one digit less than the width.
     QString sql = QStringLiteral("UPDATE OR FAIL entry SET number = CASE number COLLATE ovx_leading_digits");
-    for (int digits = 1; digits < width; ++digits)
+    for (int digits = width - 1; digits >= 1; --digits)
         sql += QStringLiteral(" WHEN '%1' THEN '%2'")
                    .arg(QString(digits, QLatin1Char('0')), QString(width - digits, QLatin1Char('0')));
     sql += QStringLiteral(" END || number WHERE number COLLATE ovx_leading_digits BETWEEN '0' AND '%1'")
