@@ -1,5 +1,6 @@
 #include "ovxstartup.h"
 
+#include "ovxsqlite.h"
 #include "ovxupdatetest.h"
 
 #include <QCoreApplication>
@@ -28,9 +29,10 @@ QString ovxVersionFromBuildDate(const QString &buildDate)
            QLatin1Char('-') + day;
 }
 
-void ovxIgnoreFileSizeSignal()
+void ovxPrepareProcess()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+    ovx::configureSqlite();
 }
 
 float ovxComputeDisplayScale()

@@ -15,9 +15,11 @@ constexpr int OvxRestartExitCode = 1000;
 // "unknown" when the month is none of the twelve abbreviations.
 QString ovxVersionFromBuildDate(const QString &buildDate);
 
-// A write beyond the file-size limit of the process fails with EFBIG, reported as any failed
-// write, instead of ending the program by SIGXFSZ with its working copies left behind.
-void ovxIgnoreFileSizeSignal();
+// The process set up, first thing in main(): a write beyond its file-size limit fails with
+// EFBIG, reported as any failed write, instead of ending the program by SIGXFSZ with its working
+// copies left behind; SQLite is configured before the first database opens
+// (ovx::configureSqlite).
+void ovxPrepareProcess();
 
 // Horizontal logical DPI of the primary screen divided by 96.
 float ovxComputeDisplayScale();

@@ -21,7 +21,6 @@
 #include "myproxystyle.h"
 #include "ovxendrequests.h"
 #include "ovxstartup.h"
-#include "ovxsqlite.h"
 
 #include "privatetemp.h"
 #ifdef OVX_TEST_HOOKS
@@ -35,9 +34,7 @@
 
 int main(int argc, char *argv[])
 {
-    ovxIgnoreFileSizeSignal();
-    // Before the first database opens.
-    ovx::configureSqlite();
+    ovxPrepareProcess();
     kavInitResources();
     QApplication app(argc, argv);
     app.setStyle(new MyProxyStyle);

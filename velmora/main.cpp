@@ -8,7 +8,6 @@
 #include "ovxinstall.h"
 #include "ovxraiseserver.h"
 #include "ovxstartup.h"
-#include "ovxsqlite.h"
 #include "ovxwindowstate.h"
 #include "ovxwindowstaterestore.h"
 #include "privatetemp.h"
@@ -67,9 +66,7 @@ bool openStartProject(WOXMainWindow &window, const WOXStartRequest &request)
 
 int main(int argc, char *argv[])
 {
-    ovxIgnoreFileSizeSignal();
-    // Before the first database opens.
-    ovx::configureSqlite();
+    ovxPrepareProcess();
     woxInitResources();
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/WOXDatabase/Velmora.ico")));

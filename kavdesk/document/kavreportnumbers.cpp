@@ -195,8 +195,8 @@ bool KAVReportNumbers::writeWidenedNumbers(int width)
     // the zeros it lacks, the digits counted by the collation as KavReportNumber::widened counts
     // them. OR FAIL: with the NOT NULL check's default ABORT, SQLite would copy every page it
     // changes to a statement journal first. A failure leaves the caller's transaction to be
-    // rolled back.
-    // The most digits first: most numbers have one digit less than the width.
+    // rolled back. The most digits are asked first: most numbers have one digit less than the
+    // width.
     QString sql = QStringLiteral("UPDATE OR FAIL entry SET number = CASE number COLLATE ovx_leading_digits");
     for (int digits = width - 1; digits >= 1; --digits)
         sql += QStringLiteral(" WHEN '%1' THEN '%2'")
