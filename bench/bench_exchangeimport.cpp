@@ -31,7 +31,7 @@
 #include "kavreportsynchronisation.h"
 #include "kavschema.h"
 #include "messageboxport.h"
-#include "ovxsqlite.h"
+#include "ovxstartup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -861,8 +861,8 @@ bool progressShare(const QString &folder, int diaryReports, int reports, double 
 
 int main(int argc, char **argv)
 {
-    // SQLite set up as the programs set it up.
-    ovx::configureSqlite();
+    // The process set up as the programs set it up (SQLite among it).
+    ovxPrepareProcess();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

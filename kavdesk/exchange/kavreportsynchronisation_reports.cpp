@@ -463,9 +463,9 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         m_diaryKeys->clear(document->connection());
         m_diaryKeys.reset();
     }
-    // The models show the diary as the run left it, read again once; after a rollback they
-    // still show the diary as it was.
-    // Numbers widened for a report that then failed stay widened with the run.
+    // The models show the diary as the run left it, read again once (numbers widened for a
+    // report that then failed stay widened with the run); after a rollback they still show the
+    // diary as it was.
     if (committed && (wroteAny || m_numbersWidenedTo > 0))
         readModelsAgain(replacedIds, replacedIds.isEmpty() && !listWasPending);
     reports->holdDateUpdates(false);
