@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 #include "durablefile.h"
 #include "ovxdocumentchanges.h"
@@ -218,6 +220,11 @@ private:
     enum class Attach { Ok, OpenFailed, LockFailed };
 
     bool openFile(const QString &path, bool &reportFailure);
+    // The names beside the document that opening and saving write: the lock file, the working
+    // copy and the companion, with SQLite's side files of both.
+    QStringList filesBeside(const QString &path) const;
+    // The box text when something other than a regular file stands at one of them.
+    static QString notRegularFileText(const QString &path, const QString &blocked);
     Leftover checkLeftover(const QString &path, const QString &workingCopy, bool &reportFailure);
     QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
     bool removeOrWarn(const QString &path);
@@ -270,4 +277,25 @@ private:
     ovx::BackgroundFlush m_workingCopyFlush;
     // The connection whose first commits wait for that flush (see openFile).
     QString m_flushGateConnection;
+    // The lock file of an open whose working copy is still on its way to the disk, held open so
+    // that its pending mark is dropped through its descriptor, wherever the file has moved
+    // meanwhile (its folder renamed); confirmed once the mark is gone.
+    struct PendingLock {
+        explicit PendingLock(int descriptor)
+            : fd(descriptor)
+        {
+        }
+        ~PendingLock();
+        PendingLock(const PendingLock &) = delete;
+        PendingLock &operator=(const PendingLock &) = delete;
+        const int fd;
+        std::atomic<bool> flushed{false};
+        std::atomic<bool> confirmed{false};
+    };
+    std::shared_ptr<PendingLock> m_pendingLock;
+    // The flush gate: a commit passes once the working copy is on the disk and its lock file no
+    // longer marks it pending; refused (false) when that cannot be had.
+    bool passFlushGate();
+    // After the flush was finished: the mark dropped where the flush left it, the lock file let go.
+    void settlePendingLock();
 };

@@ -1449,6 +1449,18 @@ kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
 cannot be read: you have no permission to read this file.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Entfernen Sie es oder geben Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.</source>
+        <translation>The file
+%1
+is not opened: beside it, under the name
+%2
+there is no ordinary file but a link, a folder or a device. The program does not write there. Remove it or give it another name, then open the file again.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Open file</translation>
     </message>
@@ -1471,6 +1483,18 @@ To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     <message>
         <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
         <translation>The document&apos;s working copy could not be opened.</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung
+%2
+mit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt nicht geöffnet.</source>
+        <translation>The folder
+%1
+cannot be written to. The working copy of the last session
+%2
+with the changes not yet saved stays there and waits for the next opening of the file, once the folder can be written to again. The file is not opened now.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -1567,6 +1591,32 @@ is read-only. To edit the file, copy it to a folder you may write to.</translati
         <translation>Save error</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr (sie wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>The file
+%1
+cannot be saved: it is no longer in its folder (it was renamed, moved or deleted).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: ihren Ordner
+%2
+gibt es nicht mehr (er wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>The file
+%1
+cannot be saved: its folder
+%2
+no longer exists (it was renamed, moved or deleted).</translation>
+    </message>
+    <message>
+        <source>
+Ihre Änderungen bleiben erhalten. Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem Namen zu speichern.</source>
+        <translation>
+Your changes are kept. Choose &apos;Save as&apos; in the &apos;File&apos; menu to save them under a name.</translation>
+    </message>
+    <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
 Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
@@ -1579,6 +1629,18 @@ to save the file under a different name or in a different folder.
     <message>
         <source>Speichern unter</source>
         <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht gespeichert: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Wählen Sie einen anderen Namen oder Ordner.</source>
+        <translation>The file
+%1
+is not saved: beside it, under the name
+%2
+there is no ordinary file but a link, a folder or a device. The program does not write there. Choose another name or folder.</translation>
     </message>
     <message>
         <source>Datenbank in Bearbeitung</source>
@@ -1615,6 +1677,10 @@ was not saved.</translation>
         <translation>Renaming the backup file
 %1
  failed.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein Gerät. Entfernen Sie es dort oder geben Sie ihm einen anderen Namen, dann kann gespeichert werden.</source>
+        <translation>In its place there is no ordinary file but a folder, a link or a device. Remove it from there or give it another name; then the file can be saved.</translation>
     </message>
     <message>
         <source>Kopieren der Datei

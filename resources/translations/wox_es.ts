@@ -1449,6 +1449,18 @@ kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
 no se puede leer: no tiene permiso de lectura para este archivo.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Entfernen Sie es oder geben Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.</source>
+        <translation>El archivo
+%1
+no se abre: junto a él, con el nombre
+%2
+no hay un archivo normal sino un enlace, una carpeta o un dispositivo. El programa no escribe allí. Elimínelo o cámbiele el nombre y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -1471,6 +1483,18 @@ Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</tran
     <message>
         <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
         <translation>No se pudo abrir la copia de trabajo del documento.</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung
+%2
+mit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt nicht geöffnet.</source>
+        <translation>No se puede escribir en la carpeta
+%1
+La copia de trabajo de la última edición
+%2
+con los cambios aún no guardados se conserva allí y espera a la próxima apertura del archivo, cuando se pueda volver a escribir en la carpeta. El archivo no se abre ahora.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -1567,6 +1591,32 @@ es de solo lectura. Para editar el archivo, cópielo a una carpeta en la que pue
         <translation>Error al guardar</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr (sie wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>El archivo
+%1
+no se puede guardar: ya no está en su carpeta (se ha renombrado, movido o eliminado).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: ihren Ordner
+%2
+gibt es nicht mehr (er wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>El archivo
+%1
+no se puede guardar: su carpeta
+%2
+ya no existe (se ha renombrado, movido o eliminado).</translation>
+    </message>
+    <message>
+        <source>
+Ihre Änderungen bleiben erhalten. Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem Namen zu speichern.</source>
+        <translation>
+Sus cambios se conservan. Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos; para guardarlos con un nombre.</translation>
+    </message>
+    <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
 Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
@@ -1579,6 +1629,18 @@ para guardar el archivo con otro nombre o en otra carpeta.
     <message>
         <source>Speichern unter</source>
         <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht gespeichert: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Wählen Sie einen anderen Namen oder Ordner.</source>
+        <translation>El archivo
+%1
+no se guarda: junto a él, con el nombre
+%2
+no hay un archivo normal sino un enlace, una carpeta o un dispositivo. El programa no escribe allí. Elija otro nombre u otra carpeta.</translation>
     </message>
     <message>
         <source>Datenbank in Bearbeitung</source>
@@ -1615,6 +1677,10 @@ no se ha guardado.</translation>
         <translation>El cambio de nombre del archivo de copia de seguridad
 %1
  ha fallado.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein Gerät. Entfernen Sie es dort oder geben Sie ihm einen anderen Namen, dann kann gespeichert werden.</source>
+        <translation>En su lugar no hay un archivo normal sino una carpeta, un enlace o un dispositivo. Elimínelo de allí o cámbiele el nombre; después se podrá guardar.</translation>
     </message>
     <message>
         <source>Kopieren der Datei

@@ -391,9 +391,12 @@ private slots:
             QVERIFY(!d->isValid());
             return;
         }
-        // One box: what failed, and that the file is as it was and the work kept.
+        // One box: what failed and why, and that the file is as it was and the work kept.
         QCOMPARE(recorded.texts(),
-                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nDie Datei\n%2\nist "
+                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nAn ihrer Stelle steht "
+                                            "keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein "
+                                            "Gerät. Entfernen Sie es dort oder geben Sie ihm einen anderen Namen, dann "
+                                            "kann gespeichert werden.\n\nDie Datei\n%2\nist "
                                             "unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht "
                                             "gespeichert.")
                                  .arg(backup(path, 0), path)});
@@ -891,6 +894,79 @@ private slots:
             QCOMPARE(fileOf(backup(path, 4)), dropped);
             QCOMPARE(ovxtest::readFile(backup(path, 4)), backups.at(4));
         }
+    }
+
+    // A gap in the chain of five backups, as a save killed in the middle of its rotation leaves
+    // it: the next first save (in a second program) moves only the backups before the gap into
+    // it; none is dropped while there is room, and those after the gap stay where they are.
+    void gapInTheChainIsFilled_data()
+    {
+        QTest::addColumn<int>("gap");
+        for (int gap = 0; gap <= 3; ++gap)
+            QTest::newRow(qPrintable(QStringLiteral("backup %1 missing").arg(gap))) << gap;
+    }
+    void gapInTheChainIsFilled()
+    {
+        QFETCH(int, gap);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/G.qk2");
+        QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, 5));
+        QVERIFY(QFile::remove(backup(path, gap)));
+        const QByteArray original = ovxtest::readFile(path);
+        QProcess saver;
+        saver.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                    {QStringLiteral("save"), path, QStringLiteral("v1")});
+        QVERIFY(saver.waitForStarted());
+        if (!saver.waitForFinished(60000))
+            saver.kill();
+        saver.waitForFinished(30000);
+        QCOMPARE(saver.exitCode(), 0);
+        QCOMPARE(contentOf(path), QStringLiteral("v1"));
+        QCOMPARE(ovxtest::readFile(backup(path, 0)), original);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i <= gap ? i - 1 : i));
+    }
+
+    // A folder at a backup's name: the save in a second program fails with one box that says
+    // which name and why, the diary and every backup as they were.
+    void folderAtABackupsName_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index <= 4; ++index)
+            QTest::newRow(qPrintable(QStringLiteral("backup %1").arg(index))) << index;
+    }
+    void folderAtABackupsName()
+    {
+        QFETCH(int, index);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/F.qk2");
+        QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, 5));
+        const QString folder = backup(path, index);
+        QVERIFY(QFile::remove(folder) && ovxtest::writeFile(folder + QStringLiteral("/keep"), "x"));
+        const QByteArray original = ovxtest::readFile(path);
+        QProcess saver;
+        saver.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                    {QStringLiteral("save"), path, QStringLiteral("v1")});
+        QVERIFY(saver.waitForStarted());
+        if (!saver.waitForFinished(60000))
+            saver.kill();
+        saver.waitForFinished(30000);
+        QCOMPARE(saver.exitCode(), 2);
+        const QString boxes = QString::fromLocal8Bit(saver.readAllStandardError());
+        const QString box =
+            QStringLiteral("Dateifehler: Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nAn ihrer Stelle steht "
+                           "keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein Gerät. Entfernen Sie "
+                           "es dort oder geben Sie ihm einen anderen Namen, dann kann gespeichert werden.\n\nDie "
+                           "Datei\n%2\nist unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht "
+                           "gespeichert.\n")
+                .arg(folder, path);
+        QVERIFY2(boxes.count(box) == 1, qPrintable(boxes));
+        QVERIFY2(!QString(boxes).remove(box).contains(QStringLiteral("Datei")), qPrintable(boxes));
+        QCOMPARE(ovxtest::readFile(path), original);
+        for (int i = 0; i <= 4; ++i)
+            if (i != index)
+                QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i));
+        QCOMPARE(ovxtest::readFile(folder + QStringLiteral("/keep")), QByteArray("x"));
     }
 
     // A chain of saves each killed at that moment, each the second save of its run (the one
