@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 
+#include <cerrno>
 #include <unistd.h>
 
 OvxDocumentKind::~OvxDocumentKind() = default;
@@ -491,7 +492,7 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
     // copy cannot be moved aside there either: whatever it holds waits where it is.
     const QString folder = QFileInfo(workingCopy).absolutePath();
     if ((check.kind == OvxWorkingCopy::Leftover::Failed || check.kind == OvxWorkingCopy::Leftover::Damaged)
-        && !isWritable(folder)) {
+        && !takesFiles(folder, workingCopy)) {
         restoreCursor();
         ovx::warning(port(), tr("Datei öffnen"),
                      tr("In den Ordner\n%1\nkann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung\n"
@@ -547,6 +548,22 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
         return Leftover::Failed;
     OvxDocFiles::removeSideFiles(workingCopy);
     return Leftover::OpenFresh;
+}
+
+// Whether a new file can be made beside path in its folder, tried (the rights a test run as root
+// keeps for the check of access(2) are not those of the file system); only a refusal for lack of
+// rights or a read-only file system says no.
+bool OvxDocumentLifecycle::takesFiles(const QString &folder, const QString &path)
+{
+    if (writableCheck())
+        return isWritable(folder);
+    int error = 0;
+    const QString probe = ovx::createFileBeside(path, nullptr, nullptr, &error);
+    if (!probe.isEmpty()) {
+        QFile::remove(probe);
+        return true;
+    }
+    return error != EACCES && error != EPERM && error != EROFS;
 }
 
 // A leftover working copy (with its side files) under the file's first free name with the

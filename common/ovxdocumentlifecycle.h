@@ -212,6 +212,8 @@ public:
     using WritableCheck = std::function<bool(const QString &path)>;
     static void setWritableCheck(WritableCheck check);
     static bool isWritable(const QString &path);
+    // Whether the folder takes a new file beside path: tried, or asked of the replaced check.
+    static bool takesFiles(const QString &folder, const QString &path);
 
 private:
     enum class Leftover { Failed, Reopen, OpenFresh };

@@ -850,6 +850,51 @@ private slots:
         QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
     }
 
+    // Work kept after a failed save, in a folder that still takes no file when the diary is
+    // opened again: one box says that the folder cannot be written and that the work waits
+    // there, nothing is opened, and the working copy and its lock file stay as they were; once
+    // the folder takes files again, the next open reopens the work.
+    void keptWorkBehindReadOnlyFolder()
+    {
+        const QString dir = ovxtest::freshDir() + QStringLiteral("/Baustelle");
+        const QString path = dir + QStringLiteral("/K.qk2");
+        const QString workingCopy = path + QStringLiteral(".workingcopy");
+        QVERIFY(QDir().mkpath(dir) && makeDiary(path) && makeDiary(workingCopy, "unsaved"));
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/K.udf"),
+                                   (QStringList{ovx::userName(), ovx::computerName(), "1.2.20", "08:00"}.join('\n') + '\n')
+                                       .toUtf8()));
+        const QByteArray copy = ovxtest::readFile(workingCopy);
+        const QByteArray lock = ovxtest::readFile(dir + QStringLiteral("/K.udf"));
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0555) == 0);
+        const auto writable = qScopeGuard([&dir] { ::chmod(QFile::encodeName(dir).constData(), 0755); });
+        {
+            ovxtest::RecordedBoxes recorded;
+            ovxtest::FileRightsApply rights;
+            Document d;
+            QVERIFY(!d.open(path));
+            QVERIFY(!d.reportFailure);
+            QVERIFY2(recorded.titles() == QStringList{"Datei öffnen"}, qPrintable(recorded.texts().join('|')));
+            QCOMPARE(recorded.texts(),
+                     QStringList{QStringLiteral("In den Ordner\n%1\nkann nicht geschrieben werden. Die Working Copy der "
+                                                "letzten Bearbeitung\n%2\nmit den Änderungen, die noch nicht gespeichert "
+                                                "sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, "
+                                                "wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt "
+                                                "nicht geöffnet.")
+                                     .arg(dir, workingCopy)});
+            QVERIFY(!d->isValid());
+        }
+        QCOMPARE(filesIn(dir), QStringList({"K.qk2", "K.qk2.workingcopy", "K.udf"}));
+        QCOMPARE(ovxtest::readFile(workingCopy), copy);
+        QCOMPARE(ovxtest::readFile(dir + QStringLiteral("/K.udf")), lock);
+
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
+        ovxtest::RecordedBoxes recorded;
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(recorded.texts(), QStringList{Recovery});
+        QCOMPARE(openContent(*d.doc), QStringLiteral("unsaved"));
+    }
+
     // The working copy of a write-protected file is made writable; it stays readable.
     void workingCopyKeepsReadPermission()
     {

@@ -408,6 +408,44 @@ private slots:
         QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.workingcopy", "P.udf"}));
     }
 
+    // The diary's folder (or the diary itself) renamed while the diary is open: the save says
+    // that it is gone, not that the file is write-protected, and the work stays open.
+    void saveAfterFolderOrFileMoved_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder") << true;
+        QTest::newRow("file") << false;
+    }
+    void saveAfterFolderOrFileMoved()
+    {
+        QFETCH(bool, folder);
+        ovxtest::RecordedBoxes recorded;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/vorher/M.qk2");
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/vorher")) && makeDiary(path, "old"));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent(*d.doc, "new"));
+        const QString from = folder ? dir + QStringLiteral("/vorher") : path;
+        const QString to = folder ? dir + QStringLiteral("/nachher") : dir + QStringLiteral("/vorher/N.qk2");
+        QVERIFY(QDir().rename(from, to));
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
+        const QString tail = QStringLiteral("\nIhre Änderungen bleiben erhalten. Wählen Sie im Menü 'Datei' den Menüpunkt "
+                                            "'Speichern unter', um sie unter einem Namen zu speichern.");
+        QCOMPARE(recorded.texts(),
+                 QStringList{(folder ? QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden: ihren Ordner\n%2\n"
+                                                      "gibt es nicht mehr (er wurde umbenannt, verschoben oder gelöscht).")
+                                           .arg(path, dir + QStringLiteral("/vorher"))
+                                     : QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden: es gibt sie in ihrem "
+                                                      "Ordner nicht mehr (sie wurde umbenannt, verschoben oder gelöscht).")
+                                           .arg(path))
+                             + tail});
+        QVERIFY(d->isValid());
+        QCOMPARE(openContent(*d.doc), QStringLiteral("new"));
+        QCOMPARE(contentOf(folder ? dir + QStringLiteral("/nachher/M.qk2") : to), QStringLiteral("old"));
+        QVERIFY(QDir().rename(to, from));
+    }
+
     void saveUnderNewName()
     {
         ovxtest::RecordedBoxes recorded;
