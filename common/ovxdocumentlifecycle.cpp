@@ -7,6 +7,7 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxsqlite.h"
+#include "ovxstorednumber.h"
 #include "ovxoutputfile.h"
 #include "ovxworkingcopy.h"
 #include "userport.h"
@@ -28,6 +29,8 @@ OvxDocumentKind::~OvxDocumentKind() = default;
 namespace {
 const QString VersionTestConnection = QStringLiteral("VERSIONTEST");
 constexpr int DefaultBackups = 5;
+// The most backups the dialogs offer.
+constexpr int MostBackups = 25;
 
 QString native(const QString &path)
 {
@@ -61,10 +64,6 @@ void resumeFlushing(QSqlDatabase db, int level)
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = %1").arg(level));
 }
 
-int configuredBackups(const QString &key, int defaultValue)
-{
-    return QSettings().value(key, defaultValue).toInt();
-}
 } // namespace
 
 OvxDocumentLifecycle::OvxDocumentLifecycle(OvxDocumentKind *kind)
@@ -830,6 +829,11 @@ bool OvxDocumentLifecycle::reopen(bool clearNew)
 }
 
 // ---- Backups -------------------------------------------------------------------------------
+
+int OvxDocumentLifecycle::configuredBackups(const QString &key, int defaultValue)
+{
+    return ovx::storedNumber(key, {0, MostBackups}, defaultValue);
+}
 
 QString OvxDocumentLifecycle::findNewestIntactBackup(const QString &path, int configuredBackups, int *count)
 {

@@ -187,6 +187,9 @@ public:
     // The connection on the working copy again (after a failed save); false after the message.
     bool reopen(bool clearNew);
 
+    // The number of backups a save keeps, as the setting under key says within the range the
+    // dialogs offer (0 to 25); the default when it is missing or outside (ovxstorednumber.h).
+    static int configuredBackups(const QString &key, int defaultValue);
     // The newest backup of path (index 0 first) that passes the integrity check, among the first
     // max(configured, 8) names; *count the backups found.
     static QString findNewestIntactBackup(const QString &path, int configuredBackups, int *count);

@@ -1,9 +1,11 @@
 #include "ovxlogodialog.h"
+#include "regularfile.h"
 
 #include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxwidgethelpers.h"
 #include "ovxpicture.h"
+#include "ovxprintsupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,7 +25,6 @@
 namespace {
 const QString PrintHeightKey = QStringLiteral("Logo/LogoPrintHeight");
 const QString UnderHeaderKey = QStringLiteral("Logo/printLogosUnderHeader");
-constexpr int DefaultPrintHeight = 25;
 constexpr int PreviewMargin = 20;
 
 bool execPrepared(QSqlQuery &query, const QString &sql, const QVariantMap &values)
@@ -170,8 +171,12 @@ void OvxLogoPanel::append_clicked()
     const QString file = m_store->chooseLogoFile(this);
     if (file.isEmpty())
         return;
-    QFile source(file);
-    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    QByteArray bytes;
+    QString reason;
+    if (!ovx::readRegularFile(file, &bytes, &reason)) {
+        ovx::warning(this, tr("Logo auswählen"), tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(file), reason));
+        return;
+    }
     QImage picture;
     if (!picture.loadFromData(bytes))
         return;
@@ -274,7 +279,7 @@ OvxLogoDialog::OvxLogoDialog(std::unique_ptr<OvxLogoStore> store, QWidget *paren
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QSettings settings;
-    m_height->setValue(settings.value(PrintHeightKey, DefaultPrintHeight).toInt());
+    m_height->setValue(ovx::storedLogoPrintHeight());
     m_underHeader->setChecked(settings.value(UnderHeaderKey, true).toBool());
 }
 

@@ -1,4 +1,5 @@
 #include "ovxpicture.h"
+#include "regularfile.h"
 
 #include "ovxexif.h"
 
@@ -115,14 +116,15 @@ bool isTruncatedJpeg(const QByteArray &bytes)
 QImage loadUpright(const QString &path)
 {
     QImage image;
-    if (!image.load(path))
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(path);
+    if (!file)
         return image;
     // The EXIF block sits at the start of a JPEG and holds at most 64 KB: the picture itself
     // is not read a second time.
-    QByteArray bytes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(ExifPrefixBytes);
+    const QByteArray bytes = file->peek(ExifPrefixBytes);
+    QImageReader reader(file.get());
+    if (!reader.read(&image))
+        return QImage();
     return turnedUpright(image, bytes);
 }
 

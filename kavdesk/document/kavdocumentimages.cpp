@@ -19,7 +19,7 @@ const QString JpegContentType = QStringLiteral("image/jpeg");
 // The edge of the square into which imported photos are scaled.
 int photoSize()
 {
-    return QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
+    return ovx::storedNumber(KavKeys::ImageSize, KavConst::ImageSizeRange, KavConst::DefaultImageSize);
 }
 
 QVariantMap bindings(const OvxPicture::Encoded &picture)

@@ -1,4 +1,5 @@
 #include "kavphotoreader.h"
+#include "regularfile.h"
 
 #include "ovxexif.h"
 
@@ -90,10 +91,9 @@ KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)
 {
     Photo photo;
     photo.path = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ovx::readRegularFile(path, &bytes, &photo.refusal))
         return photo;
-    const QByteArray bytes = file.readAll();
     photo.date = captureDate(bytes, path);
     photo.dateTaken = OvxExif::dateTimeOriginal(bytes).date().isValid();
     photo.ok = photo.picture.encode(OvxPicture::readPhoto(bytes, edge));

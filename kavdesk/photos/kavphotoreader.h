@@ -17,6 +17,8 @@ public:
         QString path;
         // False when the file holds no picture that could be encoded.
         bool ok = false;
+        // Why the file was not read: it is no regular file or cannot be opened; empty else.
+        QString refusal;
         // A JPEG that ends early: its lower part is grey.
         bool truncated = false;
         OvxPicture::Encoded picture;

@@ -1280,16 +1280,6 @@ The largest file size for importing documents is %3 MB.
 </translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
-</source>
-        <translation>The external document file %1 could not be imported because of a read error.
-</translation>
-    </message>
-    <message>
         <source>Die nächste Dokumenten-Id konnte nicht gelesen werden.</source>
         <translation>The next document id could not be read.</translation>
     </message>
@@ -1302,6 +1292,18 @@ The largest file size for importing documents is %3 MB.
 
 </source>
         <translation>The following external documents could not be imported because they do not exist:
+
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente wurden nicht importiert, da sie sich nicht lesen ließen:
+
+</source>
+        <translation>The following external documents were not imported because they could not be read:
 
 </translation>
     </message>
@@ -5955,6 +5957,10 @@ The largest file size for importing documents is %2 MB.
         <translation>The document file %1 could not be opened!</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Database error documents database</translation>
     </message>
@@ -7143,6 +7149,18 @@ Please check the login details.</translation>
 Trotzdem senden?</source>
         <translation>The connection to the mail server is not encrypted: user name and password are sent readable.
 Send anyway?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
+        <source>Die E-Mail wurde nicht gesendet, da sich Dokumente nicht anhängen ließen:
+
+</source>
+        <translation>The e-mail was not sent because documents could not be attached:
+
+</translation>
     </message>
     <message>
         <source>Die Mail wurde nicht gesendet.</source>
@@ -12194,6 +12212,10 @@ If the first line holds column names, you can start the import at the second lin
         <translation>The file could not be opened.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2 Es wird nichts importiert.</source>
+        <translation>The file %1 %2 Nothing is imported.</translation>
+    </message>
+    <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>In line %1 of the file a quotation mark is not closed. The file from this line on is missing from the preview and is not imported.</translation>
     </message>
@@ -12662,6 +12684,10 @@ is opened.</translation>
     <message>
         <source>Logo auswählen</source>
         <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>

@@ -1280,16 +1280,6 @@ El tamaño máximo para importar documentos es de %3 MB.
 </translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
-</source>
-        <translation>No se ha podido importar el archivo de documento externo %1 debido a un error de lectura.
-</translation>
-    </message>
-    <message>
         <source>Die nächste Dokumenten-Id konnte nicht gelesen werden.</source>
         <translation>No se ha podido leer el siguiente identificador de documento.</translation>
     </message>
@@ -1302,6 +1292,18 @@ El tamaño máximo para importar documentos es de %3 MB.
 
 </source>
         <translation>Los siguientes documentos externos no se han podido importar porque no existen:
+
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente wurden nicht importiert, da sie sich nicht lesen ließen:
+
+</source>
+        <translation>Los siguientes documentos externos no se importaron porque no se pudieron leer:
 
 </translation>
     </message>
@@ -5951,6 +5953,10 @@ El tamaño máximo para importar documentos es de %2 MB.
         <translation>¡No se ha podido abrir el archivo de documento %1!</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Error de base de datos de documentos</translation>
     </message>
@@ -7139,6 +7145,18 @@ Compruebe los datos de acceso.</translation>
 Trotzdem senden?</source>
         <translation>La conexión con el servidor de correo no está cifrada: el usuario y la contraseña se transmiten legibles.
 ¿Enviar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
+        <source>Die E-Mail wurde nicht gesendet, da sich Dokumente nicht anhängen ließen:
+
+</source>
+        <translation>El correo electrónico no se envió porque no se pudieron adjuntar documentos:
+
+</translation>
     </message>
     <message>
         <source>Die Mail wurde nicht gesendet.</source>
@@ -12182,6 +12200,10 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2 Es wird nichts importiert.</source>
+        <translation>El archivo %1 %2 No se importa nada.</translation>
+    </message>
+    <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>En la línea %1 del archivo no se cierran unas comillas. El archivo a partir de esta línea no aparece en la vista previa y no se importa.</translation>
     </message>
@@ -12644,6 +12666,10 @@ wiederhergestellt.</source>
     <message>
         <source>Logo auswählen</source>
         <translation>Seleccionar logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>

@@ -1399,6 +1399,10 @@ If the first line holds column names, you can start the import at the second lin
         <translation>The file could not be opened.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2 Es wird nichts importiert.</source>
+        <translation>The file %1 %2 Nothing is imported.</translation>
+    </message>
+    <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>In line %1 of the file a quotation mark is not closed. The file from this line on is missing from the preview and is not imported.</translation>
     </message>
@@ -1867,6 +1871,10 @@ is opened.</translation>
     <message>
         <source>Logo auswählen</source>
         <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
@@ -5060,6 +5068,10 @@ Then start the import again.</translation>
     <message>
         <source>Die Datei %1 ist leer und kann nicht importiert werden.</source>
         <translation>The file %1 is empty and cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
     </message>
     <message>
         <source>Die Datei kann nicht importiert werden:

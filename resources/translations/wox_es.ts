@@ -1399,6 +1399,10 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2 Es wird nichts importiert.</source>
+        <translation>El archivo %1 %2 No se importa nada.</translation>
+    </message>
+    <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>En la línea %1 del archivo no se cierran unas comillas. El archivo a partir de esta línea no aparece en la vista previa y no se importa.</translation>
     </message>
@@ -1866,6 +1870,10 @@ wiederhergestellt.</source>
     <message>
         <source>Logo auswählen</source>
         <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
     </message>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
@@ -5059,6 +5067,10 @@ Después vuelva a iniciar la importación.</translation>
     <message>
         <source>Die Datei %1 ist leer und kann nicht importiert werden.</source>
         <translation>El archivo %1 está vacío y no se puede importar.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
     </message>
     <message>
         <source>Die Datei kann nicht importiert werden:

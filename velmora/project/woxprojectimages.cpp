@@ -73,7 +73,7 @@ QPixmap thumbnailOf(QByteArray bytes)
 
 int WOXProjectImages::insertImage(const QString &path)
 {
-    const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
+    const int maxSize = WOXConfig::storedImageSize();
     OvxPicture::Encoded picture;
     if (!preparePicture(path, maxSize, picture))
         return -1;
@@ -82,7 +82,7 @@ int WOXProjectImages::insertImage(const QString &path)
 
 int WOXProjectImages::insertImage(const QImage &image, QSqlError *error)
 {
-    const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
+    const int maxSize = WOXConfig::storedImageSize();
     OvxPicture::Encoded picture;
     if (!picture.encode(OvxPicture::shrinkInto(image, maxSize))) {
         if (error)
@@ -129,7 +129,7 @@ int WOXProjectImages::importPlan(const QString &path, int maxSize, bool replace,
 
 int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, int planId, QString *reason)
 {
-    const int limit = maxSize >= 1 ? maxSize : QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt();
+    const int limit = maxSize >= 1 ? maxSize : WOXConfig::storedPlanSize();
     OvxPicture::Encoded picture;
     if (!preparePicture(path, limit, picture)) {
         if (reason)

@@ -3,6 +3,7 @@
 // later save submits the model.
 #include "woxprojectrecords.h"
 
+#include "ovxstorednumber.h"
 #include "woxkeys.h"
 #include "woxproject.h"
 #include "woxprojectmodels.h"
@@ -385,7 +386,7 @@ int WOXProjectRecords::maxDefectId()
 WOXProjectRecords::WOXProjectRecords(WOXProject &project) : m_project(project)
 {
     QSettings settings;
-    m_standardMarkerType = settings.value(WoxKeys::StandardMarkerType, 1).toInt();
+    m_standardMarkerType = ovx::storedNumber(WoxKeys::StandardMarkerType, {1, 4}, 1);
     m_standardMarkerColor = settings.value(WoxKeys::StandardMarkerColor, QColor(Qt::yellow).name()).toString();
 }
 

@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int MinimumSize = 300;
-constexpr int MaximumSize = 5000;
+constexpr int MinimumSize = WOXConfig::pictureSizeRange.minimum;
+constexpr int MaximumSize = WOXConfig::pictureSizeRange.maximum;
 constexpr int SizeStep = 10;
 
 // Shrinking's steps shown in the port's progress, whose cancel stops the work.
@@ -128,7 +128,7 @@ QString WOXSettingsImageSizeDialog::backupName(const QString &projectFile)
 
 void WOXSettingsImageSizeDialog::showEvent(QShowEvent *event)
 {
-    m_limitInForce = QSettings().value(settingsKey(), defaultSize(m_kind)).toInt();
+    m_limitInForce = m_kind == WOXPictureKind::Plans ? WOXConfig::storedPlanSize() : WOXConfig::storedImageSize();
     m_spinBox->setValue(m_limitInForce);
     QDialog::showEvent(event);
 }

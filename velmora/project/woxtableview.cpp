@@ -1,5 +1,6 @@
 #include "woxtableview.h"
 
+#include "ovxstorednumber.h"
 #include "windowport.h"
 #include "ovxgridview.h"
 #include "ovxhelpers.h"
@@ -338,7 +339,7 @@ void WOXTableView::restoreColumnWidths()
         return;
     QSettings settings;
     if (settings.contains(key))
-        m_columnWidthList = stringListToIntList(settings.value(key).toStringList());
+        m_columnWidthList = ovx::storedNumbers(settings, key, ovx::SectionSizeRange, ovx::MostSections);
     applyColumnWidths();
 }
 

@@ -2,6 +2,7 @@
 // compaction) and the defect table with the plan preview.
 #include "woxmainwindow.h"
 
+#include "ovxstorednumber.h"
 #include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxrecentfileswriter.h"
@@ -414,9 +415,7 @@ void WOXMainWindow::fitShortColumnWidths()
         m_defectTable->applyColumnWidths();
         return;
     }
-    m_columnShares.clear();
-    for (const QString &entry : settings.value(key).toStringList())
-        m_columnShares << entry.toInt();
+    m_columnShares = ovx::storedNumbers(settings, key, ovx::SectionSizeRange, ovx::MostSections);
     fitColumnsToTable();
 }
 
