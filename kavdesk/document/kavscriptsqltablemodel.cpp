@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
+#include "ovxtextdocument.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -47,7 +48,7 @@ QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine,
     case QVariant::String: {
         const QString text = value.toString();
         if (richTextField && KAVDocumentModels::isRichTextDocument(text))
-            return QScriptValue(engine, QTextDocumentFragment::fromHtml(text).toPlainText());
+            return QScriptValue(engine, ovx::fragmentOfHtml(text).toPlainText());
         return QScriptValue(engine, text);
     }
     case QVariant::Date:

@@ -1,6 +1,7 @@
 // The rich-text sections of the daily report: the editor's HTML restyled to the body font and
 // drawn in page-sized slices that end at paragraph ends.
 #include "covxprintoutreport.h"
+#include "ovxtextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -219,7 +220,7 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
     if ((n == 0 || is_table_empty(column)) && !display_empty)
         return false;
     if (n > 0 && !column.first().isEmpty()) {
-        const QString plain = QTextDocumentFragment::fromHtml(column.first().first().text).toPlainText();
+        const QString plain = ovx::fragmentOfHtml(column.first().first().text).toPlainText();
         if (plain.trimmed().isEmpty() && !display_empty)
             return false;
     }
