@@ -1,10 +1,10 @@
 #include "ovxsqlite.h"
 
 #include "kavreportnumber.h"
+#include "ovxtextdocument.h"
 
 #include <QCollator>
 #include <QSqlDriver>
-#include <QTextDocument>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -96,9 +96,7 @@ QString shownText(const QString &stored)
 {
     if (stored.isEmpty())
         return stored;
-    QTextDocument document;
-    document.setHtml(stored);
-    return document.toPlainText();
+    return plainTextOfHtml(stored);
 }
 
 namespace {

@@ -264,7 +264,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     QString lostBecause;
     // The id of the last new report written, the project row's count of reports.
     int lastNewId = 0;
-    KAVDocumentModels::RichTexts richTexts;
+    KAVDocumentModels::RichTexts richTexts(KAVDocumentModels::TextSource::ExchangeFile);
 
     const auto record = [&](const QString &number, const QString &newNumber, const QString &userId, bool replaced,
                             KAVReportSynchronisationResult::Status status, const QString &reason = QString()) {

@@ -5,6 +5,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "kavspellcheckercompletertextedit.h"
+#include "ovxtextdocument.h"
 #include "ovxwindowstaterestore.h"
 #include "woxcompleter.h"
 #include "woxdateedit.h"
@@ -137,9 +138,7 @@ QString woxDescriptionPlainText(const QString &stored)
 {
     if (!Qt::mightBeRichText(stored))
         return stored;
-    QTextDocument document;
-    document.setHtml(stored);
-    return document.toPlainText();
+    return ovx::plainTextOfHtml(stored);
 }
 
 WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXDefectHost *host,
