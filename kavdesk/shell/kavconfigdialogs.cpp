@@ -109,7 +109,7 @@ KAVFileSizeConfigDialog::KAVFileSizeConfigDialog(QWidget *parent)
 KAVFotoConfigDialog::KAVFotoConfigDialog(QWidget *parent)
     : KAVValueConfigDialog(
           parent, {KavKeys::ImageSize, KavConst::ImageSizeRange.minimum, KavConst::ImageSizeRange.maximum, 10, KavConst::DefaultImageSize},
-          {tr("Bildgröße Fotos"), QStringLiteral("icon-fotos.ico"), tr("Fotos komprimieren auf:"), KavConst::PixelUnit,
+          {tr("Bildgröße Fotos"), QStringLiteral("icon-fotos.ico"), tr("Fotos komprimieren auf:"), tr(" Pixel"),
            12,
            tr("Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.\nMit höheren "
               "Werten steigt sowohl die Bildqualität als auch die Dateigröße.\nDie Komprimierung erfolgt nur für neu "

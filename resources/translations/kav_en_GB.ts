@@ -6087,6 +6087,10 @@ This keeps the file from growing too large.
         <translation>Compress photos to:</translation>
     </message>
     <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
         <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
 Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
 Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
@@ -6850,7 +6854,7 @@ Do you really want to delete these pictures?</translation>
         <translation>Choose source</translation>
     </message>
     <message>
-        <source>&amp;Anderes Ostrand</source>
+        <source>Anderes &amp;Ostrand</source>
         <translation>&amp;Other Ostrel</translation>
     </message>
     <message>
@@ -9673,6 +9677,12 @@ Reduce the highest report number or create a new file.</translation>
         <translation>Site report synchronisation</translation>
     </message>
     <message>
+        <source>Der importierte Baubericht vom %1 hat keine Nummer und ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert werden und die Nummer %3 erhalten?</source>
+        <translation>The imported site report of %1 has no number and is newer than the site report with the highest number: %2.
+Shall it be numbered consecutively and given the number %3?</translation>
+    </message>
+    <message>
         <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
 Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
         <translation>The imported site report %1 is newer than the site report with the highest number: %2.
@@ -9961,6 +9971,10 @@ The full list is in the details.
     <message>
         <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
         <translation>The report holds an entry of an unknown kind (%1) in the table %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Personen</source>
+        <translation>Number of persons</translation>
     </message>
     <message>
         <source>Die Anweisung konnte nicht vorbereitet werden.</source>
@@ -12097,6 +12111,29 @@ Do you want to save the changes?</translation>
     <message>
         <source>Fehler beim Speichern</source>
         <translation>Saving error</translation>
+    </message>
+</context>
+<context>
+    <name>Opener</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Es ist kein Programm eingerichtet, das diese Art von Dateien anzeigt.</source>
+        <translation>The file
+%1
+could not be opened: no program is set up to show files of this kind.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Das Programm, das sie anzeigen sollte, meldete einen Fehler.</source>
+        <translation>The file
+%1
+could not be opened: the program that was to show it reported an error.</translation>
     </message>
 </context>
 <context>

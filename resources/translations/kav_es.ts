@@ -6083,6 +6083,10 @@ Así se evita que el archivo crezca en exceso.
         <translation>Comprimir fotos a:</translation>
     </message>
     <message>
+        <source> Pixel</source>
+        <translation> píxeles</translation>
+    </message>
+    <message>
         <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
 Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
 Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
@@ -6846,7 +6850,7 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
         <translation>Seleccionar origen</translation>
     </message>
     <message>
-        <source>&amp;Anderes Ostrand</source>
+        <source>Anderes &amp;Ostrand</source>
         <translation>&amp;Otro Ostrano</translation>
     </message>
     <message>
@@ -9664,6 +9668,12 @@ Reduzca el número de informe más alto o cree un archivo nuevo.</translation>
         <translation>Sincronización de informes de obra</translation>
     </message>
     <message>
+        <source>Der importierte Baubericht vom %1 hat keine Nummer und ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert werden und die Nummer %3 erhalten?</source>
+        <translation>El informe de obra importado del %1 no tiene número y es más reciente que el informe con el número más alto: %2.
+¿Desea numerarlo correlativamente y darle el número %3?</translation>
+    </message>
+    <message>
         <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
 Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
         <translation>El informe de obra importado %1 es más reciente que el informe con el número más alto: %2.
@@ -9950,6 +9960,10 @@ La lista completa está en los detalles.
     <message>
         <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
         <translation>El informe contiene una entrada de un tipo desconocido (%1) en la tabla %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Personen</source>
+        <translation>Número de personas</translation>
     </message>
     <message>
         <source>Die Anweisung konnte nicht vorbereitet werden.</source>
@@ -12085,6 +12099,29 @@ Sollen die Änderungen gespeichert werden?</source>
     <message>
         <source>Fehler beim Speichern</source>
         <translation>Error al guardar</translation>
+    </message>
+</context>
+<context>
+    <name>Opener</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Es ist kein Programm eingerichtet, das diese Art von Dateien anzeigt.</source>
+        <translation>No se ha podido abrir el archivo
+%1
+porque no hay ningún programa configurado para mostrar archivos de este tipo.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Das Programm, das sie anzeigen sollte, meldete einen Fehler.</source>
+        <translation>No se ha podido abrir el archivo
+%1
+porque el programa que debía mostrarlo informó de un error.</translation>
     </message>
 </context>
 <context>

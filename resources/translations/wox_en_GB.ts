@@ -1287,6 +1287,29 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>Opener</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Es ist kein Programm eingerichtet, das diese Art von Dateien anzeigt.</source>
+        <translation>The file
+%1
+could not be opened: no program is set up to show files of this kind.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Das Programm, das sie anzeigen sollte, meldete einen Fehler.</source>
+        <translation>The file
+%1
+could not be opened: the program that was to show it reported an error.</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -3906,7 +3929,7 @@ Status: </translation>
     </message>
     <message>
         <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
-        <translation>The date entered is not correct. Please use the format DD.MM.YYYY!</translation>
+        <translation>The date entered is not correct. Please use the format DD/MM/YYYY!</translation>
     </message>
 </context>
 <context>
@@ -4436,7 +4459,7 @@ Then please click again. The first click loads the filter&apos;s selection list;
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Spell check off</translation>
+        <translation>Turn spell check off</translation>
     </message>
     <message>
         <source>Plangröße</source>
@@ -4628,7 +4651,7 @@ Double-click on a defect to edit it.
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Spell check on</translation>
+        <translation>Turn spell check on</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -5322,32 +5345,32 @@ tick the box below.
         <translation>Defect %1 of %2</translation>
     </message>
     <message>
-        <source>Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.</source>
-        <translation>%1 %2 and %3 %4 with %5 %6 were imported.</translation>
+        <source>Es wurden %1 und %2 mit %3 importiert.</source>
+        <translation>%1 and %2 with %3 were imported.</translation>
     </message>
     <message>
-        <source>Firma</source>
-        <translation>Company</translation>
+        <source>1 Firma</source>
+        <translation>1 company</translation>
     </message>
     <message>
-        <source>Firmen</source>
-        <translation>Companies</translation>
+        <source>%1 Firmen</source>
+        <translation>%1 companies</translation>
     </message>
     <message>
-        <source>Mangel</source>
-        <translation>Defect</translation>
+        <source>1 Mangel</source>
+        <translation>1 defect</translation>
     </message>
     <message>
-        <source>Mängel</source>
-        <translation>Defects</translation>
+        <source>%1 Mängel</source>
+        <translation>%1 defects</translation>
     </message>
     <message>
-        <source>Foto</source>
-        <translation>Photo</translation>
+        <source>1 Foto</source>
+        <translation>1 photo</translation>
     </message>
     <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
+        <source>%1 Fotos</source>
+        <translation>%1 photos</translation>
     </message>
     <message>
         <source>Jetzt speichern</source>
@@ -5414,6 +5437,10 @@ Do you want to delete the defects of this report in Fendrix?
         <translation>Description</translation>
     </message>
     <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
@@ -5440,6 +5467,10 @@ Do you want to delete the defects of this report in Fendrix?
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung</source>
@@ -6433,12 +6464,20 @@ The PDF file was not imported.</translation>
         <translation>Image size of photos</translation>
     </message>
     <message>
-        <source>Hier können Sie festlegen auf welche Pixelanzahl große %1 komprimiert werden sollen.
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Pläne komprimiert werden sollen.
 Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
-Die Komprimierung erfolgt nur für neu hinzugefügte %2.</source>
-        <translation>Here you can set the number of pixels to which large %1 are to be compressed.
+Die Komprimierung erfolgt nur für neu hinzugefügte Pläne.</source>
+        <translation>Here you can set the number of pixels to which large plans are to be compressed.
 Higher values increase both the image quality and the file size.
-Compression applies only to newly added %2.</translation>
+Compression applies only to newly added plans.</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Here you can set to which number of pixels large photos are compressed.
+Higher values raise both the picture quality and the file size.
+Only newly added photos are compressed.</translation>
     </message>
     <message>
         <source>Pläne komprimieren auf:</source>
@@ -6447,6 +6486,10 @@ Compression applies only to newly added %2.</translation>
     <message>
         <source>Fotos komprimieren auf:</source>
         <translation>Compress photos to:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
     </message>
     <message>
         <source>Standardeinstellung</source>
@@ -6459,14 +6502,6 @@ Compression applies only to newly added %2.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Pläne</source>
-        <translation>Plans</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
     </message>
     <message>
         <source>Plangröße</source>

@@ -1287,6 +1287,29 @@ Sollen die Änderungen gespeichert werden?</source>
     </message>
 </context>
 <context>
+    <name>Opener</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Es ist kein Programm eingerichtet, das diese Art von Dateien anzeigt.</source>
+        <translation>No se ha podido abrir el archivo
+%1
+porque no hay ningún programa configurado para mostrar archivos de este tipo.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Das Programm, das sie anzeigen sollte, meldete einen Fehler.</source>
+        <translation>No se ha podido abrir el archivo
+%1
+porque el programa que debía mostrarlo informó de un error.</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -3905,7 +3928,7 @@ Estado: </translation>
     </message>
     <message>
         <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
-        <translation>La fecha introducida no es correcta. ¡Utilice el formato DD.MM.AAAA!</translation>
+        <translation>La fecha introducida no es correcta. ¡Utilice el formato DD/MM/AAAA!</translation>
     </message>
 </context>
 <context>
@@ -4435,7 +4458,7 @@ Entonces haga clic otra vez. El primer clic carga la lista de selección del fil
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Corrección ortográfica desactivada</translation>
+        <translation>Desactivar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Plangröße</source>
@@ -4627,7 +4650,7 @@ Con un doble clic en un defecto puede editarlo.
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Corrección ortográfica activada</translation>
+        <translation>Activar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -5321,32 +5344,32 @@ marque la casilla correspondiente abajo.
         <translation>Defecto %1 de %2</translation>
     </message>
     <message>
-        <source>Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.</source>
-        <translation>Se han importado %1 %2 y %3 %4 con %5 %6.</translation>
+        <source>Es wurden %1 und %2 mit %3 importiert.</source>
+        <translation>Se han importado %1 y %2 con %3.</translation>
     </message>
     <message>
-        <source>Firma</source>
-        <translation>Empresa</translation>
+        <source>1 Firma</source>
+        <translation>1 empresa</translation>
     </message>
     <message>
-        <source>Firmen</source>
-        <translation>Empresas</translation>
+        <source>%1 Firmen</source>
+        <translation>%1 empresas</translation>
     </message>
     <message>
-        <source>Mangel</source>
-        <translation>Defecto</translation>
+        <source>1 Mangel</source>
+        <translation>1 defecto</translation>
     </message>
     <message>
-        <source>Mängel</source>
-        <translation>Defectos</translation>
+        <source>%1 Mängel</source>
+        <translation>%1 defectos</translation>
     </message>
     <message>
-        <source>Foto</source>
-        <translation>Foto</translation>
+        <source>1 Foto</source>
+        <translation>1 foto</translation>
     </message>
     <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
+        <source>%1 Fotos</source>
+        <translation>%1 fotos</translation>
     </message>
     <message>
         <source>Jetzt speichern</source>
@@ -5413,6 +5436,10 @@ Sollen die Mängel dieses Berichts im Fendrix gelöscht werden?
         <translation>Descripción</translation>
     </message>
     <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
         <source>Typ</source>
         <translation>Tipo</translation>
     </message>
@@ -5439,6 +5466,10 @@ Sollen die Mängel dieses Berichts im Fendrix gelöscht werden?
     <message>
         <source>Plan</source>
         <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung</source>
@@ -6432,12 +6463,20 @@ El archivo PDF no se ha importado.</translation>
         <translation>Tamaño de imagen de las fotos</translation>
     </message>
     <message>
-        <source>Hier können Sie festlegen auf welche Pixelanzahl große %1 komprimiert werden sollen.
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Pläne komprimiert werden sollen.
 Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
-Die Komprimierung erfolgt nur für neu hinzugefügte %2.</source>
-        <translation>Aquí puede definir a qué número de píxeles se comprimen los %1 grandes.
+Die Komprimierung erfolgt nur für neu hinzugefügte Pläne.</source>
+        <translation>Aquí puede definir a qué número de píxeles se comprimen los planos grandes.
 Con valores más altos aumentan tanto la calidad de imagen como el tamaño del archivo.
-La compresión solo se aplica a los %2 añadidos nuevos.</translation>
+La compresión solo se aplica a los planos añadidos a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Aquí puede establecer a qué número de píxeles se comprimen las fotos grandes.
+Con valores más altos aumentan tanto la calidad de imagen como el tamaño del archivo.
+La compresión solo se aplica a las fotos añadidas a partir de ahora.</translation>
     </message>
     <message>
         <source>Pläne komprimieren auf:</source>
@@ -6446,6 +6485,10 @@ La compresión solo se aplica a los %2 añadidos nuevos.</translation>
     <message>
         <source>Fotos komprimieren auf:</source>
         <translation>Comprimir fotos a:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> píxeles</translation>
     </message>
     <message>
         <source>Standardeinstellung</source>
@@ -6458,14 +6501,6 @@ La compresión solo se aplica a los %2 añadidos nuevos.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Pläne</source>
-        <translation>Planos</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
     </message>
     <message>
         <source>Plangröße</source>

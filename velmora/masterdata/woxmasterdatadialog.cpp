@@ -276,9 +276,12 @@ void WOXMasterDataDialog::loadData()
                                                          {"mobile", 9},    {"email", 9}};
             for (const auto &share : shares)
                 m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), ovx::ColumnWidth::ShareOfRest, share.second);
+            // Every value whole (a postcode, a mail address): without room for all, the list
+            // scrolls sideways.
+            m_tvCompanies->setValuesAlwaysWhole(true);
             m_tvCompanies->columnRulesChanged = true;
-            // On first start the dialog is as wide as the list's headers need ("First name",
-            // "Postcode" whole), as far as the screen has room for it (showEvent).
+            // On first start the dialog is as wide as the list's headers and values need
+            // ("First name", "Postcode" whole), as far as the screen has room for it (showEvent).
             m_widenForHeaders = !QSettings().contains(GeometryKey);
         }
     }
@@ -328,11 +331,11 @@ void WOXMasterDataDialog::showEvent(QShowEvent *event)
         return;
     m_widenForHeaders = false;
     // What the list's width rules share out (WOXTableView::applyWidthRules), against what the
-    // headers need.
+    // headers and values need.
     int headers = 0;
     for (int column = 0; column < m_companyModel->columnCount(); ++column)
         if (!m_tvCompanies->isColumnHidden(column))
-            headers += m_tvCompanies->headerWidth(column);
+            headers += qMax(m_tvCompanies->headerWidth(column), m_tvCompanies->valuesWidth(column));
     const int available = m_tvCompanies->width() - m_tvCompanies->verticalScrollBar()->width()
                           - m_tvCompanies->verticalHeader()->sizeHint().width() - 5;
     if (headers > available)

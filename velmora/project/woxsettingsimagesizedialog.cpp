@@ -58,10 +58,13 @@ WOXSettingsImageSizeDialog::WOXSettingsImageSizeDialog(WOXPictureKind kind, WOXP
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     top->addWidget(picture);
     auto *right = new QVBoxLayout;
-    auto *info = new QLabel(tr("Hier können Sie festlegen auf welche Pixelanzahl große %1 komprimiert werden sollen.\n"
-                               "Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.\n"
-                               "Die Komprimierung erfolgt nur für neu hinzugefügte %2.")
-                                .arg(word(), word()),
+    // Whole sentences for each kind: the word's gender and capital differ by language.
+    auto *info = new QLabel(plans ? tr("Hier können Sie festlegen auf welche Pixelanzahl große Pläne komprimiert werden "
+                                       "sollen.\nMit höheren Werten steigt sowohl die Bildqualität als auch die "
+                                       "Dateigröße.\nDie Komprimierung erfolgt nur für neu hinzugefügte Pläne.")
+                                  : tr("Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden "
+                                       "sollen.\nMit höheren Werten steigt sowohl die Bildqualität als auch die "
+                                       "Dateigröße.\nDie Komprimierung erfolgt nur für neu hinzugefügte Fotos."),
                             this);
     info->setObjectName(QStringLiteral("lblInfo"));
     right->addWidget(info);
@@ -72,7 +75,7 @@ WOXSettingsImageSizeDialog::WOXSettingsImageSizeDialog(WOXPictureKind kind, WOXP
     m_spinBox->setObjectName(QStringLiteral("spinBoxSize"));
     m_spinBox->setRange(MinimumSize, MaximumSize);
     m_spinBox->setSingleStep(SizeStep);
-    m_spinBox->setSuffix(WoxConst::pixelSuffix);
+    m_spinBox->setSuffix(tr(" Pixel"));
     m_spinBox->setFixedWidth(12 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('X')));
     row->addWidget(m_spinBox);
     row->addStretch();
@@ -110,11 +113,6 @@ int WOXSettingsImageSizeDialog::defaultSize(WOXPictureKind kind)
 QString WOXSettingsImageSizeDialog::settingsKey() const
 {
     return m_kind == WOXPictureKind::Plans ? WoxKeys::PlanSize : WoxKeys::ImageSize;
-}
-
-QString WOXSettingsImageSizeDialog::word() const
-{
-    return m_kind == WOXPictureKind::Plans ? tr("Pläne") : tr("Fotos");
 }
 
 QString WOXSettingsImageSizeDialog::backupName(const QString &projectFile)
