@@ -493,7 +493,6 @@ bool WOXOstrelDataImport::beginRun()
     m_skippedPhotos.clear();
     m_cancelled = false;
     m_committed = false;
-    m_modifiedBefore = project->changes().isChanged();
     if (!project->transactions().begin()) {
         project->transactions().rollback();
         ovx::critical(mainWindow(), importTitle, tr("Das Projekt kann nicht geändert werden."));
@@ -535,8 +534,7 @@ bool WOXOstrelDataImport::finishRun()
     reloadProjectModels();
     if (ok)
         return true;
-    // Nothing of the run stays: the project is as it was before, with its changed mark.
-    project->changes().set(m_modifiedBefore);
+    // Nothing of the run stays: the rolled-back bracket took back its marks too.
     closeProgress();
     restoreCursor();
     if (failed) {

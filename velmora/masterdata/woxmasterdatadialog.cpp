@@ -81,8 +81,9 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
     , m_companyModel(project ? project->models().companyModel() : nullptr)
-    , m_heldModified(project && project->changes().isChanged())
 {
+    if (project)
+        m_pendingEdits = std::make_unique<OvxChangesStep>(project->changes());
     buildForm();
     setEnabled(true);
 
@@ -342,12 +343,6 @@ void WOXMasterDataDialog::showEvent(QShowEvent *event)
         resize(qMin(width() + headers - available, availableScreenSize().width() * 9 / 10), height());
 }
 
-int WOXMasterDataDialog::exec()
-{
-    m_heldModified = m_project->changes().isChanged();
-    return QDialog::exec();
-}
-
 void WOXMasterDataDialog::submitAndAccept()
 {
     // An editing-finished notice of the focused field comes first.
@@ -370,7 +365,10 @@ void WOXMasterDataDialog::restoreOnCancel()
 {
     loadCompanyOutputFormat();
     showCompanyOutputFormat();
-    m_project->changes().set(m_heldModified);
+    // The pending edits are dropped, and their marks with them; what was written meanwhile (an
+    // import) stays marked.
+    if (m_pendingEdits)
+        m_pendingEdits->cancelled();
     storeDialogSettings();
 }
 
@@ -402,8 +400,6 @@ bool WOXMasterDataDialog::actionSubmit()
 {
     if (!m_project)
         return true;
-    if (m_project->records().companyListChanged())
-        m_project->changes().mark();
     bool written = true;
     QSqlError error;
     if (!m_project->records().submitCompanyList(&error)) {
@@ -418,10 +414,8 @@ bool WOXMasterDataDialog::actionSubmit()
     const int row = data->rowOfId(ProjectRowId);
     const QString name = m_leProjectName->text();
     const bool nameChanged = name != m_heldProjectData.value(0);
-    if (nameChanged) {
+    if (nameChanged)
         data->setFieldData(row, ProjectDataModifiedField, 1);
-        m_project->changes().mark();
-    }
     data->setFieldData(row, projectDataFields().at(0), name);
     // A left header that still shows the former project name follows the new one; a header the
     // user wrote stays.
@@ -432,10 +426,9 @@ bool WOXMasterDataDialog::actionSubmit()
                                                 {1, m_leProjectNumber}};
     for (const auto &entry : others) {
         const QString text = entry.second->text();
-        if (!m_project->changes().isChanged() && text != m_heldProjectData.value(entry.first)) {
+        // The flag follows the first change of an unchanged project.
+        if (!m_project->changes().isChanged() && text != m_heldProjectData.value(entry.first))
             data->setFieldData(row, ProjectDataModifiedField, 1);
-            m_project->changes().mark();
-        }
         data->setFieldData(row, projectDataFields().at(entry.first), text);
     }
     if (!data->submitChanges(true)) {
@@ -476,6 +469,8 @@ void WOXMasterDataDialog::slotAddCompany()
     }
     m_project->showDataProtectionNotice();
     m_project->records().setCompanyListChanged();
+    // A company the list holds pending is unsaved work until Cancel drops it.
+    m_project->changes().markStepWork();
 }
 
 void WOXMasterDataDialog::slotImportCompanyData()
@@ -491,9 +486,6 @@ void WOXMasterDataDialog::slotImportCompanyData()
     }
     WOXCompanyImportSelectDialog chooser(m_project, this);
     ovx::execDialog(&chooser);
-    // What is written now stays written after a later Cancel, so Cancel must not take back the
-    // modified flag it sets.
-    m_heldModified = m_project->changes().isChanged();
 }
 
 void WOXMasterDataDialog::slotScrollAfterSorting(int, Qt::SortOrder)

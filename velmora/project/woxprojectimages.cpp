@@ -24,6 +24,8 @@
 
 namespace {
 const QString JpegContentType = QStringLiteral("image/jpeg");
+const QString ImageTable = QStringLiteral("image");
+const QString PlanTable = QStringLiteral("plan");
 
 bool run(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
 {
@@ -111,6 +113,7 @@ int WOXProjectImages::insertEncoded(const OvxPicture::Encoded &picture, QSqlErro
             *error = query.lastError();
         return -1;
     }
+    m_project.markWritten(ImageTable);
     return query.lastInsertId().toInt();
 }
 
@@ -155,6 +158,7 @@ int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, 
                 *reason = query.lastError().text();
             return -1;
         }
+        markIfWritten(query, PlanTable);
         return planId;
     }
     bindings.insert(QStringLiteral(":plan_ct"), JpegContentType);
@@ -167,6 +171,7 @@ int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, 
             *reason = query.lastError().text();
         return -1;
     }
+    m_project.markWritten(PlanTable);
     return query.lastInsertId().toInt();
 }
 
@@ -190,19 +195,32 @@ int WOXProjectImages::storeImage(int imageId, const QPixmap &pixmap)
               {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()},
               {QStringLiteral(":id"), imageId}}))
         return -1;
+    markIfWritten(query, ImageTable);
     return 0;
 }
 
 bool WOXProjectImages::deleteImage(int imageId)
 {
     QSqlQuery query(connection());
-    return run(query, QStringLiteral("DELETE FROM image WHERE id = :id"), {{QStringLiteral(":id"), imageId}});
+    if (!run(query, QStringLiteral("DELETE FROM image WHERE id = :id"), {{QStringLiteral(":id"), imageId}}))
+        return false;
+    markIfWritten(query, ImageTable);
+    return true;
 }
 
 bool WOXProjectImages::deletePlan(int planId)
 {
     QSqlQuery query(connection());
-    return run(query, QStringLiteral("DELETE FROM plan WHERE id = :id"), {{QStringLiteral(":id"), planId}});
+    if (!run(query, QStringLiteral("DELETE FROM plan WHERE id = :id"), {{QStringLiteral(":id"), planId}}))
+        return false;
+    markIfWritten(query, PlanTable);
+    return true;
+}
+
+void WOXProjectImages::markIfWritten(const QSqlQuery &query, const QString &table)
+{
+    if (query.numRowsAffected() > 0)
+        m_project.markWritten(table);
 }
 
 QByteArray WOXProjectImages::readImageBytes(int id)
@@ -295,9 +313,10 @@ int WOXProjectImages::shrinkImages(int maxSize, const QList<int> &ids, WOXStepPr
                 {{QStringLiteral(":image"), bytes},
                  {QStringLiteral(":image_width"), scaled.width()},
                  {QStringLiteral(":image_height"), scaled.height()},
-                 {QStringLiteral(":id"), id}}))
+                 {QStringLiteral(":id"), id}})) {
+            markIfWritten(query, ImageTable);
             ++written;
-        else
+        } else
             ovx::critical(mainWindow(), tr("Datenbankfehler"), query.lastError().text());
         if (progress && !progress->stepDone(n + 1, ids.size()))
             break;
@@ -370,6 +389,7 @@ bool WOXProjectImages::shrinkPlan(int id, const QImage &image, int maxSize)
         m_project.models().reloadModels();
         return false;
     }
+    markIfWritten(update, PlanTable);
     return endTransaction();
 }
 

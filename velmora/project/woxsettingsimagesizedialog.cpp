@@ -210,7 +210,7 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
     shown.maximum = ids.size();
     std::unique_ptr<ovx::Progress> progress = port.startProgress(shown);
     setWaitCursor();
-    m_project->changes().mark();
+    // Each picture written marks the project.
     int shrunk = 0;
     PortProgress step(*progress);
     const int result = plans ? m_project->images().shrinkPlans(size, ids, &step, &shrunk)

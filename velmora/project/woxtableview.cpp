@@ -382,29 +382,12 @@ void WOXTableView::selectRowAndFocus(int row)
 
 void WOXTableView::slotAddButtonClicked()
 {
-    markChangedByButton();
     emit signalAddButtonClicked();
 }
 
 void WOXTableView::slotCopyButtonClicked()
 {
-    markChangedByButton();
     emit signalCopyButtonClicked();
-}
-
-OvxDocumentChanges *WOXTableView::projectChanges() const
-{
-    WOXSqlTableModel *table = sqlTableModel();
-    auto *project = table ? qobject_cast<WOXProject *>(table->project()) : nullptr;
-    return project ? &project->changes() : nullptr;
-}
-
-void WOXTableView::markChangedByButton()
-{
-    OvxDocumentChanges *changes = projectChanges();
-    m_modifiedBeforeButton = changes && changes->isChanged();
-    if (changes)
-        changes->mark();
 }
 
 void WOXTableView::slotHideMsgLabel()
@@ -522,10 +505,9 @@ void WOXTableView::slotDeleteButtonClicked()
     } else if (tableName == QLatin1String("company") && project) {
         project->records().deleteCompany(row);
     } else {
-        // A removal the file refuses changes nothing.
-        const bool removed = table->removeRow(row);
-        if (table->submitChanges(true) && removed && project)
-            project->changes().mark();
+        // A removal the file refuses changes nothing; one it takes marks the project.
+        table->removeRow(row);
+        table->submitChanges(true);
     }
     viewport()->update();
 }
@@ -643,7 +625,6 @@ void WOXTableView::mousePressEvent(QMouseEvent *event)
 void WOXTableView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (sqlTableModel() && !indexAt(event->pos()).isValid()) {
-        markChangedByButton();
         emit signalAddButtonClicked();
         return;
     }

@@ -11,7 +11,6 @@
 #include <QPair>
 #include <QTableView>
 
-class OvxDocumentChanges;
 class QLabel;
 class QToolButton;
 class WOXProject;
@@ -74,9 +73,6 @@ public:
     // The grid row that shows the record with that id, -1 for none.
     int viewRowOfId(int id) const;
 
-    // The project's changed state as it was before the last add or copy button click set it.
-    bool modifiedBeforeButton() const { return m_modifiedBeforeButton; }
-
     // The defect table format the width key of table defect follows (1 short, 2 long).
     static void setDefectTableFormat(int format);
     static int defectTableFormat();
@@ -109,10 +105,6 @@ protected:
 
 private:
     void placeHint();
-    // The changed state of the project the grid's model belongs to; null without one.
-    OvxDocumentChanges *projectChanges() const;
-    // An add or copy button: the state as it was is kept for a cancelled command, then marked.
-    void markChangedByButton();
     int m_viewportWidth = -1;
     bool m_applyingRules = false;
     bool m_valuesAlwaysWhole = false;
@@ -130,7 +122,6 @@ private:
     QList<int> m_storedRows;
     QList<int> m_storedIds;
     int m_storedCurrentId = -1;
-    bool m_modifiedBeforeButton = false;
     QModelIndex m_storedCurrentIndex;
     bool m_selectingByProgram = false;
     bool m_firstPaintDone = false;
