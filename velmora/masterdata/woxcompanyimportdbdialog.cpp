@@ -87,9 +87,11 @@ WOXCompanyImportDBDialog::WOXCompanyImportDBDialog(WOXProject *project, QWidget 
     layout->addLayout(buttons);
     setTabOrder(m_pbImport, m_pbCancel);
 
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns are sized to their contents once the rows are in, not at every change; the
+    // rows, each a line with a check box, are all of one height.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(m_pbSelectAll, &QPushButton::clicked, this, &WOXCompanyImportDBDialog::slot_pbSelectAllCompanies_clicked);
     connect(m_pbClearSelection, &QPushButton::clicked, this,
             &WOXCompanyImportDBDialog::slot_pbClearCompanySelection_clicked);
@@ -235,21 +237,25 @@ void WOXCompanyImportDBDialog::closeImportDatabase()
 
 void WOXCompanyImportDBDialog::fillTable()
 {
-    m_table->setRowCount(m_sourceCompanies.size());
+    // The headers first, then the rows; the table is sized to its contents once, at the end.
     m_table->setColumnCount(textColumns().size() + 1);
+    m_table->setHorizontalHeaderLabels({QString(), tr("Gewerk"), tr("Vorname"), tr("Nachname"), tr("Firma"),
+                                        tr("Straße"), tr("PLZ"), tr("Stadt"), tr("Telefon"), tr("Fax"), tr("Handy"),
+                                        tr("E-Mail")});
+    m_table->setRowCount(m_sourceCompanies.size());
+    int rowHeight = m_table->verticalHeader()->minimumSectionSize();
     for (int row = 0; row < m_sourceCompanies.size(); ++row) {
-        auto *cell = new QWidget;
+        auto *cell = new QWidget(m_table);
         auto *cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
         cellLayout->setAlignment(Qt::AlignCenter);
         auto *check = new QCheckBox(cell);
         check->setChecked(true);
         cellLayout->addWidget(check);
+        if (row == 0)
+            rowHeight = qMax(rowHeight, cell->sizeHint().height());
         m_table->setCellWidget(row, CheckColumn, cell);
     }
-    m_table->setHorizontalHeaderLabels({QString(), tr("Gewerk"), tr("Vorname"), tr("Nachname"), tr("Firma"),
-                                        tr("Straße"), tr("PLZ"), tr("Stadt"), tr("Telefon"), tr("Fax"), tr("Handy"),
-                                        tr("E-Mail")});
     for (int row = 0; row < m_sourceCompanies.size(); ++row) {
         for (int column = 1; column <= textColumns().size(); ++column) {
             auto *item = new QTableWidgetItem(m_sourceCompanies.at(row).value(column - 1));
@@ -257,6 +263,10 @@ void WOXCompanyImportDBDialog::fillTable()
             m_table->setItem(row, column, item);
         }
     }
+    // Every row a line of text or a check box, whichever is higher.
+    m_table->verticalHeader()->setDefaultSectionSize(
+        qMax(rowHeight, m_table->verticalHeader()->sectionSizeHint(0)));
+    m_table->resizeColumnsToContents();
 }
 
 void WOXCompanyImportDBDialog::setAllChecked(bool checked)
@@ -338,5 +348,4 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
 void WOXCompanyImportDBDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_table->resizeRowsToContents();
 }
