@@ -5,6 +5,7 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
+#include "ovxwidgethelpers.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxprojectrecords.h"
@@ -87,11 +88,7 @@ WOXCompanyImportDBDialog::WOXCompanyImportDBDialog(WOXProject *project, QWidget 
     layout->addLayout(buttons);
     setTabOrder(m_pbImport, m_pbCancel);
 
-    // The columns are sized to their contents once the rows are in, not at every change; the
-    // rows, each a line with a check box, are all of one height.
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    prepareTickTable(m_table);
     connect(m_pbSelectAll, &QPushButton::clicked, this, &WOXCompanyImportDBDialog::slot_pbSelectAllCompanies_clicked);
     connect(m_pbClearSelection, &QPushButton::clicked, this,
             &WOXCompanyImportDBDialog::slot_pbClearCompanySelection_clicked);
@@ -243,7 +240,6 @@ void WOXCompanyImportDBDialog::fillTable()
                                         tr("Straße"), tr("PLZ"), tr("Stadt"), tr("Telefon"), tr("Fax"), tr("Handy"),
                                         tr("E-Mail")});
     m_table->setRowCount(m_sourceCompanies.size());
-    int rowHeight = m_table->verticalHeader()->minimumSectionSize();
     for (int row = 0; row < m_sourceCompanies.size(); ++row) {
         auto *cell = new QWidget(m_table);
         auto *cellLayout = new QHBoxLayout(cell);
@@ -252,8 +248,6 @@ void WOXCompanyImportDBDialog::fillTable()
         auto *check = new QCheckBox(cell);
         check->setChecked(true);
         cellLayout->addWidget(check);
-        if (row == 0)
-            rowHeight = qMax(rowHeight, cell->sizeHint().height());
         m_table->setCellWidget(row, CheckColumn, cell);
     }
     for (int row = 0; row < m_sourceCompanies.size(); ++row) {
@@ -263,10 +257,7 @@ void WOXCompanyImportDBDialog::fillTable()
             m_table->setItem(row, column, item);
         }
     }
-    // Every row a line of text or a check box, whichever is higher.
-    m_table->verticalHeader()->setDefaultSectionSize(
-        qMax(rowHeight, m_table->verticalHeader()->sectionSizeHint(0)));
-    m_table->resizeColumnsToContents();
+    sizeTickTable(m_table);
 }
 
 void WOXCompanyImportDBDialog::setAllChecked(bool checked)
@@ -343,9 +334,4 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
     done.windowIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-companyimport-oq.ico");
     m_project->userPort().ask(done);
     accept();
-}
-
-void WOXCompanyImportDBDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
 }
