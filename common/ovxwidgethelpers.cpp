@@ -4,7 +4,9 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QStyle>
+#include <QTableWidget>
 #include <QWidget>
 
 void beginBusy(QWidget *widget)
@@ -56,4 +58,25 @@ int titleBarWidth(const QWidget *window)
 void fitWindowTitle(QWidget *window)
 {
     window->setMinimumWidth(qMax(window->minimumWidth(), titleBarWidth(window)));
+}
+
+void prepareTickTable(QTableWidget *table)
+{
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void sizeTickTable(QTableWidget *table)
+{
+    if (table->rowCount() > 0) {
+        // A line of text as the header gives it, or a cell widget if that is higher.
+        int height = table->verticalHeader()->sectionSizeHint(0);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (const QWidget *cell = table->cellWidget(0, column))
+                height = qMax(height, cell->sizeHint().height());
+        }
+        table->verticalHeader()->setDefaultSectionSize(height);
+    }
+    table->resizeColumnsToContents();
 }

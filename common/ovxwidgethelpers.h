@@ -1,6 +1,8 @@
 #pragma once
 // Widget helpers of both programs: a widget kept from painting while busy work runs, windows
-// sized and centred by the screen's available area, and a small window wide enough for its title.
+// sized and centred by the screen's available area, a small window wide enough for its title,
+// and the sizing of a table of rows to tick.
+class QTableWidget;
 class QWidget;
 
 // Disables the widget's updates and shows the wait cursor; endBusy undoes both.
@@ -16,3 +18,10 @@ void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre);
 int titleBarWidth(const QWidget *window);
 // Raises the window's minimum width to titleBarWidth (a narrow dialog would show its title cut).
 void fitWindowTitle(QWidget *window);
+
+// A table of rows to tick (a check box in a cell widget and a line of text in each cell) is
+// sized once its rows are in, not measured over every row at each change: before the fill its
+// columns are set to be sized by hand (the last one stretched) and its rows to one height; after
+// it the columns take the width of their contents and every row the height of the first.
+void prepareTickTable(QTableWidget *table);
+void sizeTickTable(QTableWidget *table);

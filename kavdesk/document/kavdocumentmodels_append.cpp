@@ -79,8 +79,11 @@ int KAVDocumentModels::appendEntry()
                          "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
         return -1;
     }
-    for (const int width : KavReportNumber::wideningSteps(highest, m_document.numbers().entryNumberDigitCount(0)))
-        m_document.numbers().widenEntryNumbers(width);
+    // A widening that failed has told the user; no report comes without the numbers widened.
+    for (const int width : KavReportNumber::wideningSteps(highest, m_document.numbers().entryNumberDigitCount(0))) {
+        if (!m_document.numbers().widenEntryNumbers(width))
+            return -1;
+    }
 
     const int width = KavReportNumber::nextNumberWidth(highest, m_document.numbers().entryNumberDigitCount(0));
     if (!confirmPredecessorNumbers(highest, width))

@@ -15,6 +15,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QPair>
+#include <QVector>
 
 namespace {
 const QString NumberField = QStringLiteral("number");
@@ -129,34 +131,60 @@ void KAVReportNumbers::updateEntryDraftMark(int row)
         entryAll()->setValueAt(row, NumberField, tidied);
 }
 
-void KAVReportNumbers::widenEntryNumbers(int width, const QString &importedNumber)
+bool KAVReportNumbers::widenEntryNumbers(int width, const QString &importedNumber)
 {
     if ((width != 4 && width != 5) || !entryAll() || width == entryNumberDigitCount(0))
-        return;
+        return true;
     showWideningNotice(width, importedNumber);
     setWaitCursor();
 
     // Only numbers shorter than the width are padded: a report numbered 1200 in a diary of
     // three digits keeps its number.
     entryAll()->fetchAll();
+    QSqlError error;
     if (!entryAll()->isDirty()) {
         // Nothing pending in the list: the numbers go straight into the table with one statement
         // (the list would keep every changed row pending until the last and look each up among
         // them), and the list reads them again.
-        m_document.transactions().run([&]() { return writeWidenedNumbers(width); });
+        KAVDocumentTransactions &transactions = m_document.transactions();
+        const bool ok = transactions.run([&]() { return writeWidenedNumbers(width, &transactions.operationError()); },
+                                         &error);
         entryAll()->select();
         entryAll()->fetchAll();
         restoreCursor();
-        return;
+        if (!ok)
+            reportWideningFailure(width, error);
+        return ok;
     }
+    // The list's pending rows are written with the widened numbers, all or none; after a failure
+    // the numbers go back to what they were, and the list's own pending edits stay pending.
+    QVector<QPair<int, QString>> before;
     for (int row = 0; row < entryAll()->rowCount(); ++row) {
         const QString stored = storedEntryNumber(row);
         const QString wide = KavReportNumber::widened(stored, width);
-        if (wide != stored)
-            entryAll()->setValueAt(row, NumberField, wide);
+        if (wide == stored)
+            continue;
+        before.append(qMakePair(row, stored));
+        entryAll()->setValueAt(row, NumberField, wide);
     }
-    entryAll()->submitAllFetched();
+    const bool ok = m_document.transactions().submitTogether({entryAll()}, &error);
+    if (!ok) {
+        for (const auto &number : qAsConst(before))
+            entryAll()->setValueAt(number.first, NumberField, number.second);
+    }
     restoreCursor();
+    if (!ok)
+        reportWideningFailure(width, error);
+    return ok;
+}
+
+void KAVReportNumbers::reportWideningFailure(int width, const QSqlError &error)
+{
+    reportSqlError(m_document.userPort(),
+                   tr("Die Berichtsnummern konnten nicht auf %1 Stellen umgestellt werden. Alle Nummern bleiben, "
+                      "wie sie waren.")
+                       .arg(width),
+                   error);
 }
 
 bool KAVReportNumbers::widenStoredNumbers(int width, const QString &importedNumber)
@@ -189,7 +217,7 @@ void KAVReportNumbers::showWideningNotice(int width, const QString &importedNumb
     m_document.userPort().ask(notice);
 }
 
-bool KAVReportNumbers::writeWidenedNumbers(int width)
+bool KAVReportNumbers::writeWidenedNumbers(int width, QSqlError *error)
 {
     // One statement, one pass through the table: a number of 1 to width - 1 leading digits gets
     // the zeros it lacks, the digits counted by the collation as KavReportNumber::widened counts
@@ -206,6 +234,8 @@ bool KAVReportNumbers::writeWidenedNumbers(int width)
     QSqlQuery pad(m_document.connection());
     if (!pad.exec(sql)) {
         qCDebug(ovxDiagnostics, "SQL-Error: %s", qPrintable(pad.lastError().text()));
+        if (error)
+            *error = pad.lastError();
         return false;
     }
     return true;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QSqlError;
+
 class KAVAllEntryTableModel;
 class KAVDocument;
 
@@ -42,8 +44,10 @@ public:
     // Pads every report number shorter than the width with leading "0"s and submits, showing a
     // notice meanwhile; only for width 4 or 5, and not when the first report has that many
     // digits already. The notice names the report being created (1000 or 10000), or, for an
-    // import, the imported report's number.
-    void widenEntryNumbers(int width, const QString &importedNumber = QString());
+    // import, the imported report's number. A widening the diary refuses is told to the user;
+    // every number then stays as it was (pending edits of the list stay pending) and the result
+    // is false.
+    bool widenEntryNumbers(int width, const QString &importedNumber = QString());
     // The same widening (notice, wait cursor, every shorter number padded) written straight into
     // the report table without reading the report list, within the caller's transaction, for a
     // run that writes past the list and has it read again once it ended; the caller has found
@@ -54,8 +58,11 @@ public:
 
 private:
     void showWideningNotice(int width, const QString &importedNumber);
-    // Every number of the report table shorter than the width padded, in one statement.
-    bool writeWidenedNumbers(int width);
+    // Every number of the report table shorter than the width padded, in one statement; error,
+    // when given, tells why it failed.
+    bool writeWidenedNumbers(int width, QSqlError *error = nullptr);
+    // Tells the user that the numbers could not be widened, and why.
+    void reportWideningFailure(int width, const QSqlError &error);
     QString storedEntryNumber(int row) const;
     KAVAllEntryTableModel *entryAll() const;
 

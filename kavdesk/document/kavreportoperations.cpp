@@ -78,13 +78,14 @@ bool KAVReportOperations::archiveCompanies(QMap<int, int> &companyIds)
                 list.model->valueAt(row, CategoryField, Qt::EditRole).toInt() == list.archivedCategory)
                 continue;
             const int copyId = archiveCompany(row, list.list);
-            // A copy that did not reach the table leaves its row pending in the list.
-            if (list.model->isDirty()) {
-                m_document.transactions().operationError() = list.model->lastError();
-                return false;
-            }
             if (copyId >= 0)
                 companyIds[id] = copyId;
+        }
+        // The copies of the list are written at once, behind its rows; one that did not reach
+        // the table leaves its row pending in the list.
+        if (list.model->isDirty() && !list.model->submitAllFetched()) {
+            m_document.transactions().operationError() = list.model->lastError();
+            return false;
         }
     }
     return true;
@@ -108,9 +109,7 @@ int KAVReportOperations::archiveCompany(int row, int list)
         model->setValueAt(newRow, field, model->valueAt(row, field, Qt::EditRole), Qt::EditRole);
     }
     model->setValueAt(newRow, CategoryField, list == 1 ? -1 : -2);
-    const int copyId = model->valueAt(newRow, IdField, Qt::EditRole).toInt();
-    model->submitAllFetched();
-    return copyId;
+    return model->valueAt(newRow, IdField, Qt::EditRole).toInt();
 }
 
 bool KAVReportOperations::replaceCompanyInEntryTables(int row, const QMap<int, int> &companyIds)

@@ -29,7 +29,8 @@ public:
     bool freezeCompaniesOfEntry(int row);
     void collectEntryCompanyIds(int row, QMap<int, int> &companyIds);
     bool archiveCompanies(QMap<int, int> &companyIds);
-    // The id of the archived copy of a company list row (list 1 or 2), or -1.
+    // The id of the archived copy of a company list row (list 1 or 2), or -1; the copy stays
+    // pending in the list until archiveCompanies writes the copies of the list together.
     int archiveCompany(int row, int list);
     bool replaceCompanyInEntryTables(int row, const QMap<int, int> &companyIds);
 

@@ -9,7 +9,9 @@
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
 
+#include <QHash>
 #include <QSet>
+#include <QVector>
 
 namespace {
 const QString IdField = QStringLiteral("id");
@@ -94,6 +96,12 @@ int KAVReportOperations::copyEntry(int row)
         KAVSqlTableModel *times = m_document.models().entryModel(KAVDocumentModels::CatTimeRecording, newId);
         sourceWorkforce->fetchAll();
         sourceTimes->fetchAll();
+        // The time recordings by the workforce row they belong to, in row order: gathered once,
+        // not looked for among all of them for each workforce row.
+        QHash<int, QVector<int>> timeRowsOf;
+        const int timeRows = sourceTimes->rowCount();
+        for (int timeRow = 0; timeRow < timeRows; ++timeRow)
+            timeRowsOf[sourceTimes->valueAt(timeRow, WorkforceIdField, Qt::EditRole).toInt()].append(timeRow);
         for (int sourceRow = 0; ok && sourceRow < sourceWorkforce->rowCount(); ++sourceRow) {
             const int workforceRow = m_document.models().appendEntryWorkforce(newId);
             ok = workforceRow >= 0;
@@ -104,9 +112,9 @@ int KAVReportOperations::copyEntry(int row)
             copyFields(sourceWorkforce, sourceRow, workforce, workforceRow, {IdField, EntryIdField});
             const int oldWorkforceId = sourceWorkforce->valueAt(sourceRow, IdField, Qt::EditRole).toInt();
             const int newWorkforceId = workforce->valueAt(workforceRow, IdField, Qt::EditRole).toInt();
-            for (int timeRow = 0; ok && timeRow < sourceTimes->rowCount(); ++timeRow) {
-                if (sourceTimes->valueAt(timeRow, WorkforceIdField, Qt::EditRole).toInt() != oldWorkforceId)
-                    continue;
+            const QVector<int> ownTimes = timeRowsOf.value(oldWorkforceId);
+            for (int i = 0; ok && i < ownTimes.size(); ++i) {
+                const int timeRow = ownTimes.at(i);
                 const int newTimeRow = m_document.models().appendEntryTimeRecording(newId, newWorkforceId);
                 ok = newTimeRow >= 0;
                 if (ok)

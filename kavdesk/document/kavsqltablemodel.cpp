@@ -126,6 +126,23 @@ bool KAVSqlTableModel::setValueById(int id, const QString &fieldName, const QVar
     return setData(fieldCellIndexById(id, fieldName), value, role);
 }
 
+int KAVSqlTableModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    // Counted anew while the pending rows change, and while rows are appended after the count
+    // was lost (it would hold them before they are announced).
+    if (m_countingEachTime > 0 || (m_appendingCount > 0 && m_insertCount < 0))
+        return QSqlTableModel::rowCount(parent);
+    const int read = QSqlQueryModel::rowCount(parent);
+    if (m_insertCount < 0)
+        m_insertCount = QSqlTableModel::rowCount(parent) - read;
+    // Rows being appended count once the base class holds them as pending inserts.
+    if (m_appendingCount > 0 && isDirty(createIndex(m_appendingLast, 0)))
+        return read + m_insertCount + m_appendingCount;
+    return read + m_insertCount;
+}
+
 int KAVSqlTableModel::rowById(int id)
 {
     fetchAll();
@@ -196,7 +213,9 @@ int KAVSqlTableModel::maxPos()
     fetchAll();
     if (fieldIndex(PosField) < 0)
         return 0;
-    return maxOfField(this, PosField);
+    if (m_maxPos < 0 || m_countingEachTime > 0)
+        m_maxPos = maxOfField(this, PosField);
+    return m_maxPos;
 }
 
 int KAVSqlTableModel::maxId()
@@ -284,6 +303,8 @@ QVector<KAVSqlTableModel::PendingRow> KAVSqlTableModel::pendingRows(const RowFil
 
 void KAVSqlTableModel::restorePendingRows(const QVector<PendingRow> &rows, const RowFilter &belongs)
 {
+    // The recorded values go past setData: the largest pos is looked for again.
+    m_maxPos = -1;
     fetchAll();
     for (int row = rowCount() - 1; row >= 0; --row) {
         if (belongs(row) && (isPendingInsert(row) || isPendingRemoval(row) || hasPendingChange(row)))
@@ -315,6 +336,7 @@ void KAVSqlTableModel::restorePendingRows(const QVector<PendingRow> &rows, const
             removeRows(row, 1);
         }
     }
+    m_maxPos = -1;
     fetchAll();
 }
 

@@ -105,7 +105,9 @@ public:
     // which stay as they are; selects the rows again when nothing is pending, so the row shows.
     // False when it was not written (lastError tells why).
     bool insertRowNow(const QHash<QString, QVariant> &fields);
-    // Largest pos (0 without a pos column, never below 0); largest id (never below 0).
+    // Largest pos (0 without a pos column, never below 0); largest id (never below 0). The
+    // largest pos is kept while rows are appended and their pos set, and looked for again after
+    // any other change of the rows.
     int maxPos();
     int maxId();
     // submitAll between two fetchAll; a failure goes to the debug log only.
@@ -203,8 +205,15 @@ public:
     QString linkedDocumentsPath() const;
 
     bool select() override;
+    bool selectRow(int row) override;
     void clear() override;
     void revertRow(int row) override;
+    void setTable(const QString &tableName) override;
+    // The rows read and the pending inserts. The base class counts its pending inserts over
+    // every pending row at each call (and index() and setData() call it for every cell): the
+    // count is taken once and kept while rows are appended, and taken again after any other
+    // change of the pending rows.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
 
     // Cells: typed values, company names, minutes, the defect of a photo, the photo tool tip,
     // the camera icon of defect rows, check boxes, and the row colours of pending inserts
@@ -325,4 +334,40 @@ private:
     // What the model notes of its pending rows (clean-ups, a move, rows written and kept) goes
     // when the rows are read again or cleared.
     void forgetPendingNotes();
+
+    // The pending inserts the base class holds; -1 while not known.
+    mutable int m_insertCount = -1;
+    // The largest pos of the rows; -1 while not known.
+    mutable int m_maxPos = -1;
+    // While the base class appends rows at the end: the last of them (its views ask for the row
+    // count before and after the rows are there), and their number.
+    int m_appendingLast = -1;
+    int m_appendingCount = 0;
+    // While the base class changes its pending rows in another way: the rows are counted at
+    // each call, and the count is taken again afterwards.
+    mutable int m_countingEachTime = 0;
+    // For its lifetime the rows are counted at each call; the count (and the largest pos) is
+    // taken again afterwards.
+    class Recount
+    {
+    public:
+        explicit Recount(const KAVSqlTableModel *model)
+            : m_model(model)
+        {
+            ++m_model->m_countingEachTime;
+            m_model->m_insertCount = -1;
+            m_model->m_maxPos = -1;
+        }
+        ~Recount()
+        {
+            --m_model->m_countingEachTime;
+            m_model->m_insertCount = -1;
+            m_model->m_maxPos = -1;
+        }
+        Recount(const Recount &) = delete;
+        Recount &operator=(const Recount &) = delete;
+
+    private:
+        const KAVSqlTableModel *m_model;
+    };
 };

@@ -163,6 +163,7 @@ bool KAVSqlTableModel::selectAppendedRows(const FieldChange &change)
             row[changedColumn] = change.changed(row.at(changedColumn));
     }
     appended = earlierAppended + appended;
+    const Recount recount(this);
     beginResetModel();
     setQuery(QSqlQuery(new AppendedRowsResult(db.driver(), read, rowsOfRead, std::move(changed), std::move(appended),
                                               fields, statement)));

@@ -257,7 +257,17 @@ bool KAVSqlTableModel::setData(const QModelIndex &index, const QVariant &value, 
     // A kept row that changes is written again: a change stores it, an insert fails loudly.
     if (!m_keptRows.isEmpty() && index.isValid())
         m_keptRows.remove(index.row());
+    // The largest pos kept: a larger one takes its place, a smaller one in its row loses it.
+    const bool posCell = m_maxPos >= 0 && index.isValid() && index.column() == fieldIndex(QStringLiteral("pos"));
+    const int posBefore = posCell ? data(index, Qt::DisplayRole).toInt() : 0;
     const bool ok = QSqlTableModel::setData(index, stored, role);
+    if (posCell) {
+        const int pos = data(index, Qt::DisplayRole).toInt();
+        if (pos >= m_maxPos)
+            m_maxPos = pos;
+        else if (posBefore >= m_maxPos)
+            m_maxPos = -1;
+    }
     fetchAll();
     return ok;
 }

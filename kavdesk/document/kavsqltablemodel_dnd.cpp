@@ -407,7 +407,20 @@ bool KAVSqlTableModel::insertRows(int row, int count, const QModelIndex &parent)
 {
     // Rows inserted before others move them.
     const bool appended = row == rowCount() && !canFetchMore();
-    const bool ok = QSqlTableModel::insertRows(row, count, parent);
+    bool ok = false;
+    if (appended && count > 0 && !parent.isValid() && m_insertCount >= 0 && m_countingEachTime == 0) {
+        // The count grows by the rows once the base class holds them (its views ask in between).
+        m_appendingLast = row + count - 1;
+        m_appendingCount = count;
+        ok = QSqlTableModel::insertRows(row, count, parent);
+        m_appendingLast = -1;
+        m_appendingCount = 0;
+        if (ok && m_insertCount >= 0)
+            m_insertCount += count;
+    } else {
+        const Recount recount(this);
+        ok = QSqlTableModel::insertRows(row, count, parent);
+    }
     if (ok && appended)
         noteTouchedRows(row, count);
     else if (ok)
@@ -431,7 +444,11 @@ bool KAVSqlTableModel::removeRows(int row, int count, const QModelIndex &parent)
         emit headerDataChanged(Qt::Vertical, row, row + count - 1);
         emit dataChanged(cellIndex(row, 0), cellIndex(row + count - 1, columnCount() - 1));
     }
-    const bool ok = QSqlTableModel::removeRows(row, count, parent);
+    bool ok = false;
+    {
+        const Recount recount(this);
+        ok = QSqlTableModel::removeRows(row, count, parent);
+    }
     fetchAll();
     return ok;
 }

@@ -102,6 +102,7 @@ bool KAVSqlTableModel::select()
         return true;
     // Selecting drops every pending removal, and with it what was scheduled for it.
     forgetPendingNotes();
+    const Recount recount(this);
     const bool ok = QSqlTableModel::select();
     if (ok)
         forgetTouchedRows();
@@ -111,8 +112,22 @@ bool KAVSqlTableModel::select()
 void KAVSqlTableModel::clear()
 {
     forgetPendingNotes();
+    const Recount recount(this);
     QSqlTableModel::clear();
     forgetTouchedRows();
+}
+
+bool KAVSqlTableModel::selectRow(int row)
+{
+    // The row is read again as the file holds it (its pos too); the pending inserts stay.
+    m_maxPos = -1;
+    return QSqlTableModel::selectRow(row);
+}
+
+void KAVSqlTableModel::setTable(const QString &tableName)
+{
+    const Recount recount(this);
+    QSqlTableModel::setTable(tableName);
 }
 
 void KAVSqlTableModel::forgetPendingNotes()
@@ -132,7 +147,10 @@ void KAVSqlTableModel::revertRow(int row)
     // A reverted insert leaves the model; the rows after it move up.
     if (isPendingInsert(row))
         m_touchedRowsKnown = false;
-    QSqlTableModel::revertRow(row);
+    {
+        const Recount recount(this);
+        QSqlTableModel::revertRow(row);
+    }
     if (!id.isNull())
         m_linkedCleanups.remove(id.toInt());
 }

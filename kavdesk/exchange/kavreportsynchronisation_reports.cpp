@@ -468,9 +468,10 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         m_diaryKeys.reset();
     }
     // The models show the diary as the run left it, read again once (numbers widened for a
-    // report that then failed stay widened with the run); after a rollback they still show the
-    // diary as it was.
-    if (committed && (wroteAny || m_numbersWidenedTo > 0))
+    // report that then failed stay widened with the run), also when every report was skipped:
+    // the rows they held pending were written with the run and are pending no more. After a
+    // rollback they still show the diary as it was.
+    if (committed)
         readModelsAgain(replacedIds, replacedIds.isEmpty() && !listWasPending);
     reports->holdDateUpdates(false);
     if (wroteAny && committed)

@@ -11,6 +11,7 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
+#include "ovxwidgethelpers.h"
 #include "ui_kavcompanyimportovxdialog.h"
 
 #include <QCheckBox>
@@ -74,11 +75,8 @@ KAVCompanyImportOvxDialog::KAVCompanyImportOvxDialog(KAVDocument *document, QWid
     , m_document(document)
 {
     ui->setupUi(this);
-    for (QTableWidget *table : {ui->twSelectPersons, ui->twSelectCompanies}) {
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setStretchLastSection(true);
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    for (QTableWidget *table : {ui->twSelectPersons, ui->twSelectCompanies})
+        prepareTickTable(table);
     connect(ui->pbSelectAllPersons, &QPushButton::clicked, this,
             &KAVCompanyImportOvxDialog::slot_pbSelectAllPersons_clicked);
     connect(ui->pbClearPersonSelection, &QPushButton::clicked, this,
@@ -234,13 +232,7 @@ void KAVCompanyImportOvxDialog::fillTable(QTableWidget *table, const QList<QStri
             table->setItem(row, text + 1, item);
         }
     }
-}
-
-void KAVCompanyImportOvxDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    ui->twSelectPersons->resizeRowsToContents();
-    ui->twSelectCompanies->resizeRowsToContents();
+    sizeTickTable(table);
 }
 
 void KAVCompanyImportOvxDialog::setAllChecked(QTableWidget *table, bool checked)

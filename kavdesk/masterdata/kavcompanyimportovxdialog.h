@@ -40,9 +40,6 @@ private slots:
     void slot_pbImport_clicked();
     void slot_pbCancel_clicked();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     // False after the user declined to read a diary that someone else has open.
     bool acceptLockFile(const QString &fileName);

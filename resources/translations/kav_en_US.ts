@@ -9298,6 +9298,10 @@ Choose &apos;- empty -&apos; to leave this field out.</translation>
         <translation> (draft)</translation>
     </message>
     <message>
+        <source>Die Berichtsnummern konnten nicht auf %1 Stellen umgestellt werden. Alle Nummern bleiben, wie sie waren.</source>
+        <translation>The report numbers could not be converted to %1 digits. Every number stays as it was.</translation>
+    </message>
+    <message>
         <source>Umstellung der Datenbank</source>
         <translation>Database conversion</translation>
     </message>

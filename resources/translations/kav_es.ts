@@ -9292,6 +9292,10 @@ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
         <translation> (borrador)</translation>
     </message>
     <message>
+        <source>Die Berichtsnummern konnten nicht auf %1 Stellen umgestellt werden. Alle Nummern bleiben, wie sie waren.</source>
+        <translation>No se han podido convertir los números de informe a %1 cifras. Todos los números se quedan como estaban.</translation>
+    </message>
+    <message>
         <source>Umstellung der Datenbank</source>
         <translation>Conversión de la base de datos</translation>
     </message>

@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 
 #include <memory>
 
@@ -456,6 +459,99 @@ private slots:
         }
         QVERIFY(stored[1] != before);
         QCOMPARE(stored[0], stored[1]);
+    }
+
+    // The row count the model keeps instead of counting its pending inserts at each call is the
+    // base class's count after every step: while rows are appended, taken back, removed, put
+    // back, written and read again, with a view and a proxy asking meanwhile and the model
+    // tester checking every signal against the counts.
+    void rowCountFollowsThePendingRows_data()
+    {
+        writesEveryPendingRow_data();
+    }
+    void rowCountFollowsThePendingRows()
+    {
+        QFETCH(int, steps);
+        ovxtest::DiaryFixture diary;
+        for (int i = 1; i <= 4; ++i)
+            diary.insert("entry_concern", {{"id", 200 + i}, {"entry_id", 1}, {"description", i}, {"pos", i}});
+        diary.insert("id_generator", {{"id_table", "entry_concern"}, {"id_counter", 300}});
+        KAVDocument *doc = diary.open();
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(concerns);
+        QTableView view;
+        view.setModel(&proxy);
+        view.show();
+        const auto sameCount = [&] {
+            const int counted = concerns->QSqlTableModel::rowCount();
+            return concerns->rowCount() == counted && proxy.rowCount() == counted
+                   && view.verticalHeader()->count() == counted;
+        };
+        // What a view is told, and the count it reads when told.
+        QStringList told;
+        QObject listener;
+        const auto tell = [&](const char *signal, int first = -1, int last = -1) {
+            told << QStringLiteral("%1 %2-%3: %4 of %5")
+                        .arg(QLatin1String(signal))
+                        .arg(first)
+                        .arg(last)
+                        .arg(concerns->rowCount())
+                        .arg(concerns->QSqlTableModel::rowCount());
+        };
+        connect(concerns, &QAbstractItemModel::rowsAboutToBeInserted, &listener,
+                [&](const QModelIndex &, int first, int last) { tell("about to insert", first, last); });
+        connect(concerns, &QAbstractItemModel::rowsInserted, &listener,
+                [&](const QModelIndex &, int first, int last) { tell("inserted", first, last); });
+        connect(concerns, &QAbstractItemModel::rowsAboutToBeRemoved, &listener,
+                [&](const QModelIndex &, int first, int last) { tell("about to remove", first, last); });
+        connect(concerns, &QAbstractItemModel::rowsRemoved, &listener,
+                [&](const QModelIndex &, int first, int last) { tell("removed", first, last); });
+        connect(concerns, &QAbstractItemModel::modelReset, &listener, [&] { tell("reset"); });
+        PendingSteps[steps].run(concerns, false);
+        QVERIFY(sameCount());
+        for (int i = 0; i < 40; ++i) {
+            QVERIFY(doc->models().appendEntryConcern(1) >= 0);
+            QVERIFY(sameCount());
+        }
+        QCOMPARE(concerns->maxPos(), concerns->valueAt(concerns->rowCount() - 1, "pos").toInt());
+        QVERIFY(concerns->removeRows(concerns->rowCount() - 10, 3));
+        QVERIFY(sameCount());
+        concerns->revertRow(concerns->rowCount() - 1);
+        QVERIFY(sameCount());
+        QVERIFY(concerns->insertRows(2, 2));
+        QVERIFY(sameCount());
+        for (const int row : {2, 3}) {
+            QVERIFY(concerns->setValueAt(row, "entry_id", 1));
+            QVERIFY(concerns->setValueAt(row, "description", "dazwischen"));
+            QVERIFY(concerns->setValueAt(row, "pos", 0));
+        }
+        QVERIFY(concerns->appendRow({{"entry_id", 1}, {"description", "zuletzt"}, {"pos", 99}}) >= 0);
+        QVERIFY(sameCount());
+        // The rows stay but those whose removal is pending.
+        int shown = concerns->rowCount();
+        for (int row = 0; row < concerns->rowCount(); ++row)
+            shown -= concerns->isPendingRemoval(row) ? 1 : 0;
+        QSqlError error;
+        QVERIFY2(doc->transactions().submitTogether({concerns}, &error), qPrintable(error.text()));
+        QVERIFY(sameCount());
+        QCOMPARE(concerns->rowCount(), shown);
+        QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_concern WHERE entry_id = 1").toInt(), shown);
+        QCOMPARE(concerns->maxPos(), 99);
+        concerns->revertAll();
+        QVERIFY(concerns->appendRow({{"entry_id", 1}, {"pos", 3}}) >= 0);
+        QVERIFY(sameCount());
+        QCOMPARE(concerns->maxPos(), 99);
+        QVERIFY(concerns->setValueAt(0, "pos", 100));
+        QCOMPARE(concerns->maxPos(), 100);
+        concerns->revertAll();
+        QVERIFY(sameCount());
+        QCOMPARE(concerns->maxPos(), 99);
+        QVERIFY(told.size() > 40);
+        for (const QString &line : qAsConst(told)) {
+            const QStringList counts = line.section(QStringLiteral(": "), 1).split(QStringLiteral(" of "));
+            QVERIFY2(counts.first() == counts.last(), qPrintable(line));
+        }
     }
 
     // Kept rows settled after the commit show what reading every row again would show; the

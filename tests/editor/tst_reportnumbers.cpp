@@ -305,6 +305,49 @@ private slots:
         QCOMPARE(d.storedCounter(), 999);
     }
 
+    // A widening the diary refuses is told, with the reason, and every number stays as it was:
+    // no report 1000 comes, in a diary with nothing pending in the report list and in one that
+    // holds an edit of a report.
+    void failedWideningIsTold_data()
+    {
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("nothing pending") << false;
+        QTest::newRow("an edit pending") << true;
+    }
+    void failedWideningIsTold()
+    {
+        QFETCH(bool, pending);
+        ovxtest::RecordedBoxes recorded;
+        NumberedDiary d({"998", "999 (Entwurf)"}, 999);
+        QVERIFY(d.diary.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF number ON entry "
+                                            "BEGIN SELECT RAISE(ABORT, 'numbers locked'); END")));
+        d.form->actionToFirst();
+        if (pending)
+            QVERIFY(d.reports()->setValueById(1, "env_weather1", "Regen"));
+        d.doc->changes().clear();
+        QCOMPARE(d.form->actionNew(), -1);
+        QCOMPARE(recorded.asked.size(), 2);
+        QCOMPARE(recorded.asked.first().title, QStringLiteral("Umstellung der Datenbank"));
+        const QString told = recorded.asked.last().text;
+        QVERIFY2(told.contains(QStringLiteral("Die Berichtsnummern konnten nicht auf 4 Stellen umgestellt werden. "
+                                              "Alle Nummern bleiben, wie sie waren.")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("numbers locked")), qPrintable(told));
+        QCOMPARE(d.storedNumbers(), (QStringList{"998", "999"}));
+        QCOMPARE(d.storedCounter(), 999);
+        QCOMPARE(d.reports()->rowCount(), 2);
+        QCOMPARE(d.reports()->valueById(1, "number", Qt::EditRole).toString(), QStringLiteral("998"));
+        QCOMPARE(d.reports()->valueById(2, "number", Qt::EditRole).toString(), QStringLiteral("999"));
+        QVERIFY(!d.reports()->isDirty() || pending);
+        QCOMPARE(d.doc->transactions().depth(), 0);
+        QVERIFY(!d.doc->changes().isChanged());
+
+        // Once the diary allows it, the next new report widens the numbers.
+        QVERIFY(d.diary.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(d.form->actionNew() >= 0);
+        QCOMPARE(d.storedNumbers(), (QStringList{"0998", "0999", "1000"}));
+    }
+
     void insertCancelled()
     {
         NumberedDiary d({"001 (Entwurf)"}, 1);

@@ -430,6 +430,57 @@ private slots:
         QCOMPARE(stored, wide);
     }
 
+    // An import in which every report is skipped has still written what the report list held
+    // pending (with the run, in its transaction): the list reads the diary again, and the report
+    // editor's next save writes nothing a second time.
+    void everyReportSkippedLeavesNothingPending()
+    {
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        const QDateTime created(QDate(2016, 5, 1), QTime(7, 0));
+        diary.insert("entry", {{"id", 40}, {"locked", 1}, {"number", "001"}, {"user_id", "AB"},
+                               {"creation_date", created.toString(Qt::ISODate)}, {"inspection_date", "2016-04-01"},
+                               {"inspection_time_from", "08:00:00"}});
+        diary.insert("entry", {{"id", 41}, {"locked", 0}, {"number", "002"}, {"inspection_date", "2016-04-02"},
+                               {"inspection_time_from", "08:00:00"}});
+        const QString exchange = folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            file.addReport(7, "001", QDate(2016, 4, 1), QTime(8, 0), "AB", created);
+        }
+        kavWireReportEditor();
+        ovxtest::RecordedBoxes recorded;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        KAVAllEntryTableModel *reports = real->document()->models().modelEntryAll();
+        // A report the list holds as a pending insert, and a pending change of another.
+        const int appended = real->document()->models().appendEntry();
+        QVERIFY(appended >= 0);
+        const int appendedId = reports->valueAt(appended, "id", Qt::EditRole).toInt();
+        QVERIFY(reports->setValueById(40, "env_weather1", "Regen"));
+        QVERIFY(reports->isDirty());
+        recorded.asked.clear();
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        recorded.answerCustom(0, true);
+        real->form().actionExchangeReport->trigger();
+        QCOMPARE(recorded.titles(), QStringList{"Ergebnis der Synchronisation"});
+        QVERIFY(recorded.texts().first().contains("da der Baubericht abgeschlossen ist"));
+        QVERIFY(!reports->isDirty());
+        QCOMPARE(reports->rowCount(), 3);
+        QCOMPARE(reports->valueById(40, "env_weather1", Qt::EditRole).toString(), QStringLiteral("Regen"));
+
+        // The report editor's save after the import writes and refuses nothing.
+        auto *editor = real->findChild<KAVEntryWidget *>();
+        QVERIFY(editor);
+        recorded.asked.clear();
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(recorded.titles(), QStringList());
+        QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
+        real->closeDocument(false);
+        QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT id || ':' || ifnull(env_weather1, '') FROM entry ORDER BY id"),
+                 (QStringList{"40:Regen", "41:", QStringLiteral("%1:").arg(appendedId)}));
+    }
+
     void savedLaterDeletesAfterTheSave()
     {
         ovxtest::DiaryFixture diary;

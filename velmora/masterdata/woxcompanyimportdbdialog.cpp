@@ -5,6 +5,7 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
+#include "ovxwidgethelpers.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxprojectrecords.h"
@@ -87,9 +88,7 @@ WOXCompanyImportDBDialog::WOXCompanyImportDBDialog(WOXProject *project, QWidget 
     layout->addLayout(buttons);
     setTabOrder(m_pbImport, m_pbCancel);
 
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    prepareTickTable(m_table);
     connect(m_pbSelectAll, &QPushButton::clicked, this, &WOXCompanyImportDBDialog::slot_pbSelectAllCompanies_clicked);
     connect(m_pbClearSelection, &QPushButton::clicked, this,
             &WOXCompanyImportDBDialog::slot_pbClearCompanySelection_clicked);
@@ -235,10 +234,14 @@ void WOXCompanyImportDBDialog::closeImportDatabase()
 
 void WOXCompanyImportDBDialog::fillTable()
 {
-    m_table->setRowCount(m_sourceCompanies.size());
+    // The headers first, then the rows; the table is sized to its contents once, at the end.
     m_table->setColumnCount(textColumns().size() + 1);
+    m_table->setHorizontalHeaderLabels({QString(), tr("Gewerk"), tr("Vorname"), tr("Nachname"), tr("Firma"),
+                                        tr("Straße"), tr("PLZ"), tr("Stadt"), tr("Telefon"), tr("Fax"), tr("Handy"),
+                                        tr("E-Mail")});
+    m_table->setRowCount(m_sourceCompanies.size());
     for (int row = 0; row < m_sourceCompanies.size(); ++row) {
-        auto *cell = new QWidget;
+        auto *cell = new QWidget(m_table);
         auto *cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
         cellLayout->setAlignment(Qt::AlignCenter);
@@ -247,9 +250,6 @@ void WOXCompanyImportDBDialog::fillTable()
         cellLayout->addWidget(check);
         m_table->setCellWidget(row, CheckColumn, cell);
     }
-    m_table->setHorizontalHeaderLabels({QString(), tr("Gewerk"), tr("Vorname"), tr("Nachname"), tr("Firma"),
-                                        tr("Straße"), tr("PLZ"), tr("Stadt"), tr("Telefon"), tr("Fax"), tr("Handy"),
-                                        tr("E-Mail")});
     for (int row = 0; row < m_sourceCompanies.size(); ++row) {
         for (int column = 1; column <= textColumns().size(); ++column) {
             auto *item = new QTableWidgetItem(m_sourceCompanies.at(row).value(column - 1));
@@ -257,6 +257,7 @@ void WOXCompanyImportDBDialog::fillTable()
             m_table->setItem(row, column, item);
         }
     }
+    sizeTickTable(m_table);
 }
 
 void WOXCompanyImportDBDialog::setAllChecked(bool checked)
@@ -332,10 +333,4 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
     done.windowIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-companyimport-oq.ico");
     m_project->userPort().ask(done);
     accept();
-}
-
-void WOXCompanyImportDBDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    m_table->resizeRowsToContents();
 }

@@ -34,9 +34,6 @@ private slots:
     void slot_pbImport_clicked();
     void slot_pbCancel_clicked();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     // False after its message when table company is missing or lacks a column the kind needs.
     bool checkCompanyTable(int kind);
