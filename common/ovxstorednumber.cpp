@@ -11,8 +11,8 @@ namespace {
 // The stored value as the settings file holds it, shortened for the line on standard error.
 QString shown(const QVariant &value)
 {
-    const QString text = value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(','))
-                                                               : value.toString();
+    const bool list = value.type() == QVariant::StringList || value.type() == QVariant::List;
+    const QString text = list ? value.toStringList().join(QLatin1Char(',')) : value.toString();
     return text.size() > 40 ? text.left(37) + QStringLiteral("...") : text;
 }
 
@@ -81,8 +81,10 @@ QList<int> storedNumbers(QSettings &settings, const QString &key, NumberRange ra
     // An empty list is stored as no value or an empty text.
     if (!value.isValid() || (value.type() == QVariant::String && value.toString().isEmpty()))
         return {};
-    // One number is stored as a text, not as a list of one.
-    const QStringList items = value.type() == QVariant::StringList ? value.toStringList() : QStringList{value.toString()};
+    // One number is stored as a text, not as a list of one; a list written as numbers reads as
+    // a list of them until the file is read again.
+    const bool list = value.type() == QVariant::StringList || value.type() == QVariant::List;
+    const QStringList items = list ? value.toStringList() : QStringList{value.toString()};
     QList<int> numbers;
     bool damaged = items.size() > mostItems;
     for (int i = 0; i < items.size() && !damaged; ++i) {

@@ -79,6 +79,8 @@ private slots:
         QTest::newRow("missing") << QVariant() << QList<int>() << false;
         QTest::newRow("widths") << QVariant(QStringList{"50", "0", "10000"}) << QList<int>({50, 0, 10000}) << true;
         QTest::newRow("one width") << QVariant(QStringLiteral("70")) << QList<int>({70}) << true;
+        QTest::newRow("written as numbers") << QVariant(QVariantList{80, 90}) << QList<int>({80, 90}) << true;
+        QTest::newRow("numbers, one too wide") << QVariant(QVariantList{80, 20000}) << QList<int>() << false;
         QTest::newRow("empty list") << QVariant(QStringList()) << QList<int>() << true;
         QTest::newRow("one too wide") << QVariant(QStringList{"50", "99999999999", "70"}) << QList<int>() << false;
         QTest::newRow("negative") << QVariant(QStringList{"50", "-5"}) << QList<int>() << false;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 
 using namespace celltest;
@@ -361,6 +362,56 @@ private slots:
         Recording again(f);
         QVERIFY(again.dialog->prepare());
         QCOMPARE(again.dialog->size(), QSize(640, 300));
+    }
+
+    // Sizes from a damaged settings file: a width or column width beyond its range is not used
+    // (and is gone from the settings with one line), and even a size within the range never
+    // makes the dialog larger than the screen; OK writes what the dialog really has.
+    void damagedSizesAreNotUsed_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("widthUsed");
+        QTest::newRow("width of eleven digits") << "99999999999" << "60" << false;
+        QTest::newRow("width of int's largest") << "2147483647" << "60" << false;
+        QTest::newRow("no number") << "breit" << "60" << false;
+        QTest::newRow("column of eleven digits") << "640" << "99999999999" << true;
+        QTest::newRow("wider than the screen") << "9000" << "60" << true;
+    }
+    void damagedSizesAreNotUsed()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, column);
+        QFETCH(bool, widthUsed);
+        CellFixture f;
+        QSettings settings;
+        const int columns = f.model("time recording")->columnCount();
+        QStringList widths;
+        for (int i = 0; i < columns; ++i)
+            widths << (i == 1 ? column : QStringLiteral("60"));
+        settings.setValue(KavKeys::TimeRecordingColumns, widths);
+        settings.setValue(KavKeys::TimeRecordingRows, QStringList());
+        settings.setValue(KavKeys::TimeRecordingWidth, width);
+        settings.setValue(KavKeys::TimeRecordingHeight, 300);
+        settings.sync();
+        QSize shown;
+        {
+            Recording r(f);
+            QVERIFY(r.dialog->prepare());
+            r.dialog->show();
+            shown = r.dialog->size();
+            const QSize screen = r.dialog->screen()->availableGeometry().size();
+            QVERIFY2(shown.width() <= screen.width() && shown.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+            if (widthUsed)
+                QCOMPARE(shown.width(), qMin(width.toInt(), screen.width()));
+            QVERIFY(r.grid()->columnWidth(1) <= 10000);
+            r.dialog->findChild<QPushButton *>("pushButtonOk")->click();
+        }
+        settings.sync();
+        QCOMPARE(settings.value(KavKeys::TimeRecordingWidth).toInt(), shown.width());
+        for (const QString &stored : settings.value(KavKeys::TimeRecordingColumns).toStringList())
+            QVERIFY2(stored.toInt() <= 10000, qPrintable(stored));
     }
 
     void withoutReportNothingRuns()
