@@ -157,8 +157,14 @@ void KAVEntryListWidget::showColumns(bool authors)
     table->setColumnHiddenByName(LockedField, true);
     const int numberShare = authors ? 60 : 50;
     const int dateShare = 100 - numberShare;
+    // The author's column is as wide as its title needs ("Autor", "Author"), never narrower.
+    const int authorColumn = m_model->fieldIndex(UserIdField);
+    const int authorWidth =
+        authors ? std::max({AuthorWidth, table->horizontalHeader()->sectionSizeHint(authorColumn),
+                            static_cast<QAbstractItemView *>(table)->sizeHintForColumn(authorColumn)})
+                : 0;
     if (authors)
-        table->setColumnWidthByName(UserIdField, ovx::ColumnWidth::Fixed, AuthorWidth);
+        table->setColumnWidthByName(UserIdField, ovx::ColumnWidth::Fixed, authorWidth);
     table->setColumnWidthByName(NumberField, ovx::ColumnWidth::ShareOfRest, numberShare);
     table->setColumnWidthByName(DateField, ovx::ColumnWidth::ShareOfRest, dateShare);
     // The list is never narrower than its shares need to show whole numbers and dates: those it
@@ -185,9 +191,11 @@ void KAVEntryListWidget::showColumns(bool authors)
                                      table->horizontalHeader()->sectionSizeHint(column), textWidth(widest)});
         rest = qMax(rest, (needed * 100 + share - 1) / share);
     }
-    table->setMinimumWidth(rest + (authors ? AuthorWidth : 0) + table->widthBesideColumns());
+    table->setMinimumWidth(rest + authorWidth + table->widthBesideColumns());
     table->adjustColumnWidths();
     table->horizontalHeader()->setStretchLastSection(true);
+    // The dock holding the list is as wide as the list needs, not only as its own least width.
+    setMinimumWidth(qMax(minimumWidth(), minimumSizeHint().width()));
 }
 
 void KAVEntryListWidget::moveAuthorAfterNumber()

@@ -342,8 +342,9 @@ void KAVMainWindowForm::setupUi(QMainWindow *window)
 {
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("KAVMainWindowClass"));
+    // No minimum of its own: the window is at least as large as its layout needs (the report
+    // form and the docks with their lists whole), and grows when the docks need more.
     window->resize(1130, 610);
-    window->setMinimumSize(QSize(800, 0));
     window->setWindowIcon(resourceIcon("icon-programm.ico"));
     window->setDockNestingEnabled(true);
 

@@ -205,7 +205,9 @@ private slots:
         QCOMPARE(visibleColumnsInOrder(view), (QStringList{"number", "user_id", "inspection_date"}));
         const KAVTableView::WidthRule author = view->widthRules().value(model->fieldIndex("user_id"));
         QCOMPARE(author.mode, ovx::ColumnWidth::Fixed);
-        QCOMPARE(author.value, 40);
+        // At least 40 pixels, and its title whole.
+        QVERIFY(author.value >= 40);
+        QVERIFY(author.value >= view->horizontalHeader()->sectionSizeHint(model->fieldIndex("user_id")));
         QCOMPARE(view->widthRules().value(model->fieldIndex("number")).value, 60);
         QCOMPARE(view->widthRules().value(model->fieldIndex("inspection_date")).value, 40);
         list.slotShowUserIds(doc);
