@@ -1,5 +1,6 @@
 // Random steps of a user on Velmora's main window, checked against a model of what the user did:
-// defects added with "+" and edited in the defect editor, each ended with OK or Cancel, defects
+// defects added with "+" and edited in the defect editor (photos added from it), each ended with
+// OK or Cancel, defects
 // removed with "−", the company list with companies added, renamed and removed, ended with OK,
 // Cancel or Escape, saves, the project opened again, and File › New without saving first. After
 // every save the complete rows of the project file, read by Python's sqlite3, are those of the
@@ -27,6 +28,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -66,6 +68,7 @@ struct Defect {
     QString type, room, roomBook, priority, instruction;
     int status = 1; // status_id
     int diaryDataChanged = 0; // ostrel_data_modified
+    int photos = 0; // image_cnt, and the defect's rows of photo_info
 };
 
 struct Company {
@@ -95,7 +98,8 @@ QVariantMap fieldsOf(const Defect &defect)
             {"priority", text(defect.priority)},
             {"correction_instruction", text(defect.instruction)},
             {"status_id", defect.status},
-            {"ostrel_data_modified", defect.diaryDataChanged}};
+            {"ostrel_data_modified", defect.diaryDataChanged},
+            {"image_cnt", defect.photos}};
 }
 
 QVariantMap fieldsOf(const Company &company)
@@ -306,6 +310,36 @@ private:
     }
     QString nextText(const char *prefix) { return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(++counter); }
 
+    // The photo list the defect editor opens (false for another dialog): a picture added, then
+    // Close.
+    bool photoList(QDialog *dialog)
+    {
+        if (QLatin1String(dialog->metaObject()->className()) != QLatin1String("WOXPhotoInfoDialog"))
+            return false;
+        ++photoListRuns;
+        dialog->show();
+        if (picture.isEmpty()) {
+            QImage image(64, 48, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            picture = ovxtest::freshDir() + QStringLiteral("/Foto.jpg");
+            image.save(picture, "JPG");
+        }
+        const QString chosen = picture;
+        ovx::setFileChooser([chosen](const ovx::FileChoice &) { return chosen; });
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbAddImages")), Qt::LeftButton);
+        const QString project = path;
+        ovx::setFileChooser([project](const ovx::FileChoice &) { return project; });
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbClose")), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+        return true;
+    }
+    static QStringList withoutPhotoLists(QStringList seen)
+    {
+        seen.removeAll(QStringLiteral("WOXPhotoInfoDialog"));
+        return seen;
+    }
+
     // The editor's steps on one defect; true when the steps went as the user meant.
     bool editInEditor(QDialog *dialog, Defect &defect, bool ok)
     {
@@ -317,8 +351,9 @@ private:
         static const QStringList descriptions{"Riss im Putz", "Fleck an der Wand", "Fliese gebrochen", "Tür klemmt",
                                               "Silikonfuge fehlt"};
         static const QStringList words{"", "Flur", "Küche", "Bad", "Hoch", "Niedrig", "Nacharbeit"};
+        int photosAdded = 0;
         for (int edit = 1 + pick(3); edit > 0; --edit) {
-            const int field = pick(8);
+            const int field = pick(9);
             switch (field) {
             case 0:
                 defect.description = descriptions.at(pick(descriptions.size()));
@@ -368,6 +403,18 @@ private:
                 journal << QStringLiteral("  priority \"%1\"").arg(defect.priority);
                 typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("lePriority")), defect.priority);
                 break;
+            case 8: {
+                // A photo added in the photo list the editor opens: written at once, kept also
+                // when the editor is cancelled (and deleted with a new defect cancelled).
+                journal << QStringLiteral("  photo added");
+                const int before = photoListRuns;
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbPhotoEditor")), Qt::LeftButton);
+                if (photoListRuns != before + 1)
+                    return fail(QStringLiteral("the photo button ran no photo list"));
+                ++photosAdded;
+                ++defect.photos;
+                break;
+            }
             default:
                 defect.instruction = words.at(pick(words.size()));
                 journal << QStringLiteral("  instruction \"%1\"").arg(defect.instruction);
@@ -382,8 +429,10 @@ private:
             return fail(QStringLiteral("the defect editor stayed open"));
         if (!ok) {
             defect = opening;
+            defect.photos += photosAdded;
         } else if (defect.description != opening.description || defect.company.toInt() != opening.company.toInt()
-                   || defect.room != opening.room || defect.roomBook != opening.roomBook) {
+                   || defect.room != opening.room || defect.roomBook != opening.roomBook
+                   || defect.photos != opening.photos) {
             // What the diary exchanges changed.
             defect.diaryDataChanged = 1;
         }
@@ -398,6 +447,8 @@ private:
         Defect defect;
         bool stepsOk = true;
         woxtest::DialogScript script([&](QDialog *dialog) {
+            if (photoList(dialog))
+                return dialog->result();
             if (!qobject_cast<WOXDefectEditor *>(dialog))
                 return int(QDialog::Rejected);
             for (int id : shownRows(defectTable()).keys())
@@ -410,7 +461,7 @@ private:
         QTest::mouseClick(defectTable()->findChild<QToolButton *>(QStringLiteral("addButton")), Qt::LeftButton);
         if (!stepsOk)
             return false;
-        if (script.seen != QStringList{"WOXDefectEditor"})
+        if (withoutPhotoLists(script.seen) != QStringList{"WOXDefectEditor"})
             return fail(QStringLiteral("\"+\" ran the dialogs %1").arg(script.seen.join(QLatin1Char(' '))));
         if (defect.id <= 0)
             return fail(QStringLiteral("\"+\" showed no new defect in the table"));
@@ -434,6 +485,8 @@ private:
             return fail(QStringLiteral("defect %1 is not in the table").arg(defect.id));
         bool stepsOk = true;
         woxtest::DialogScript script([&](QDialog *dialog) {
+            if (photoList(dialog))
+                return dialog->result();
             if (!qobject_cast<WOXDefectEditor *>(dialog))
                 return int(QDialog::Rejected);
             stepsOk = editInEditor(dialog, defect, ok);
@@ -448,7 +501,7 @@ private:
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
         if (!stepsOk)
             return false;
-        if (script.seen != QStringList{"WOXDefectEditor"})
+        if (withoutPhotoLists(script.seen) != QStringList{"WOXDefectEditor"})
             return fail(QStringLiteral("the double click ran the dialogs [%1]").arg(script.seen.join(QLatin1Char(' '))));
         if (differs(fieldsOf(defects.at(index)), fieldsOf(defect)))
             unsaved = true;
@@ -750,17 +803,28 @@ private:
     bool fileMatches(const QString &when)
     {
         const QList<ovxtest::SqliteReader::Table> tables = reader.read(
-            path, {QStringLiteral("SELECT * FROM defect ORDER BY id"), QStringLiteral("SELECT * FROM company ORDER BY id")});
-        if (tables.size() != 2)
+            path, {QStringLiteral("SELECT * FROM defect ORDER BY id"), QStringLiteral("SELECT * FROM company ORDER BY id"),
+                   QStringLiteral("SELECT defect_id || ':' || COUNT(*) FROM photo_info GROUP BY defect_id ORDER BY defect_id")});
+        if (tables.size() != 3)
             return fail(QStringLiteral("the file could not be read: ") + reader.error());
         QMap<int, QVariantMap> expectedDefects, expectedCompanies;
         for (const Defect &defect : defects)
             expectedDefects.insert(defect.id, fieldsOf(defect));
         for (const Company &company : companies)
             expectedCompanies.insert(company.id, fieldsOf(company));
-        const QStringList differences = compareTable(tables.at(0), QStringLiteral("defect"), expectedDefects, untouchedDefects)
-                                        + compareTable(tables.at(1), QStringLiteral("company"), expectedCompanies,
-                                                       untouchedCompanies);
+        QStringList differences = compareTable(tables.at(0), QStringLiteral("defect"), expectedDefects, untouchedDefects)
+                                  + compareTable(tables.at(1), QStringLiteral("company"), expectedCompanies,
+                                                 untouchedCompanies);
+        QMap<int, int> photos;
+        for (const Defect &defect : defects)
+            if (defect.photos > 0)
+                photos.insert(defect.id, defect.photos);
+        QStringList expectedPhotos;
+        for (auto it = photos.constBegin(); it != photos.constEnd(); ++it)
+            expectedPhotos << QStringLiteral("'%1:%2'").arg(it.key()).arg(it.value());
+        if (tables.at(2).lines != expectedPhotos)
+            differences << QStringLiteral("photos of defects (id:count) in the file [%1], the user added [%2]")
+                               .arg(tables.at(2).lines.join(QLatin1Char(' ')), expectedPhotos.join(QLatin1Char(' ')));
         if (!differences.isEmpty())
             return fail(QStringLiteral("the file %1 differs from what the user did:\n  ").arg(when)
                         + differences.join(QStringLiteral("\n  ")));
@@ -791,6 +855,9 @@ private:
     QList<Defect> savedDefects;
     QList<Company> savedCompanies;
     bool unsaved = false;
+    // The picture the photo lists add, and how often a photo list ran.
+    QString picture;
+    int photoListRuns = 0;
     QHash<int, QVariantMap> untouchedDefects, untouchedCompanies;
     ovxtest::SqliteReader reader;
     QStringList journal;

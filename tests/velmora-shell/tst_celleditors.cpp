@@ -217,6 +217,8 @@ private slots:
         QVERIFY(grid.ok);
         WOXSqlTableModel *photos = grid.project.models().photoInfoModel();
         QVERIFY(appendPhoto(grid.project, "A") >= 0 && photos->submitChanges(false));
+        // The photo written above is the start: what follows must change nothing.
+        grid.project.changes().clear();
         grid.show(photos);
         QVERIFY(grid.ok);
         const int column = photos->fieldIndex("date");
