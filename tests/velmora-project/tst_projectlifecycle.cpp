@@ -112,8 +112,8 @@ private slots:
         QTest::newRow("twelve") << 12
                                 << QStringList({"P.fxp.bak", "P.fxp.01.bak", "P.fxp.09.bak", "P.fxp.10.bak",
                                                 "P.fxp.11.bak"})
-                                << QStringList({"P.fxp", "P.fxp.01.bak", "P.fxp.02.bak", "P.fxp.10.bak",
-                                                "P.fxp.11.bak", "P.fxp.bak"});
+                                << QStringList({"P.fxp", "P.fxp.01.bak", "P.fxp.02.bak", "P.fxp.09.bak",
+                                                "P.fxp.10.bak", "P.fxp.11.bak", "P.fxp.bak"});
         QTest::newRow("one") << 1 << QStringList({"P.fxp.bak", "P.fxp.01.bak"})
                              << QStringList({"P.fxp", "P.fxp.01.bak", "P.fxp.bak"});
         QTest::newRow("none") << 0 << QStringList() << QStringList({"P.fxp"});
@@ -142,9 +142,14 @@ private slots:
         QCOMPARE(contentOf(path), QStringLiteral("2"));
         if (backups != 0)
             QCOMPARE(contentOf(path + ".bak"), QStringLiteral("1"));
-        // What moved up is the old newest backup.
-        if (backups == 12)
+        // What moved up is the old newest backup; the gap at 02 took the old 01, and the backups
+        // past the gap stayed where they were, none dropped while there was room.
+        if (backups == 12) {
             QCOMPARE(ovxtest::readFile(dir + "/P.fxp.01.bak"), QByteArray("P.fxp.bak"));
+            QCOMPARE(ovxtest::readFile(dir + "/P.fxp.02.bak"), QByteArray("P.fxp.01.bak"));
+            for (const char *kept : {"P.fxp.09.bak", "P.fxp.10.bak", "P.fxp.11.bak"})
+                QCOMPARE(ovxtest::readFile(dir + '/' + kept), QByteArray(kept));
+        }
     }
 
     void backupSearchLooksAtEightNames()
