@@ -354,6 +354,8 @@ private slots:
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         velmora.project()->meta().setAutomaticImport(WOXAutomaticImport::Updates);
+        // The setting written above is the start, not work the import must save first.
+        velmora.project()->changes().clear();
         ovxtest::RecordedBoxes recorded;
         DialogAnswers dialogs(acceptInitialImport(WOXAutomaticImport::NewRecords));
         ChosenFiles files(sample.path);
