@@ -7155,18 +7155,6 @@ Trotzdem senden?</source>
 Send anyway?</translation>
     </message>
     <message>
-        <source>Die Datei %1 %2</source>
-        <translation>The file %1 %2</translation>
-    </message>
-    <message>
-        <source>Die E-Mail wurde nicht gesendet, da sich Dokumente nicht anhängen ließen:
-
-</source>
-        <translation>The e-mail was not sent because documents could not be attached:
-
-</translation>
-    </message>
-    <message>
         <source>Die Mail wurde nicht gesendet.</source>
         <translation>The mail was not sent.</translation>
     </message>

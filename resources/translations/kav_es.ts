@@ -7151,18 +7151,6 @@ Trotzdem senden?</source>
 ¿Enviar de todos modos?</translation>
     </message>
     <message>
-        <source>Die Datei %1 %2</source>
-        <translation>El archivo %1 %2</translation>
-    </message>
-    <message>
-        <source>Die E-Mail wurde nicht gesendet, da sich Dokumente nicht anhängen ließen:
-
-</source>
-        <translation>El correo electrónico no se envió porque no se pudieron adjuntar documentos:
-
-</translation>
-    </message>
-    <message>
         <source>Die Mail wurde nicht gesendet.</source>
         <translation>El correo no se ha enviado.</translation>
     </message>

@@ -187,8 +187,10 @@ private slots:
         QTest::addColumn<int>("shownHeight");
         QTest::newRow("nothing stored") << QVariant() << QVariant() << 800 << 600;
         QTest::newRow("stored") << QVariant(1200) << QVariant(900) << 1200 << 900;
-        QTest::newRow("too large") << QVariant(20000) << QVariant(600) << 5000 << 600;
-        QTest::newRow("too small") << QVariant(0) << QVariant(50) << 100 << 100;
+        // A stored edge outside the dialog's range is damage: its default is used instead.
+        QTest::newRow("too large") << QVariant(20000) << QVariant(600) << 800 << 600;
+        QTest::newRow("too small") << QVariant(0) << QVariant(50) << 800 << 600;
+        QTest::newRow("beyond int") << QVariant(QStringLiteral("99999999999")) << QVariant(900) << 800 << 900;
     }
     void showsTheStoredSize()
     {
