@@ -3,6 +3,7 @@
 // that could not be put back is told without a typo.
 #include "filerights.h"
 #include "fixtures.h"
+#include "kavdocument.h"
 #include "languagefixture.h"
 #include "lifecycle.h"
 #include "ovxtest.h"
@@ -57,6 +58,25 @@ private slots:
         QVERIFY(!recorded.texts().isEmpty());
         const QString text = recorded.texts().join(QLatin1Char('\n'));
         QVERIFY2(text.startsWith(QStringLiteral("Die Arbeitskopie konnte nicht erstellt werden.")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Working Copy")), qPrintable(text));
+    }
+
+    // The working copy gone before a save: the save fails, and the box tells in German that
+    // the working copy could not be opened again.
+    void workingCopyNotReopened()
+    {
+        const QString path = ovxtest::freshDir() + QStringLiteral("/R.qk2");
+        QVERIFY(makeDiary(path, "old"));
+        ovxtest::RecordedBoxes recorded;
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent(*d.doc, "new"));
+        QVERIFY(QFile::remove(d->filepathWorkingCopy()));
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
+        QCOMPARE(recorded.texts().size(), 1);
+        const QString text = recorded.texts().first();
+        QVERIFY2(text.contains(QStringLiteral("Die Arbeitskopie konnte danach nicht wieder geöffnet werden: ")),
+                 qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Working Copy")), qPrintable(text));
     }
 
