@@ -84,7 +84,6 @@ const QString TableTimeFormat = QStringLiteral("hh:mm");
 const QString LineHeightSample = QStringLiteral("Xy");
 const QString SplashResource = QStringLiteral(":/KAVMainWindow/Resources/splash.jpg");
 const QString SecretService = QStringLiteral("Ostrand");
-const QString PixelUnit = QStringLiteral(" Pixel");
 const QString PosColumn = QStringLiteral("pos");
 const QString TableViewPosColumn = QStringLiteral("pos");
 const QString EmptyField = QStringLiteral("empty");

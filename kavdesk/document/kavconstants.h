@@ -92,7 +92,6 @@ extern const QString TableTimeFormat;        // "hh:mm", table printout
 extern const QString LineHeightSample;       // "Xy"
 extern const QString SplashResource;         // ":/KAVMainWindow/Resources/splash.jpg"
 extern const QString SecretService;          // "Ostrand", the program's passwords in the system keyring
-extern const QString PixelUnit;              // " Pixel"
 extern const QString PosColumn;              // "pos", company list printout
 extern const QString TableViewPosColumn;     // "pos", project data and table view
 extern const QString EmptyField;             // "empty", no column in the company field map
