@@ -126,15 +126,18 @@ private slots:
         QCOMPARE(p->records().standardMarkerType(), 4);
     }
 
+    // A stored kind outside the four is damage: it is gone from the settings and the default
+    // kind 1 is shown, which OK leaves as the default.
     void storedKindOutsideTheRange()
     {
         QSettings().setValue("Marker/StandardMarkerType", 5);
         WOXStandardMarkerDialog dialog(nullptr);
         for (int kind = 1; kind <= 4; ++kind)
-            QVERIFY(!dialog.findChild<QRadioButton *>(QStringLiteral("rbMarkerType%1").arg(kind))->isChecked());
-        QVERIFY(dialog.previewMarker()->outerItem->path().isEmpty());
+            QCOMPARE(dialog.findChild<QRadioButton *>(QStringLiteral("rbMarkerType%1").arg(kind))->isChecked(), kind == 1);
+        QVERIFY(!dialog.previewMarker()->outerItem->path().isEmpty());
+        QVERIFY(!QSettings().contains("Marker/StandardMarkerType"));
         boxButton(&dialog, QDialogButtonBox::Ok)->click();
-        QCOMPARE(QSettings().value("Marker/StandardMarkerType").toInt(), 5);
+        QCOMPARE(QSettings().value("Marker/StandardMarkerType", 1).toInt(), 1);
     }
 
     void newMarkersTakeTheChoice()
