@@ -1,9 +1,11 @@
 // Random steps of a user on the report editor of the real main window, checked against a model
 // of what the user did: report times typed, workforce rows added, given a day's work and
 // removed, their time recording edited and confirmed or cancelled, reports switched through the
-// report list, saves, and the diary closed and opened again. After every save the complete rows
-// of the diary file, read by Python's sqlite3, are those of the model; after every step the
-// grids show the model's rows.
+// report list, saves, and the diary closed and opened again, also without saving first. After
+// every save the complete rows of the diary file, read by Python's sqlite3, are those of the
+// model; after every step the grids show the model's rows. Closing without saving asks to save
+// exactly when a step since the last save changed the model; Discard leaves the file as last
+// saved, Cancel keeps the work.
 //
 // The run is seeded and bounded by steps: OVX_STRESS_SEED repeats a run, OVX_STRESS_STEPS sets
 // its length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
@@ -234,7 +236,7 @@ class ReportRun
 {
 public:
     ReportRun(WindowDiary &d, ovxtest::RecordedBoxes &recorded, quint32 seed)
-        : d(d), recorded(recorded), seed(seed), random(seed), reports(initialReports())
+        : d(d), recorded(recorded), seed(seed), random(seed), reports(initialReports()), savedReports(reports)
     {
         path = d.doc->filepath();
         clock.start();
@@ -254,6 +256,7 @@ public:
         }
         const int kind = pick(100);
         bool done = true;
+        const QList<QStringList> before = expectedRows(reports);
         if (kind < 10)
             done = switchReport();
         else if (kind < 18)
@@ -266,10 +269,15 @@ public:
             done = typeComment();
         else if (kind < 84)
             done = timeRecording();
-        else if (kind < 92)
+        else if (kind < 90)
             done = save();
+        else if (kind < 95)
+            done = closeWithoutSaving();
         else
             done = saveAndReopen();
+        // A step of the user's that changed the model leaves work the file lacks.
+        if (kind < 84 && expectedRows(reports) != before)
+            unsaved = true;
         recorded.answers.clear();
         if (verbose)
             qInfo("step %d (%lld ms): report %d shown, list row %d", number, clock.restart(), d.form->currentEntryId(),
@@ -292,6 +300,31 @@ public:
         if (d.window->openDocument(path, false, true) != ovx::OpenResult::Opened)
             return fail(QStringLiteral("the saved diary did not open"));
         return fileMatches(QStringLiteral("after opening again"));
+    }
+
+    // The diary closed without saving first: the question to save comes exactly when the model
+    // holds work the file lacks. Cancel keeps the diary and the work; Discard (or no question)
+    // leaves the file as it was last saved, which is opened again.
+    bool closeWithoutSaving()
+    {
+        const bool discard = pick(3) > 0;
+        note(QStringLiteral("close without saving, %1 if asked").arg(discard ? "Discard" : "Cancel"));
+        recorded.answer(discard ? ovx::BoxButton::Discard : ovx::BoxButton::Cancel);
+        const bool closed = d.window->closeDocument(true);
+        recorded.answers.clear();
+        const bool asked = recorded.titles().contains(QStringLiteral("Dokument geändert"));
+        if (asked != unsaved)
+            return fail(unsaved ? QStringLiteral("closing did not ask to save the unsaved work")
+                                : QStringLiteral("closing asked to save, but the file holds all the work"));
+        if (asked && !discard)
+            return !closed || fail(QStringLiteral("Cancel closed the diary"));
+        if (!closed)
+            return fail(QStringLiteral("closing without saving was refused"));
+        reports = savedReports;
+        unsaved = false;
+        if (d.window->openDocument(path, false, true) != ovx::OpenResult::Opened)
+            return fail(QStringLiteral("the saved diary did not open"));
+        return fileMatches(QStringLiteral("after closing without saving and opening again"));
     }
 
     QString failure;
@@ -493,6 +526,9 @@ private:
         if (!ran)
             return fail(QStringLiteral("the click on workforce row %1 opened no time recording").arg(crew.id));
         if (confirmed) {
+            // OK writes what the dialog touched, also a row added and removed again.
+            if (touched)
+                unsaved = true;
             crew.recordings = draft;
             crew.persons = 0;
             QStringList kinds;
@@ -623,7 +659,11 @@ private:
         const QStringList failures = failuresTold(recorded);
         if (!failures.isEmpty())
             return fail(QStringLiteral("the save told a failure: ") + failures.join(QLatin1Char('\n')));
-        return fileMatches(QStringLiteral("after the save"));
+        if (!fileMatches(QStringLiteral("after the save")))
+            return false;
+        savedReports = reports;
+        unsaved = false;
+        return true;
     }
 
     bool fileMatches(const QString &when)
@@ -673,6 +713,9 @@ private:
     quint32 seed;
     QRandomGenerator random;
     QList<Report> reports;
+    // The model as last saved, and whether a step since changed what the file holds.
+    QList<Report> savedReports;
+    bool unsaved = false;
     QString path;
     ovxtest::SqliteReader reader;
     int stepNumber = 0;
