@@ -5,6 +5,7 @@
 #include "ovxwidgethelpers.h"
 #include "ovxpicture.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -171,12 +172,21 @@ void OvxLogoPanel::append_clicked()
     if (file.isEmpty())
         return;
     QFile source(file);
-    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
-    QImage picture;
-    if (!picture.loadFromData(bytes))
+    QBuffer bytes;
+    bytes.setData(source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray());
+    bytes.open(QIODevice::ReadOnly);
+    // Read at no more than the size it is stored at; a file that gives no picture, or too large
+    // a one, is told with the reason.
+    QString reason;
+    const QImage picture = OvxPicture::readBounded(bytes, m_store->pictureEdge(), &reason);
+    if (picture.isNull()) {
+        ovx::warning(this, tr("Logo auswählen"),
+                     tr("Die Datei %1 wurde nicht als Logo übernommen.").arg(QDir::toNativeSeparators(file))
+                         + QStringLiteral("\n\n") + reason);
         return;
+    }
     // The decoder fills the missing part of a cut-off JPEG with grey and says nothing.
-    if (OvxPicture::isTruncatedJpeg(bytes)) {
+    if (OvxPicture::isTruncatedJpeg(bytes.data())) {
         ovx::warning(this, tr("Logo auswählen"),
                      tr("Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das "
                         "Logo wurde nicht übernommen.")

@@ -19,7 +19,7 @@ const QString JpegContentType = QStringLiteral("image/jpeg");
 // The edge of the square into which imported photos are scaled.
 int photoSize()
 {
-    return QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
+    return KAVDocumentImages::photoSize();
 }
 
 QVariantMap bindings(const OvxPicture::Encoded &picture)
@@ -54,15 +54,20 @@ int insertPicture(QSqlDatabase db, const OvxPicture::Encoded &picture, QString &
 const QString ImageIdKey = QStringLiteral(":id");
 } // namespace
 
+int KAVDocumentImages::photoSize()
+{
+    return QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
+}
+
 int KAVDocumentImages::insertImageFromFile(const QString &path)
 {
     QByteArray bytes;
     KAVTempFiles::read(path, bytes);
-    const QImage image = OvxPicture::readPhoto(bytes, photoSize());
+    m_lastImageError.clear();
+    const QImage image = OvxPicture::readPhoto(bytes, photoSize(), &m_lastImageError);
     if (image.isNull())
         return -1;
     OvxPicture::Encoded picture;
-    m_lastImageError.clear();
     if (!picture.encode(image)) {
         m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;

@@ -2,6 +2,7 @@
 
 #include "ovxexif.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThreadPool>
 
@@ -91,12 +92,17 @@ KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)
     Photo photo;
     photo.path = path;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        photo.reason = file.errorString();
         return photo;
+    }
     const QByteArray bytes = file.readAll();
     photo.date = captureDate(bytes, path);
     photo.dateTaken = OvxExif::dateTimeOriginal(bytes).date().isValid();
-    photo.ok = photo.picture.encode(OvxPicture::readPhoto(bytes, edge));
+    const QImage picture = OvxPicture::readPhoto(bytes, edge, &photo.reason);
+    photo.ok = !picture.isNull() && photo.picture.encode(picture);
+    if (!picture.isNull() && !photo.ok)
+        photo.reason = QCoreApplication::translate("KAVPhotoReader", "Das Bild ließ sich nicht als JPEG speichern.");
     photo.truncated = OvxPicture::isTruncatedJpeg(bytes);
     return photo;
 }

@@ -15,8 +15,9 @@ class KAVPhotoReader
 public:
     struct Photo {
         QString path;
-        // False when the file holds no picture that could be encoded.
+        // False when the file holds no picture that could be encoded; reason then says why.
         bool ok = false;
+        QString reason;
         // A JPEG that ends early: its lower part is grey.
         bool truncated = false;
         OvxPicture::Encoded picture;
