@@ -281,7 +281,7 @@ bool insertSelect(const QString &diaryPath, const QString &exchangePath, Rows ro
             ok = ok && exec(query, plainOnes.join(QStringLiteral(" UNION ")));
             while (ok && query.next())
                 distinct << query.value(0).toString();
-            KAVDocumentModels::RichTexts richTexts;
+            KAVDocumentModels::RichTexts richTexts(KAVDocumentModels::TextSource::ExchangeFile);
             QSqlQuery insert(db);
             ok = ok && insert.prepare(QStringLiteral("INSERT INTO rich VALUES (?, ?)"));
             for (const QString &text : qAsConst(distinct)) {
@@ -362,7 +362,7 @@ bool rowByRow(const QString &diaryPath, const QString &exchangePath, Rows rows)
             ok = width > 0 && (width == widths.first || widenDiaryNumbers(diary, width));
         }
         QHash<int, int> images;
-        KAVDocumentModels::RichTexts richTexts;
+        KAVDocumentModels::RichTexts richTexts(KAVDocumentModels::TextSource::ExchangeFile);
         // Deficiencies texts by report, and the last defect position of each report.
         QHash<int, QString> deficiencies;
         QHash<int, int> lastDefect;

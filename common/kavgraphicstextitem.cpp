@@ -1,6 +1,7 @@
 #include "kavgraphicstextitem.h"
 
 #include "kavimageeditorgraphicsscene.h"
+#include "ovxdatatextedit.h"
 
 #include <QPointer>
 #include <QTextDocument>
@@ -8,6 +9,7 @@
 KAVGraphicsTextItem::KAVGraphicsTextItem(QGraphicsItem *parent)
     : QGraphicsTextItem(parent)
 {
+    ovx::useTextDocumentForData(this);
 }
 
 void KAVGraphicsTextItem::adoptDocument(QTextDocument *document)

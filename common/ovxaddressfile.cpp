@@ -1,4 +1,5 @@
 #include "ovxaddressfile.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QTextCodec>
@@ -59,13 +60,9 @@ bool isAscii(const QByteArray &bytes)
 
 enum class Loaded { Ok, Unreadable };
 
-Loaded loadBytes(const QString &path, QByteArray &bytes)
+Loaded loadBytes(const QString &path, QByteArray &bytes, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Loaded::Unreadable;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? Loaded::Ok : Loaded::Unreadable;
+    return ovx::readRegularFile(path, &bytes, reason) ? Loaded::Ok : Loaded::Unreadable;
 }
 
 bool isBlank(const QString &text)
@@ -93,22 +90,24 @@ OvxAddressFile::Origin OvxAddressFile::proposedOrigin(const QByteArray &bytes)
     return !isAscii(bytes) && isUtf8(bytes) ? AppleOrigin : WindowsOrigin;
 }
 
-OvxAddressFile::ReadResult OvxAddressFile::readProposed(const QString &path, QString &text, Origin &origin)
+OvxAddressFile::ReadResult OvxAddressFile::readProposed(const QString &path, QString &text, Origin &origin,
+                                                       QString *reason)
 {
     text.clear();
     origin = WindowsOrigin;
     QByteArray bytes;
-    if (loadBytes(path, bytes) != Loaded::Ok)
+    if (loadBytes(path, bytes, reason) != Loaded::Ok)
         return Unreadable;
     origin = proposedOrigin(bytes);
     return decode(bytes, codecName(origin), text);
 }
 
-OvxAddressFile::ReadResult OvxAddressFile::read(const QString &path, const QByteArray &codecName, QString &text)
+OvxAddressFile::ReadResult OvxAddressFile::read(const QString &path, const QByteArray &codecName, QString &text,
+                                                QString *reason)
 {
     text.clear();
     QByteArray bytes;
-    if (loadBytes(path, bytes) != Loaded::Ok)
+    if (loadBytes(path, bytes, reason) != Loaded::Ok)
         return Unreadable;
     return decode(bytes, codecName, text);
 }

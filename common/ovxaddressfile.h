@@ -20,10 +20,12 @@ public:
     // its line ends normalised. NotText (and an empty text) for a file that holds NUL
     // characters: a spreadsheet archive or another binary file; UnknownEncoding for text bytes
     // that are neither UTF-8 nor defined in Windows-1252.
-    static ReadResult read(const QString &path, const QByteArray &codecName, QString &text);
+    // A file that is no regular file (a FIFO, a device) is Unreadable without being read;
+    // *reason then says why.
+    static ReadResult read(const QString &path, const QByteArray &codecName, QString &text, QString *reason = nullptr);
     // read() with the origin the file's bytes propose: "Apple" (UTF-8) for a file that is valid
     // UTF-8 and holds characters beyond ASCII, else "Windows"; origin gets it.
-    static ReadResult readProposed(const QString &path, QString &text, Origin &origin);
+    static ReadResult readProposed(const QString &path, QString &text, Origin &origin, QString *reason = nullptr);
     static Origin proposedOrigin(const QByteArray &bytes);
     // read() as a yes or no: false when the file cannot be read or is not text.
     static bool readText(const QString &path, const QByteArray &codecName, QString &text);

@@ -87,7 +87,7 @@ OvxAddressImportDialog::OvxAddressImportDialog(const QString &fileName, QWidget 
 
     // The file proposes its origin: one that is valid UTF-8 is read as UTF-8 from the start.
     OvxAddressFile::Origin origin = OvxAddressFile::WindowsOrigin;
-    m_fileRead = report(OvxAddressFile::readProposed(m_fileName, m_fileText, origin), parent);
+    m_fileRead = report(OvxAddressFile::readProposed(m_fileName, m_fileText, origin, &m_readReason), parent);
     m_codecName = OvxAddressFile::codecName(origin);
     {
         const QSignalBlocker quiet(ui->cbxCodec);
@@ -113,7 +113,7 @@ QWidget *OvxAddressImportDialog::formWidget(const char *objectName) const
 
 bool OvxAddressImportDialog::readAddressFile(QWidget *messageParent)
 {
-    return report(OvxAddressFile::read(m_fileName, m_codecName, m_fileText), messageParent);
+    return report(OvxAddressFile::read(m_fileName, m_codecName, m_fileText, &m_readReason), messageParent);
 }
 
 bool OvxAddressImportDialog::report(OvxAddressFile::ReadResult result, QWidget *messageParent)
@@ -140,7 +140,11 @@ bool OvxAddressImportDialog::report(OvxAddressFile::ReadResult result, QWidget *
     case OvxAddressFile::Unreadable:
         break;
     }
-    ovx::warning(messageParent, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."), ovx::BoxButton::Ok);
+    ovx::warning(messageParent, tr("Dateifehler"),
+                 m_readReason.isEmpty() ? tr("Die Datei konnte nicht geöffnet werden.")
+                                        : tr("Die Datei %1 %2 Es wird nichts importiert.")
+                                              .arg(QDir::toNativeSeparators(m_fileName), m_readReason),
+                 ovx::BoxButton::Ok);
     return false;
 }
 

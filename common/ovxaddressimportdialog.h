@@ -64,6 +64,8 @@ private:
     std::unique_ptr<Ui::OvxAddressImportDialog> ui;
     OvxAddressPreviewModel *m_preview;
     QString m_fileName;
+    // Why the file could not be read, when it is no regular file or cannot be opened.
+    QString m_readReason;
     bool m_fileRead = false;
     QChar m_separator = QLatin1Char(',');
     QByteArray m_codecName;

@@ -66,23 +66,74 @@ QByteArray lockFileContent(bool withProcessId)
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
+// The first bytes of a regular file, read through a descriptor that follows no link and waits
+// for no FIFO; empty for anything else.
+QByteArray regularFileHead(int fd)
+{
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return QByteArray();
+    QByteArray head(int(MaxLockFileBytes), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < MaxLockFileBytes) {
+        const ssize_t got = ::pread(fd, head.data() + done, size_t(MaxLockFileBytes - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    head.truncate(int(done));
+    return head;
+}
+
+int openNoFollow(const QString &path, int flags)
+{
+    return ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
 QByteArray lockFileHead(const QString &lockPath)
 {
-    if (!QFileInfo(lockPath).isFile())
-        return QByteArray();
-    QFile file(lockPath);
-    return file.open(QIODevice::ReadOnly) ? file.read(MaxLockFileBytes) : QByteArray();
+    const int fd = openNoFollow(lockPath, O_RDONLY);
+    const QByteArray head = regularFileHead(fd);
+    if (fd >= 0)
+        ::close(fd);
+    return head;
 }
 } // namespace
 
+NameState nameState(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return NameState::Missing;
+    return S_ISREG(info.st_mode) ? NameState::RegularFile : NameState::Other;
+}
+
+QString firstNonRegular(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (!path.isEmpty() && nameState(path) == NameState::Other)
+            return path;
+    return QString();
+}
+
 namespace {
 // The bytes as the whole content of the lock file, created private and then given the document's
-// read and write bits.
-bool writeLockBytes(const QString &lockPath, const QByteArray &bytes, const QString &documentPath, bool sync)
+// read and write bits. A link at the name is not followed, and anything but a regular file (a
+// FIFO, a device, a folder) is left alone: the file is cut to nothing through its own descriptor
+// once it is known to be one. With descriptor the file stays open, its descriptor there (the caller closes it).
+bool writeLockBytes(const QString &lockPath, const QByteArray &bytes, const QString &documentPath, bool sync,
+                    int *descriptor = nullptr)
 {
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = openNoFollow(lockPath, O_RDWR | O_CREAT);
     if (fd < 0)
         return false;
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
     struct stat document;
     mode_t mode = S_IRUSR | S_IWUSR;
     if (!documentPath.isEmpty() && ::stat(QFile::encodeName(documentPath).constData(), &document) == 0)
@@ -98,6 +149,10 @@ bool writeLockBytes(const QString &lockPath, const QByteArray &bytes, const QStr
     }
     if (ok && sync)
         ok = ::fsync(fd) == 0;
+    if (ok && descriptor) {
+        *descriptor = fd;
+        return true;
+    }
     return ::close(fd) == 0 && ok;
 }
 } // namespace
@@ -108,24 +163,41 @@ bool writeLockFile(const QString &lockPath, bool withProcessId, const QString &d
     return writeLockBytes(lockPath, lockFileContent(withProcessId), documentPath, false);
 }
 
-bool writePendingLockFile(const QString &lockPath, bool withProcessId, const QString &documentPath)
+bool writePendingLockFile(const QString &lockPath, bool withProcessId, const QString &documentPath,
+                          int *descriptor)
 {
-    return writeLockBytes(lockPath, lockFileContent(withProcessId) + PendingMark, documentPath, true);
+    return writeLockBytes(lockPath, lockFileContent(withProcessId) + PendingMark, documentPath, true, descriptor);
 }
 
 void takePermissions(const QString &path, const QString &documentPath)
 {
     struct stat document;
-    if (::stat(QFile::encodeName(documentPath).constData(), &document) == 0)
-        ::chmod(QFile::encodeName(path).constData(), (document.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    if (::stat(QFile::encodeName(documentPath).constData(), &document) != 0)
+        return;
+    const int fd = openNoFollow(path, O_RDONLY);
+    struct stat opened;
+    if (fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
+        ::fchmod(fd, (document.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool confirmLockFile(int descriptor)
+{
+    const QByteArray head = regularFileHead(descriptor);
+    if (!head.endsWith('\n' + PendingMark))
+        return false;
+    return ::ftruncate(descriptor, head.size() - PendingMark.size()) == 0;
 }
 
 bool confirmLockFile(const QString &lockPath)
 {
-    const QByteArray head = lockFileHead(lockPath);
-    if (!head.endsWith('\n' + PendingMark))
+    const int fd = openNoFollow(lockPath, O_RDWR);
+    if (fd < 0)
         return false;
-    return QFile::resize(lockPath, head.size() - PendingMark.size());
+    const bool ok = confirmLockFile(fd);
+    ::close(fd);
+    return ok;
 }
 
 bool isPendingLockFile(const QString &lockPath)
@@ -140,13 +212,17 @@ bool isPendingLockFile(const QString &lockPath)
 bool readLockFile(const QString &lockPath, QStringList *lines, int maxLines)
 {
     lines->clear();
-    if (!QFileInfo(lockPath).isFile())
+    // A few short lines of a regular file met under the name itself: whatever a foreign file
+    // holds past the first bytes, or behind a link, is not read.
+    const int fd = openNoFollow(lockPath, O_RDONLY);
+    if (fd < 0)
         return false;
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly))
+    struct stat info;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const QByteArray head = regular ? regularFileHead(fd) : QByteArray();
+    ::close(fd);
+    if (!regular)
         return false;
-    // A few short lines: whatever a foreign file holds past the first bytes is not read.
-    const QByteArray head = file.read(MaxLockFileBytes);
     QTextStream stream(head);
     stream.setCodec("UTF-8");
     while (lines->size() < maxLines && !stream.atEnd())

@@ -12,6 +12,15 @@ namespace OvxDocFiles {
 QString workingCopyPath(const QString &path);
 // The path with its suffix replaced by "udf" (a path without a suffix gets "udf" appended).
 QString lockFilePath(const QString &path);
+// What stands at a name, looked at without following a link: nothing, a regular file, or
+// something else (a link, a folder, a FIFO, a device, a socket).
+enum class NameState { Missing, RegularFile, Other };
+NameState nameState(const QString &path);
+// The first of the paths at which something other than a regular file stands; empty when none.
+QString firstNonRegular(const QStringList &paths);
+
+// Every file below is written without following a link at its name, and only when it is a
+// regular file (or missing and then made one).
 // Writes the four lines user, computer, date (ovx::shortDateText, four-digit year) and time
 // "hh:mm", and with withProcessId a fifth with this process's id, UTF-8, replacing what the
 // file held; the file takes the permission bits of the document (private without one). False
@@ -21,10 +30,14 @@ bool writeLockFile(const QString &lockPath, bool withProcessId = false, const QS
 // lines of writeLockFile and one more, the pending mark, flushed to the disk at once. The
 // working copy found with such a lock file after a crash may be cut short and holds no work of
 // its own.
+// With descriptor the file stays open, its descriptor there (the caller closes it): the mark
+// can then be dropped through it wherever the file has moved since (its folder renamed).
 bool writePendingLockFile(const QString &lockPath, bool withProcessId = false,
-                          const QString &documentPath = QString());
+                          const QString &documentPath = QString(), int *descriptor = nullptr);
 // Drops the pending mark once the working copy is on the disk; false when the file holds none.
 bool confirmLockFile(const QString &lockPath);
+// The same through a descriptor of the lock file open for reading and writing.
+bool confirmLockFile(int descriptor);
 // The file takes the read and write bits of the document beside it.
 void takePermissions(const QString &path, const QString &documentPath);
 // The lock file carries the pending mark.

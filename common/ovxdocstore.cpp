@@ -159,18 +159,38 @@ RestoreResult restoreBackup(const QString &path, const QString &backup, QString 
     return Restored;
 }
 
+namespace {
+// Where the rotation of the first save ends: the first backup name that holds nothing (a save
+// killed in the middle of an earlier rotation leaves such a gap), into which the backups before it
+// move by one while those after it stay; else the last name, whose backup is dropped.
+int rotationEnd(const QString &path, int backups)
+{
+    for (int index = 0; index < backups - 1; ++index)
+        if (OvxDocFiles::nameState(OvxDocFiles::backupPath(path, index)) == OvxDocFiles::NameState::Missing)
+            return index;
+    return backups - 1;
+}
+} // namespace
+
 bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn, QString *errorText)
 {
     if (backups < 1)
         return true;
     if (rotate) {
-        const QString oldest = OvxDocFiles::backupPath(path, backups - 1);
-        if (backups > 1 && QFile::exists(oldest) && !QFile::remove(oldest))
-            warn(BackupStep::RemoveOldest, oldest);
-        for (int index = backups - 1; index >= 1; --index) {
+        // A backup that cannot be moved would be replaced by the next one moved onto its name:
+        // the rotation stops at the first failure, before anything is overwritten.
+        const int end = rotationEnd(path, backups);
+        const QString last = OvxDocFiles::backupPath(path, end);
+        if (end > 0 && QFile::exists(last) && !QFile::remove(last)) {
+            warn(BackupStep::RemoveOldest, last);
+            return false;
+        }
+        for (int index = end; index >= 1; --index) {
             const QString from = OvxDocFiles::backupPath(path, index - 1);
-            if (QFile::exists(from) && !QFile::rename(from, OvxDocFiles::backupPath(path, index)))
+            if (QFile::exists(from) && !QFile::rename(from, OvxDocFiles::backupPath(path, index))) {
                 warn(BackupStep::Rename, from);
+                return false;
+            }
         }
     }
     if (!QFile::exists(path))
@@ -208,7 +228,7 @@ QString droppedBackup(const QString &target, int backups, bool rotate)
 {
     if (backups < 1 || !QFileInfo::exists(target))
         return QString();
-    const QString name = OvxDocFiles::backupPath(target, rotate && backups > 1 ? backups - 1 : 0);
+    const QString name = OvxDocFiles::backupPath(target, rotate && backups > 1 ? rotationEnd(target, backups) : 0);
     struct stat info;
     const QByteArray encoded = QFile::encodeName(name);
     if (::lstat(encoded.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
@@ -258,6 +278,18 @@ void readAheadFirstSaveBackup(const QString &target, int backups)
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
                       const BackupWarning &warn, QString *errorText)
 {
+    // A folder, a link or a device at a name the backups take would stop their rotation half
+    // way (or lead it elsewhere): the save does not begin.
+    if (backups >= 1 && QFileInfo::exists(target)) {
+        for (int index = 0; index < (rotate ? backups : 1); ++index) {
+            const QString name = OvxDocFiles::backupPath(target, index);
+            if (OvxDocFiles::nameState(name) == OvxDocFiles::NameState::Other) {
+                if (warn)
+                    warn(BackupStep::NotRegular, name);
+                return WriteResult::BackupFailed;
+            }
+        }
+    }
     const QString fresh = ovx::createFileBeside(target, errorText);
     if (fresh.isEmpty())
         return WriteResult::CopyFailed;

@@ -38,11 +38,14 @@ RestoreResult restoreBackup(const QString &path, const QString &backup, QString 
                             QString *errorText = nullptr);
 
 // A step of keeping the previous file as a backup that failed, with the file concerned.
-enum class BackupStep { RemoveOldest, Rename, KeepNewest };
+// NotRegular: something other than a regular file (a folder, a link, a device) stands at a
+// backup's name; the save does not begin.
+enum class BackupStep { RemoveOldest, Rename, KeepNewest, NotRegular };
 using BackupWarning = std::function<void(BackupStep step, const QString &path)>;
 
-// Keeps the file as backup 0 before a save replaces it. With rotate, first the oldest of
-// `backups` names is removed and every other one moves up by one (failures only warn). The
+// Keeps the file as backup 0 before a save replaces it. With rotate, first every backup moves
+// up by one: into the first of the `backups` names that holds nothing, else the oldest is
+// removed; a failure there warns and ends it (false) before any backup is replaced. The
 // file then gets backup 0's name as a second name (a hard link, or a flushed copy where the
 // file system has none) and keeps its own. A file with a journal or log beside it is copied
 // with them applied instead, so that every backup is a complete document by itself. False when backup 0 could not be made (warned);

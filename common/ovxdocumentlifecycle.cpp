@@ -7,6 +7,7 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxsqlite.h"
+#include "ovxstorednumber.h"
 #include "ovxoutputfile.h"
 #include "ovxworkingcopy.h"
 #include "userport.h"
@@ -20,11 +21,16 @@
 #include <QSettings>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <unistd.h>
+
 OvxDocumentKind::~OvxDocumentKind() = default;
 
 namespace {
 const QString VersionTestConnection = QStringLiteral("VERSIONTEST");
 constexpr int DefaultBackups = 5;
+// The most backups the dialogs offer.
+constexpr int MostBackups = 25;
 
 QString native(const QString &path)
 {
@@ -58,10 +64,6 @@ void resumeFlushing(QSqlDatabase db, int level)
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = %1").arg(level));
 }
 
-int configuredBackups(const QString &key, int defaultValue)
-{
-    return QSettings().value(key, defaultValue).toInt();
-}
 } // namespace
 
 OvxDocumentLifecycle::OvxDocumentLifecycle(OvxDocumentKind *kind)
@@ -84,12 +86,33 @@ void OvxDocumentLifecycle::openFlushGate()
     QSqlDatabase db = m_kind->connection();
     m_flushGateConnection = db.connectionName();
     ovx::setCommitHook(
-        db,
-        [](void *flush) {
-            static_cast<ovx::BackgroundFlush *>(flush)->wait();
-            return 0;
-        },
-        &m_workingCopyFlush);
+        db, [](void *lifecycle) { return static_cast<OvxDocumentLifecycle *>(lifecycle)->passFlushGate() ? 0 : 1; },
+        this);
+}
+
+OvxDocumentLifecycle::PendingLock::~PendingLock()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool OvxDocumentLifecycle::passFlushGate()
+{
+    m_workingCopyFlush.wait();
+    if (!m_pendingLock || m_pendingLock->confirmed)
+        return true;
+    // The flush or the mark's removal failed: once more. A change committed while the lock file
+    // still marks the copy pending would be discarded with it after a crash: it is refused.
+    if (m_pendingLock->flushed || ovx::syncFile(m_workingCopy))
+        m_pendingLock->confirmed = OvxDocFiles::confirmLockFile(m_pendingLock->fd);
+    return m_pendingLock->confirmed;
+}
+
+void OvxDocumentLifecycle::settlePendingLock()
+{
+    if (m_pendingLock && !m_pendingLock->confirmed && (m_pendingLock->flushed || ovx::syncFile(m_workingCopy)))
+        OvxDocFiles::confirmLockFile(m_pendingLock->fd);
+    m_pendingLock.reset();
 }
 
 void OvxDocumentLifecycle::closeFlushGate()
@@ -220,6 +243,27 @@ bool OvxDocumentLifecycle::open(const QString &requestedPath, bool &reportFailur
     return opened;
 }
 
+QStringList OvxDocumentLifecycle::filesBeside(const QString &path) const
+{
+    QStringList files{m_kind->lockFilePath(path)};
+    for (const QString &database : {OvxDocFiles::workingCopyPath(path), m_kind->companionPath(path)}) {
+        if (database.isEmpty())
+            continue;
+        files << database;
+        for (const QString &suffix : OvxDocFiles::sideFileSuffixes())
+            files << database + suffix;
+    }
+    return files;
+}
+
+QString OvxDocumentLifecycle::notRegularFileText(const QString &path, const QString &blocked)
+{
+    return tr("Die Datei\n%1\nwird nicht geöffnet: unter dem Namen\n%2\nsteht neben ihr keine gewöhnliche Datei, "
+              "sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Entfernen "
+              "Sie es oder geben Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.")
+        .arg(native(path), native(blocked));
+}
+
 bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
 {
     ovx::UserPort &port = this->port();
@@ -240,6 +284,18 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
         OvxWorkingCopy::reportHeld(port, workingCopy, m_lockFilePath);
         reportFailure = false;
         return false;
+    }
+    // Opening writes the lock file, the working copy and the attached documents beside the file
+    // (and SQLite their side files): a link planted at one of those names would lead the writes
+    // into another file, a FIFO or device would hang them. Nothing is opened then.
+    if (!sample) {
+        const QString blocked = OvxDocFiles::firstNonRegular(filesBeside(path));
+        if (!blocked.isEmpty()) {
+            restoreCursor();
+            ovx::critical(port, tr("Datei öffnen"), notRegularFileText(path, blocked));
+            reportFailure = false;
+            return false;
+        }
     }
     if (!sample && (QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink()) &&
         checkLeftover(path, workingCopy, reportFailure) == Leftover::Failed)
@@ -338,8 +394,10 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     // open discards. The disk writes it while the document is open, then the mark goes. Where no
     // such lock file can be written, the copy is flushed before it takes the name.
     const bool namesProcess = m_kind->lockFileNamesProcess();
+    int lockDescriptor = -1;
     const bool pending = !recovered && !m_lockFilePath.isEmpty() &&
-                         OvxDocFiles::writePendingLockFile(m_lockFilePath, namesProcess, path);
+                         OvxDocFiles::writePendingLockFile(m_lockFilePath, namesProcess, path, &lockDescriptor);
+    const auto pendingLock = pending ? std::make_shared<PendingLock>(lockDescriptor) : nullptr;
     if (!recovered && !sample) {
         const QString named = OvxDocFiles::workingCopyPath(path);
         if (!OvxWorkingCopy::nameFreshCopy(workingCopy, named, !pending)) {
@@ -410,9 +468,12 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
         resumeFlushing(m_kind->connection(), flushing);
     // The copy and what opening wrote into it reach the disk while the user works.
     if (pending) {
-        const QString lockFile = m_lockFilePath;
-        if (m_workingCopyFlush.start(workingCopy, [lockFile] { OvxDocFiles::confirmLockFile(lockFile); }))
-            openFlushGate();
+        m_pendingLock = pendingLock;
+        m_workingCopyFlush.start(workingCopy, [pendingLock] {
+            pendingLock->flushed = true;
+            pendingLock->confirmed = OvxDocFiles::confirmLockFile(pendingLock->fd);
+        });
+        openFlushGate();
     }
     // The backup the first save writes over is read while the disk writes the copy.
     if (!sample && isWritable(path))
@@ -426,6 +487,21 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
                                                                    bool &reportFailure)
 {
     const OvxWorkingCopy::LeftoverCheck check = OvxWorkingCopy::checkLeftover(workingCopy, m_lockFilePath);
+    // SQLite writes nothing into a copy in a folder that takes no file (its journal), and the
+    // copy cannot be moved aside there either: whatever it holds waits where it is.
+    const QString folder = QFileInfo(workingCopy).absolutePath();
+    if ((check.kind == OvxWorkingCopy::Leftover::Failed || check.kind == OvxWorkingCopy::Leftover::Damaged)
+        && !takesFiles(folder, workingCopy)) {
+        restoreCursor();
+        ovx::warning(port(), tr("Datei öffnen"),
+                     tr("In den Ordner\n%1\nkann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung\n"
+                        "%2\nmit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf "
+                        "das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei "
+                        "wird jetzt nicht geöffnet.")
+                         .arg(native(folder), native(workingCopy)));
+        reportFailure = false;
+        return Leftover::Failed;
+    }
     switch (check.kind) {
     case OvxWorkingCopy::Leftover::Failed: {
         restoreCursor();
@@ -471,6 +547,22 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
         return Leftover::Failed;
     OvxDocFiles::removeSideFiles(workingCopy);
     return Leftover::OpenFresh;
+}
+
+// Whether a new file can be made beside path in its folder, tried (the rights a test run as root
+// keeps for the check of access(2) are not those of the file system); only a refusal for lack of
+// rights or a read-only file system says no.
+bool OvxDocumentLifecycle::takesFiles(const QString &folder, const QString &path)
+{
+    if (writableCheck())
+        return isWritable(folder);
+    int error = 0;
+    const QString probe = ovx::createFileBeside(path, nullptr, nullptr, &error);
+    if (!probe.isEmpty()) {
+        QFile::remove(probe);
+        return true;
+    }
+    return error != EACCES && error != EPERM && error != EROFS;
 }
 
 // A leftover working copy (with its side files) under the file's first free name with the
@@ -738,6 +830,11 @@ bool OvxDocumentLifecycle::reopen(bool clearNew)
 
 // ---- Backups -------------------------------------------------------------------------------
 
+int OvxDocumentLifecycle::configuredBackups(const QString &key, int defaultValue)
+{
+    return ovx::storedNumber(key, {0, MostBackups}, defaultValue);
+}
+
 QString OvxDocumentLifecycle::findNewestIntactBackup(const QString &path, int configuredBackups, int *count)
 {
     return OvxDocStore::findNewestIntactBackup(path, configuredBackups, count);
@@ -812,6 +909,21 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
         ovx::critical(port, tr("interner Fehler"), tr("Dateiname fehlt."));
         return ovx::SaveResult::Failed;
     }
+    // A file or folder renamed, moved or deleted meanwhile is gone, not write-protected.
+    if (newPath.isEmpty() && !QFileInfo::exists(m_filePath)) {
+        const QString folder = QFileInfo(m_filePath).absolutePath();
+        ovx::warning(port, tr("Speicher-Fehler"),
+                     (QFileInfo(folder).isDir()
+                          ? tr("Die Datei\n%1\nkann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr "
+                               "(sie wurde umbenannt, verschoben oder gelöscht).")
+                                .arg(native(m_filePath))
+                          : tr("Die Datei\n%1\nkann nicht gespeichert werden: ihren Ordner\n%2\ngibt es nicht mehr "
+                               "(er wurde umbenannt, verschoben oder gelöscht).")
+                                .arg(native(m_filePath), native(folder)))
+                         + tr("\nIhre Änderungen bleiben erhalten. Wählen Sie im Menü 'Datei' den Menüpunkt "
+                              "'Speichern unter', um sie unter einem Namen zu speichern."));
+        return ovx::SaveResult::Cancelled;
+    }
     if (newPath.isEmpty() && !isWritable(m_filePath)) {
         ovx::warning(port, tr("Speicher-Fehler"),
                      tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.\nWählen Sie "
@@ -824,6 +936,16 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
         if (isReservedTarget(newPath)) {
             ovx::critical(port, tr("Speichern unter"),
                           m_kind->text(OvxDocumentKind::Text::ReservedTarget).arg(native(newPath)));
+            return ovx::SaveResult::Cancelled;
+        }
+        // The files that go with the new name are written there as beside an opened file.
+        const QString blocked = OvxDocFiles::firstNonRegular(filesBeside(newPath));
+        if (!blocked.isEmpty()) {
+            ovx::critical(port, tr("Speichern unter"),
+                          tr("Die Datei\n%1\nwird nicht gespeichert: unter dem Namen\n%2\nsteht neben ihr keine "
+                             "gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm "
+                             "schreibt nicht dorthin. Wählen Sie einen anderen Namen oder Ordner.")
+                              .arg(native(newPath), native(blocked)));
             return ovx::SaveResult::Cancelled;
         }
         // A document open elsewhere keeps its file: the other program saves its working copy
@@ -859,6 +981,7 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
     m_kind->closeConnection();
     // The open's flush of the working copy is done before saving moves its lock file.
     m_workingCopyFlush.finish();
+    settlePendingLock();
     if (commitFailed)
         return failSave(withReason(tr("Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. "
                                       "Die Datei\n%1\nwurde nicht gespeichert.")
@@ -879,18 +1002,22 @@ ovx::SaveResult OvxDocumentLifecycle::saveToOwnFile()
         removeLeftoverTemporaryFiles(path, m_kind->companionPath(path));
     // The first save since opening or creating shifts every backup by one; later saves replace
     // only the newest. The previous file keeps its own name until the new one takes it.
-    ovx::UserPort &port = this->port();
     QString reason;
-    // A backup that cannot be kept fails the save: that is told with the failure, once.
+    // A backup that cannot be kept or moved fails the save: that is told with the failure, once.
     QString backupFailure;
-    const auto warn = [&port, &reason, &backupFailure](OvxDocStore::BackupStep step, const QString &file) {
+    const auto warn = [&reason, &backupFailure](OvxDocStore::BackupStep step, const QString &file) {
+        if (!backupFailure.isEmpty())
+            return;
         const QString text = step == OvxDocStore::BackupStep::RemoveOldest
                                  ? tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
                                  : tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
-        if (step == OvxDocStore::BackupStep::KeepNewest)
-            backupFailure = withReason(text.arg(native(file)), reason);
+        if (step == OvxDocStore::BackupStep::NotRegular)
+            backupFailure = withReason(text.arg(native(file)),
+                                       tr("An ihrer Stelle steht keine gewöhnliche Datei, sondern ein Ordner, eine "
+                                          "Verknüpfung oder ein Gerät. Entfernen Sie es dort oder geben Sie ihm einen "
+                                          "anderen Namen, dann kann gespeichert werden."));
         else
-            ovx::warning(port, tr("Dateifehler"), text.arg(native(file)));
+            backupFailure = withReason(text.arg(native(file)), reason);
     };
     switch (OvxDocStore::writeOver(workingCopy, path, configuredBackups(m_kind->backupsKey(), DefaultBackups), !m_saved, warn, &reason)) {
     case OvxDocStore::WriteResult::Written:
@@ -1019,6 +1146,7 @@ void OvxDocumentLifecycle::endConnection()
     closeFlushGate();
     m_kind->closeConnection();
     m_workingCopyFlush.finish();
+    settlePendingLock();
 }
 
 bool OvxDocumentLifecycle::close()

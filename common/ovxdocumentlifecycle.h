@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 #include "durablefile.h"
 #include "ovxdocumentchanges.h"
@@ -185,6 +187,9 @@ public:
     // The connection on the working copy again (after a failed save); false after the message.
     bool reopen(bool clearNew);
 
+    // The number of backups a save keeps, as the setting under key says within the range the
+    // dialogs offer (0 to 25); the default when it is missing or outside (ovxstorednumber.h).
+    static int configuredBackups(const QString &key, int defaultValue);
     // The newest backup of path (index 0 first) that passes the integrity check, among the first
     // max(configured, 8) names; *count the backups found.
     static QString findNewestIntactBackup(const QString &path, int configuredBackups, int *count);
@@ -210,6 +215,8 @@ public:
     using WritableCheck = std::function<bool(const QString &path)>;
     static void setWritableCheck(WritableCheck check);
     static bool isWritable(const QString &path);
+    // Whether the folder takes a new file beside path: tried, or asked of the replaced check.
+    static bool takesFiles(const QString &folder, const QString &path);
 
 private:
     enum class Leftover { Failed, Reopen, OpenFresh };
@@ -218,6 +225,11 @@ private:
     enum class Attach { Ok, OpenFailed, LockFailed };
 
     bool openFile(const QString &path, bool &reportFailure);
+    // The names beside the document that opening and saving write: the lock file, the working
+    // copy and the companion, with SQLite's side files of both.
+    QStringList filesBeside(const QString &path) const;
+    // The box text when something other than a regular file stands at one of them.
+    static QString notRegularFileText(const QString &path, const QString &blocked);
     Leftover checkLeftover(const QString &path, const QString &workingCopy, bool &reportFailure);
     QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
     bool removeOrWarn(const QString &path);
@@ -270,4 +282,25 @@ private:
     ovx::BackgroundFlush m_workingCopyFlush;
     // The connection whose first commits wait for that flush (see openFile).
     QString m_flushGateConnection;
+    // The lock file of an open whose working copy is still on its way to the disk, held open so
+    // that its pending mark is dropped through its descriptor, wherever the file has moved
+    // meanwhile (its folder renamed); confirmed once the mark is gone.
+    struct PendingLock {
+        explicit PendingLock(int descriptor)
+            : fd(descriptor)
+        {
+        }
+        ~PendingLock();
+        PendingLock(const PendingLock &) = delete;
+        PendingLock &operator=(const PendingLock &) = delete;
+        const int fd;
+        std::atomic<bool> flushed{false};
+        std::atomic<bool> confirmed{false};
+    };
+    std::shared_ptr<PendingLock> m_pendingLock;
+    // The flush gate: a commit passes once the working copy is on the disk and its lock file no
+    // longer marks it pending; refused (false) when that cannot be had.
+    bool passFlushGate();
+    // After the flush was finished: the mark dropped where the flush left it, the lock file let go.
+    void settlePendingLock();
 };

@@ -1,4 +1,5 @@
 #include "ovxexif.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,10 +58,10 @@ QDateTime dateTimeOriginal(const QByteArray &fileBytes)
 
 QDateTime dateTimeOriginalOfFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ovx::readRegularFile(path, &bytes))
         return QDateTime();
-    return dateTimeOriginal(file.readAll());
+    return dateTimeOriginal(bytes);
 }
 
 QDate captureDate(const QByteArray &fileBytes, const QString &path)
@@ -73,8 +74,9 @@ QDate captureDate(const QByteArray &fileBytes, const QString &path)
 
 QDate captureDateOfFile(const QString &path)
 {
-    QFile file(path);
-    return captureDate(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), path);
+    QByteArray bytes;
+    ovx::readRegularFile(path, &bytes);
+    return captureDate(bytes, path);
 }
 
 int clockwiseRotation(int orientation)

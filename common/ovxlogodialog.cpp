@@ -1,9 +1,11 @@
 #include "ovxlogodialog.h"
+#include "regularfile.h"
 
 #include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxwidgethelpers.h"
 #include "ovxpicture.h"
+#include "ovxprintsupport.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -24,7 +26,6 @@
 namespace {
 const QString PrintHeightKey = QStringLiteral("Logo/LogoPrintHeight");
 const QString UnderHeaderKey = QStringLiteral("Logo/printLogosUnderHeader");
-constexpr int DefaultPrintHeight = 25;
 constexpr int PreviewMargin = 20;
 
 bool execPrepared(QSqlQuery &query, const QString &sql, const QVariantMap &values)
@@ -171,13 +172,18 @@ void OvxLogoPanel::append_clicked()
     const QString file = m_store->chooseLogoFile(this);
     if (file.isEmpty())
         return;
-    QFile source(file);
+    // Only a regular file is read: a FIFO, device or folder at the name is refused with why.
+    QString reason;
+    QByteArray content;
+    if (!ovx::readRegularFile(file, &content, &reason)) {
+        ovx::warning(this, tr("Logo auswählen"), tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(file), reason));
+        return;
+    }
     QBuffer bytes;
-    bytes.setData(source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray());
+    bytes.setData(content);
     bytes.open(QIODevice::ReadOnly);
     // Read at no more than the size it is stored at; a file that gives no picture, or too large
     // a one, is told with the reason.
-    QString reason;
     const QImage picture = OvxPicture::readBounded(bytes, m_store->pictureEdge(), &reason);
     if (picture.isNull()) {
         ovx::warning(this, tr("Logo auswählen"),
@@ -284,7 +290,7 @@ OvxLogoDialog::OvxLogoDialog(std::unique_ptr<OvxLogoStore> store, QWidget *paren
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QSettings settings;
-    m_height->setValue(settings.value(PrintHeightKey, DefaultPrintHeight).toInt());
+    m_height->setValue(ovx::storedLogoPrintHeight());
     m_underHeader->setChecked(settings.value(UnderHeaderKey, true).toBool());
 }
 

@@ -1,4 +1,5 @@
 #include "ovxpdfjpegs.h"
+#include "regularfile.h"
 
 #include "ovxoutputfile.h"
 
@@ -415,9 +416,11 @@ bool OvxPdfJpegs::rewrite(const QString &source, const QString &target, QString 
             *error = message;
         return false;
     };
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(in.errorString());
+    QString reason;
+    const std::unique_ptr<QFile> opened = ovx::openRegularFile(source, &reason);
+    if (!opened)
+        return fail(reason);
+    QFile &in = *opened;
     const qint64 fileSize = in.size();
     // The cross-reference table: where startxref at the end points.
     const qint64 tailStart = qMax<qint64>(0, fileSize - 1024);

@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "filechooser.h"
 #include "ovxoutputfile.h"
+#include "ovxstorednumber.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -169,6 +170,11 @@ QImage scaledToFit(const QImage &image, int width, int height)
     if (image.isNull() || width <= 0 || height <= 0)
         return QImage();
     return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+int storedLogoPrintHeight()
+{
+    return storedNumber(QStringLiteral("Logo/LogoPrintHeight"), {0, 99}, 25);
 }
 
 } // namespace ovx

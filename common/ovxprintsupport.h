@@ -28,6 +28,10 @@ QString withPdfSuffix(const QString &path);
 // The critical box for a PDF that exists and cannot be replaced.
 void showPdfFileError(QWidget *parent, const QString &path);
 
+// The height of the logos on the page in millimetres, "Logo/LogoPrintHeight" within the range
+// the logo dialog offers (0 to 99), 25 when missing or outside.
+int storedLogoPrintHeight();
+
 // Asks for a PDF path (through ask, starting at the path) until one is chosen that a new file
 // may take: ".pdf" is appended unless the suffix is "pdf" in any case, and an old file that
 // cannot be replaced (ovx::isReplaceableFile) is shown with showPdfFileError and proposed again.

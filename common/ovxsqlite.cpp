@@ -1,11 +1,11 @@
 #include "ovxsqlite.h"
 
 #include "kavreportnumber.h"
+#include "ovxtextdocument.h"
 
 #include <QCollator>
 #include <QCoreApplication>
 #include <QSqlDriver>
-#include <QTextDocument>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -114,9 +114,7 @@ QString shownText(const QString &stored)
 {
     if (stored.isEmpty())
         return stored;
-    QTextDocument document;
-    document.setHtml(stored);
-    return document.toPlainText();
+    return plainTextOfHtml(stored);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ovxtexteditor.h"
+#include "ovxstorednumber.h"
 
 #include "windowport.h"
 #include "dialogrunner.h"
@@ -117,13 +118,23 @@ QTextDocument *OvxTextEditor::document() const
     return ui->textEdit->document();
 }
 
+int OvxTextEditor::storedMarkerTextSize()
+{
+    return ovx::storedNumber(SizeKey, {1, 72}, DefaultSize);
+}
+
+int OvxTextEditor::storedMarkerTextProperties()
+{
+    return ovx::storedNumber(PropertiesKey, {0, BoldBit | ItalicBit | UnderlineBit}, 0);
+}
+
 void OvxTextEditor::loadMarkerTextDefaults()
 {
     QSettings settings;
     setFontFamily(settings.value(FamilyKey, DefaultFamily).toString());
-    setFontSize(settings.value(SizeKey, DefaultSize).toInt());
+    setFontSize(storedMarkerTextSize());
     setTextColor(QColor(settings.value(ColourKey, QStringLiteral("#000000")).toString()));
-    const int properties = settings.value(PropertiesKey, 0).toInt();
+    const int properties = storedMarkerTextProperties();
     for (QPushButton *button : {ui->pushButtonTextBold, ui->pushButtonTextItalic, ui->pushButtonTextUnderline})
         button->setChecked(false);
     ui->pushButtonTextBold->setChecked(properties & BoldBit);

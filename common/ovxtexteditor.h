@@ -35,6 +35,11 @@ public:
                   Options options = Options());
     ~OvxTextEditor() override;
 
+    // The stored defaults of new marker texts, within what the editor offers: a point size of
+    // its size list (1 to 72, else 8), the bold, italic and underline bits (0 to 7, else 0).
+    static int storedMarkerTextSize();
+    static int storedMarkerTextProperties();
+
     void setText(const QString &text);
     void setBold(bool bold);
     void setItalic(bool italic);

@@ -275,14 +275,14 @@ bool copyContent(const QString &source, const QString &target, Flush flush, QStr
         return false;
     }
     const int out = ::open(QFile::encodeName(target).constData(),
-                           O_CLOEXEC | (overwrite ? O_RDWR | O_NOFOLLOW | O_NONBLOCK : O_WRONLY | O_CREAT), 0666);
+                           O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (overwrite ? O_RDWR : O_WRONLY | O_CREAT), 0666);
     if (out < 0) {
         setError(errorText, systemError(errno));
         ::close(in);
         return false;
     }
     struct stat targetStat;
-    if (::fstat(out, &targetStat) != 0 || (overwrite && !S_ISREG(targetStat.st_mode))) {
+    if (::fstat(out, &targetStat) != 0 || !S_ISREG(targetStat.st_mode)) {
         ::close(out);
         ::close(in);
         setError(errorText, systemError(EINVAL));

@@ -17,7 +17,8 @@ namespace ovx {
 QString createFileBeside(const QString &path, QString *errorText = nullptr, int *descriptor = nullptr,
                          int *errorNumber = nullptr);
 
-// Copies the bytes of source into target (created or truncated); target takes the permission
+// Copies the bytes of source into target (created or truncated; a link at its name is not
+// followed, and anything but a regular file there fails the copy); target takes the permission
 // bits of source. With sync the target is flushed to the disk (fsync) before the call
 // returns. False on any read or write failure.
 bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText = nullptr);

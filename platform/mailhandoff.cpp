@@ -1,4 +1,5 @@
 #include "mailhandoff.h"
+#include "regularfile.h"
 
 #include "privatetemp.h"
 
@@ -127,7 +128,12 @@ MailHandOff::Result XdgEmailHandOff::handOver(const MailMessage &message)
                 name = QStringLiteral("%1 (%2)").arg(original).arg(n);
             taken << name;
             const QString copy = folder + QLatin1Char('/') + name;
-            if (!QFile::copy(attachment.path, copy)) {
+            // Only a regular file is copied: a FIFO at the name would hold the copy for good.
+            const std::unique_ptr<QFile> source = openRegularFile(attachment.path);
+            QFile target(copy);
+            if (!source || !target.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                || target.write(source->readAll()) != source->size() || !target.flush()) {
+                target.close();
                 removeCopies(folder);
                 return Failed;
             }

@@ -1,4 +1,5 @@
 #include "completerstore.h"
+#include "ovxstorednumber.h"
 
 #include "ovxlanguagecode.h"
 
@@ -149,7 +150,7 @@ QString completerDisplayText(const QString &entry)
 QStringList readCompleterValues(QSettings &settings, const CompleterKeys &keys)
 {
     QStringList values;
-    const int size = settings.beginReadArray(keys.valuesKey);
+    const int size = ovx::beginReadStoredArray(settings, keys.valuesKey);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         const QString text = settings.value(keys.entryKey).toString();
@@ -210,7 +211,7 @@ void ensureTimeRecordingPersonsList()
     const QString oldGroup = oldTable + QLatin1Char('/') + trMain(QT_TRANSLATE_NOOP("Main", "Personen"));
     QSettings settings;
     settings.beginGroup(newGroup);
-    const int present = settings.beginReadArray(QStringLiteral("values"));
+    const int present = ovx::beginReadStoredArray(settings, QStringLiteral("values"));
     settings.endArray();
     settings.endGroup();
     if (present > 0)

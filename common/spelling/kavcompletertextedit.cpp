@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 KAVCompleterTextEdit::KAVCompleterTextEdit(QWidget *parent)
-    : QTextEdit(parent)
+    : OvxDataTextEdit(parent)
     , m_toolButton(autotext::createButton(this))
 {
     m_toolButton->setMinimumSize(16, 14);

@@ -2,13 +2,14 @@
 // Multi-line text field with a learning word list: typing filters a popup of earlier texts,
 // choosing one replaces the paragraph's text before the cursor, and losing the focus hands the
 // whole text to the list (updateCompleter). Base of the spell-checked autotext field.
+#include "ovxdatatextedit.h"
+
 #include <QPointer>
-#include <QTextEdit>
 
 class KAVCompleter;
 class QToolButton;
 
-class KAVCompleterTextEdit : public QTextEdit
+class KAVCompleterTextEdit : public OvxDataTextEdit
 {
     Q_OBJECT
 public:

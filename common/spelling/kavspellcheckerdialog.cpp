@@ -1,6 +1,7 @@
 #include "kavspellcheckerdialog.h"
 
 #include "dialogrunner.h"
+#include "ovxstorednumber.h"
 #include "kavspellchecker.h"
 #include "ui_kavspellcheckerdialog.h"
 
@@ -53,7 +54,8 @@ KAVSpellCheckerDialog::SpellCheckAction KAVSpellCheckerDialog::checkWord(const Q
     m_result = AbortCheck;
 
     QSettings settings;
-    move(settings.value(m_keyX, 200).toInt(), settings.value(m_keyY, 0).toInt());
+    // Not beyond any desktop.
+    move(ovx::storedNumber(settings, m_keyX, {-10000, 10000}, 200), ovx::storedNumber(settings, m_keyY, {-10000, 10000}, 0));
     const QPointer<KAVSpellCheckerDialog> alive(this);
     ovx::execDialog(this);
     if (!alive) // destroyed with the field under check while it was open

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 KAVSpellCheckerTextEdit::KAVSpellCheckerTextEdit(QWidget *parent)
-    : QTextEdit(parent)
+    : OvxDataTextEdit(parent)
     , m_spell(this, SpellFieldProfile::kavdesk())
 {
 }

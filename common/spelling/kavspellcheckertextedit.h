@@ -2,11 +2,10 @@
 // Multi-line text field with spell checking: rejected words are underlined, the context menu
 // offers suggestions and "Zum Wörterbuch hinzufügen", and a whole-text check steps through the
 // rejected words with the spell-check dialog.
+#include "ovxdatatextedit.h"
 #include "spellcheckfield.h"
 
-#include <QTextEdit>
-
-class KAVSpellCheckerTextEdit : public QTextEdit
+class KAVSpellCheckerTextEdit : public OvxDataTextEdit
 {
     Q_OBJECT
 public:

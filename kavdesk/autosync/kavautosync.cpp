@@ -1,6 +1,7 @@
 // KAVAutoSync: the host, and the automatic and the manual synchronisation lists as the settings
 // store them.
 #include "kavautosync.h"
+#include "ovxstorednumber.h"
 
 #include "kavautosynchost.h"
 #include "kavautosynchelpers.h"
@@ -95,7 +96,7 @@ void KAVAutoSync::loadSyncList()
     m_syncFileEntries.clear();
     QSettings settings;
     settings.beginGroup(QStringLiteral("syncFileList"));
-    const int size = settings.beginReadArray(QStringLiteral("syncFiles"));
+    const int size = ovx::beginReadStoredArray(settings, QStringLiteral("syncFiles"));
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         m_syncFileEntries.append({settings.value(QStringLiteral("filePath")).toString(),
@@ -110,7 +111,7 @@ void KAVAutoSync::loadManualSyncList()
     m_manualSyncFilePaths.clear();
     QSettings settings;
     settings.beginGroup(QStringLiteral("manualSynch"));
-    const int size = settings.beginReadArray(QStringLiteral("syncFiles"));
+    const int size = ovx::beginReadStoredArray(settings, QStringLiteral("syncFiles"));
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         m_manualSyncFilePaths.append(settings.value(QStringLiteral("filePath")).toString());

@@ -274,7 +274,7 @@ bool KAVAutoSync::keepCloudBackup(const QString &cloudCopy, const QString &backu
 KAVBackupResult KAVAutoSync::keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber)
 {
     backup->clear();
-    const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
+    const int backups = OvxDocumentLifecycle::configuredBackups(QStringLiteral("file/NumberOfBackups"), 5);
     if (backups < 1)
         return KAVBackupResult::Kept;
     const QString oldest = OvxDocFiles::backupPath(path, backups - 1);

@@ -113,6 +113,8 @@ bool KAVAttachedDocuments::moveLooseDocuments(const QString &filePath, bool &mov
 
     ovx::UserPort &port = m_document.userPort();
     QStringList missing;
+    // Files that could not be read, each with its reason.
+    QStringList unread;
     const QString documents = documentsPath(filePath);
     for (int t = 0; t < 2; ++t) {
         if (pending[t].isEmpty())
@@ -150,14 +152,11 @@ bool KAVAttachedDocuments::moveLooseDocuments(const QString &filePath, bool &mov
                 setWaitCursor();
                 continue;
             }
+            // Read only when a regular file stands there: a FIFO would hold the open for good.
             QByteArray content;
-            if (KAVTempFiles::read(item.path, content) < 0) {
-                restoreCursor();
-                ovx::warning(port, tr("Dateifehler"),
-                             tr("Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert "
-                                "werden.\n")
-                                 .arg(item.path));
-                setWaitCursor();
+            QString reason;
+            if (KAVTempFiles::read(item.path, content, &reason) < 0) {
+                unread << item.path + QLatin1Char(' ') + reason;
                 continue;
             }
             if (content.isEmpty())
@@ -208,6 +207,14 @@ bool KAVAttachedDocuments::moveLooseDocuments(const QString &filePath, bool &mov
             text += path + QLatin1Char('\n');
         restoreCursor();
         ovx::warning(port, tr("Dateifehler"), text);
+        setWaitCursor();
+    }
+
+    if (!unread.isEmpty()) {
+        restoreCursor();
+        ovx::warning(port, tr("Dateifehler"),
+                     tr("Folgende externe Dokumente wurden nicht importiert, da sie sich nicht lesen ließen:\n\n")
+                         + unread.join(QLatin1Char('\n')));
         setWaitCursor();
     }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "kavresources.h"
+#include "ovxstorednumber.h"
 
 namespace KavKeys {
 extern const QString NumberOfBackups;        // "file/NumberOfBackups"
@@ -103,4 +104,13 @@ constexpr int DefaultSketchHeight = 600;     // "sketch/height" default
 // (four bytes a pixel, painted twice on OK) sane.
 constexpr int MinSketchEdge = 100;
 constexpr int MaxSketchEdge = 5000;
+// The ranges the settings dialogs offer; a stored value outside is not used (ovxstorednumber.h).
+constexpr ovx::NumberRange BackupsRange{0, 25};          // "file/NumberOfBackups"
+constexpr ovx::NumberRange FileSizeRange{0, 2000};       // "file/FileSize", megabytes
+constexpr ovx::NumberRange ImageSizeRange{300, 5000};    // "foto/imagesize", pixels
+constexpr ovx::NumberRange SketchEdgeRange{MinSketchEdge, MaxSketchEdge}; // "sketch/width", "sketch/height"
+constexpr ovx::NumberRange MarginRange{0, 70};           // "Printout/... Margin", millimetres
+constexpr ovx::NumberRange LastShownTipRange{-1, 9999};  // "tips/lastShownTip", -1 before the first
+constexpr ovx::NumberRange PhotoAlbumLayoutRange{0, 3};  // "PhotoAlbumUploadDialog/Layout-Index"
+constexpr int DefaultFileSize = 100;                     // "file/FileSize" default
 } // namespace KavConst

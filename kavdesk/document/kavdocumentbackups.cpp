@@ -39,7 +39,7 @@ QString KAVDocumentBackups::integrityCheck(QSqlDatabase db)
 QString KAVDocumentBackups::findNewestIntactBackup(const QString &path, int *count)
 {
     // The search looks at eight names at least, also after the setting was lowered.
-    return OvxDocumentLifecycle::findNewestIntactBackup(path, QSettings().value(KavKeys::NumberOfBackups, 8).toInt(),
+    return OvxDocumentLifecycle::findNewestIntactBackup(path, OvxDocumentLifecycle::configuredBackups(KavKeys::NumberOfBackups, 8),
                                                         count);
 }
 

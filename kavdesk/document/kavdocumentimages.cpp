@@ -16,12 +16,6 @@
 namespace {
 const QString JpegContentType = QStringLiteral("image/jpeg");
 
-// The edge of the square into which imported photos are scaled.
-int photoSize()
-{
-    return KAVDocumentImages::photoSize();
-}
-
 QVariantMap bindings(const OvxPicture::Encoded &picture)
 {
     return {{QStringLiteral(":image"), picture.image},
@@ -56,14 +50,16 @@ const QString ImageIdKey = QStringLiteral(":id");
 
 int KAVDocumentImages::photoSize()
 {
-    return QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
+    return ovx::storedNumber(KavKeys::ImageSize, KavConst::ImageSizeRange, KavConst::DefaultImageSize);
 }
 
 int KAVDocumentImages::insertImageFromFile(const QString &path)
 {
     QByteArray bytes;
-    KAVTempFiles::read(path, bytes);
     m_lastImageError.clear();
+    // Only a regular file is read (a FIFO, device or folder is refused with why).
+    if (KAVTempFiles::read(path, bytes, &m_lastImageError) != 0)
+        return -1;
     const QImage image = OvxPicture::readPhoto(bytes, photoSize(), &m_lastImageError);
     if (image.isNull())
         return -1;

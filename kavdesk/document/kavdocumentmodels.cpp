@@ -213,7 +213,7 @@ bool KAVDocumentModels::tidyEntryRows()
         if (!read.exec(QStringLiteral("SELECT id, number, %1 FROM entry WHERE number GLOB '*[^0-9]*' OR NOT (%2)")
                            .arg(richFields.join(QStringLiteral(", ")), stored.join(QStringLiteral(" AND ")))))
             return false;
-        RichTexts richTexts;
+        RichTexts richTexts(TextSource::Diary);
         while (read.next()) {
             const QVariant id = read.value(0);
             const QString number = read.value(1).toString();
@@ -222,7 +222,7 @@ bool KAVDocumentModels::tidyEntryRows()
                 changes << Change{id, QStringLiteral("number"), tidied};
             for (int i = 0; i < richFields.size(); ++i) {
                 const QString text = read.value(2 + i).toString();
-                if (isRichTextDocument(text))
+                if (isStoredRichText(text))
                     continue;
                 changes << Change{id, richFields.at(i), richTexts.of(text)};
             }
@@ -341,16 +341,25 @@ QString convertedIn(QTextDocument &document, const QString &text)
 }
 } // namespace
 
-QString KAVDocumentModels::richTextOf(const QString &text)
+bool KAVDocumentModels::isStoredRichText(const QString &text)
 {
-    if (isRichTextDocument(text))
+    return Qt::mightBeRichText(text);
+}
+
+QString KAVDocumentModels::richTextOf(const QString &text, TextSource source)
+{
+    if (source == TextSource::Diary ? isStoredRichText(text) : isRichTextDocument(text))
         return text;
     QTextDocument document;
     prepareConversion(document);
     return convertedIn(document, text);
 }
 
-KAVDocumentModels::RichTexts::RichTexts() = default;
+KAVDocumentModels::RichTexts::RichTexts(TextSource source)
+    : m_source(source)
+{
+}
+
 KAVDocumentModels::RichTexts::~RichTexts() = default;
 
 namespace {
@@ -424,7 +433,7 @@ QString KAVDocumentModels::RichTexts::of(const QString &text)
     auto found = m_converted.constFind(text);
     if (found != m_converted.constEnd())
         return found.value();
-    if (isRichTextDocument(text))
+    if (m_source == TextSource::Diary ? isStoredRichText(text) : isRichTextDocument(text))
         return text;
     if (!m_document) {
         m_document = std::make_unique<QTextDocument>();

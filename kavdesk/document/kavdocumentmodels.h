@@ -57,9 +57,17 @@ public:
     // it: an HTML document that opens with its document type or <html> (after white space).
     // Any other text is plain, "<" and ">" in it included.
     static bool isRichTextDocument(const QString &text);
-    // The text unchanged when it is a rich-text document, else its HTML form (the characters
-    // escaped) without paragraph margins.
-    static QString richTextOf(const QString &text);
+    // A report text as a diary holds it is rich text when Qt::mightBeRichText reads it so (an
+    // HTML document, or a fragment such as "<p>...</p>" that a diary written elsewhere holds);
+    // such a text is kept as it is.
+    static bool isStoredRichText(const QString &text);
+    // Where a text comes from: a diary (rich as isStoredRichText reads it), or an exchange file
+    // of the mobile app, whose texts are plain but for rich-text documents (isRichTextDocument):
+    // "<Keller>" and "a < b" typed on the device stay what they are.
+    enum class TextSource { Diary, ExchangeFile };
+    // The text unchanged when it is rich text as read for its source, else its HTML form (the
+    // characters escaped) without paragraph margins.
+    static QString richTextOf(const QString &text, TextSource source = TextSource::Diary);
     // The same for a run over many texts (most of them equal, empty above all): each distinct
     // text is converted once, with one document for all, the results kept while it lives; a
     // text of one simple paragraph (most report texts) is written into the paragraph frame that
@@ -67,7 +75,7 @@ public:
     class RichTexts
     {
     public:
-        RichTexts();
+        explicit RichTexts(TextSource source);
         ~RichTexts();
         RichTexts(const RichTexts &) = delete;
         RichTexts &operator=(const RichTexts &) = delete;
@@ -75,6 +83,7 @@ public:
 
     private:
         bool learnParagraph();
+        TextSource m_source;
         QHash<QString, QString> m_converted;
         std::unique_ptr<QTextDocument> m_document;
         // A text of one simple paragraph is written into the frame the document gives it.

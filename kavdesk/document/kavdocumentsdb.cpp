@@ -3,6 +3,7 @@
 #include "durablefile.h"
 #include "kavdocument.h"
 #include "kavsqlexec.h"
+#include "ovxdocfiles.h"
 #include "ovxsqlerror.h"
 #include "userport.h"
 
@@ -143,9 +144,14 @@ Connection::Connection(const QString &path)
     : m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName))
 {
     m_db.setDatabaseName(path);
-    // A FIFO or device under the name would hang SQLite or hand it foreign bytes.
-    const QFileInfo file(path);
-    if (!file.exists() || file.isFile())
+    // A FIFO or device under the name would hang SQLite or hand it foreign bytes, and SQLite
+    // would write through a link into its target (and put its journal beside that): only a
+    // regular file met under the name itself is opened. What stands beside it for SQLite to
+    // read as its journal or log must be a regular file too.
+    QStringList names{path};
+    for (const QString &suffix : OvxDocFiles::sideFileSuffixes())
+        names << path + suffix;
+    if (OvxDocFiles::firstNonRegular(names).isEmpty())
         m_db.open();
 }
 

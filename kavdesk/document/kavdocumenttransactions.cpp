@@ -14,7 +14,7 @@ bool KAVDocumentTransactions::begin()
 {
     bool ok = true;
     if (m_depth == 0) {
-        m_changedAtBegin = m_document.changes().isChanged();
+        m_changesAtBegin = m_document.changes().state();
         ok = execLogged(m_document.connection(), KavSql::BeginStatement);
     }
     ++m_depth;
@@ -34,12 +34,12 @@ bool KAVDocumentTransactions::end()
     if (m_rollbackPending) {
         m_rollbackPending = false;
         execLogged(m_document.connection(), KavSql::RollbackStatement);
-        m_document.changes().set(m_changedAtBegin);
+        m_document.changes().restore(m_changesAtBegin);
         return false;
     }
     if (execLogged(m_document.connection(), KavSql::CommitStatement))
         return true;
-    m_document.changes().set(m_changedAtBegin);
+    m_document.changes().restore(m_changesAtBegin);
     return false;
 }
 
@@ -57,7 +57,7 @@ bool KAVDocumentTransactions::rollback()
     m_rollbackPending = false;
     m_statements.clear();
     // Nothing written in the bracket reached the file: its marks go with it.
-    m_document.changes().set(m_changedAtBegin);
+    m_document.changes().restore(m_changesAtBegin);
     return execLogged(m_document.connection(), KavSql::RollbackStatement);
 }
 

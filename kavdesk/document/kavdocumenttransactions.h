@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "ovxdocumentchanges.h"
 #include "ovxstatementcache.h"
 
 class KAVDocument;
@@ -79,7 +80,7 @@ private:
     QSqlError m_operationError;
     bool m_rollbackPending = false;
     int m_depth = 0;
-    // Whether the document was changed when the outermost bracket began.
-    bool m_changedAtBegin = false;
+    // The document's changes() when the outermost bracket began.
+    OvxDocumentChanges::State m_changesAtBegin;
     OvxStatementCache m_statements;
 };

@@ -20,11 +20,8 @@ bool COvxSettings::writeSetting(const QString &key, const QVariant &value)
 
 QSize kavSketchSize()
 {
-    const QSettings settings;
-    const int width = settings.value(KavKeys::SketchWidth, KavConst::DefaultSketchWidth).toInt();
-    const int height = settings.value(KavKeys::SketchHeight, KavConst::DefaultSketchHeight).toInt();
-    return QSize(qBound(KavConst::MinSketchEdge, width, KavConst::MaxSketchEdge),
-                 qBound(KavConst::MinSketchEdge, height, KavConst::MaxSketchEdge));
+    return QSize(ovx::storedNumber(KavKeys::SketchWidth, KavConst::SketchEdgeRange, KavConst::DefaultSketchWidth),
+                 ovx::storedNumber(KavKeys::SketchHeight, KavConst::SketchEdgeRange, KavConst::DefaultSketchHeight));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
+#include "ovxtextdocument.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -46,8 +47,8 @@ QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine,
         return QScriptValue(engine, value.toDouble());
     case QVariant::String: {
         const QString text = value.toString();
-        if (richTextField && KAVDocumentModels::isRichTextDocument(text))
-            return QScriptValue(engine, QTextDocumentFragment::fromHtml(text).toPlainText());
+        if (richTextField && KAVDocumentModels::isStoredRichText(text))
+            return QScriptValue(engine, ovx::fragmentOfHtml(text).toPlainText());
         return QScriptValue(engine, text);
     }
     case QVariant::Date:

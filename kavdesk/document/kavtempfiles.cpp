@@ -1,6 +1,7 @@
 // Temporary files of the document: "ovx_temp." names, created exclusively in the process's
 // private temporary folder so that no other user can take or predict them.
 #include "kavtempfiles.h"
+#include "regularfile.h"
 
 #include "privatetemp.h"
 
@@ -70,16 +71,7 @@ void KAVTempFiles::removeHanded()
         QFile::remove(path);
 }
 
-int KAVTempFiles::read(const QString &path, QByteArray &data)
+int KAVTempFiles::read(const QString &path, QByteArray &data, QString *reason)
 {
-    if (path.isEmpty())
-        return -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return -1;
-    data = bytes;
-    return 0;
+    return ovx::readRegularFile(path, &data, reason) ? 0 : -1;
 }

@@ -26,8 +26,9 @@ public:
     void removeHanded();
     // ... and forgets them (a close, a new or opened diary).
     void forgetHanded() { m_handed.clear(); }
-    // 0 after reading the whole file; -1 for an empty path or an unreadable file.
-    static int read(const QString &path, QByteArray &data);
+    // 0 after reading the whole file; -1 for an empty path, an unreadable file or one that is
+    // no regular file (a FIFO, a device: ovx::readRegularFile), *reason then says why.
+    static int read(const QString &path, QByteArray &data, QString *reason = nullptr);
 
 private:
     QStringList m_kept;

@@ -243,9 +243,11 @@ void KAVFileLineEdit::completer_clicked()
     }
 
     QByteArray content;
-    if (KAVTempFiles::read(path, content) != 0) {
+    QString reason;
+    if (KAVTempFiles::read(path, content, &reason) != 0) {
         ovx::warning(this, tr("Dokument einfügen"),
-                     tr("Die Dokumentdatei %1 konnte nicht geöffnet werden!").arg(QDir::toNativeSeparators(path)));
+                     tr("Die Dokumentdatei %1 konnte nicht geöffnet werden!").arg(QDir::toNativeSeparators(path))
+                         + QLatin1Char('\n') + tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(path), reason));
         finish();
         return;
     }

@@ -15,6 +15,8 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QtMath>
@@ -38,13 +40,8 @@ QStringList toStrings(const QList<int> &values)
     return texts;
 }
 
-QList<int> toInts(const QVariant &value)
-{
-    QList<int> numbers;
-    for (const QString &text : value.toStringList())
-        numbers << text.toInt();
-    return numbers;
-}
+// The stored size of the dialog taken (ovxstorednumber.h): what a screen shows.
+constexpr ovx::NumberRange DialogEdgeRange{0, 10000};
 } // namespace
 
 KAVTimeRecordingWidget::KAVTimeRecordingWidget(QWidget *parent)
@@ -305,23 +302,27 @@ void KAVTimeRecordingWidget::applySizes()
 
 bool KAVTimeRecordingWidget::restoreSettings()
 {
-    COvxSettings settings;
-    QVariant columns;
-    QVariant rows;
-    QVariant width;
-    QVariant height;
-    const bool haveColumns = settings.readSetting(KavKeys::TimeRecordingColumns, columns);
-    const bool haveRows = settings.readSetting(KavKeys::TimeRecordingRows, rows);
+    QSettings settings;
+    const QList<int> columns = ovx::storedNumbers(settings, KavKeys::TimeRecordingColumns, ovx::SectionSizeRange, ovx::MostSections);
+    const QList<int> rows = ovx::storedNumbers(settings, KavKeys::TimeRecordingRows, ovx::SectionSizeRange, ovx::MostSections);
+    // Damaged lists are gone from the settings now, as if never stored.
+    const bool haveColumns = settings.contains(KavKeys::TimeRecordingColumns);
+    const bool haveRows = settings.contains(KavKeys::TimeRecordingRows);
     if (haveColumns && haveRows) {
-        m_columnWidths = toInts(columns);
-        m_rowHeights = toInts(rows);
+        m_columnWidths = columns;
+        m_rowHeights = rows;
         applySizes();
     }
-    const bool haveWidth = settings.readSetting(KavKeys::TimeRecordingWidth, width);
-    const bool haveHeight = settings.readSetting(KavKeys::TimeRecordingHeight, height);
-    if (haveWidth && haveHeight)
-        resize(width.toInt(), height.toInt());
-    return haveColumns && haveRows && haveWidth && haveHeight;
+    const int width = ovx::storedNumber(settings, KavKeys::TimeRecordingWidth, DialogEdgeRange, -1);
+    const int height = ovx::storedNumber(settings, KavKeys::TimeRecordingHeight, DialogEdgeRange, -1);
+    const bool haveSize = width >= 0 && height >= 0;
+    if (haveSize) {
+        // Never larger than the screen: OK and Cancel stay within reach.
+        const QScreen *shownOn = screen();
+        const QSize available = shownOn ? shownOn->availableGeometry().size() : QSize(width, height);
+        resize(QSize(width, height).boundedTo(available));
+    }
+    return haveColumns && haveRows && haveSize;
 }
 
 void KAVTimeRecordingWidget::saveSettings()

@@ -1,6 +1,7 @@
 #include "kavcloudfolders.h"
 
 #include "kavdropboxauthorization.h"
+#include "ovxstorednumber.h"
 #include "opener.h"
 #include "kavdropboxclient.h"
 #include "userport.h"
@@ -95,7 +96,7 @@ KAVCloudFolders::KAVCloudFolders(ovx::UserPort &port, QObject *parent)
 void KAVCloudFolders::load()
 {
     QSettings settings;
-    m_activeCloud = settings.value(QStringLiteral("syncCloud/activeCloud"), 0).toInt();
+    m_activeCloud = ovx::storedNumber(settings, QStringLiteral("syncCloud/activeCloud"), {NoCloud, GoogleDrive}, NoCloud);
     m_driveAccountFolder.clear();
     m_driveAccountEmail.clear();
     if (m_activeCloud == GoogleDrive) {

@@ -19,6 +19,7 @@
 #include "kavdocumentsdb.h"
 #include "kavreportnumber.h"
 #include "kavsqltablemodel.h"
+#include "ovxdates.h"
 #include "ovxsqlerror.h"
 #include "ovxsqlite.h"
 
@@ -264,7 +265,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     QString lostBecause;
     // The id of the last new report written, the project row's count of reports.
     int lastNewId = 0;
-    KAVDocumentModels::RichTexts richTexts;
+    KAVDocumentModels::RichTexts richTexts(KAVDocumentModels::TextSource::ExchangeFile);
 
     const auto record = [&](const QString &number, const QString &newNumber, const QString &userId, bool replaced,
                             KAVReportSynchronisationResult::Status status, const QString &reason = QString()) {
@@ -374,7 +375,10 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         ok = ok && document->transactions().releaseSavepoint(ReportSavepoint);
         if (!ok) {
             // The statement that failed was the last one; going back would replace its message.
-            const QString reason = m_reportRefusal.isEmpty() ? failureInWords(turn.number) : m_reportRefusal;
+            // A cancel is no failure: nothing failed to tell, in a box or in the log.
+            const QString reason = !m_reportRefusal.isEmpty() ? m_reportRefusal
+                                   : m_cancelled             ? QString()
+                                                             : failureInWords(turn.number);
             if (!savepointSet || !document->transactions().rollbackToSavepoint(ReportSavepoint)) {
                 // Without a savepoint to go back to, nothing of the file's transaction can stay.
                 transactionLost = true;
@@ -795,10 +799,17 @@ bool KAVReportSynchronisation::askRenumber(ReportTurn &turn)
         ovx::Message request;
         request.icon = ovx::BoxIcon::Question;
         request.title = tr("Baubericht-Synchronisation");
-        request.text = tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
-                          "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
-                           .arg(trimReportNumber(turn.number), KavReportNumber::numberText(highestReport->number),
-                                newNumber);
+        const QString number = trimReportNumber(turn.number).trimmed();
+        // A report without a number is named by its date.
+        request.text = number.isEmpty()
+                           ? tr("Der importierte Baubericht vom %1 hat keine Nummer und ist neuer als der Baubericht "
+                                "mit der höchsten Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert werden und "
+                                "die Nummer %3 erhalten?")
+                                 .arg(ovx::shortDateText(turn.inspectionDate),
+                                      KavReportNumber::numberText(highestReport->number), newNumber)
+                           : tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
+                                "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
+                                 .arg(number, KavReportNumber::numberText(highestReport->number), newNumber);
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Baubericht umbenennen"), tr("Nein")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};

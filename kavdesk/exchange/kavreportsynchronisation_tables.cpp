@@ -225,6 +225,12 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
         }
         if (copy.adjust)
             copy.adjust(fields, row);
+        // The diary needs a person count on every workforce and time row: one missing is named.
+        const auto personCount = fields.constFind(QStringLiteral("person_count"));
+        if (personCount != fields.constEnd() && personCount.value().isNull()) {
+            m_reportRefusal = tr("Im Bericht fehlt die Angabe „%1“.").arg(tr("Anzahl der Personen"));
+            return -1;
+        }
         const int kind = tableKindOf(getter);
         if (copy.numberPositions)
             fields.insert(QStringLiteral("pos"), ++positions[kind]);

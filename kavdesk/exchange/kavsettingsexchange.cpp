@@ -25,10 +25,13 @@
 #include <limits>
 
 namespace {
-// A setting and the value written while it is not set.
+// A setting and the value written while it is not set; a number is written only within its
+// range (the default otherwise), as the reader takes it.
 struct Entry {
     QString key;
     QVariant defaultValue;
+    ovx::NumberRange range{0, -1};
+    bool isNumber() const { return range.minimum <= range.maximum; }
 };
 
 void writeLine(QTextStream &out, const QString &text)
@@ -46,8 +49,12 @@ void writeText(QTextStream &out, const QString &text)
 void writeEntries(QTextStream &out, QSettings &settings, const QString &token, const QList<Entry> &entries)
 {
     writeLine(out, token);
-    for (const Entry &entry : entries)
-        writeLine(out, settings.value(entry.key, entry.defaultValue).toString());
+    for (const Entry &entry : entries) {
+        if (entry.isNumber())
+            writeLine(out, QString::number(ovx::storedNumber(settings, entry.key, entry.range, entry.defaultValue.toInt())));
+        else
+            writeLine(out, settings.value(entry.key, entry.defaultValue).toString());
+    }
 }
 
 QString isoDate(const QVariant &value)
@@ -106,7 +113,7 @@ void writePrintTextsSection(QTextStream &stream, int languageCode)
     writeLine(stream, group);
     writeLine(stream, settings.value(QStringLiteral("version"), -1).toString());
     writeLine(stream, QStringLiteral("values"));
-    const int count = settings.beginReadArray(QStringLiteral("values"));
+    const int count = ovx::beginReadStoredArray(settings, QStringLiteral("values"));
     writeLine(stream, QString::number(count));
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
@@ -160,14 +167,15 @@ bool writeSettingsExchangeFile(const QString &fileName)
     writeLine(out, isoDate(settings.value(list + QStringLiteral("toDate"))));
     writeLine(out, KavTokens::SelectedCompanies);
     writeLine(out, joinedWithTrailing(settings.value(list + QStringLiteral("Firms")).toStringList(), QLatin1Char(';')));
-    writeEntries(out, settings, KavTokens::NumberOfBackups, {{KavKeys::NumberOfBackups, 4}});
-    writeEntries(out, settings, KavTokens::FileSize4Warning, {{KavKeys::FileSize, 100}});
-    writeEntries(out, settings, KavTokens::ImageSize, {{KavKeys::ImageSize, KavConst::DefaultImageSize}});
-    writeEntries(out, settings, KavTokens::SketchSize, {{KavKeys::SketchWidth, 800}, {KavKeys::SketchHeight, 600}});
+    writeEntries(out, settings, KavTokens::NumberOfBackups, {{KavKeys::NumberOfBackups, 4, KavConst::BackupsRange}});
+    writeEntries(out, settings, KavTokens::FileSize4Warning, {{KavKeys::FileSize, KavConst::DefaultFileSize, KavConst::FileSizeRange}});
+    writeEntries(out, settings, KavTokens::ImageSize, {{KavKeys::ImageSize, KavConst::DefaultImageSize, KavConst::ImageSizeRange}});
+    writeEntries(out, settings, KavTokens::SketchSize, {{KavKeys::SketchWidth, KavConst::DefaultSketchWidth, KavConst::SketchEdgeRange},
+                  {KavKeys::SketchHeight, KavConst::DefaultSketchHeight, KavConst::SketchEdgeRange}});
     writeEntries(out, settings, KavTokens::TipSetting,
-                 {{QStringLiteral("tips/showTipsOnStart"), false}, {QStringLiteral("tips/lastShownTip"), -1}});
+                 {{QStringLiteral("tips/showTipsOnStart"), false}, {QStringLiteral("tips/lastShownTip"), -1, KavConst::LastShownTipRange}});
     writeEntries(out, settings, KavTokens::PhotoalbumUploadSettings,
-                 {{KavKeys::PhotoAlbumLayoutIndex, 0},
+                 {{KavKeys::PhotoAlbumLayoutIndex, 0, KavConst::PhotoAlbumLayoutRange},
                   {KavKeys::PhotoAlbumLayout, QString()},
                   {KavKeys::PhotoAlbumHost, QString()},
                   {KavKeys::PhotoAlbumUserId, QString()},
@@ -182,10 +190,10 @@ bool writeSettingsExchangeFile(const QString &fileName)
                   {printout + QStringLiteral("Überschriften"), QStringLiteral("Arial,17,-1,5,75,0,0,0,0,0")},
                   {printout + QStringLiteral("Normaltext"), QStringLiteral("Arial,9,-1,5,50,0,0,0,0,0")},
                   {printout + QStringLiteral("Fußzeile"), QStringLiteral("Arial, 7,-1,5,50,0,0,0,0,0")},
-                  {printout + QStringLiteral("Left Margin"), 15},
-                  {printout + QStringLiteral("Right Margin"), 15},
-                  {printout + QStringLiteral("Top Margin"), 10},
-                  {printout + QStringLiteral("Bottom Margin"), 10}});
+                  {printout + QStringLiteral("Left Margin"), 15, KavConst::MarginRange},
+                  {printout + QStringLiteral("Right Margin"), 15, KavConst::MarginRange},
+                  {printout + QStringLiteral("Top Margin"), 10, KavConst::MarginRange},
+                  {printout + QStringLiteral("Bottom Margin"), 10, KavConst::MarginRange}});
 
     writeLine(out, KavTokens::UserTexts);
     for (const int code : settingsExchangeLanguageCodes())
@@ -210,15 +218,18 @@ bool writeSettingsExchangeFile(const QString &fileName)
                   {formats + KavKeys::Format2Field3InBrackets, false},
                   {formats + KavKeys::Format2Field4InBrackets, false}});
 
-    COvxSettings widths;
     const QList<QPair<QString, QString>> columnWidths{{KavTokens::Company1Columnwidths, KavKeys::Company1ColumnWidths},
                                                       {KavTokens::Company2Columnwidths, KavKeys::Company2ColumnWidths}};
     for (const auto &section : columnWidths) {
-        QVariant value;
-        if (!widths.readSetting(section.second, value))
+        const QList<int> widths = ovx::storedNumbers(settings, section.second, ovx::SectionSizeRange, ovx::MostSections);
+        // Damaged widths are gone from the settings now, as if never stored.
+        if (!settings.contains(section.second))
             continue;
+        QStringList texts;
+        for (const int width : widths)
+            texts << QString::number(width);
         writeLine(out, section.first);
-        writeLine(out, joinedWithTrailing(value.toStringList(), QLatin1Char(' ')));
+        writeLine(out, joinedWithTrailing(texts, QLatin1Char(' ')));
     }
 
     out.flush();
@@ -305,8 +316,7 @@ QStringList requiredSections()
 // A whole number within its range; the range's ends are part of it.
 struct NumberKey {
     QString key;
-    int minimum;
-    int maximum;
+    ovx::NumberRange range;
 };
 
 class SettingsReader
@@ -414,7 +424,7 @@ private:
         QString line;
         for (const NumberKey &key : keys) {
             int value = 0;
-            if (!next(line) || !wholeNumber(line, key.minimum, key.maximum, &value))
+            if (!next(line) || !wholeNumber(line, key.range.minimum, key.range.maximum, &value))
                 return false;
             set(key.key, value);
         }
@@ -507,7 +517,7 @@ private:
         const QStringList widths = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString &width : widths) {
             bool ok = false;
-            if (width.toInt(&ok) < 0 || !ok)
+            if (!ovx::SectionSizeRange.contains(width.toLongLong(&ok)) || !ok)
                 return refuse(line, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Spaltenbreiten (ganze Zahlen ab 0, je von einem Leerzeichen gefolgt)")));
         }
         set(key, widths);
@@ -537,19 +547,18 @@ private:
             return true;
         }
         if (token == KavTokens::NumberOfBackups)
-            return numbers({{KavKeys::NumberOfBackups, 0, 25}});
+            return numbers({{KavKeys::NumberOfBackups, KavConst::BackupsRange}});
         if (token == KavTokens::FileSize4Warning)
-            return numbers({{KavKeys::FileSize, 0, 2000}});
+            return numbers({{KavKeys::FileSize, KavConst::FileSizeRange}});
         if (token == KavTokens::ImageSize)
-            return numbers({{KavKeys::ImageSize, 300, 5000}});
+            return numbers({{KavKeys::ImageSize, KavConst::ImageSizeRange}});
         if (token == KavTokens::SketchSize)
-            return numbers({{KavKeys::SketchWidth, KavConst::MinSketchEdge, KavConst::MaxSketchEdge},
-                            {KavKeys::SketchHeight, KavConst::MinSketchEdge, KavConst::MaxSketchEdge}});
+            return numbers({{KavKeys::SketchWidth, KavConst::SketchEdgeRange}, {KavKeys::SketchHeight, KavConst::SketchEdgeRange}});
         if (token == KavTokens::TipSetting)
             return truthValues({QStringLiteral("tips/showTipsOnStart")}, false)
-                   && numbers({{QStringLiteral("tips/lastShownTip"), -1, std::numeric_limits<int>::max()}});
+                   && numbers({{QStringLiteral("tips/lastShownTip"), KavConst::LastShownTipRange}});
         if (token == KavTokens::PhotoalbumUploadSettings)
-            return numbers({{KavKeys::PhotoAlbumLayoutIndex, 0, std::numeric_limits<int>::max()}})
+            return numbers({{KavKeys::PhotoAlbumLayoutIndex, KavConst::PhotoAlbumLayoutRange}})
                    && texts({KavKeys::PhotoAlbumLayout, KavKeys::PhotoAlbumHost, KavKeys::PhotoAlbumUserId,
                              KavKeys::PhotoAlbumFilename});
         if (token == KavTokens::Language)
@@ -557,10 +566,10 @@ private:
         if (token == KavTokens::PrintSettings)
             return texts({printout + QStringLiteral("Kopfzeile"), printout + QStringLiteral("Überschriften"),
                           printout + QStringLiteral("Normaltext"), printout + QStringLiteral("Fußzeile")})
-                   && numbers({{printout + QStringLiteral("Left Margin"), 0, 70},
-                               {printout + QStringLiteral("Right Margin"), 0, 70},
-                               {printout + QStringLiteral("Top Margin"), 0, 70},
-                               {printout + QStringLiteral("Bottom Margin"), 0, 70}});
+                   && numbers({{printout + QStringLiteral("Left Margin"), KavConst::MarginRange},
+                               {printout + QStringLiteral("Right Margin"), KavConst::MarginRange},
+                               {printout + QStringLiteral("Top Margin"), KavConst::MarginRange},
+                               {printout + QStringLiteral("Bottom Margin"), KavConst::MarginRange}});
         if (token == KavTokens::UserTexts)
             return printTexts();
         if (token == KavTokens::CompleterTexts)

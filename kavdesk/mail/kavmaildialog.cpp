@@ -12,6 +12,7 @@
 #include "kavmailhandoffresult.h"
 #include "kavsqltablemodel.h"
 #include "ovxdates.h"
+#include "ovxdatatextedit.h"
 #include "ovxlanguage.h"
 #include "ovxoutputfile.h"
 
@@ -148,6 +149,7 @@ void KAVMailDialog::setupForm()
     m_revertMailContent->setObjectName(QStringLiteral("pushButtonRevertMailContent"));
     grid->addWidget(m_revertMailContent, 2, 2);
     m_body = new QTextEdit(mailBox);
+    ovx::useTextDocumentForData(m_body);
     m_body->setObjectName(QStringLiteral("textEditMailContent"));
     grid->addWidget(m_body, 3, 0, 1, 3);
     groups->addWidget(mailBox);

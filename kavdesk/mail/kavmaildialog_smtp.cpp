@@ -1,6 +1,7 @@
 // The mail dialog's direct way: the report over SMTP to the server of the server settings, with
 // a dispatch receipt beside the diary.
 #include "kavmaildialog.h"
+#include "regularfile.h"
 
 #include "windowport.h"
 #include "dialogrunner.h"
@@ -245,10 +246,24 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         }
         message.addPart(MimeAttachment(pdf.readAll(), prepared.attachments.first().name));
         pdf.close();
+        // The documents are attached only when regular files stand at their names.
         std::vector<std::unique_ptr<QFile>> documents;
+        QStringList refused;
         for (int i = 1; i < prepared.attachments.size(); ++i) {
-            documents.push_back(std::make_unique<QFile>(prepared.attachments.at(i).path));
+            QString reason;
+            std::unique_ptr<QFile> document = ovx::openRegularFile(prepared.attachments.at(i).path, &reason);
+            if (!document) {
+                refused << tr("Die Datei %1 %2").arg(prepared.attachments.at(i).path, reason);
+                continue;
+            }
+            documents.push_back(std::move(document));
             message.addPart(MimeAttachment(documents.back().get()));
+        }
+        if (!refused.isEmpty()) {
+            ovx::critical(visibleWindow(), tr("Fehler"),
+                          tr("Die E-Mail wurde nicht gesendet, da sich Dokumente nicht anhängen ließen:\n\n")
+                              + refused.join(QLatin1Char('\n')));
+            return false;
         }
 
         bool loginAccepted = false;

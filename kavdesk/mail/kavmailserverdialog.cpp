@@ -1,6 +1,7 @@
 #include "kavmailserverdialog.h"
 
 #include "windowport.h"
+#include "ovxstorednumber.h"
 #include "kavconstants.h"
 #include "ovxsecretstore.h"
 
@@ -72,7 +73,8 @@ KAVMailServerDialog::KAVMailServerDialog(QWidget *parent)
     mailAddressEdit->setText(settings.value(QStringLiteral("MailAddress")).toString());
     userNameEdit->setText(settings.value(QStringLiteral("UserName")).toString());
     serverEdit->setText(settings.value(QStringLiteral("Server")).toString());
-    portEdit->setText(settings.value(QStringLiteral("Port")).toString());
+    const int port = ovx::storedNumber(settings, QStringLiteral("Port"), {1, 65535}, 0);
+    portEdit->setText(port > 0 ? QString::number(port) : QString());
     const bool savePassword = settings.value(QStringLiteral("SavePassword"), false).toBool();
     savePasswordBox->setChecked(savePassword);
     if (savePassword && !userNameEdit->text().isEmpty() && !serverEdit->text().isEmpty()) {
@@ -82,7 +84,7 @@ KAVMailServerDialog::KAVMailServerDialog(QWidget *parent)
                                                              &password) == OvxSecretStore::Ok)
             passwordEdit->setText(password);
     }
-    const int index = connectionTypeBox->findData(settings.value(QStringLiteral("ConnectionType"), 0).toInt());
+    const int index = connectionTypeBox->findData(ovx::storedNumber(settings, QStringLiteral("ConnectionType"), {0, 2}, 0));
     connectionTypeBox->setCurrentIndex(index < 0 ? 0 : index);
     settings.endGroup();
 
@@ -215,7 +217,7 @@ int KAVMailServerDialog::portNumber() const
 {
     bool ok = false;
     const int number = m_port.toInt(&ok, 10);
-    return ok ? number : 0;
+    return ok && number >= 1 && number <= 65535 ? number : 0;
 }
 
 SmtpClient::ConnectionType KAVMailServerDialog::smtpConnectionType(int storedType)

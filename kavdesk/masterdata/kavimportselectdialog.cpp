@@ -65,7 +65,7 @@ KAVImportSelectDialog::KAVImportSelectDialog(KAVDocument *document, QWidget *par
     setWindowTitle(tr("Quelle wählen"));
     setMinimumWidth(160);
     auto *layout = new QVBoxLayout(this);
-    QPushButton *ovx = addButton(this, layout, QStringLiteral("btnImportOvxData"), tr("&Anderes Ostrand"),
+    QPushButton *ovx = addButton(this, layout, QStringLiteral("btnImportOvxData"), tr("Anderes &Ostrand"),
                                  QStringLiteral("4 Stammdaten/05-stammdaten-firmenimport-ovx.ico"));
     QPushButton *external = addButton(this, layout, QStringLiteral("btnImportExternalData"),
                                       tr("&Externe Adress-Datei"),

@@ -1,4 +1,5 @@
 #include "kavprinttextmodel.h"
+#include "ovxstorednumber.h"
 
 #include "windowport.h"
 #include "ovxlanguagecode.h"
@@ -65,7 +66,7 @@ bool KAVPrintTextModel::load()
     settings.beginGroup(settingsGroup());
     if (settings.value(VersionKey, 0).toInt() < StoredVersion)
         return false;
-    const int count = settings.beginReadArray(ValuesKey);
+    const int count = ovx::beginReadStoredArray(settings, ValuesKey);
     if (count <= 0) {
         settings.endArray();
         return false;

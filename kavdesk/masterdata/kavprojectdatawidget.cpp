@@ -3,6 +3,7 @@
 #include "allcompanymodel.h"
 #include "windowport.h"
 #include "dialogrunner.h"
+#include "ovxdatatextedit.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
 #include "kaveditmarks.h"
@@ -77,6 +78,8 @@ KAVProjectDataWidget::KAVProjectDataWidget(QWidget *parent)
     , ui(std::make_unique<Ui::KAVProjectDataWidgetClass>())
 {
     ui->setupUi(this);
+    // The stored address is shown as the text it is; a picture it names is not loaded.
+    ovx::useTextDocumentForData(ui->te_projectaddress);
     connect(ui->lineEditHeadlineLeft, &QLineEdit::editingFinished, this, &KAVProjectDataWidget::remindOfProjectName);
     connect(ui->pushButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -111,7 +111,7 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     request.minimumDuration = 500;
     const std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
 
-    const int edge = QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
+    const int edge = ovx::storedNumber(KavKeys::ImageSize, KavConst::ImageSizeRange, KavConst::DefaultImageSize);
     KAVPhotoReader reader(files, edge);
     // A photo without a capture date of its own was taken on the report's day.
     const QDate reportDate = kavReportDate(m_document, m_entryId);

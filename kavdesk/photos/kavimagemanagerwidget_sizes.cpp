@@ -58,11 +58,11 @@ void KAVImageManagerWidget::loadSizes()
 {
     if (!m_grid->model())
         return;
-    const QSettings settings;
+    QSettings settings;
     if (settings.contains(columnsKey(m_category)))
-        m_columnWidths = stringListToIntList(settings.value(columnsKey(m_category)).toStringList());
+        m_columnWidths = ovx::storedNumbers(settings, columnsKey(m_category), ovx::SectionSizeRange, ovx::MostSections);
     if (settings.contains(rowsKey(m_category)))
-        m_rowHeights = stringListToIntList(settings.value(rowsKey(m_category)).toStringList());
+        m_rowHeights = ovx::storedNumbers(settings, rowsKey(m_category), ovx::SectionSizeRange, ovx::MostSections);
     applySizes();
 }
 

@@ -1,4 +1,5 @@
 #include "kavphotoreader.h"
+#include "regularfile.h"
 
 #include "ovxexif.h"
 
@@ -91,12 +92,10 @@ KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)
 {
     Photo photo;
     photo.path = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        photo.reason = file.errorString();
+    // Only a regular file is read: a FIFO, device or folder is refused with why.
+    QByteArray bytes;
+    if (!ovx::readRegularFile(path, &bytes, &photo.reason))
         return photo;
-    }
-    const QByteArray bytes = file.readAll();
     photo.date = captureDate(bytes, path);
     photo.dateTaken = OvxExif::dateTimeOriginal(bytes).date().isValid();
     const QImage picture = OvxPicture::readPhoto(bytes, edge, &photo.reason);

@@ -17,6 +17,8 @@ public:
         QString path;
         // False when the file holds no picture that could be encoded; reason then says why.
         bool ok = false;
+        // Why: the file is no regular file or cannot be opened (ovx::readRegularFile), holds no
+        // picture, too large a one, or one that could not be encoded; empty else.
         QString reason;
         // A JPEG that ends early: its lower part is grey.
         bool truncated = false;

@@ -69,9 +69,8 @@ KAVSketchSizeDialog::KAVSketchSizeDialog(QWidget *parent)
 void KAVSketchSizeDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    const QSettings settings;
-    m_width->setValue(settings.value(KavKeys::SketchWidth, KavConst::DefaultSketchWidth).toInt());
-    m_height->setValue(settings.value(KavKeys::SketchHeight, KavConst::DefaultSketchHeight).toInt());
+    m_width->setValue(ovx::storedNumber(KavKeys::SketchWidth, KavConst::SketchEdgeRange, KavConst::DefaultSketchWidth));
+    m_height->setValue(ovx::storedNumber(KavKeys::SketchHeight, KavConst::SketchEdgeRange, KavConst::DefaultSketchHeight));
 }
 
 void KAVSketchSizeDialog::slotDefaultClicked()

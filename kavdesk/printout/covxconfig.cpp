@@ -1,5 +1,6 @@
 #include "covxconfig.h"
 
+#include "kavconstants.h"
 #include "kavhelpers.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,7 @@ void readFont(COvxSettings *settings, const QString &key, QFont &font)
 
 void readMargin(COvxSettings *settings, const QString &key, int &margin, int fallback)
 {
-    QVariant value;
-    margin = settings->readSetting(key, value) ? value.toInt() : fallback;
+    margin = ovx::storedNumber(*settings, key, KavConst::MarginRange, fallback);
 }
 
 void readFolder(COvxSettings *settings, const QString &key, QString &folder)

@@ -65,7 +65,7 @@ COvxPrintout::COvxPrintout(QObject *parent, const QSqlDatabase &db, const QStrin
     pdf_directory = config->pdf_directory;
     QSettings settings;
     logos_under_header = settings.value(QStringLiteral("Logo/printLogosUnderHeader"), true).toBool();
-    logo_print_height_mm = settings.value(QStringLiteral("Logo/LogoPrintHeight"), 25).toInt();
+    logo_print_height_mm = ovx::storedLogoPrintHeight();
     read_page_info();
 }
 

@@ -1,6 +1,7 @@
 // The rich-text sections of the daily report: the editor's HTML restyled to the body font and
 // drawn in page-sized slices that end at paragraph ends.
 #include "covxprintoutreport.h"
+#include "ovxtextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -20,6 +21,16 @@ bool isEmbeddedResource(const QString &name)
 {
     const QString scheme = QUrl(name).scheme().toLower();
     return scheme == QLatin1String("data") || scheme == QLatin1String("qrc") || name.startsWith(QLatin1Char(':'));
+}
+
+// The links a printout keeps: web pages and mail addresses, read as the PDF writer reads them.
+bool isPrintableLink(const QString &href)
+{
+    const QUrl url(href);
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
 }
 
 // A report's HTML may name images; only embedded (data:) and compiled-in (qrc:) resources are
@@ -47,6 +58,31 @@ public:
             cursor.setPosition(range.first);
             cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
+        }
+    }
+
+    // Links that lead anywhere but to a web page or a mail become their text alone: the PDF
+    // writer makes every link an action of the reader (a script, a file, a program).
+    void removeForeignLinks()
+    {
+        QList<QPair<int, int>> ranges;
+        for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                if (fragment.isValid() && (format.isAnchor() || !format.anchorHref().isEmpty())
+                    && !isPrintableLink(format.anchorHref()))
+                    ranges.append({fragment.position(), fragment.length()});
+            }
+        }
+        for (const auto &range : qAsConst(ranges)) {
+            QTextCursor cursor(this);
+            cursor.setPosition(range.first);
+            cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
+            QTextCharFormat plain = cursor.charFormat();
+            plain.setAnchor(false);
+            plain.clearProperty(QTextFormat::AnchorHref);
+            cursor.setCharFormat(plain);
         }
     }
 
@@ -150,6 +186,7 @@ std::unique_ptr<QTextDocument> buildDocument(QPainter &painter, const QFont &fon
     document->setDocumentMargin(0);
     document->setHtml(html);
     document->removeForeignImages();
+    document->removeForeignLinks();
     document->setTextWidth(width);
     if (splitTallerThan > 0)
         splitTallParagraphs(document.get(), splitTallerThan);
@@ -219,7 +256,7 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
     if ((n == 0 || is_table_empty(column)) && !display_empty)
         return false;
     if (n > 0 && !column.first().isEmpty()) {
-        const QString plain = QTextDocumentFragment::fromHtml(column.first().first().text).toPlainText();
+        const QString plain = ovx::fragmentOfHtml(column.first().first().text).toPlainText();
         if (plain.trimmed().isEmpty() && !display_empty)
             return false;
     }

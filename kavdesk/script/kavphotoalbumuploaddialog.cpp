@@ -223,7 +223,7 @@ QString KAVPhotoAlbumUploadDialog::resolvedLayoutScript(int index) const
 void KAVPhotoAlbumUploadDialog::loadSettings()
 {
     QSettings settings;
-    fotoLayout_->setCurrentIndex(settings.value(PhotoAlbumLayoutIndex, 0).toInt());
+    fotoLayout_->setCurrentIndex(ovx::storedNumber(settings, PhotoAlbumLayoutIndex, KavConst::PhotoAlbumLayoutRange, 0));
     host_->setText(settings.value(PhotoAlbumHost).toString());
     userID_->setText(settings.value(PhotoAlbumUserId).toString());
     filename_->setText(settings.value(PhotoAlbumFilename).toString());

@@ -1,6 +1,7 @@
 // The runners of the script environment and their common steps: loading a file, the globals
 // tr and task. The font script is kavscriptfonts.cpp, the print runner kavscriptenv_print.cpp.
 #include "kavscriptenv.h"
+#include "regularfile.h"
 
 #include "windowport.h"
 #include "covxtexts.h"
@@ -55,8 +56,7 @@ QString photoAlbumScript(int layout)
 
 bool canOpen(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    return bool(ovx::openRegularFile(path));
 }
 
 // The text of a script file: UTF-8 up to the first NUL byte.
@@ -95,13 +95,12 @@ void KAVScriptEnv::runScript(QScriptEngine *engine, const QString &name, const Q
 {
     const QString path = folder.isEmpty() ? QDir::cleanPath(scriptsFolder() + QLatin1Char('/') + name)
                                           : folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!ovx::readRegularFile(path, &bytes)) {
         emit scriptErrorOccurred(path, 0, tr("Die Script-Datei %1 wurde nicht gefunden!").arg(path));
         return;
     }
-    const QString text = scriptText(file.readAll());
-    file.close();
+    const QString text = scriptText(bytes);
     engine->evaluate(text, QString(), 1);
     if (engine->hasUncaughtException()) {
         const int line = engine->uncaughtExceptionLineNumber();

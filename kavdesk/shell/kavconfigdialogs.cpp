@@ -81,7 +81,7 @@ KAVValueConfigDialog::KAVValueConfigDialog(QWidget *parent, const Setting &setti
 
 void KAVValueConfigDialog::showEvent(QShowEvent *event)
 {
-    m_spinBox->setValue(QSettings().value(m_setting.key, m_setting.defaultValue).toInt());
+    m_spinBox->setValue(ovx::storedNumber(m_setting.key, {m_setting.minimum, m_setting.maximum}, m_setting.defaultValue));
     QDialog::showEvent(event);
 }
 
@@ -98,7 +98,7 @@ void KAVValueConfigDialog::default_clicked()
 
 KAVFileSizeConfigDialog::KAVFileSizeConfigDialog(QWidget *parent)
     : KAVValueConfigDialog(
-          parent, {KavKeys::FileSize, 0, 2000, 10, 100},
+          parent, {KavKeys::FileSize, KavConst::FileSizeRange.minimum, KavConst::FileSizeRange.maximum, 10, KavConst::DefaultFileSize},
           {tr("Einstellungen Stammdaten Export"), QStringLiteral("6 Einstellungen/10-einstellungen-stammdaten.ico"),
            tr("Dateigröße (in MB):"), QString(), 10,
            tr("Hier stellen Sie die Dateigröße ein, ab der beim Laden eine\nAufforderung zum Anlegen einer "
@@ -108,8 +108,8 @@ KAVFileSizeConfigDialog::KAVFileSizeConfigDialog(QWidget *parent)
 
 KAVFotoConfigDialog::KAVFotoConfigDialog(QWidget *parent)
     : KAVValueConfigDialog(
-          parent, {KavKeys::ImageSize, 300, 5000, 10, KavConst::DefaultImageSize},
-          {tr("Bildgröße Fotos"), QStringLiteral("icon-fotos.ico"), tr("Fotos komprimieren auf:"), KavConst::PixelUnit,
+          parent, {KavKeys::ImageSize, KavConst::ImageSizeRange.minimum, KavConst::ImageSizeRange.maximum, 10, KavConst::DefaultImageSize},
+          {tr("Bildgröße Fotos"), QStringLiteral("icon-fotos.ico"), tr("Fotos komprimieren auf:"), tr(" Pixel"),
            12,
            tr("Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.\nMit höheren "
               "Werten steigt sowohl die Bildqualität als auch die Dateigröße.\nDie Komprimierung erfolgt nur für neu "
@@ -124,7 +124,7 @@ KAVFotoConfigDialog::KAVFotoConfigDialog(QWidget *parent)
 
 KAVBackupConfigDialog::KAVBackupConfigDialog(QWidget *parent)
     : KAVValueConfigDialog(
-          parent, {KavKeys::NumberOfBackups, 0, 25, 1, 4},
+          parent, {KavKeys::NumberOfBackups, KavConst::BackupsRange.minimum, KavConst::BackupsRange.maximum, 1, 4},
           {tr("Datensicherung Backups"), QStringLiteral("6 Einstellungen/09-einstellungen-texte-backup.ico"),
            tr("Anzahl der Sicherungs-Dateien:"), QString(), 7,
            tr("Hier legen Sie fest, wieviele Backup-Dateien maximal erzeugt werden.\nEine neue Backup-Datei wird "

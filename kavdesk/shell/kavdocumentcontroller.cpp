@@ -1,5 +1,7 @@
 #include "kavdocumentcontroller.h"
 
+#include "ovxstorednumber.h"
+#include "kavconstants.h"
 #include "windowport.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
@@ -128,7 +130,7 @@ void KAVDocumentController::showFileSizeNotice()
 {
     if (m_document->noFileSizeWarning() || m_document->isExportedCopy())
         return;
-    const qint64 limit = QSettings().value(QStringLiteral("file/FileSize"), 100).toInt();
+    const qint64 limit = ovx::storedNumber(KavKeys::FileSize, KavConst::FileSizeRange, KavConst::DefaultFileSize);
     const qint64 size = megabytes(QFileInfo(m_document->filepath()).size());
     if (size <= limit)
         return;

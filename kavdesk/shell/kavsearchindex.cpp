@@ -106,7 +106,7 @@ public:
             return Texts();
         const QString text = value.toString();
         if (kind == Kind::Text)
-            return {KAVDocumentModels::isRichTextDocument(text) ? KAVSearchIndex::plainText(text) : text, QString()};
+            return {KAVDocumentModels::isStoredRichText(text) ? KAVSearchIndex::plainText(text) : text, QString()};
         QHash<QString, Texts> &cache = m_caches[int(kind)];
         const auto known = cache.constFind(text);
         if (known != cache.constEnd())

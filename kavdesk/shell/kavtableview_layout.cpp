@@ -142,11 +142,12 @@ void KAVTableView::applyCompanyRules()
     if (!table || table->tableName() != CompanyTable)
         return;
     const QString key = companyWidthKey(table);
-    const QStringList widths = key.isEmpty() ? QStringList() : QSettings().value(key).toStringList();
+    QSettings settings;
+    const QList<int> widths = key.isEmpty() ? QList<int>() : ovx::storedNumbers(settings, key, ovx::SectionSizeRange, ovx::MostSections);
     // The project data dialog stores the widths from type on; a shorter list is not used.
     if (widths.size() >= int(std::size(CompanyColumns))) {
         for (int i = 0; i < int(std::size(CompanyColumns)); ++i)
-            setColumnWidthByName(QString::fromLatin1(CompanyColumns[i]), ovx::ColumnWidth::Fixed, widths.at(i).toInt());
+            setColumnWidthByName(QString::fromLatin1(CompanyColumns[i]), ovx::ColumnWidth::Fixed, widths.at(i));
         return;
     }
     for (const char *column : CompanyColumns) {

@@ -1,5 +1,7 @@
 #include "kavtipswidget.h"
 
+#include "ovxstorednumber.h"
+#include "kavconstants.h"
 #include "kavhelp.h"
 #include "opener.h"
 
@@ -55,7 +57,7 @@ KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode, KAVWelcomeLinks 
     } else {
         setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/8 Hilfe/01-hilfe-tipps.ico")));
         m_checkBoxShowTips->setChecked(settings.value(TipsKey, false).toBool());
-        m_currentTip = settings.value(LastShownKey, -1).toInt();
+        m_currentTip = ovx::storedNumber(settings, LastShownKey, KavConst::LastShownTipRange, -1);
         m_tips = tipTexts();
     }
     // After the stored choice is shown, so that showing it stores nothing.

@@ -1,4 +1,5 @@
 #include "ncreport.h"
+#include "regularfile.h"
 
 #include "dialogrunner.h"
 #include "ncreportdata.h"
@@ -101,13 +102,12 @@ bool NCReport::prepare(std::unique_ptr<Run> &run)
             setError(tr("Es ist keine Berichtsvorlage angegeben."));
             return false;
         }
-        QFile file(m_file);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QString reason;
+        if (!ovx::readRegularFile(m_file, &xml, &reason)) {
             setError(tr("Die Berichtsvorlage %1 konnte nicht geöffnet werden:\n%2")
-                         .arg(QDir::toNativeSeparators(m_file), file.errorString()));
+                         .arg(QDir::toNativeSeparators(m_file), reason));
             return false;
         }
-        xml = file.readAll();
         name = QDir::toNativeSeparators(m_file);
     }
     run.reset(new Run);

@@ -1280,16 +1280,6 @@ The largest file size for importing documents is %3 MB.
 </translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
-</source>
-        <translation>The external document file %1 could not be imported because of a read error.
-</translation>
-    </message>
-    <message>
         <source>Die nächste Dokumenten-Id konnte nicht gelesen werden.</source>
         <translation>The next document id could not be read.</translation>
     </message>
@@ -1302,6 +1292,18 @@ The largest file size for importing documents is %3 MB.
 
 </source>
         <translation>The following external documents could not be imported because they do not exist:
+
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente wurden nicht importiert, da sie sich nicht lesen ließen:
+
+</source>
+        <translation>The following external documents were not imported because they could not be read:
 
 </translation>
     </message>
@@ -5955,6 +5957,10 @@ The largest file size for importing documents is %2 MB.
         <translation>The document file %1 could not be opened!</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Database error documents database</translation>
     </message>
@@ -6079,6 +6085,10 @@ This keeps the file from growing too large.
     <message>
         <source>Fotos komprimieren auf:</source>
         <translation>Compress photos to:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
     </message>
     <message>
         <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
@@ -6824,7 +6834,7 @@ Do you really want to delete these pictures?</translation>
         <translation>Choose source</translation>
     </message>
     <message>
-        <source>&amp;Anderes Ostrand</source>
+        <source>Anderes &amp;Ostrand</source>
         <translation>&amp;Other Ostrel</translation>
     </message>
     <message>
@@ -7123,6 +7133,18 @@ Please check the login details.</translation>
 Trotzdem senden?</source>
         <translation>The connection to the mail server is not encrypted: user name and password are sent readable.
 Send anyway?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
+        <source>Die E-Mail wurde nicht gesendet, da sich Dokumente nicht anhängen ließen:
+
+</source>
+        <translation>The e-mail was not sent because documents could not be attached:
+
+</translation>
     </message>
     <message>
         <source>Die Mail wurde nicht gesendet.</source>
@@ -9642,6 +9664,12 @@ Reduce the highest report number or create a new file.</translation>
         <translation>Site report synchronization</translation>
     </message>
     <message>
+        <source>Der importierte Baubericht vom %1 hat keine Nummer und ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert werden und die Nummer %3 erhalten?</source>
+        <translation>The imported site report of %1 has no number and is newer than the site report with the highest number: %2.
+Shall it be numbered consecutively and given the number %3?</translation>
+    </message>
+    <message>
         <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
 Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
         <translation>The imported site report %1 is newer than the site report with the highest number: %2.
@@ -9930,6 +9958,10 @@ The full list is in the details.
     <message>
         <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
         <translation>The report holds an entry of an unknown kind (%1) in the table %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Personen</source>
+        <translation>Number of persons</translation>
     </message>
     <message>
         <source>Die Anweisung konnte nicht vorbereitet werden.</source>
@@ -12069,6 +12101,29 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>Opener</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Es ist kein Programm eingerichtet, das diese Art von Dateien anzeigt.</source>
+        <translation>The file
+%1
+could not be opened: no program is set up to show files of this kind.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Das Programm, das sie anzeigen sollte, meldete einen Fehler.</source>
+        <translation>The file
+%1
+could not be opened: the program that was to show it reported an error.</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -12181,6 +12236,10 @@ If the first line holds column names, you can start the import at the second lin
         <translation>The file could not be opened.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2 Es wird nichts importiert.</source>
+        <translation>The file %1 %2 Nothing is imported.</translation>
+    </message>
+    <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>In line %1 of the file a quotation mark is not closed. The file from this line on is missing from the preview and is not imported.</translation>
     </message>
@@ -12231,6 +12290,18 @@ kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
 cannot be read: you have no permission to read this file.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Entfernen Sie es oder geben Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.</source>
+        <translation>The file
+%1
+is not opened: beside it, under the name
+%2
+there is no ordinary file but a link, a folder or a device. The program does not write there. Remove it or give it another name, then open the file again.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Open file</translation>
     </message>
@@ -12253,6 +12324,18 @@ To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     <message>
         <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
         <translation>The document&apos;s working copy could not be opened.</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung
+%2
+mit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt nicht geöffnet.</source>
+        <translation>The folder
+%1
+cannot be written to. The working copy of the last session
+%2
+with the changes not yet saved stays there and waits for the next opening of the file, once the folder can be written to again. The file is not opened now.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -12349,6 +12432,32 @@ is read-only. To edit the file, copy it to a folder you may write to.</translati
         <translation>Save error</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr (sie wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>The file
+%1
+cannot be saved: it is no longer in its folder (it was renamed, moved or deleted).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: ihren Ordner
+%2
+gibt es nicht mehr (er wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>The file
+%1
+cannot be saved: its folder
+%2
+no longer exists (it was renamed, moved or deleted).</translation>
+    </message>
+    <message>
+        <source>
+Ihre Änderungen bleiben erhalten. Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem Namen zu speichern.</source>
+        <translation>
+Your changes are kept. Choose &apos;Save as&apos; in the &apos;File&apos; menu to save them under a name.</translation>
+    </message>
+    <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
 Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
@@ -12361,6 +12470,18 @@ to save the file under another name or in another folder.
     <message>
         <source>Speichern unter</source>
         <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht gespeichert: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Wählen Sie einen anderen Namen oder Ordner.</source>
+        <translation>The file
+%1
+is not saved: beside it, under the name
+%2
+there is no ordinary file but a link, a folder or a device. The program does not write there. Choose another name or folder.</translation>
     </message>
     <message>
         <source>Datenbank in Bearbeitung</source>
@@ -12397,6 +12518,10 @@ was not saved.</translation>
         <translation>Renaming the backup file
 %1
  failed.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein Gerät. Entfernen Sie es dort oder geben Sie ihm einen anderen Namen, dann kann gespeichert werden.</source>
+        <translation>In its place there is no ordinary file but a folder, a link or a device. Remove it from there or give it another name; then the file can be saved.</translation>
     </message>
     <message>
         <source>Kopieren der Datei
@@ -12583,6 +12708,10 @@ is opened.</translation>
     <message>
         <source>Logo auswählen</source>
         <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
     </message>
     <message>
         <source>Die Datei %1 wurde nicht als Logo übernommen.</source>

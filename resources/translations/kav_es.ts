@@ -1280,16 +1280,6 @@ El tamaño máximo para importar documentos es de %3 MB.
 </translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
-</source>
-        <translation>No se ha podido importar el archivo de documento externo %1 debido a un error de lectura.
-</translation>
-    </message>
-    <message>
         <source>Die nächste Dokumenten-Id konnte nicht gelesen werden.</source>
         <translation>No se ha podido leer el siguiente identificador de documento.</translation>
     </message>
@@ -1302,6 +1292,18 @@ El tamaño máximo para importar documentos es de %3 MB.
 
 </source>
         <translation>Los siguientes documentos externos no se han podido importar porque no existen:
+
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente wurden nicht importiert, da sie sich nicht lesen ließen:
+
+</source>
+        <translation>Los siguientes documentos externos no se importaron porque no se pudieron leer:
 
 </translation>
     </message>
@@ -5951,6 +5953,10 @@ El tamaño máximo para importar documentos es de %2 MB.
         <translation>¡No se ha podido abrir el archivo de documento %1!</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Error de base de datos de documentos</translation>
     </message>
@@ -6075,6 +6081,10 @@ Así se evita que el archivo crezca en exceso.
     <message>
         <source>Fotos komprimieren auf:</source>
         <translation>Comprimir fotos a:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> píxeles</translation>
     </message>
     <message>
         <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
@@ -6820,7 +6830,7 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
         <translation>Seleccionar origen</translation>
     </message>
     <message>
-        <source>&amp;Anderes Ostrand</source>
+        <source>Anderes &amp;Ostrand</source>
         <translation>&amp;Otro Ostrano</translation>
     </message>
     <message>
@@ -7119,6 +7129,18 @@ Compruebe los datos de acceso.</translation>
 Trotzdem senden?</source>
         <translation>La conexión con el servidor de correo no está cifrada: el usuario y la contraseña se transmiten legibles.
 ¿Enviar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
+        <source>Die E-Mail wurde nicht gesendet, da sich Dokumente nicht anhängen ließen:
+
+</source>
+        <translation>El correo electrónico no se envió porque no se pudieron adjuntar documentos:
+
+</translation>
     </message>
     <message>
         <source>Die Mail wurde nicht gesendet.</source>
@@ -9633,6 +9655,12 @@ Reduzca el número de informe más alto o cree un archivo nuevo.</translation>
         <translation>Sincronización de informes de obra</translation>
     </message>
     <message>
+        <source>Der importierte Baubericht vom %1 hat keine Nummer und ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert werden und die Nummer %3 erhalten?</source>
+        <translation>El informe de obra importado del %1 no tiene número y es más reciente que el informe con el número más alto: %2.
+¿Desea numerarlo correlativamente y darle el número %3?</translation>
+    </message>
+    <message>
         <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
 Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
         <translation>El informe de obra importado %1 es más reciente que el informe con el número más alto: %2.
@@ -9919,6 +9947,10 @@ La lista completa está en los detalles.
     <message>
         <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
         <translation>El informe contiene una entrada de un tipo desconocido (%1) en la tabla %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Personen</source>
+        <translation>Número de personas</translation>
     </message>
     <message>
         <source>Die Anweisung konnte nicht vorbereitet werden.</source>
@@ -12057,6 +12089,29 @@ Sollen die Änderungen gespeichert werden?</source>
     </message>
 </context>
 <context>
+    <name>Opener</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Es ist kein Programm eingerichtet, das diese Art von Dateien anzeigt.</source>
+        <translation>No se ha podido abrir el archivo
+%1
+porque no hay ningún programa configurado para mostrar archivos de este tipo.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Das Programm, das sie anzeigen sollte, meldete einen Fehler.</source>
+        <translation>No se ha podido abrir el archivo
+%1
+porque el programa que debía mostrarlo informó de un error.</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -12169,6 +12224,10 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2 Es wird nichts importiert.</source>
+        <translation>El archivo %1 %2 No se importa nada.</translation>
+    </message>
+    <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>En la línea %1 del archivo no se cierran unas comillas. El archivo a partir de esta línea no aparece en la vista previa y no se importa.</translation>
     </message>
@@ -12219,6 +12278,18 @@ kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
 no se puede leer: no tiene permiso de lectura para este archivo.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Entfernen Sie es oder geben Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.</source>
+        <translation>El archivo
+%1
+no se abre: junto a él, con el nombre
+%2
+no hay un archivo normal sino un enlace, una carpeta o un dispositivo. El programa no escribe allí. Elimínelo o cámbiele el nombre y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -12241,6 +12312,18 @@ Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</tran
     <message>
         <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
         <translation>No se pudo abrir la copia de trabajo del documento.</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung
+%2
+mit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt nicht geöffnet.</source>
+        <translation>No se puede escribir en la carpeta
+%1
+La copia de trabajo de la última edición
+%2
+con los cambios aún no guardados se conserva allí y espera a la próxima apertura del archivo, cuando se pueda volver a escribir en la carpeta. El archivo no se abre ahora.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -12335,6 +12418,32 @@ es de solo lectura. Para editar el archivo, cópielo a una carpeta en la que pue
         <translation>Error al guardar</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr (sie wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>El archivo
+%1
+no se puede guardar: ya no está en su carpeta (se ha renombrado, movido o eliminado).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: ihren Ordner
+%2
+gibt es nicht mehr (er wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>El archivo
+%1
+no se puede guardar: su carpeta
+%2
+ya no existe (se ha renombrado, movido o eliminado).</translation>
+    </message>
+    <message>
+        <source>
+Ihre Änderungen bleiben erhalten. Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem Namen zu speichern.</source>
+        <translation>
+Sus cambios se conservan. Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos; para guardarlos con un nombre.</translation>
+    </message>
+    <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
 Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
@@ -12347,6 +12456,18 @@ para guardar el archivo con otro nombre o en otra carpeta.
     <message>
         <source>Speichern unter</source>
         <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht gespeichert: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Wählen Sie einen anderen Namen oder Ordner.</source>
+        <translation>El archivo
+%1
+no se guarda: junto a él, con el nombre
+%2
+no hay un archivo normal sino un enlace, una carpeta o un dispositivo. El programa no escribe allí. Elija otro nombre u otra carpeta.</translation>
     </message>
     <message>
         <source>Datenbank in Bearbeitung</source>
@@ -12381,6 +12502,10 @@ no se ha guardado.</translation>
  fehlgeschlagen.</source>
         <translation>No se ha podido cambiar el nombre de la copia de seguridad
 %1</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein Gerät. Entfernen Sie es dort oder geben Sie ihm einen anderen Namen, dann kann gespeichert werden.</source>
+        <translation>En su lugar no hay un archivo normal sino una carpeta, un enlace o un dispositivo. Elimínelo de allí o cámbiele el nombre; después se podrá guardar.</translation>
     </message>
     <message>
         <source>Kopieren der Datei
@@ -12565,6 +12690,10 @@ wiederhergestellt.</source>
     <message>
         <source>Logo auswählen</source>
         <translation>Seleccionar logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
     </message>
     <message>
         <source>Die Datei %1 wurde nicht als Logo übernommen.</source>

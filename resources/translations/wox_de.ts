@@ -31,6 +31,10 @@ wurde nicht gespeichert.</translation>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Fehler beim Kopieren der Arbeitskopie.</translation>
     </message>
+    <message>
+        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <translation>Die Arbeitskopie konnte danach nicht wieder geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>WOXPrintDefects</name>

@@ -1287,6 +1287,29 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>Opener</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Es ist kein Programm eingerichtet, das diese Art von Dateien anzeigt.</source>
+        <translation>The file
+%1
+could not be opened: no program is set up to show files of this kind.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Das Programm, das sie anzeigen sollte, meldete einen Fehler.</source>
+        <translation>The file
+%1
+could not be opened: the program that was to show it reported an error.</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -1399,6 +1422,10 @@ If the first line holds column names, you can start the import at the second lin
         <translation>The file could not be opened.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2 Es wird nichts importiert.</source>
+        <translation>The file %1 %2 Nothing is imported.</translation>
+    </message>
+    <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>In line %1 of the file a quotation mark is not closed. The file from this line on is missing from the preview and is not imported.</translation>
     </message>
@@ -1449,6 +1476,18 @@ kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
 cannot be read: you have no permission to read this file.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Entfernen Sie es oder geben Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.</source>
+        <translation>The file
+%1
+is not opened: beside it, under the name
+%2
+there is no ordinary file but a link, a folder or a device. The program does not write there. Remove it or give it another name, then open the file again.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Open file</translation>
     </message>
@@ -1471,6 +1510,18 @@ To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     <message>
         <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
         <translation>The document&apos;s working copy could not be opened.</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung
+%2
+mit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt nicht geöffnet.</source>
+        <translation>The folder
+%1
+cannot be written to. The working copy of the last session
+%2
+with the changes not yet saved stays there and waits for the next opening of the file, once the folder can be written to again. The file is not opened now.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -1567,6 +1618,32 @@ is read-only. To edit the file, copy it to a folder you may write to.</translati
         <translation>Save error</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr (sie wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>The file
+%1
+cannot be saved: it is no longer in its folder (it was renamed, moved or deleted).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: ihren Ordner
+%2
+gibt es nicht mehr (er wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>The file
+%1
+cannot be saved: its folder
+%2
+no longer exists (it was renamed, moved or deleted).</translation>
+    </message>
+    <message>
+        <source>
+Ihre Änderungen bleiben erhalten. Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem Namen zu speichern.</source>
+        <translation>
+Your changes are kept. Choose &apos;Save as&apos; in the &apos;File&apos; menu to save them under a name.</translation>
+    </message>
+    <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
 Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
@@ -1579,6 +1656,18 @@ to save the file under a different name or in a different folder.
     <message>
         <source>Speichern unter</source>
         <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht gespeichert: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Wählen Sie einen anderen Namen oder Ordner.</source>
+        <translation>The file
+%1
+is not saved: beside it, under the name
+%2
+there is no ordinary file but a link, a folder or a device. The program does not write there. Choose another name or folder.</translation>
     </message>
     <message>
         <source>Datenbank in Bearbeitung</source>
@@ -1615,6 +1704,10 @@ was not saved.</translation>
         <translation>Renaming the backup file
 %1
  failed.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein Gerät. Entfernen Sie es dort oder geben Sie ihm einen anderen Namen, dann kann gespeichert werden.</source>
+        <translation>In its place there is no ordinary file but a folder, a link or a device. Remove it from there or give it another name; then the file can be saved.</translation>
     </message>
     <message>
         <source>Kopieren der Datei
@@ -1801,6 +1894,10 @@ is opened.</translation>
     <message>
         <source>Logo auswählen</source>
         <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
     </message>
     <message>
         <source>Die Datei %1 wurde nicht als Logo übernommen.</source>
@@ -3889,7 +3986,7 @@ Status: </translation>
     </message>
     <message>
         <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
-        <translation>The date entered is not correct. Please use the format DD.MM.YYYY!</translation>
+        <translation>The date entered is not correct. Please use the format MM/DD/YYYY!</translation>
     </message>
 </context>
 <context>
@@ -4419,7 +4516,7 @@ Then please click again. The first click loads the filter&apos;s selection list;
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Spell check off</translation>
+        <translation>Turn spell check off</translation>
     </message>
     <message>
         <source>Plangröße</source>
@@ -4611,7 +4708,7 @@ Double-click on a defect to edit it.
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Spell check on</translation>
+        <translation>Turn spell check on</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -5053,6 +5150,10 @@ Then start the import again.</translation>
         <translation>The file %1 is empty and cannot be imported.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht importiert werden:
 %1
 
@@ -5301,32 +5402,32 @@ check the box below.
         <translation>Defect %1 of %2</translation>
     </message>
     <message>
-        <source>Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.</source>
-        <translation>%1 %2 and %3 %4 with %5 %6 were imported.</translation>
+        <source>Es wurden %1 und %2 mit %3 importiert.</source>
+        <translation>%1 and %2 with %3 were imported.</translation>
     </message>
     <message>
-        <source>Firma</source>
-        <translation>Company</translation>
+        <source>1 Firma</source>
+        <translation>1 company</translation>
     </message>
     <message>
-        <source>Firmen</source>
-        <translation>Companies</translation>
+        <source>%1 Firmen</source>
+        <translation>%1 companies</translation>
     </message>
     <message>
-        <source>Mangel</source>
-        <translation>Defect</translation>
+        <source>1 Mangel</source>
+        <translation>1 defect</translation>
     </message>
     <message>
-        <source>Mängel</source>
-        <translation>Defects</translation>
+        <source>%1 Mängel</source>
+        <translation>%1 defects</translation>
     </message>
     <message>
-        <source>Foto</source>
-        <translation>Photo</translation>
+        <source>1 Foto</source>
+        <translation>1 photo</translation>
     </message>
     <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
+        <source>%1 Fotos</source>
+        <translation>%1 photos</translation>
     </message>
     <message>
         <source>Jetzt speichern</source>
@@ -5393,6 +5494,10 @@ Do you want to delete the defects of this report in Fendrix?
         <translation>Description</translation>
     </message>
     <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
@@ -5419,6 +5524,10 @@ Do you want to delete the defects of this report in Fendrix?
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung</source>
@@ -6121,10 +6230,6 @@ The database could not be compacted.
 </translation>
     </message>
     <message>
-        <source>Die Datei enthält kein lesbares Bild.</source>
-        <translation>The file holds no picture that can be read.</translation>
-    </message>
-    <message>
         <source>Das Bild ließ sich nicht als JPEG speichern.</source>
         <translation>The image could not be saved as JPEG.</translation>
     </message>
@@ -6408,12 +6513,20 @@ The PDF file was not imported.</translation>
         <translation>Image size of photos</translation>
     </message>
     <message>
-        <source>Hier können Sie festlegen auf welche Pixelanzahl große %1 komprimiert werden sollen.
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Pläne komprimiert werden sollen.
 Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
-Die Komprimierung erfolgt nur für neu hinzugefügte %2.</source>
-        <translation>Here you can set the number of pixels to which large %1 are to be compressed.
+Die Komprimierung erfolgt nur für neu hinzugefügte Pläne.</source>
+        <translation>Here you can set the number of pixels to which large plans are to be compressed.
 Higher values increase both the image quality and the file size.
-Compression applies only to newly added %2.</translation>
+Compression applies only to newly added plans.</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Here you can set to which number of pixels large photos are compressed.
+Higher values raise both the picture quality and the file size.
+Only newly added photos are compressed.</translation>
     </message>
     <message>
         <source>Pläne komprimieren auf:</source>
@@ -6422,6 +6535,10 @@ Compression applies only to newly added %2.</translation>
     <message>
         <source>Fotos komprimieren auf:</source>
         <translation>Compress photos to:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
     </message>
     <message>
         <source>Standardeinstellung</source>
@@ -6434,14 +6551,6 @@ Compression applies only to newly added %2.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Pläne</source>
-        <translation>Plans</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
     </message>
     <message>
         <source>Plangröße</source>

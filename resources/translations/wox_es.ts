@@ -1287,6 +1287,29 @@ Sollen die Änderungen gespeichert werden?</source>
     </message>
 </context>
 <context>
+    <name>Opener</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Es ist kein Programm eingerichtet, das diese Art von Dateien anzeigt.</source>
+        <translation>No se ha podido abrir el archivo
+%1
+porque no hay ningún programa configurado para mostrar archivos de este tipo.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geöffnet werden: Das Programm, das sie anzeigen sollte, meldete einen Fehler.</source>
+        <translation>No se ha podido abrir el archivo
+%1
+porque el programa que debía mostrarlo informó de un error.</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -1399,6 +1422,10 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2 Es wird nichts importiert.</source>
+        <translation>El archivo %1 %2 No se importa nada.</translation>
+    </message>
+    <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>En la línea %1 del archivo no se cierran unas comillas. El archivo a partir de esta línea no aparece en la vista previa y no se importa.</translation>
     </message>
@@ -1449,6 +1476,18 @@ kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
 no se puede leer: no tiene permiso de lectura para este archivo.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Entfernen Sie es oder geben Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.</source>
+        <translation>El archivo
+%1
+no se abre: junto a él, con el nombre
+%2
+no hay un archivo normal sino un enlace, una carpeta o un dispositivo. El programa no escribe allí. Elimínelo o cámbiele el nombre y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -1471,6 +1510,18 @@ Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</tran
     <message>
         <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
         <translation>No se pudo abrir la copia de trabajo del documento.</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung
+%2
+mit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt nicht geöffnet.</source>
+        <translation>No se puede escribir en la carpeta
+%1
+La copia de trabajo de la última edición
+%2
+con los cambios aún no guardados se conserva allí y espera a la próxima apertura del archivo, cuando se pueda volver a escribir en la carpeta. El archivo no se abre ahora.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -1567,6 +1618,32 @@ es de solo lectura. Para editar el archivo, cópielo a una carpeta en la que pue
         <translation>Error al guardar</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr (sie wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>El archivo
+%1
+no se puede guardar: ya no está en su carpeta (se ha renombrado, movido o eliminado).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: ihren Ordner
+%2
+gibt es nicht mehr (er wurde umbenannt, verschoben oder gelöscht).</source>
+        <translation>El archivo
+%1
+no se puede guardar: su carpeta
+%2
+ya no existe (se ha renombrado, movido o eliminado).</translation>
+    </message>
+    <message>
+        <source>
+Ihre Änderungen bleiben erhalten. Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem Namen zu speichern.</source>
+        <translation>
+Sus cambios se conservan. Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos; para guardarlos con un nombre.</translation>
+    </message>
+    <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
 Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
@@ -1579,6 +1656,18 @@ para guardar el archivo con otro nombre o en otra carpeta.
     <message>
         <source>Speichern unter</source>
         <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht gespeichert: unter dem Namen
+%2
+steht neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm schreibt nicht dorthin. Wählen Sie einen anderen Namen oder Ordner.</source>
+        <translation>El archivo
+%1
+no se guarda: junto a él, con el nombre
+%2
+no hay un archivo normal sino un enlace, una carpeta o un dispositivo. El programa no escribe allí. Elija otro nombre u otra carpeta.</translation>
     </message>
     <message>
         <source>Datenbank in Bearbeitung</source>
@@ -1615,6 +1704,10 @@ no se ha guardado.</translation>
         <translation>El cambio de nombre del archivo de copia de seguridad
 %1
  ha fallado.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein Gerät. Entfernen Sie es dort oder geben Sie ihm einen anderen Namen, dann kann gespeichert werden.</source>
+        <translation>En su lugar no hay un archivo normal sino una carpeta, un enlace o un dispositivo. Elimínelo de allí o cámbiele el nombre; después se podrá guardar.</translation>
     </message>
     <message>
         <source>Kopieren der Datei
@@ -1800,6 +1893,10 @@ wiederhergestellt.</source>
     <message>
         <source>Logo auswählen</source>
         <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
     </message>
     <message>
         <source>Die Datei %1 wurde nicht als Logo übernommen.</source>
@@ -3888,7 +3985,7 @@ Estado: </translation>
     </message>
     <message>
         <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
-        <translation>La fecha introducida no es correcta. ¡Utilice el formato DD.MM.AAAA!</translation>
+        <translation>La fecha introducida no es correcta. ¡Utilice el formato DD/MM/AAAA!</translation>
     </message>
 </context>
 <context>
@@ -4418,7 +4515,7 @@ Entonces haga clic otra vez. El primer clic carga la lista de selección del fil
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Corrección ortográfica desactivada</translation>
+        <translation>Desactivar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Plangröße</source>
@@ -4610,7 +4707,7 @@ Con un doble clic en un defecto puede editarlo.
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Corrección ortográfica activada</translation>
+        <translation>Activar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -5052,6 +5149,10 @@ Después vuelva a iniciar la importación.</translation>
         <translation>El archivo %1 está vacío y no se puede importar.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht importiert werden:
 %1
 
@@ -5300,32 +5401,32 @@ marque la casilla correspondiente abajo.
         <translation>Defecto %1 de %2</translation>
     </message>
     <message>
-        <source>Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.</source>
-        <translation>Se han importado %1 %2 y %3 %4 con %5 %6.</translation>
+        <source>Es wurden %1 und %2 mit %3 importiert.</source>
+        <translation>Se han importado %1 y %2 con %3.</translation>
     </message>
     <message>
-        <source>Firma</source>
-        <translation>Empresa</translation>
+        <source>1 Firma</source>
+        <translation>1 empresa</translation>
     </message>
     <message>
-        <source>Firmen</source>
-        <translation>Empresas</translation>
+        <source>%1 Firmen</source>
+        <translation>%1 empresas</translation>
     </message>
     <message>
-        <source>Mangel</source>
-        <translation>Defecto</translation>
+        <source>1 Mangel</source>
+        <translation>1 defecto</translation>
     </message>
     <message>
-        <source>Mängel</source>
-        <translation>Defectos</translation>
+        <source>%1 Mängel</source>
+        <translation>%1 defectos</translation>
     </message>
     <message>
-        <source>Foto</source>
-        <translation>Foto</translation>
+        <source>1 Foto</source>
+        <translation>1 foto</translation>
     </message>
     <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
+        <source>%1 Fotos</source>
+        <translation>%1 fotos</translation>
     </message>
     <message>
         <source>Jetzt speichern</source>
@@ -5392,6 +5493,10 @@ Sollen die Mängel dieses Berichts im Fendrix gelöscht werden?
         <translation>Descripción</translation>
     </message>
     <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
         <source>Typ</source>
         <translation>Tipo</translation>
     </message>
@@ -5418,6 +5523,10 @@ Sollen die Mängel dieses Berichts im Fendrix gelöscht werden?
     <message>
         <source>Plan</source>
         <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung</source>
@@ -6120,10 +6229,6 @@ No se ha podido compactar la base de datos.
 </translation>
     </message>
     <message>
-        <source>Die Datei enthält kein lesbares Bild.</source>
-        <translation>El archivo no contiene ninguna imagen legible.</translation>
-    </message>
-    <message>
         <source>Das Bild ließ sich nicht als JPEG speichern.</source>
         <translation>No se ha podido guardar la imagen como JPEG.</translation>
     </message>
@@ -6407,12 +6512,20 @@ El archivo PDF no se ha importado.</translation>
         <translation>Tamaño de imagen de las fotos</translation>
     </message>
     <message>
-        <source>Hier können Sie festlegen auf welche Pixelanzahl große %1 komprimiert werden sollen.
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Pläne komprimiert werden sollen.
 Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
-Die Komprimierung erfolgt nur für neu hinzugefügte %2.</source>
-        <translation>Aquí puede definir a qué número de píxeles se comprimen los %1 grandes.
+Die Komprimierung erfolgt nur für neu hinzugefügte Pläne.</source>
+        <translation>Aquí puede definir a qué número de píxeles se comprimen los planos grandes.
 Con valores más altos aumentan tanto la calidad de imagen como el tamaño del archivo.
-La compresión solo se aplica a los %2 añadidos nuevos.</translation>
+La compresión solo se aplica a los planos añadidos a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Aquí puede establecer a qué número de píxeles se comprimen las fotos grandes.
+Con valores más altos aumentan tanto la calidad de imagen como el tamaño del archivo.
+La compresión solo se aplica a las fotos añadidas a partir de ahora.</translation>
     </message>
     <message>
         <source>Pläne komprimieren auf:</source>
@@ -6421,6 +6534,10 @@ La compresión solo se aplica a los %2 añadidos nuevos.</translation>
     <message>
         <source>Fotos komprimieren auf:</source>
         <translation>Comprimir fotos a:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> píxeles</translation>
     </message>
     <message>
         <source>Standardeinstellung</source>
@@ -6433,14 +6550,6 @@ La compresión solo se aplica a los %2 añadidos nuevos.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Pläne</source>
-        <translation>Planos</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
     </message>
     <message>
         <source>Plangröße</source>

@@ -5,6 +5,10 @@
 //                                    after opening takes a second), writes the value as the
 //                                    meta key "content" into its working copy at once, prints
 //                                    "written" and keeps it open until its standard input closes;
+//   diarychild moved <diary> <value> opens the diary; once the working copy's flush after
+//                                    opening starts, prints "flushing" and lets it wait for a
+//                                    line on standard input (the test moves the diary's folder
+//                                    meanwhile); then as write.
 //   diarychild save <diary> <value> [stop]
 //                                    opens the diary, writes the value as the meta key
 //                                    "content", prints "saving" and saves; prints "saved". With
@@ -74,6 +78,12 @@ int main(int argc, char **argv)
     }
     if (mode == QLatin1String("write"))
         ovx::BackgroundFlush::setBeforeFlushHook([] { ::sleep(1); });
+    if (mode == QLatin1String("moved"))
+        ovx::BackgroundFlush::setBeforeFlushHook([] {
+            say("flushing");
+            for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin)) {
+            }
+        });
     {
         ovx::PrintingUserPort port;
         KAVDocument document(port);
@@ -85,7 +95,7 @@ int main(int argc, char **argv)
             say(QFile::encodeName(ovx::privateTempDir()).constData());
             while (std::fgetc(stdin) != EOF) {
             }
-        } else if (mode == QLatin1String("write") && argc > 3) {
+        } else if ((mode == QLatin1String("write") || mode == QLatin1String("moved")) && argc > 3) {
             if (!writeContent(document, argv[3]))
                 return 4;
             say("written");

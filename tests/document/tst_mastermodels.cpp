@@ -194,11 +194,12 @@ private slots:
             << true;
         QTest::newRow("peer's document") << "\n <HTML><body>a &lt; b</body></HTML>" << true;
     }
+    // The texts of the mobile app's exchange files are plain but for rich-text documents.
     void richText()
     {
         QFETCH(QString, text);
         QFETCH(bool, unchanged);
-        const QString result = KAVDocumentModels::richTextOf(text);
+        const QString result = KAVDocumentModels::richTextOf(text, KAVDocumentModels::TextSource::ExchangeFile);
         if (unchanged) {
             QCOMPARE(result, text);
             return;
@@ -244,9 +245,43 @@ private slots:
     void richTextsOfARun()
     {
         QFETCH(QStringList, texts);
-        KAVDocumentModels::RichTexts run;
-        for (const QString &text : qAsConst(texts))
-            QCOMPARE(run.of(text), KAVDocumentModels::richTextOf(text));
+        for (auto source : {KAVDocumentModels::TextSource::ExchangeFile, KAVDocumentModels::TextSource::Diary}) {
+            KAVDocumentModels::RichTexts run(source);
+            for (const QString &text : qAsConst(texts))
+                QCOMPARE(run.of(text), KAVDocumentModels::richTextOf(text, source));
+        }
+    }
+
+    // A diary's text is rich when Qt::mightBeRichText reads it so, and then kept byte for byte;
+    // any other text is converted.
+    void storedRichText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("paragraph fragment") << "<p>schon <b>formatiert</b></p>" << true;
+        QTest::newRow("bold fragment") << "<b>fett</b>" << true;
+        QTest::newRow("fragment after blanks") << "  <p>a</p>\n<p>b</p>" << true;
+        QTest::newRow("line break first") << "<br/>unten" << true;
+        QTest::newRow("editor's document")
+            << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\n<html><body><p>a</p></body></html>" << true;
+        QTest::newRow("comparison") << "a < b" << false;
+        QTest::newRow("unknown tag") << "<Keller> fertig" << false;
+        QTest::newRow("lines") << "erste Zeile\nzweite Zeile" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void storedRichText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, unchanged);
+        QCOMPARE(KAVDocumentModels::isStoredRichText(text), unchanged);
+        const QString result = KAVDocumentModels::richTextOf(text);
+        if (unchanged) {
+            QCOMPARE(result, text);
+            return;
+        }
+        QTextDocument document;
+        document.setHtml(result);
+        QCOMPARE(document.toPlainText(), text);
     }
 
     // A second set-up builds nothing and keeps pending edits.

@@ -14,6 +14,7 @@
 #include "ovxdates.h"
 #include "ovxtest.h"
 #include "ovxworkingcopy.h"
+#include "plantedname.h"
 #include "privatetemp.h"
 #include "filerights.h"
 #include "realboxes.h"
@@ -25,6 +26,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -848,6 +850,51 @@ private slots:
         QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
     }
 
+    // Work kept after a failed save, in a folder that still takes no file when the diary is
+    // opened again: one box says that the folder cannot be written and that the work waits
+    // there, nothing is opened, and the working copy and its lock file stay as they were; once
+    // the folder takes files again, the next open reopens the work.
+    void keptWorkBehindReadOnlyFolder()
+    {
+        const QString dir = ovxtest::freshDir() + QStringLiteral("/Baustelle");
+        const QString path = dir + QStringLiteral("/K.qk2");
+        const QString workingCopy = path + QStringLiteral(".workingcopy");
+        QVERIFY(QDir().mkpath(dir) && makeDiary(path) && makeDiary(workingCopy, "unsaved"));
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/K.udf"),
+                                   (QStringList{ovx::userName(), ovx::computerName(), "1.2.20", "08:00"}.join('\n') + '\n')
+                                       .toUtf8()));
+        const QByteArray copy = ovxtest::readFile(workingCopy);
+        const QByteArray lock = ovxtest::readFile(dir + QStringLiteral("/K.udf"));
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0555) == 0);
+        const auto writable = qScopeGuard([&dir] { ::chmod(QFile::encodeName(dir).constData(), 0755); });
+        {
+            ovxtest::RecordedBoxes recorded;
+            ovxtest::FileRightsApply rights;
+            Document d;
+            QVERIFY(!d.open(path));
+            QVERIFY(!d.reportFailure);
+            QVERIFY2(recorded.titles() == QStringList{"Datei öffnen"}, qPrintable(recorded.texts().join('|')));
+            QCOMPARE(recorded.texts(),
+                     QStringList{QStringLiteral("In den Ordner\n%1\nkann nicht geschrieben werden. Die Working Copy der "
+                                                "letzten Bearbeitung\n%2\nmit den Änderungen, die noch nicht gespeichert "
+                                                "sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, "
+                                                "wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt "
+                                                "nicht geöffnet.")
+                                     .arg(dir, workingCopy)});
+            QVERIFY(!d->isValid());
+        }
+        QCOMPARE(filesIn(dir), QStringList({"K.qk2", "K.qk2.workingcopy", "K.udf"}));
+        QCOMPARE(ovxtest::readFile(workingCopy), copy);
+        QCOMPARE(ovxtest::readFile(dir + QStringLiteral("/K.udf")), lock);
+
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
+        ovxtest::RecordedBoxes recorded;
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(recorded.texts(), QStringList{Recovery});
+        QCOMPARE(openContent(*d.doc), QStringLiteral("unsaved"));
+    }
+
     // The working copy of a write-protected file is made writable; it stays readable.
     void workingCopyKeepsReadPermission()
     {
@@ -1024,6 +1071,48 @@ private slots:
         QVERIFY(recorded.asked.isEmpty());
     }
 
+    // Something other than a regular file at a name that opening writes beside the diary (the
+    // lock file, the working copy, the attached documents and SQLite's journals of both), as
+    // another user of a shared folder may plant it: the open in a real second program is refused
+    // with one box, nothing is written through a link, and what was planted stays as it was.
+    void notRegularBesideTheDiary_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const QString name : {"D.udf", "D.qk2.workingcopy", "D.qkb", "D.qkb-journal", "D.qk2.workingcopy-journal"})
+            for (const QString &kind : ovxtest::plantedKinds())
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + kind)) << name << kind;
+    }
+    void notRegularBesideTheDiary()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/share/D.qk2");
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/share")) && makeDiary(path));
+        if (name != QLatin1String("D.qkb"))
+            QVERIFY(createDocuments(dir + QStringLiteral("/share/D.qkb")));
+        const QString planted = dir + QStringLiteral("/share/") + name;
+        const QString victim = dir + QStringLiteral("/other/victim.qk2");
+        QVERIFY(ovxtest::plant(kind, planted, victim));
+        const QDir share(dir + QStringLiteral("/share"));
+        const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        const QStringList before = share.entryList(everything);
+
+        const ovxtest::ChildOpen opened = ovxtest::openInChild(QStringLiteral("diarychild"), path);
+        QCOMPARE(opened.exitCode, 3);
+        const QString box = QStringLiteral("Datei öffnen: Die Datei\n%1\nwird nicht geöffnet: unter dem Namen\n%2\nsteht "
+                                           "neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder "
+                                           "ein Gerät. Das Programm schreibt nicht dorthin. Entfernen Sie es oder geben "
+                                           "Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.\n")
+                                .arg(path, planted);
+        QVERIFY2(opened.boxes.count(box) == 1, qPrintable(opened.boxes));
+        QVERIFY2(!QString(opened.boxes).remove(box).contains(QStringLiteral("Datei")), qPrintable(opened.boxes));
+        QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
+        QCOMPARE(share.entryList(everything), before);
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+    }
+
     // Every name of a diary leads to its one file: a link opens the real file, whose working
     // copy, lock file and backups stay beside it, and saving keeps the link.
     void linkLeadsToTheRealFile()
@@ -1136,6 +1225,44 @@ private slots:
         QCOMPARE(openContent(*d.doc), QStringLiteral("unsaved"));
         QVERIFY(d->close());
         QVERIFY(!pending);
+    }
+
+    // The diary's folder is renamed (by a file manager, a sync client) while the working copy
+    // an open made is still on its way to the disk; a report is then added and the program is
+    // killed. The lock file was confirmed through its descriptor, not by its old name: the next
+    // open of the diary in its new folder reopens the work.
+    void changeAfterFolderMovedWhileOpeningSurvivesAKill()
+    {
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/before")));
+        const QString path = dir + QStringLiteral("/before/Haus.qk2");
+        QVERIFY(makeDiary(path) && addBulk(path, 200, 6000));
+        QProcess writer;
+        writer.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                     {QStringLiteral("moved"), path, QStringLiteral("unsaved")});
+        QVERIFY(writer.waitForStarted());
+        const auto killWriter = qScopeGuard([&writer] {
+            if (writer.state() != QProcess::NotRunning && writer.processId() > 0)
+                ::kill(pid_t(writer.processId()), SIGKILL);
+            writer.waitForFinished(30000);
+        });
+        QVERIFY(ovxtest::waitForLine(writer, "flushing"));
+        QVERIFY(QDir().rename(dir + QStringLiteral("/before"), dir + QStringLiteral("/after")));
+        writer.write("\n");
+        QVERIFY(ovxtest::waitForLine(writer, "written"));
+        QVERIFY(writer.processId() > 0);
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        writer.waitForFinished(30000);
+        const QString moved = dir + QStringLiteral("/after/Haus.qk2");
+        QVERIFY(!OvxDocFiles::isPendingLockFile(dir + QStringLiteral("/after/Haus.udf")));
+
+        ovxtest::RecordedBoxes recorded;
+        Document d;
+        QVERIFY(d.open(moved));
+        QCOMPARE(recorded.texts(), QStringList{Recovery});
+        QCOMPARE(openContent(*d.doc), QStringLiteral("unsaved"));
+        QVERIFY(d->close());
+        QCOMPARE(contentOf(moved), QStringLiteral("old"));
     }
 
     // A program killed at random moments while it opens a diary leaves nothing that keeps the

@@ -391,9 +391,12 @@ private slots:
             QVERIFY(!d->isValid());
             return;
         }
-        // One box: what failed, and that the file is as it was and the work kept.
+        // One box: what failed and why, and that the file is as it was and the work kept.
         QCOMPARE(recorded.texts(),
-                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nDie Datei\n%2\nist "
+                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nAn ihrer Stelle steht "
+                                            "keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein "
+                                            "Gerät. Entfernen Sie es dort oder geben Sie ihm einen anderen Namen, dann "
+                                            "kann gespeichert werden.\n\nDie Datei\n%2\nist "
                                             "unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht "
                                             "gespeichert.")
                                  .arg(backup(path, 0), path)});
@@ -403,6 +406,44 @@ private slots:
         QCOMPARE(openContent(*d.doc), QStringLiteral("new"));
         QVERIFY(d->models().modelMeta());
         QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.workingcopy", "P.udf"}));
+    }
+
+    // The diary's folder (or the diary itself) renamed while the diary is open: the save says
+    // that it is gone, not that the file is write-protected, and the work stays open.
+    void saveAfterFolderOrFileMoved_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder") << true;
+        QTest::newRow("file") << false;
+    }
+    void saveAfterFolderOrFileMoved()
+    {
+        QFETCH(bool, folder);
+        ovxtest::RecordedBoxes recorded;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/vorher/M.qk2");
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/vorher")) && makeDiary(path, "old"));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent(*d.doc, "new"));
+        const QString from = folder ? dir + QStringLiteral("/vorher") : path;
+        const QString to = folder ? dir + QStringLiteral("/nachher") : dir + QStringLiteral("/vorher/N.qk2");
+        QVERIFY(QDir().rename(from, to));
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
+        const QString tail = QStringLiteral("\nIhre Änderungen bleiben erhalten. Wählen Sie im Menü 'Datei' den Menüpunkt "
+                                            "'Speichern unter', um sie unter einem Namen zu speichern.");
+        QCOMPARE(recorded.texts(),
+                 QStringList{(folder ? QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden: ihren Ordner\n%2\n"
+                                                      "gibt es nicht mehr (er wurde umbenannt, verschoben oder gelöscht).")
+                                           .arg(path, dir + QStringLiteral("/vorher"))
+                                     : QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden: es gibt sie in ihrem "
+                                                      "Ordner nicht mehr (sie wurde umbenannt, verschoben oder gelöscht).")
+                                           .arg(path))
+                             + tail});
+        QVERIFY(d->isValid());
+        QCOMPARE(openContent(*d.doc), QStringLiteral("new"));
+        QCOMPARE(contentOf(folder ? dir + QStringLiteral("/nachher/M.qk2") : to), QStringLiteral("old"));
+        QVERIFY(QDir().rename(to, from));
     }
 
     void saveUnderNewName()
@@ -891,6 +932,79 @@ private slots:
             QCOMPARE(fileOf(backup(path, 4)), dropped);
             QCOMPARE(ovxtest::readFile(backup(path, 4)), backups.at(4));
         }
+    }
+
+    // A gap in the chain of five backups, as a save killed in the middle of its rotation leaves
+    // it: the next first save (in a second program) moves only the backups before the gap into
+    // it; none is dropped while there is room, and those after the gap stay where they are.
+    void gapInTheChainIsFilled_data()
+    {
+        QTest::addColumn<int>("gap");
+        for (int gap = 0; gap <= 3; ++gap)
+            QTest::newRow(qPrintable(QStringLiteral("backup %1 missing").arg(gap))) << gap;
+    }
+    void gapInTheChainIsFilled()
+    {
+        QFETCH(int, gap);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/G.qk2");
+        QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, 5));
+        QVERIFY(QFile::remove(backup(path, gap)));
+        const QByteArray original = ovxtest::readFile(path);
+        QProcess saver;
+        saver.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                    {QStringLiteral("save"), path, QStringLiteral("v1")});
+        QVERIFY(saver.waitForStarted());
+        if (!saver.waitForFinished(60000))
+            saver.kill();
+        saver.waitForFinished(30000);
+        QCOMPARE(saver.exitCode(), 0);
+        QCOMPARE(contentOf(path), QStringLiteral("v1"));
+        QCOMPARE(ovxtest::readFile(backup(path, 0)), original);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i <= gap ? i - 1 : i));
+    }
+
+    // A folder at a backup's name: the save in a second program fails with one box that says
+    // which name and why, the diary and every backup as they were.
+    void folderAtABackupsName_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index <= 4; ++index)
+            QTest::newRow(qPrintable(QStringLiteral("backup %1").arg(index))) << index;
+    }
+    void folderAtABackupsName()
+    {
+        QFETCH(int, index);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/F.qk2");
+        QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, 5));
+        const QString folder = backup(path, index);
+        QVERIFY(QFile::remove(folder) && ovxtest::writeFile(folder + QStringLiteral("/keep"), "x"));
+        const QByteArray original = ovxtest::readFile(path);
+        QProcess saver;
+        saver.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                    {QStringLiteral("save"), path, QStringLiteral("v1")});
+        QVERIFY(saver.waitForStarted());
+        if (!saver.waitForFinished(60000))
+            saver.kill();
+        saver.waitForFinished(30000);
+        QCOMPARE(saver.exitCode(), 2);
+        const QString boxes = QString::fromLocal8Bit(saver.readAllStandardError());
+        const QString box =
+            QStringLiteral("Dateifehler: Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.\n\nAn ihrer Stelle steht "
+                           "keine gewöhnliche Datei, sondern ein Ordner, eine Verknüpfung oder ein Gerät. Entfernen Sie "
+                           "es dort oder geben Sie ihm einen anderen Namen, dann kann gespeichert werden.\n\nDie "
+                           "Datei\n%2\nist unverändert. Ihre Änderungen bleiben erhalten, sind aber noch nicht "
+                           "gespeichert.\n")
+                .arg(folder, path);
+        QVERIFY2(boxes.count(box) == 1, qPrintable(boxes));
+        QVERIFY2(!QString(boxes).remove(box).contains(QStringLiteral("Datei")), qPrintable(boxes));
+        QCOMPARE(ovxtest::readFile(path), original);
+        for (int i = 0; i <= 4; ++i)
+            if (i != index)
+                QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i));
+        QCOMPARE(ovxtest::readFile(folder + QStringLiteral("/keep")), QByteArray("x"));
     }
 
     // A chain of saves each killed at that moment, each the second save of its run (the one

@@ -5,10 +5,12 @@
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavreportnumber.h"
+#include "lifecycle.h"
 #include "openpass.h"
 #include "ovxtest.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -43,7 +45,7 @@ bool tidyThroughModel(QSqlDatabase db)
         for (const char *name : RichTextFields) {
             const QModelIndex index = model.index(row, model.fieldIndex(QString::fromLatin1(name)));
             const QString text = model.data(index, Qt::EditRole).toString();
-            if (!KAVDocumentModels::isRichTextDocument(text))
+            if (!Qt::mightBeRichText(text))
                 model.setData(index, KAVDocumentModels::richTextOf(text), Qt::EditRole);
         }
     }
@@ -121,5 +123,86 @@ private slots:
     }
 };
 
+// A diary written elsewhere holds its report texts as HTML fragments: opened and saved, each
+// such text is in the saved file byte for byte as before, in draft and finished reports; plain
+// texts become rich text.
+class TestStoredTextsKept : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void fragmentsStayAsTheyAre()
+    {
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Fremd.qk2");
+        QVERIFY(lifecycle::makeDiary(path));
+        const QStringList fragments{
+            QStringLiteral("<p>Erdarbeiten <b>abgeschlossen</b></p>"),
+            QStringLiteral("<p>Zeile 1</p>\n<p>Zeile 2 &amp; mehr</p>"),
+            QStringLiteral("<b>fett</b> danach"),
+            QStringLiteral("  <ul><li>eins</li><li>zwei</li></ul>"),
+            QStringLiteral("<p style=\"color:#ff0000\">rot</p>"),
+        };
+        const QString plain = QStringLiteral("Estrich & Putz, <Keller> fertig\nzweite Zeile");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            for (int locked : {0, 1}) {
+                QVariantMap row{{"id", 10 + locked},
+                                {"number", locked ? "002" : "001"},
+                                {"locked", locked},
+                                {"inspection_date", "2024-03-04"},
+                                {"user_id", "AB"}};
+                int i = 0;
+                for (const char *field : RichTextFields)
+                    row.insert(QString::fromLatin1(field), fragments.at(i++));
+                QVERIFY(ovxtest::insertRow(db, QStringLiteral("entry"), row) > 0);
+            }
+            QVERIFY(ovxtest::insertRow(db, QStringLiteral("entry"),
+                                       {{"id", 12}, {"number", "003"}, {"locked", 1}, {"inspection_date", "2024-03-05"},
+                                        {"user_id", "AB"}, {"progress", plain}})
+                    > 0);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        {
+            lifecycle::Document d;
+            QVERIFY(d.open(path));
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+        }
+        // The saved file, read by Python's sqlite3 with the texts as hexadecimal bytes.
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sqlite3, sys\n"
+                                     "db = sqlite3.connect(sys.argv[1])\n"
+                                     "for row in db.execute('SELECT id, hex(progress), hex(tests), hex(interventions), "
+                                     "hex(special_incidents), hex(notice) FROM entry ORDER BY id'):\n"
+                                     "    print(' '.join(str(v) for v in row))\n"),
+                      path});
+        QVERIFY(python.waitForFinished(60000));
+        QCOMPARE(python.exitCode(), 0);
+        const QStringList lines = QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                                          Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        const auto hex = [](const QString &text) { return QString::fromLatin1(text.toUtf8().toHex().toUpper()); };
+        for (int locked : {0, 1}) {
+            const QStringList values = lines.at(locked).split(QLatin1Char(' '));
+            QCOMPARE(values.value(0), QString::number(10 + locked));
+            for (int i = 0; i < fragments.size(); ++i)
+                QCOMPARE(values.value(1 + i), hex(fragments.at(i)));
+        }
+        // The plain text of the third report was converted: it shows as typed.
+        const QStringList third = lines.at(2).split(QLatin1Char(' '));
+        const QString converted = QString::fromUtf8(QByteArray::fromHex(third.value(1).toLatin1()));
+        QVERIFY2(KAVDocumentModels::isRichTextDocument(converted), qPrintable(converted));
+        QTextDocument shown;
+        shown.setHtml(converted);
+        QCOMPARE(shown.toPlainText(), plain);
+    }
+};
+
 OVX_TEST_CLASS(TestTidyEntryRows)
+OVX_TEST_CLASS(TestStoredTextsKept)
 #include "tst_tidy.moc"

@@ -270,6 +270,8 @@ private slots:
         QTest::newRow("comparisons") << "Abstand a<b und c>d XPROG" << "Abstand a<b und c>d XPROG" << false;
         QTest::newRow("tag") << "Stahl <b>S235</b> XPROG" << "Stahl <b>S235</b> XPROG" << false;
         QTest::newRow("paragraph and entity") << "<p>Fuge &amp; Naht</p> XPROG" << "<p>Fuge &amp; Naht</p> XPROG" << false;
+        QTest::newRow("less than") << "a < b XPROG" << "a < b XPROG" << false;
+        QTest::newRow("word in angle brackets") << "<Keller> XPROG" << "<Keller> XPROG" << false;
         QTest::newRow("peer's document") << "<html><body><p>Decke <b>fertig</b> XPROG</p></body></html>"
                                          << "Decke fertig XPROG" << true;
     }

@@ -47,16 +47,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("file size absent") << "size" << "file/FileSize" << QVariant() << 100 << 250 << 250 << 100
                                           << "Einstellungen Stammdaten Export";
-        QTest::newRow("file size above the range") << "size" << "file/FileSize" << QVariant(5000) << 2000 << 2000
+        // A stored value outside the range is damage: the default is shown and the value is gone.
+        QTest::newRow("file size above the range") << "size" << "file/FileSize" << QVariant(5000) << 100 << 2000
                                                    << 2000 << 100 << "Einstellungen Stammdaten Export";
         QTest::newRow("photo size absent") << "foto" << "foto/imagesize" << QVariant() << 1000 << 1200 << 1200 << 1000
                                            << "Bildgröße Fotos";
-        QTest::newRow("photo size below the range is clamped") << "foto" << "foto/imagesize" << QVariant(100) << 300
-                                                               << 300 << 300 << 1000 << "Bildgröße Fotos";
+        QTest::newRow("photo size below the range") << "foto" << "foto/imagesize" << QVariant(100) << 1000
+                                                    << 300 << 300 << 1000 << "Bildgröße Fotos";
         QTest::newRow("backups absent") << "backup" << "file/NumberOfBackups" << QVariant() << 4 << 0 << 0 << 4
                                         << "Datensicherung Backups";
         QTest::newRow("backups stored") << "backup" << "file/NumberOfBackups" << QVariant(9) << 9 << 25 << 25 << 4
                                         << "Datensicherung Backups";
+        QTest::newRow("backups far above the range") << "backup" << "file/NumberOfBackups"
+                                                     << QVariant(QStringLiteral("99999999999")) << 4 << 25 << 25 << 4
+                                                     << "Datensicherung Backups";
+        QTest::newRow("backups no number") << "backup" << "file/NumberOfBackups" << QVariant(QStringLiteral("viele"))
+                                           << 4 << 3 << 3 << 4 << "Datensicherung Backups";
     }
     void oneValueDialogs()
     {
@@ -83,7 +89,8 @@ private slots:
         QCOMPARE(dialog->spinBox()->value(), standard);
         click(dialog.get(), "pushButtonCancel");
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QCOMPARE(QSettings().value(key), stored);
+        const bool inRange = stored.isValid() && stored.toInt() == shown;
+        QCOMPARE(QSettings().value(key), inRange ? stored : QVariant());
 
         // Shown again, the dialog reads the key anew; "OK" writes the value.
         dialog->show();

@@ -1,10 +1,11 @@
 // Random steps of a user on Velmora's main window, checked against a model of what the user did:
 // defects added with "+" and edited in the defect editor, each ended with OK or Cancel, defects
 // removed with "−", the company list with companies added, renamed and removed, ended with OK,
-// Cancel or Escape, saves, and the project opened again. After every save the complete rows of
-// the project file, read by Python's sqlite3, are those of the model (columns the steps do not
-// touch keep the value they were first saved with); after every step the defect table shows the
-// model's defects.
+// Cancel or Escape, saves, the project opened again, and File › New without saving first. After
+// every save the complete rows of the project file, read by Python's sqlite3, are those of the
+// model (columns the steps do not touch keep the value they were first saved with); after every
+// step the defect table shows the model's defects. File › New asks to save exactly when the
+// model holds work the file lacks; Discard leaves the file as last saved, Cancel keeps the work.
 //
 // The run is seeded and bounded by steps: OVX_STRESS_SEED repeats a run, OVX_STRESS_STEPS sets
 // its length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
@@ -213,8 +214,10 @@ public:
             done = removeDefect();
         else if (kind < 78)
             done = companyList();
-        else if (kind < 89)
+        else if (kind < 86)
             done = save();
+        else if (kind < 93)
+            done = newWithoutSaving();
         else
             done = saveAndReopen();
         recorded.answers.clear();
@@ -230,6 +233,34 @@ public:
     {
         if (!save())
             return false;
+        note(QStringLiteral("File › Open of the project"));
+        w.trigger(QStringLiteral("actionOpenFile"));
+        if (w.project()->filepath() != path || !w.project()->isValid())
+            return fail(QStringLiteral("the saved project did not open"));
+        return fileMatches(QStringLiteral("after opening it again")) && tableMatches();
+    }
+
+    // File › New without saving first: the question to save comes exactly when the model holds
+    // work the file lacks. Cancel keeps the work; Discard (or no question) leaves the file as it
+    // was last saved, which is then opened again.
+    bool newWithoutSaving()
+    {
+        const bool discard = pick(3) > 0;
+        note(QStringLiteral("File › New, %1 if asked").arg(discard ? "Discard" : "Cancel"));
+        recorded.answer(discard ? ovx::BoxButton::Discard : ovx::BoxButton::Cancel);
+        w.trigger(QStringLiteral("actionCreateFile"));
+        recorded.answers.clear();
+        const bool asked = recorded.titles().contains(QStringLiteral("Projekt geändert"));
+        if (asked != unsaved)
+            return fail(unsaved ? QStringLiteral("File › New did not ask to save the unsaved work")
+                                : QStringLiteral("File › New asked to save, but the file holds all the work"));
+        if (asked && !discard)
+            return w.project()->filepath() == path || fail(QStringLiteral("Cancel did not keep the project"));
+        if (w.project()->filepath() == path)
+            return fail(QStringLiteral("File › New kept the project"));
+        defects = savedDefects;
+        companies = savedCompanies;
+        unsaved = false;
         note(QStringLiteral("File › Open of the project"));
         w.trigger(QStringLiteral("actionOpenFile"));
         if (w.project()->filepath() != path || !w.project()->isValid())
@@ -383,8 +414,10 @@ private:
             return fail(QStringLiteral("\"+\" ran the dialogs %1").arg(script.seen.join(QLatin1Char(' '))));
         if (defect.id <= 0)
             return fail(QStringLiteral("\"+\" showed no new defect in the table"));
-        if (ok)
+        if (ok) {
             defects << defect;
+            unsaved = true;
+        }
         return true;
     }
 
@@ -417,6 +450,8 @@ private:
             return false;
         if (script.seen != QStringList{"WOXDefectEditor"})
             return fail(QStringLiteral("the double click ran the dialogs [%1]").arg(script.seen.join(QLatin1Char(' '))));
+        if (differs(fieldsOf(defects.at(index)), fieldsOf(defect)))
+            unsaved = true;
         defects[index] = defect;
         return true;
     }
@@ -438,8 +473,10 @@ private:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
         recorded.answer(yes ? ovx::BoxButton::Yes : ovx::BoxButton::No);
         QTest::mouseClick(table->findChild<QToolButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
-        if (yes)
+        if (yes) {
             defects.removeAt(index);
+            unsaved = true;
+        }
         return true;
     }
 
@@ -503,6 +540,16 @@ private:
             || script.seen.count(QStringLiteral("WOXCompanyImportSelectDialog")) != script.seen.size() - 1)
             return fail(QStringLiteral("the command ran the dialogs [%1]").arg(script.seen.join(QLatin1Char(' '))));
         if (accepted) {
+            QMap<int, QVariantMap> before, after;
+            for (const Company &company : companies)
+                before.insert(company.id, fieldsOf(company));
+            for (const Company &company : draft)
+                after.insert(company.id, fieldsOf(company));
+            if (before.keys() != after.keys())
+                unsaved = true;
+            for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+                if (differs(before.value(it.key()), it.value()))
+                    unsaved = true;
             companies = draft;
             for (Defect &defect : defects)
                 if (!defect.company.isNull() && removed.contains(defect.company.toInt()))
@@ -630,7 +677,23 @@ private:
         const QStringList failures = toldFailures();
         if (!failures.isEmpty())
             return fail(QStringLiteral("the save told a failure: ") + failures.join(QLatin1Char('\n')));
-        return fileMatches(QStringLiteral("after the save"));
+        if (!fileMatches(QStringLiteral("after the save")))
+            return false;
+        savedDefects = defects;
+        savedCompanies = companies;
+        unsaved = false;
+        return true;
+    }
+
+    // Whether two rows of the model differ in a value.
+    static bool differs(const QVariantMap &a, const QVariantMap &b)
+    {
+        if (a.keys() != b.keys())
+            return true;
+        for (auto it = a.constBegin(); it != a.constEnd(); ++it)
+            if (it.value().isNull() != b.value(it.key()).isNull() || it.value().toString() != b.value(it.key()).toString())
+                return true;
+        return false;
     }
 
     // The rows of one table against the model's; columns not in the model keep their first
@@ -724,6 +787,10 @@ private:
     QString path;
     QList<Defect> defects;
     QList<Company> companies;
+    // The model as last saved, and whether a step since changed what the file holds.
+    QList<Defect> savedDefects;
+    QList<Company> savedCompanies;
+    bool unsaved = false;
     QHash<int, QVariantMap> untouchedDefects, untouchedCompanies;
     ovxtest::SqliteReader reader;
     QStringList journal;

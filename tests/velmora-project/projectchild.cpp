@@ -1,6 +1,12 @@
 // A second Velmora on a project, started by the lifecycle tests:
 //   projectchild hold <project>          opens the project, prints "open" and keeps it open
 //                                        until its standard input closes, then closes it;
+//   projectchild moved <project> <value> opens the project; once the working copy's flush
+//                                        after opening starts, prints "flushing" and lets it
+//                                        wait for a line on standard input (the test moves the
+//                                        project's folder meanwhile); then writes the value as
+//                                        the meta key "content", prints "written" and keeps the
+//                                        project open until its standard input closes;
 //   projectchild save <project> <value>  opens the project, writes the value as the meta key
 //                                        "content", prints "saving" and saves; prints "saved".
 //   projectchild limit <bytes> open|save|saveas <file> [<target>]
@@ -12,6 +18,7 @@
 // Every box is answered with its first button and printed to standard error.
 #include "windowport.h"
 #include "childprogram.h"
+#include "durablefile.h"
 #include "woxproject.h"
 #include "woxprojectimages.h"
 
@@ -67,6 +74,12 @@ int main(int argc, char **argv)
         ovx::UserPort::setInstance(nullptr);
         return plan > 0 ? 0 : 5;
     }
+    if (mode == QLatin1String("moved"))
+        ovx::BackgroundFlush::setBeforeFlushHook([] {
+            say("flushing");
+            for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin)) {
+            }
+        });
     {
         WOXProject project;
         bool reportError = true;
@@ -74,6 +87,15 @@ int main(int argc, char **argv)
             return 3;
         if (mode == QLatin1String("hold")) {
             say("open");
+            while (std::fgetc(stdin) != EOF) {
+            }
+        } else if (mode == QLatin1String("moved") && argc > 3) {
+            QSqlQuery update(project.connection());
+            update.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
+            update.addBindValue(QString::fromLocal8Bit(argv[3]));
+            if (!update.exec())
+                return 4;
+            say("written");
             while (std::fgetc(stdin) != EOF) {
             }
         } else if (mode == QLatin1String("save") && argc > 3) {

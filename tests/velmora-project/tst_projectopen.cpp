@@ -6,6 +6,7 @@
 #include "durablefile.h"
 #include "fixtures.h"
 #include "holdingchild.h"
+#include "plantedname.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <csignal>
@@ -97,6 +99,83 @@ private slots:
         QCOMPARE(other->saveProject(dir + "/hard.fxp"), ovx::SaveResult::Cancelled);
         QCOMPARE(recorded.titles().last(), QStringLiteral("Datenbank in Bearbeitung"));
         QCOMPARE(contentOf(real), QStringLiteral("old"));
+    }
+
+    // Something other than a regular file at a name that opening writes beside the project (the
+    // lock file, the working copy and its journal), as another user of a shared folder may plant
+    // it: the open in a real second Velmora is refused with one box, nothing is written through
+    // a link, and what was planted stays as it was.
+    void notRegularBesideTheProject_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const QString name : {"P.fxp.udf", "P.fxp.workingcopy", "P.fxp.workingcopy-journal"})
+            for (const QString &kind : ovxtest::plantedKinds())
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + kind)) << name << kind;
+    }
+    void notRegularBesideTheProject()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + "/share/P.fxp";
+        QVERIFY(QDir().mkpath(dir + "/share") && makeProject(path));
+        const QString planted = dir + "/share/" + name;
+        const QString victim = dir + "/other/victim.fxp";
+        QVERIFY(ovxtest::plant(kind, planted, victim));
+        const QDir share(dir + "/share");
+        const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        const QStringList before = share.entryList(everything);
+
+        const ovxtest::ChildOpen opened = ovxtest::openInChild(QStringLiteral("projectchild"), path);
+        QCOMPARE(opened.exitCode, 3);
+        const QString box = QStringLiteral("Datei öffnen: Die Datei\n%1\nwird nicht geöffnet: unter dem Namen\n%2\nsteht "
+                                           "neben ihr keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder "
+                                           "ein Gerät. Das Programm schreibt nicht dorthin. Entfernen Sie es oder geben "
+                                           "Sie ihm einen anderen Namen und öffnen Sie die Datei dann erneut.\n")
+                                .arg(path, planted);
+        QVERIFY2(opened.boxes.count(box) == 1, qPrintable(opened.boxes));
+        QVERIFY2(!QString(opened.boxes).remove(box).contains(QStringLiteral("Datei")), qPrintable(opened.boxes));
+        QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
+        QCOMPARE(share.entryList(everything), before);
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+    }
+
+    // The project's folder is renamed while the working copy an open made is still on its way
+    // to the disk; a defect is then written and the program is killed. The lock file was
+    // confirmed through its descriptor, not by its old name: the next open in the new folder
+    // reopens the work.
+    void changeAfterFolderMovedWhileOpeningSurvivesAKill()
+    {
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(QDir().mkpath(dir + "/before"));
+        const QString path = dir + "/before/P.fxp";
+        QVERIFY(makeProject(path));
+        QProcess writer;
+        writer.start(childProgram(), {QStringLiteral("moved"), path, QStringLiteral("unsaved")});
+        QVERIFY(writer.waitForStarted());
+        const auto killWriter = qScopeGuard([&writer] {
+            if (writer.state() != QProcess::NotRunning && writer.processId() > 0)
+                ::kill(pid_t(writer.processId()), SIGKILL);
+            writer.waitForFinished(30000);
+        });
+        QVERIFY(ovxtest::waitForLine(writer, "flushing"));
+        QVERIFY(QDir().rename(dir + "/before", dir + "/after"));
+        writer.write("\n");
+        QVERIFY(ovxtest::waitForLine(writer, "written"));
+        QVERIFY(writer.processId() > 0);
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        writer.waitForFinished(30000);
+        const QString moved = dir + "/after/P.fxp";
+        QVERIFY(!OvxDocFiles::isPendingLockFile(moved + ".udf"));
+
+        ovxtest::RecordedBoxes recorded;
+        Project p;
+        QVERIFY(p.open(moved));
+        QCOMPARE(recorded.titles(), QStringList{"Datei öffnen"});
+        QVERIFY(recorded.texts().first().startsWith("Die letzte Bearbeitung der Mängel-Datei"));
+        QCOMPARE(openContent(), QStringLiteral("unsaved"));
+        QCOMPARE(contentOf(moved), QStringLiteral("old"));
     }
 
     void notARegularFile()

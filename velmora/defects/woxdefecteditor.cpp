@@ -5,6 +5,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "kavspellcheckercompletertextedit.h"
+#include "ovxtextdocument.h"
 #include "ovxwindowstaterestore.h"
 #include "woxcompleter.h"
 #include "woxdateedit.h"
@@ -15,6 +16,8 @@
 #include "woxtextinputdialog.h"
 #include "woxtooltips.h"
 #include "woxwindowhost.h"
+
+#include <optional>
 
 #include <QAction>
 #include <QCheckBox>
@@ -137,9 +140,7 @@ QString woxDescriptionPlainText(const QString &stored)
 {
     if (!Qt::mightBeRichText(stored))
         return stored;
-    QTextDocument document;
-    document.setHtml(stored);
-    return document.toPlainText();
+    return ovx::plainTextOfHtml(stored);
 }
 
 WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXDefectHost *host,
@@ -559,7 +560,6 @@ void WOXDefectEditor::slotSelectedCompanyChanged(int index)
             m_companyModel->setFieldData(row, QStringLiteral("modified"), 1);
             const int newId = m_companyModel->fieldData(row, QStringLiteral("id")).toInt();
             m_companyModel->submitChanges(true);
-            m_project->changes().mark();
             cbxCompany->addItem(companyDisplayTextOfRow(entered.company, entered.lastname, entered.type,
                                                         QStringLiteral(" ")),
                                 newId);
@@ -590,7 +590,6 @@ void WOXDefectEditor::slotSelectedStatusChanged(int index)
             cbxStatus->addItem(dialog.text(), newId);
             cbxStatus->setCurrentIndex(cbxStatus->count() - 1);
             m_statusModel->submitChanges(true);
-            m_project->changes().mark();
             statusId = newId;
         } else {
             selectData(cbxStatus, previous);
@@ -612,17 +611,14 @@ void WOXDefectEditor::slotImageEditorButtonClicked()
     m_defectModel = m_project->models().defectModel();
     if (newCount == oldCount || newCount < 0)
         return;
-    m_project->changes().mark();
     m_newPhotoCount = newCount;
     m_photoCountChanged = true;
     setDefectValue(QStringLiteral("image_cnt"), newCount);
     pbPhotoEditor->setText(newCount > 0 ? tr("Fotos bearbeiten") : tr("Fotos hinzufügen"));
 }
 
-void WOXDefectEditor::markOstrelDataModified()
+bool WOXDefectEditor::noteChangedFields()
 {
-    if (m_project->changes().isChanged() && m_openingOstrelDataModified != 0)
-        return;
     const int row = defectRow();
     const auto differs = [this, row](const QString &field) {
         const QVariant now = m_defectModel->fieldData(row, field, Qt::EditRole);
@@ -635,31 +631,31 @@ void WOXDefectEditor::markOstrelDataModified()
     };
     for (const char *name : DiaryFields) {
         if (differs(QString::fromLatin1(name))) {
-            m_project->changes().mark();
             if (m_openingOstrelDataModified == 0)
                 m_defectModel->setFieldData(row, QStringLiteral("ostrel_data_modified"), 1);
-            return;
+            return true;
         }
     }
-    if (m_project->changes().isChanged())
-        return;
-    for (const char *name : OtherFields) {
-        if (differs(QString::fromLatin1(name))) {
-            m_project->changes().mark();
-            return;
-        }
-    }
+    for (const char *name : OtherFields)
+        if (differs(QString::fromLatin1(name)))
+            return true;
+    return false;
 }
 
 void WOXDefectEditor::slotAccepted()
 {
     // What the fields hold now reaches the row, also when a commit of the last field is queued.
     m_mapper->submit();
-    if (m_planRemoved)
-        m_project->changes().mark();
-    markOstrelDataModified();
+    const bool changed = noteChangedFields();
     const bool textsFollowed = m_project->records().followDefaultMarkerTexts(m_defectId, m_formerLabels) > 0;
-    m_defectModel->submitChanges(true);
+    {
+        // A row that differs only in how its texts are stored (a description as rich text,
+        // blanks the fields trim) holds no work of the user's: written, it changes nothing.
+        std::optional<OvxChangesKept> kept;
+        if (!changed)
+            kept.emplace(m_project->changes());
+        m_defectModel->submitChanges(true);
+    }
     if (m_planInfoModel)
         m_planInfoModel->submitChanges(true);
     if (WOXSqlTableModel *markers = m_project->models().markerModel())

@@ -75,7 +75,9 @@ private:
     void fillStatusComboBox();
     void updateReductionOption();
     void setupToolTips();
-    void markOstrelDataModified();
+    // Whether a field differs in what it shows from its opening value; a changed field the diary
+    // also holds flags the row (ostrel_data_modified) for the submit.
+    bool noteChangedFields();
     void trimField(const QString &field, const QString &openingValue);
     void selectData(QComboBox *box, const QVariant &data);
     void selectCurrentPlan();
@@ -134,7 +136,6 @@ private:
     // Default marker labels the defect had while open; texts still reading so follow on OK.
     QStringList m_formerLabels;
     int m_openingOstrelDataModified = 0;
-    int m_planRemoved = 0;
     int m_currentPlanInfoId = -1;
     int m_currentPlanId = -1;
     bool m_planConfirmed = false;

@@ -97,7 +97,6 @@ void WOXDefectEditor::slotPlanDialogButtonClicked()
         m_planConfirmed = true;
         loadPreview(planId);
         setPreviewItemsEditable(false);
-        m_project->changes().mark();
     }
     updatePlanEditorButton();
 }
@@ -149,7 +148,6 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         removeMarkersOfDefect();
         if (WOXWindowHost *window = m_project->windowHost())
             window->clearPlanPreview();
-        m_planRemoved = 1;
         m_newMarker = true;
         updatePlanEditorButton();
         return;
@@ -193,7 +191,6 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         const int planInfoId = m_planInfoModel->fieldData(planInfoRow, QStringLiteral("id")).toInt();
         setDefectValue(QStringLiteral("plan_info_id"), planInfoId);
         setDefectValue(QStringLiteral("plan_id"), planId);
-        m_project->changes().mark();
         m_planInfoModel->submitChanges(true);
         m_currentPlanInfoId = planInfoId;
         m_currentPlanId = planId;

@@ -5,6 +5,7 @@
 #include "woxsqltablemodel.h"
 #include "ovxerrorboxes.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
@@ -46,7 +47,8 @@ WOXFilterChoice textChoice(const QSqlQuery &query)
 struct Filtered {
     DefectPrintRecord record;
     QDate deadline;
-    QString companyKey;
+    // The place of the company's text in the locale's order (equal texts share it).
+    int companyRank = 0;
 };
 
 // Records without deadline first (the tie order of the company sort).
@@ -63,15 +65,15 @@ bool defectLessByCompany(const Filtered &a, const Filtered &b)
     const bool bEmpty = b.record.at(2).isEmpty();
     if (aEmpty != bEmpty)
         return !aEmpty;
-    if (a.companyKey != b.companyKey)
-        return a.companyKey < b.companyKey;
+    if (a.companyRank != b.companyRank)
+        return a.companyRank < b.companyRank;
     return deadlineAscendingNoneFirst(a, b);
 }
 
 bool defectGreaterByCompany(const Filtered &a, const Filtered &b)
 {
-    if (a.companyKey != b.companyKey)
-        return a.companyKey > b.companyKey;
+    if (a.companyRank != b.companyRank)
+        return a.companyRank > b.companyRank;
     return deadlineAscendingNoneFirst(a, b);
 }
 
@@ -90,12 +92,36 @@ bool defectGreaterByDeadline(const Filtered &a, const Filtered &b)
     return a.deadline > b.deadline;
 }
 
+// The company texts in the order of the program's locale without regard to case, as the defect
+// list sorts them: each distinct text compared once in a sort of the texts, the rows then by rank.
+void rankCompanies(QVector<Filtered> &rows)
+{
+    QStringList texts;
+    for (const Filtered &row : qAsConst(rows))
+        texts << row.record.at(2);
+    texts.removeDuplicates();
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(texts.begin(), texts.end(), collator);
+    QHash<QString, int> ranks;
+    int rank = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (i > 0 && collator.compare(texts.at(i - 1), texts.at(i)) != 0)
+            ++rank;
+        ranks.insert(texts.at(i), rank);
+    }
+    for (Filtered &row : rows)
+        row.companyRank = ranks.value(row.record.at(2));
+}
+
 void sortFiltered(QVector<Filtered> &rows, WOXDefectFilterSettings::SortKey key, bool ascending)
 {
-    if (key == WOXDefectFilterSettings::SortByCompany)
+    if (key == WOXDefectFilterSettings::SortByCompany) {
+        rankCompanies(rows);
         std::stable_sort(rows.begin(), rows.end(), ascending ? defectLessByCompany : defectGreaterByCompany);
-    else if (key == WOXDefectFilterSettings::SortByDeadline)
+    } else if (key == WOXDefectFilterSettings::SortByDeadline) {
         std::stable_sort(rows.begin(), rows.end(), ascending ? defectLessByDeadline : defectGreaterByDeadline);
+    }
 }
 } // namespace
 
@@ -301,7 +327,6 @@ WOXDefectFilter::Result WOXDefectFilter::run(const WOXDefectFilterSettings &sett
                                          storedDate(query.value(5)), &kind);
         row.record = {query.value(0).toString(), query.value(1).toString().trimmed(), *company, QString::number(kind),
                       deadlineText(row.deadline), QString::number(query.value(6).toInt())};
-        row.companyKey = company->toLower();
         rows << row;
     }
     if (!ok || query.lastError().isValid()) {

@@ -59,7 +59,7 @@ WOXPrintDefects::WOXPrintDefects(WOXProject *project, QObject *parent)
     small_footer_font = installedFont(config->smallFooterFont());
     QSettings settings;
     logos_under_header = settings.value(QStringLiteral("Logo/printLogosUnderHeader"), true).toBool();
-    logo_print_height_mm = settings.value(QStringLiteral("Logo/LogoPrintHeight"), 25).toInt();
+    logo_print_height_mm = ovx::storedLogoPrintHeight();
     initPageInfo();
 }
 

@@ -129,9 +129,12 @@ bool WOXPrintDefects::paintCompactList(QPainter &painter, const QVector<DefectPr
 
         // Line 1: title and description.
         const int y1 = y;
-        QRect &titleBox = m_labels[0];
+        QRect titleBox = m_labels[0];
         titleBox.moveTo(px, y1 + py);
         const QString titleText = texts->text(4) + QLatin1Char(' ') + record.value(1) + QStringLiteral(": ");
+        // A number longer than the four digits measured keeps its colon and the space after it.
+        painter.setFont(m_bodyBoldFont);
+        titleBox.setWidth(qMax(titleBox.width(), measured(painter, titleText).width()));
         QString description = plainText(fieldText(m_defectModel, id, "description"));
         const QRect descriptionBox =
             fittedValue(painter, description, W - titleBox.width(), px + titleBox.width(), y1 + py);

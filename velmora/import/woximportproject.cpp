@@ -1,6 +1,7 @@
 #include "woximportproject.h"
 
 #include "ovxidgenerator.h"
+#include "ovxtextdocument.h"
 #include "woximportvalues.h"
 #include "woxmarkerlabel.h"
 #include "woxproject.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTextDocument>
 
 #include <algorithm>
 
@@ -73,9 +73,7 @@ QString WOXImportProject::plainDescription(const QString &stored)
 {
     if (!Qt::mightBeRichText(stored))
         return stored;
-    QTextDocument document;
-    document.setHtml(stored);
-    return document.toPlainText();
+    return ovx::plainTextOfHtml(stored);
 }
 
 bool WOXImportProject::fail(const QString &text)

@@ -2,6 +2,7 @@
 // with the check of the diary program's lock, pictures, company lookups, the questions with an
 // answer for all further cases, and the run's transaction and progress window.
 #include "woxostreldataimport.h"
+#include "regularfile.h"
 
 #include "windowport.h"
 #include "dialogrunner.h"
@@ -257,10 +258,13 @@ QString WOXOstrelDataImport::refusalOfFile(const QString &path)
         return notADiaryText(path);
     if (info.isFile() && info.size() == 0)
         return tr("Die Datei %1 ist leer und kann nicht importiert werden.").arg(QDir::toNativeSeparators(path));
-    QFile file(path);
-    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(path, &reason);
+    if (info.exists() && !file)
+        return tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(path), reason);
+    if (file) {
         static const QByteArray header("SQLite format 3\0", 16);
-        if (file.read(header.size()) != header)
+        if (file->read(header.size()) != header)
             return notADiaryText(path);
     }
     return QString();
@@ -489,7 +493,6 @@ bool WOXOstrelDataImport::beginRun()
     m_skippedPhotos.clear();
     m_cancelled = false;
     m_committed = false;
-    m_modifiedBefore = project->changes().isChanged();
     if (!project->transactions().begin()) {
         project->transactions().rollback();
         ovx::critical(mainWindow(), importTitle, tr("Das Projekt kann nicht geändert werden."));
@@ -531,8 +534,7 @@ bool WOXOstrelDataImport::finishRun()
     reloadProjectModels();
     if (ok)
         return true;
-    // Nothing of the run stays: the project is as it was before, with its changed mark.
-    project->changes().set(m_modifiedBefore);
+    // Nothing of the run stays: the rolled-back bracket took back its marks too.
     closeProgress();
     restoreCursor();
     if (failed) {

@@ -240,7 +240,6 @@ private:
     bool m_cancelled = false;
     bool m_committed = false;
     bool m_inRun = false;
-    bool m_modifiedBefore = false;
 };
 
 // The imports behind the main window's commands: the initial import, the update import of the

@@ -324,10 +324,11 @@ void WOXOstrelDataImport::showInitialResult()
 {
     const Counts &c = m_counts;
     ovx::Message request = importBox(ovx::BoxIcon::Information);
-    request.text = tr("Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.")
-                       .arg(QString::number(c.companies), c.companies == 1 ? tr("Firma") : tr("Firmen"),
-                            QString::number(c.newDefects), c.newDefects == 1 ? tr("Mangel") : tr("Mängel"),
-                            QString::number(c.newPhotos), c.newPhotos == 1 ? tr("Foto") : tr("Fotos"));
+    // Each count with its word as the language writes it inside a sentence (its number, its case).
+    request.text = tr("Es wurden %1 und %2 mit %3 importiert.")
+                       .arg(c.companies == 1 ? tr("1 Firma") : tr("%1 Firmen").arg(c.companies),
+                            c.newDefects == 1 ? tr("1 Mangel") : tr("%1 Mängel").arg(c.newDefects),
+                            c.newPhotos == 1 ? tr("1 Foto") : tr("%1 Fotos").arg(c.newPhotos));
     // Companies the project had already are told apart from the ones added.
     if (c.pairedCompanies > 0 || c.leftCompanies > 0)
         request.text += QStringLiteral("\n\n") + companyCountsText();

@@ -324,7 +324,6 @@ void WOXCompanyImportDBDialog::slot_pbImport_clicked()
         return;
     }
     restoreCursor();
-    m_project->changes().mark();
     ovx::Message done;
     done.icon = ovx::BoxIcon::Information;
     done.window = this;

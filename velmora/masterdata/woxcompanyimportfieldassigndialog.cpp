@@ -278,7 +278,6 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
         reject();
         return;
     }
-    m_project->changes().mark();
     ovx::information(this, tr("Import von Adressen"), tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(imported));
     if (cutTexts > 0)
         ovx::information(this, tr("Import von Adressen"),

@@ -81,8 +81,9 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
     , m_companyModel(project ? project->models().companyModel() : nullptr)
-    , m_heldModified(project && project->changes().isChanged())
 {
+    if (project)
+        m_pendingEdits = std::make_unique<OvxChangesStep>(project->changes());
     buildForm();
     setEnabled(true);
 
@@ -276,9 +277,12 @@ void WOXMasterDataDialog::loadData()
                                                          {"mobile", 9},    {"email", 9}};
             for (const auto &share : shares)
                 m_tvCompanies->setColumnWidthByName(QString::fromLatin1(share.first), ovx::ColumnWidth::ShareOfRest, share.second);
+            // Every value whole (a postcode, a mail address): without room for all, the list
+            // scrolls sideways.
+            m_tvCompanies->setValuesAlwaysWhole(true);
             m_tvCompanies->columnRulesChanged = true;
-            // On first start the dialog is as wide as the list's headers need ("First name",
-            // "Postcode" whole), as far as the screen has room for it (showEvent).
+            // On first start the dialog is as wide as the list's headers and values need
+            // ("First name", "Postcode" whole), as far as the screen has room for it (showEvent).
             m_widenForHeaders = !QSettings().contains(GeometryKey);
         }
     }
@@ -328,21 +332,15 @@ void WOXMasterDataDialog::showEvent(QShowEvent *event)
         return;
     m_widenForHeaders = false;
     // What the list's width rules share out (WOXTableView::applyWidthRules), against what the
-    // headers need.
+    // headers and values need.
     int headers = 0;
     for (int column = 0; column < m_companyModel->columnCount(); ++column)
         if (!m_tvCompanies->isColumnHidden(column))
-            headers += m_tvCompanies->headerWidth(column);
+            headers += qMax(m_tvCompanies->headerWidth(column), m_tvCompanies->valuesWidth(column));
     const int available = m_tvCompanies->width() - m_tvCompanies->verticalScrollBar()->width()
                           - m_tvCompanies->verticalHeader()->sizeHint().width() - 5;
     if (headers > available)
         resize(qMin(width() + headers - available, availableScreenSize().width() * 9 / 10), height());
-}
-
-int WOXMasterDataDialog::exec()
-{
-    m_heldModified = m_project->changes().isChanged();
-    return QDialog::exec();
 }
 
 void WOXMasterDataDialog::submitAndAccept()
@@ -367,7 +365,10 @@ void WOXMasterDataDialog::restoreOnCancel()
 {
     loadCompanyOutputFormat();
     showCompanyOutputFormat();
-    m_project->changes().set(m_heldModified);
+    // The pending edits are dropped, and their marks with them; what was written meanwhile (an
+    // import) stays marked.
+    if (m_pendingEdits)
+        m_pendingEdits->cancelled();
     storeDialogSettings();
 }
 
@@ -399,8 +400,6 @@ bool WOXMasterDataDialog::actionSubmit()
 {
     if (!m_project)
         return true;
-    if (m_project->records().companyListChanged())
-        m_project->changes().mark();
     bool written = true;
     QSqlError error;
     if (!m_project->records().submitCompanyList(&error)) {
@@ -415,10 +414,8 @@ bool WOXMasterDataDialog::actionSubmit()
     const int row = data->rowOfId(ProjectRowId);
     const QString name = m_leProjectName->text();
     const bool nameChanged = name != m_heldProjectData.value(0);
-    if (nameChanged) {
+    if (nameChanged)
         data->setFieldData(row, ProjectDataModifiedField, 1);
-        m_project->changes().mark();
-    }
     data->setFieldData(row, projectDataFields().at(0), name);
     // A left header that still shows the former project name follows the new one; a header the
     // user wrote stays.
@@ -429,10 +426,9 @@ bool WOXMasterDataDialog::actionSubmit()
                                                 {1, m_leProjectNumber}};
     for (const auto &entry : others) {
         const QString text = entry.second->text();
-        if (!m_project->changes().isChanged() && text != m_heldProjectData.value(entry.first)) {
+        // The flag follows the first change of an unchanged project.
+        if (!m_project->changes().isChanged() && text != m_heldProjectData.value(entry.first))
             data->setFieldData(row, ProjectDataModifiedField, 1);
-            m_project->changes().mark();
-        }
         data->setFieldData(row, projectDataFields().at(entry.first), text);
     }
     if (!data->submitChanges(true)) {
@@ -473,6 +469,8 @@ void WOXMasterDataDialog::slotAddCompany()
     }
     m_project->showDataProtectionNotice();
     m_project->records().setCompanyListChanged();
+    // A company the list holds pending is unsaved work until Cancel drops it.
+    m_project->changes().markStepWork();
 }
 
 void WOXMasterDataDialog::slotImportCompanyData()
@@ -488,9 +486,6 @@ void WOXMasterDataDialog::slotImportCompanyData()
     }
     WOXCompanyImportSelectDialog chooser(m_project, this);
     ovx::execDialog(&chooser);
-    // What is written now stays written after a later Cancel, so Cancel must not take back the
-    // modified flag it sets.
-    m_heldModified = m_project->changes().isChanged();
 }
 
 void WOXMasterDataDialog::slotScrollAfterSorting(int, Qt::SortOrder)

@@ -8,6 +8,10 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
+
+#include "ovxdocumentchanges.h"
+
 class QCheckBox;
 class QComboBox;
 class QDataWidgetMapper;
@@ -37,7 +41,6 @@ public:
     WOXTableView *companyGrid() const { return m_tvCompanies; }
 
 public slots:
-    int exec() override;
     void reject() override;
     bool eventFilter(QObject *obj, QEvent *event) override;
 
@@ -86,7 +89,8 @@ private:
     QSortFilterProxyModel *m_sortProxy;
     QDataWidgetMapper *m_mapper = nullptr;
     QStringList m_heldProjectData;
-    bool m_heldModified;
+    // The list's pending edits, whose marks Cancel takes back.
+    std::unique_ptr<OvxChangesStep> m_pendingEdits;
     QStringList m_samples;
     bool m_toolTipShown = false;
     bool m_cancelling = false;

@@ -128,7 +128,6 @@ void WOXListPreviewDialog::removeSelectedRows()
         const int left = m_model->rowOfId(id);
         if (left >= 0)
             m_model->removeRow(left);
-        m_project->changes().mark();
         m_model->submitChanges(true);
     }
     rowsRemoved();

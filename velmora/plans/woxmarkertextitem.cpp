@@ -1,5 +1,6 @@
 #include "woxmarkertextitem.h"
 
+#include "ovxdatatextedit.h"
 #include "woxmarkeritem.h"
 #include "woxplangraphicsscene.h"
 #include "woxproject.h"
@@ -60,7 +61,10 @@ QPainterPath glyphOutline(const QRawFont &font, quint32 glyph)
 }
 } // namespace
 
-WOXMarkerTextItem::WOXMarkerTextItem(WOXProject *project) : QGraphicsTextItem(), project(project) {}
+WOXMarkerTextItem::WOXMarkerTextItem(WOXProject *project) : QGraphicsTextItem(), project(project)
+{
+    ovx::useTextDocumentForData(this);
+}
 
 QColor WOXMarkerTextItem::defaultBackgroundColor()
 {

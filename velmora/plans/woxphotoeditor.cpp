@@ -22,7 +22,7 @@ int WOXProjectImagePort::insertSketch(int, int, const QPixmap &, QString *error)
 
 void WOXProjectImagePort::setModified()
 {
-    m_project->changes().mark();
+    // The picture stored through the project marked it already.
 }
 
 std::unique_ptr<KAVTextEditorSession> WOXProjectImagePort::createTextEditor(const QColor &colour, OvxTextEditorPurpose purpose,

@@ -262,7 +262,6 @@ void WOXPhotoInfoDialog::addPhotos()
         photo.ostrel_id = -1;
         const int row = m_project->records().appendPhotoInfo(photo);
         if (row >= 0) {
-            m_project->changes().mark();
             lastId = m_model->fieldData(row, IdField).toInt();
             m_model->submitChanges(true);
         }
@@ -364,10 +363,9 @@ void WOXPhotoInfoDialog::turnPicture(int degrees)
         return;
     const int imageId = m_previewImageId;
     const QPixmap turned = m_previewPixmap.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
+    // Written to the working copy at once, which marks the project.
     if (m_project->images().storeImage(imageId, turned) != 0)
         return;
-    // Written to the working copy at once: the project must be saved to keep it.
-    m_project->changes().mark();
     showAgain(imageId);
 }
 

@@ -447,8 +447,8 @@ void WOXPlanEditor::writeChangesAndAccept()
                 write(texts, id, "text_properties", t->textProperties());
         }
     }
-    if (written)
-        m_project->changes().mark();
+    // The rows reach the working copy with the submit (here or the opener's), which marks the
+    // project: also removed rows and new markers accepted unmoved.
     if (m_submitOnOk) {
         markers->submitChanges(true);
         if (texts)

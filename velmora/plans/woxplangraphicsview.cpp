@@ -6,6 +6,7 @@
 #include "woxmarkerlabel.h"
 #include "woxmarkerpaths.h"
 #include "woxmarkertextitem.h"
+#include "ovxtexteditor.h"
 #include "woxplangraphicsscene.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -255,10 +256,10 @@ WOXMarkerTextItem *WOXPlanGraphicsView::createDefaultMarkerText(int defectId, WO
     const QSettings settings;
     text->fontFamily = settings.value(QStringLiteral("MarkerText/StandardMarkerTextFontFamily"), QStringLiteral("Arial"))
                            .toString();
-    text->fontSize = settings.value(QStringLiteral("MarkerText/StandardMarkerTextFontSize"), 8).toInt();
+    text->fontSize = OvxTextEditor::storedMarkerTextSize();
     const QColor colour(
         settings.value(QStringLiteral("MarkerText/StandardMarkerTextColor"), QStringLiteral("#000000")).toString());
-    text->setTextProperties(settings.value(QStringLiteral("MarkerText/StandardMarkerTextProperties"), 0).toInt());
+    text->setTextProperties(OvxTextEditor::storedMarkerTextProperties());
     text->backgroundColor = WOXMarkerTextItem::defaultBackgroundColor();
 
     text->setHtml(woxMarkerTextHtml(label, text->fontFamily, text->fontSize, text->textProperties()));

@@ -252,7 +252,6 @@ void WOXPlanInfoDialog::addPlans()
         if (row < 0)
             continue;
         lastId = m_model->fieldData(row, IdField).toInt();
-        m_project->changes().mark();
         m_model->submitChanges(true);
     }
     m_model->submitChanges(true);
@@ -349,7 +348,6 @@ void WOXPlanInfoDialog::openPlanEditorAfterNewVersion(int planInfoId)
     showPlan(planId, m_model->rowOfId(planInfoId));
     if (currentHere)
         shell->showCurrentPlanPreview();
-    m_project->changes().mark();
 }
 
 int WOXPlanInfoDialog::countDefectsOnPlan(int planInfoId)
@@ -491,7 +489,6 @@ void WOXPlanInfoDialog::assignPlanToDefect()
     // The opener submits the defect.
     defects->setFieldData(defectRow, PlanInfoIdField, planInfoId);
     defects->setFieldData(defectRow, PlanIdField, planId);
-    m_project->changes().mark();
     storeAndClose();
 }
 

@@ -1,6 +1,7 @@
 #include "woxstandardmarkerdialog.h"
 
 #include "dialogrunner.h"
+#include "ovxstorednumber.h"
 #include "woxkeys.h"
 #include "woxmarkeritem.h"
 #include "woxmarkerpaths.h"
@@ -54,7 +55,7 @@ WOXStandardMarkerDialog::WOXStandardMarkerDialog(WOXProject *project, QWidget *p
     m_view->setScene(&m_previewScene);
 
     const QSettings settings;
-    m_storedKind = m_currentKind = settings.value(WoxKeys::StandardMarkerType, 1).toInt();
+    m_storedKind = m_currentKind = ovx::storedNumber(WoxKeys::StandardMarkerType, {1, 4}, 1);
     if (m_currentKind >= 1 && m_currentKind <= 4)
         m_kindButtons[m_currentKind - 1]->setChecked(true);
     m_storedColor = m_currentColor = settings.value(WoxKeys::StandardMarkerColor, QColor(Qt::yellow).name()).toString();

@@ -1,5 +1,7 @@
 #include "woxconfig.h"
 
+#include "woxkeys.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -29,4 +31,14 @@ WOXConfig::WOXConfig(QObject *parent) : QObject(parent)
     m_bodyBoldFont.setWeight(75);
     m_footerFont = fontOf("Arial, 7,-1,5,50,0,0,0,0,0");
     m_smallFooterFont = fontOf("Arial, 5,-1,5,50,0,0,0,0,0");
+}
+
+int WOXConfig::storedImageSize()
+{
+    return ovx::storedNumber(WoxKeys::ImageSize, pictureSizeRange, defaultImageSize);
+}
+
+int WOXConfig::storedPlanSize()
+{
+    return ovx::storedNumber(WoxKeys::PlanSize, pictureSizeRange, defaultPlanSize);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Velmora's print configuration: the fonts and page margins of the defect printout and the
 // default picture sizes. One process-wide object, fixed for the whole run.
+#include "ovxstorednumber.h"
+
 #include <QFont>
 #include <QObject>
 
@@ -10,6 +12,12 @@ class WOXConfig : public QObject
 public:
     static constexpr int defaultImageSize = 1000;
     static constexpr int defaultPlanSize = 5000;
+    // The edges the picture-size dialogs offer, in pixels.
+    static constexpr ovx::NumberRange pictureSizeRange{300, 5000};
+
+    // "Foto/Imagesize" and "Plans/Plansize" within that range, else their defaults.
+    static int storedImageSize();
+    static int storedPlanSize();
 
     // The one configuration, created with the application object as parent on first use.
     static WOXConfig *instance();

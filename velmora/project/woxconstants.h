@@ -52,7 +52,6 @@ inline const QString PrintPlansAsAnnex = QStringLiteral("PrintPlansAsAnnex");
 
 // Literals of the printout and the image-size dialog.
 inline const QString lineHeightSample = QStringLiteral("Xy");
-inline const QString pixelSuffix = QStringLiteral(" Pixel");
 inline const QString sampleImagePath = QStringLiteral(":/WOXMainWindow/Resources/splash.png");
 inline const QString emptyFieldName = QStringLiteral("empty");
 

@@ -1,5 +1,7 @@
 #include "woxmarkerlabel.h"
 
+#include "ovxtextdocument.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QTextCharFormat>
@@ -27,9 +29,7 @@ QString woxDefaultMarkerLabel(const QString &number, const QString &plainDescrip
 
 QString woxDefectMarkerLabel(const QString &number, const QString &storedDescription)
 {
-    QTextDocument description;
-    description.setHtml(storedDescription);
-    return woxDefaultMarkerLabel(number, description.toPlainText());
+    return woxDefaultMarkerLabel(number, ovx::plainTextOfHtml(storedDescription));
 }
 
 QString woxMarkerTextHtml(const QString &label, const QString &fontFamily, int fontSize, int properties)
@@ -51,7 +51,5 @@ QString woxMarkerTextHtml(const QString &label, const QString &fontFamily, int f
 
 bool woxMarkerTextReads(const QString &html, const QString &label)
 {
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText() == label;
+    return ovx::plainTextOfHtml(html) == label;
 }

@@ -5,6 +5,7 @@
 #include "windowport.h"
 #include "ovxlanguagecode.h"
 #include "woxkeys.h"
+#include "woxdefectstep.h"
 #include "woxprojectcompaction.h"
 #include "woxprojectids.h"
 #include "woxprojectimages.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 const QString WOXProject::ConnectionName = QStringLiteral("WOXPROJECT");
 const QString WOXProject::FileVersion = QStringLiteral("0.1");
@@ -43,6 +45,19 @@ WOXProject::WOXProject(QObject *parent)
 // Neither closes the project nor removes a file: an open project's working copy stays for the
 // next open.
 WOXProject::~WOXProject() = default;
+
+void WOXProject::markWritten(const QString &table, const QSqlRecord &row)
+{
+    if (m_defectStep && m_defectStep->owns(table, row))
+        changes().markStepWork();
+    else
+        changes().mark();
+}
+
+void WOXProject::markWritten(const QString &table)
+{
+    markWritten(table, QSqlRecord());
+}
 
 QWidget *WOXProject::mainWindow() const
 {

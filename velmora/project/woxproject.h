@@ -30,7 +30,9 @@
 #include "woxprojectrecords.h"
 #include "woxprojecttransactions.h"
 
+class QSqlRecord;
 class QWidget;
+class WOXDefectStep;
 class WOXWindowHost;
 
 class WOXProject : public QObject, private OvxDocumentKind
@@ -55,9 +57,15 @@ public:
     WOXProjectRecords &records() const { return *m_records; }
     WOXProjectImages &images() const { return *m_images; }
     WOXProjectCompaction &compaction() const { return *m_compaction; }
-    // Marked by the parts and dialogs that change the project, cleared by create, open without
-    // recovered work, a save and a discard; closing, New and Open ask to save while it is set.
+    // Marked where the project's rows and pictures are written (its table models, images());
+    // cleared by create, open without recovered work, a save and a discard; closing, New and
+    // Open ask to save while it is set. A bracket of transactions() that is rolled back takes
+    // back the marks of its writes, a cancelled WOXDefectStep those of its own.
     OvxDocumentChanges &changes() const { return m_lifecycle.changes(); }
+    // A row of the table (its values when known) or a picture was written to the working copy:
+    // the project is changed, by a write of the open defect step's own or by one outside it.
+    void markWritten(const QString &table, const QSqlRecord &row);
+    void markWritten(const QString &table);
 
     // The window the project belongs to (the main window that owns it sets it); not owned, may
     // be null: the project and its parts then make no calls of the window.
@@ -138,7 +146,10 @@ private:
     void readFileVersion();
     void deleteTableModels();
 
+    friend class WOXDefectStep;
     WOXWindowHost *m_windowHost = nullptr;
+    // The innermost open step of a defect the user may still cancel; not owned.
+    WOXDefectStep *m_defectStep = nullptr;
     ovx::UserPort *m_userPort = nullptr;
     mutable ovx::WindowPort m_windowPort;
     OvxDocumentLifecycle m_lifecycle{this};

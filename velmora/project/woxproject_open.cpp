@@ -228,7 +228,7 @@ void WOXProject::tearDown(bool announce)
 
 QString WOXProject::findNewestIntactBackup(const QString &path, int &backupCount)
 {
-    const int configured = QSettings().value(WoxKeys::NumberOfBackups, 8).toInt();
+    const int configured = OvxDocumentLifecycle::configuredBackups(WoxKeys::NumberOfBackups, 8);
     return OvxDocumentLifecycle::findNewestIntactBackup(path, configured, &backupCount);
 }
 

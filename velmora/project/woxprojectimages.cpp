@@ -10,6 +10,7 @@
 #include "windowport.h"
 #include "ovxpicture.h"
 #include "ovxsqlite.h"
+#include "regularfile.h"
 #include "woxconfig.h"
 #include "woxkeys.h"
 #include "woxwindowhost.h"
@@ -26,6 +27,8 @@
 
 namespace {
 const QString JpegContentType = QStringLiteral("image/jpeg");
+const QString ImageTable = QStringLiteral("image");
+const QString PlanTable = QStringLiteral("plan");
 
 bool run(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
 {
@@ -42,23 +45,21 @@ bool run(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
 bool preparePicture(const QString &path, int maxSize, OvxPicture::Encoded &picture, QString *reason,
                     bool *truncated = nullptr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = WOXProjectImages::tr("Die Datei enthält kein lesbares Bild.");
+    // Only a regular file is read: a FIFO, device or folder at the name is refused with why.
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(path, reason);
+    if (!file)
         return false;
-    }
     QImage image;
     if (truncated) {
         // The whole file is needed to see whether it ends early; the picture is read from it.
         QBuffer bytes;
-        bytes.setData(file.readAll());
+        bytes.setData(file->readAll());
         if (!bytes.open(QIODevice::ReadOnly))
             return false;
         *truncated = OvxPicture::isTruncatedJpeg(bytes.data());
         image = OvxPicture::readBounded(bytes, maxSize, reason);
     } else {
-        image = OvxPicture::readBounded(file, maxSize, reason);
+        image = OvxPicture::readBounded(*file, maxSize, reason);
     }
     if (image.isNull())
         return false;
@@ -99,7 +100,7 @@ QPixmap thumbnailOf(QByteArray bytes)
 
 int WOXProjectImages::insertImage(const QString &path, QString *reason, bool *truncated)
 {
-    const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
+    const int maxSize = WOXConfig::storedImageSize();
     OvxPicture::Encoded picture;
     if (!preparePicture(path, maxSize, picture, reason, truncated))
         return -1;
@@ -112,7 +113,7 @@ int WOXProjectImages::insertImage(const QString &path, QString *reason, bool *tr
 
 int WOXProjectImages::insertImage(const QImage &image, QSqlError *error)
 {
-    const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
+    const int maxSize = WOXConfig::storedImageSize();
     OvxPicture::Encoded picture;
     if (!picture.encode(OvxPicture::shrinkInto(image, maxSize))) {
         if (error)
@@ -141,6 +142,7 @@ int WOXProjectImages::insertEncoded(const OvxPicture::Encoded &picture, QSqlErro
             *error = query.lastError();
         return -1;
     }
+    m_project.markWritten(ImageTable);
     return query.lastInsertId().toInt();
 }
 
@@ -159,7 +161,7 @@ int WOXProjectImages::importPlan(const QString &path, int maxSize, bool replace,
 
 int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, int planId, QString *reason)
 {
-    const int limit = maxSize >= 1 ? maxSize : QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt();
+    const int limit = maxSize >= 1 ? maxSize : WOXConfig::storedPlanSize();
     OvxPicture::Encoded picture;
     if (!preparePicture(path, limit, picture, reason))
         return -1;
@@ -182,6 +184,7 @@ int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, 
                 *reason = query.lastError().text();
             return -1;
         }
+        markIfWritten(query, PlanTable);
         return planId;
     }
     bindings.insert(QStringLiteral(":plan_ct"), JpegContentType);
@@ -194,6 +197,7 @@ int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, 
             *reason = query.lastError().text();
         return -1;
     }
+    m_project.markWritten(PlanTable);
     return query.lastInsertId().toInt();
 }
 
@@ -217,19 +221,32 @@ int WOXProjectImages::storeImage(int imageId, const QPixmap &pixmap)
               {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()},
               {QStringLiteral(":id"), imageId}}))
         return -1;
+    markIfWritten(query, ImageTable);
     return 0;
 }
 
 bool WOXProjectImages::deleteImage(int imageId)
 {
     QSqlQuery query(connection());
-    return run(query, QStringLiteral("DELETE FROM image WHERE id = :id"), {{QStringLiteral(":id"), imageId}});
+    if (!run(query, QStringLiteral("DELETE FROM image WHERE id = :id"), {{QStringLiteral(":id"), imageId}}))
+        return false;
+    markIfWritten(query, ImageTable);
+    return true;
 }
 
 bool WOXProjectImages::deletePlan(int planId)
 {
     QSqlQuery query(connection());
-    return run(query, QStringLiteral("DELETE FROM plan WHERE id = :id"), {{QStringLiteral(":id"), planId}});
+    if (!run(query, QStringLiteral("DELETE FROM plan WHERE id = :id"), {{QStringLiteral(":id"), planId}}))
+        return false;
+    markIfWritten(query, PlanTable);
+    return true;
+}
+
+void WOXProjectImages::markIfWritten(const QSqlQuery &query, const QString &table)
+{
+    if (query.numRowsAffected() > 0)
+        m_project.markWritten(table);
 }
 
 QByteArray WOXProjectImages::readImageBytes(int id)
@@ -322,9 +339,10 @@ int WOXProjectImages::shrinkImages(int maxSize, const QList<int> &ids, WOXStepPr
                 {{QStringLiteral(":image"), bytes},
                  {QStringLiteral(":image_width"), scaled.width()},
                  {QStringLiteral(":image_height"), scaled.height()},
-                 {QStringLiteral(":id"), id}}))
+                 {QStringLiteral(":id"), id}})) {
+            markIfWritten(query, ImageTable);
             ++written;
-        else
+        } else
             ovx::critical(mainWindow(), tr("Datenbankfehler"), query.lastError().text());
         if (progress && !progress->stepDone(n + 1, ids.size()))
             break;
@@ -397,6 +415,7 @@ bool WOXProjectImages::shrinkPlan(int id, const QImage &image, int maxSize)
         m_project.models().reloadModels();
         return false;
     }
+    markIfWritten(update, PlanTable);
     return endTransaction();
 }
 

@@ -2,7 +2,8 @@
 // The project's pictures: photos (table image) and plans (table plan) stored as JPEG pictures of
 // quality 100 with a thumbnail, read back, deleted, and shrunk when the maximum sizes are
 // lowered (shrinking a plan moves its markers and marker texts along); PDF plans through the
-// converter bin/ptc/ptc (woxprojectimages_pdf.cpp).
+// converter bin/ptc/ptc (woxprojectimages_pdf.cpp). Each picture written marks the project
+// changed.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
@@ -14,6 +15,7 @@
 
 class QImage;
 class QSqlError;
+class QSqlQuery;
 class QWidget;
 class WOXProject;
 
@@ -88,6 +90,8 @@ private:
     int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
     bool shrinkPlan(int id, const QImage &image, int maxSize);
     int insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error);
+    // A statement that changed a row of the table marks the project changed.
+    void markIfWritten(const QSqlQuery &query, const QString &table);
     static int &conversionTimeLimitRef();
 
     WOXProject &m_project;

@@ -138,7 +138,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     QStringList args{pdfCopy, base, QStringLiteral("-jpeg")};
     if (scale)
         args << QStringLiteral("-scale-to")
-             << QString::number(QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt());
+             << QString::number(WOXConfig::storedPlanSize());
 
     QProcess converter;
     converter.start(converterPath(), args);

@@ -3,6 +3,7 @@
 // later save submits the model.
 #include "woxprojectrecords.h"
 
+#include "ovxstorednumber.h"
 #include "woxkeys.h"
 #include "woxproject.h"
 #include "woxprojectmodels.h"
@@ -91,6 +92,8 @@ bool WOXProjectRecords::appendCompanies(const OvxCompanyRows &rows, QSqlError *e
     if (written) {
         const int highest = OvxCompanyRows::highestPos(connection(), {}, error);
         written = highest >= 0 && rows.insert(connection(), highest + 1, error);
+        if (written)
+            m_project.markWritten(QStringLiteral("company"));
     }
     if (written)
         written = endTransaction();
@@ -159,7 +162,6 @@ int WOXProjectRecords::appendNumberedDefect(QVariantMap fields)
         return -1;
     const int id = models().defectModel()->fieldData(row, IdField).toInt();
     models().defectModel()->setFieldData(row, QStringLiteral("number"), defectNumberText(id));
-    m_project.changes().mark();
     return row;
 }
 
@@ -194,14 +196,11 @@ int WOXProjectRecords::appendPlanInfo(int planId, const QString &planName, const
 {
     if (!models().planInfoModel())
         return -1;
-    const int row = append(models().planInfoModel(), {{QStringLiteral("plan_id"), planId},
-                                             {QStringLiteral("plan_name"), planName},
-                                             {QStringLiteral("plan_index"), planIndex},
-                                             {QStringLiteral("date"), dateOrNull(date)},
-                                             {PosField, nextRowPos(models().planInfoModel())}});
-    if (row >= 0)
-        m_project.changes().mark();
-    return row;
+    return append(models().planInfoModel(), {{QStringLiteral("plan_id"), planId},
+                                     {QStringLiteral("plan_name"), planName},
+                                     {QStringLiteral("plan_index"), planIndex},
+                                     {QStringLiteral("date"), dateOrNull(date)},
+                                     {PosField, nextRowPos(models().planInfoModel())}});
 }
 
 int WOXProjectRecords::appendStatus(const QString &status, const QString &color, int type, int reductionOption)
@@ -385,7 +384,7 @@ int WOXProjectRecords::maxDefectId()
 WOXProjectRecords::WOXProjectRecords(WOXProject &project) : m_project(project)
 {
     QSettings settings;
-    m_standardMarkerType = settings.value(WoxKeys::StandardMarkerType, 1).toInt();
+    m_standardMarkerType = ovx::storedNumber(WoxKeys::StandardMarkerType, {1, 4}, 1);
     m_standardMarkerColor = settings.value(WoxKeys::StandardMarkerColor, QColor(Qt::yellow).name()).toString();
 }
 

@@ -216,6 +216,5 @@ bool WOXProjectRecords::finishDeletion(bool ok)
         models().reloadModels();
         return false;
     }
-    m_project.changes().mark();
     return true;
 }

@@ -23,8 +23,10 @@ bool execStatement(QSqlDatabase db, const QString &statement, QSqlError *error =
 bool WOXProjectTransactions::begin()
 {
     bool ok = true;
-    if (m_depth == 0)
+    if (m_depth == 0) {
+        m_changesAtBegin = m_project.changes().state();
         ok = execStatement(m_project.connection(), QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
+    }
     ++m_depth;
     return ok;
 }
@@ -40,6 +42,7 @@ bool WOXProjectTransactions::end()
     if (m_rollbackPending) {
         m_rollbackPending = false;
         execStatement(m_project.connection(), QStringLiteral("ROLLBACK TRANSACTION"));
+        m_project.changes().restore(m_changesAtBegin);
         return false;
     }
     QSqlError error;
@@ -47,6 +50,7 @@ bool WOXProjectTransactions::end()
         return true;
     // Nothing of a transaction that could not be committed stays half written.
     execStatement(m_project.connection(), QStringLiteral("ROLLBACK TRANSACTION"));
+    m_project.changes().restore(m_changesAtBegin);
     ovx::critical(m_project.mainWindow(), tr("Datenbankfehler"), error.text());
     return false;
 }
@@ -62,5 +66,7 @@ bool WOXProjectTransactions::rollback()
         return true;
     }
     m_rollbackPending = false;
+    // Nothing written in the bracket reached the file: its marks go with it.
+    m_project.changes().restore(m_changesAtBegin);
     return execStatement(m_project.connection(), QStringLiteral("ROLLBACK TRANSACTION"));
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The nesting transaction bracket on the project's connection: only the outermost pair runs
-// BEGIN and COMMIT, and a level that failed makes the outermost end roll back.
+// BEGIN and COMMIT, and a level that failed makes the outermost end roll back. A bracket that
+// does not reach the file (rolled back, or its commit failed) leaves the project's changes() as
+// it found them: the marks of its writes go with them.
 #include <QCoreApplication>
+
+#include "ovxdocumentchanges.h"
 
 class WOXProject;
 
@@ -31,4 +35,6 @@ private:
     WOXProject &m_project;
     int m_depth = 0;
     bool m_rollbackPending = false;
+    // The project's changes() when the outermost bracket began.
+    OvxDocumentChanges::State m_changesAtBegin;
 };

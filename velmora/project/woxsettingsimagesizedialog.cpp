@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int MinimumSize = 300;
-constexpr int MaximumSize = 5000;
+constexpr int MinimumSize = WOXConfig::pictureSizeRange.minimum;
+constexpr int MaximumSize = WOXConfig::pictureSizeRange.maximum;
 constexpr int SizeStep = 10;
 
 // Shrinking's steps shown in the port's progress, whose cancel stops the work.
@@ -58,10 +58,13 @@ WOXSettingsImageSizeDialog::WOXSettingsImageSizeDialog(WOXPictureKind kind, WOXP
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     top->addWidget(picture);
     auto *right = new QVBoxLayout;
-    auto *info = new QLabel(tr("Hier können Sie festlegen auf welche Pixelanzahl große %1 komprimiert werden sollen.\n"
-                               "Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.\n"
-                               "Die Komprimierung erfolgt nur für neu hinzugefügte %2.")
-                                .arg(word(), word()),
+    // Whole sentences for each kind: the word's gender and capital differ by language.
+    auto *info = new QLabel(plans ? tr("Hier können Sie festlegen auf welche Pixelanzahl große Pläne komprimiert werden "
+                                       "sollen.\nMit höheren Werten steigt sowohl die Bildqualität als auch die "
+                                       "Dateigröße.\nDie Komprimierung erfolgt nur für neu hinzugefügte Pläne.")
+                                  : tr("Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden "
+                                       "sollen.\nMit höheren Werten steigt sowohl die Bildqualität als auch die "
+                                       "Dateigröße.\nDie Komprimierung erfolgt nur für neu hinzugefügte Fotos."),
                             this);
     info->setObjectName(QStringLiteral("lblInfo"));
     right->addWidget(info);
@@ -72,7 +75,7 @@ WOXSettingsImageSizeDialog::WOXSettingsImageSizeDialog(WOXPictureKind kind, WOXP
     m_spinBox->setObjectName(QStringLiteral("spinBoxSize"));
     m_spinBox->setRange(MinimumSize, MaximumSize);
     m_spinBox->setSingleStep(SizeStep);
-    m_spinBox->setSuffix(WoxConst::pixelSuffix);
+    m_spinBox->setSuffix(tr(" Pixel"));
     m_spinBox->setFixedWidth(12 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('X')));
     row->addWidget(m_spinBox);
     row->addStretch();
@@ -112,11 +115,6 @@ QString WOXSettingsImageSizeDialog::settingsKey() const
     return m_kind == WOXPictureKind::Plans ? WoxKeys::PlanSize : WoxKeys::ImageSize;
 }
 
-QString WOXSettingsImageSizeDialog::word() const
-{
-    return m_kind == WOXPictureKind::Plans ? tr("Pläne") : tr("Fotos");
-}
-
 QString WOXSettingsImageSizeDialog::backupName(const QString &projectFile)
 {
     const QString base = projectFile + QStringLiteral(".Backup");
@@ -128,7 +126,7 @@ QString WOXSettingsImageSizeDialog::backupName(const QString &projectFile)
 
 void WOXSettingsImageSizeDialog::showEvent(QShowEvent *event)
 {
-    m_limitInForce = QSettings().value(settingsKey(), defaultSize(m_kind)).toInt();
+    m_limitInForce = m_kind == WOXPictureKind::Plans ? WOXConfig::storedPlanSize() : WOXConfig::storedImageSize();
     m_spinBox->setValue(m_limitInForce);
     QDialog::showEvent(event);
 }
@@ -212,7 +210,7 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
     shown.maximum = ids.size();
     std::unique_ptr<ovx::Progress> progress = port.startProgress(shown);
     setWaitCursor();
-    m_project->changes().mark();
+    // Each picture written marks the project.
     int shrunk = 0;
     PortProgress step(*progress);
     const int result = plans ? m_project->images().shrinkPlans(size, ids, &step, &shrunk)

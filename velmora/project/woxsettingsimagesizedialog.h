@@ -32,7 +32,6 @@ private slots:
 private:
     void shrinkExisting(int size, const QList<int> &ids);
     QString settingsKey() const;
-    QString word() const;
 
     WOXProject *m_project;
     WOXPictureKind m_kind;

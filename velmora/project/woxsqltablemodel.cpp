@@ -120,6 +120,30 @@ bool WOXSqlTableModel::submitChanges(bool withSignals)
     return ok;
 }
 
+bool WOXSqlTableModel::insertRowIntoTable(const QSqlRecord &values)
+{
+    return markWritten(QSqlTableModel::insertRowIntoTable(values), values);
+}
+
+bool WOXSqlTableModel::updateRowInTable(int row, const QSqlRecord &values)
+{
+    return markWritten(QSqlTableModel::updateRowInTable(row, values), values);
+}
+
+bool WOXSqlTableModel::deleteRowFromTable(int row)
+{
+    const QSqlRecord values = record(row);
+    return markWritten(QSqlTableModel::deleteRowFromTable(row), values);
+}
+
+bool WOXSqlTableModel::markWritten(bool written, const QSqlRecord &row)
+{
+    auto *project = qobject_cast<WOXProject *>(m_project);
+    if (written && project)
+        project->markWritten(tableName(), row);
+    return written;
+}
+
 int WOXSqlTableModel::rowOfId(int id)
 {
     fetchAllRows(this);

@@ -92,8 +92,15 @@ signals:
 protected:
     // A description column sorts by the text it shows, in the locale's order (case aside).
     QString orderByClause() const override;
+    // A row written to or removed from the working copy marks the project changed (a bracket
+    // rolled back later takes the mark back).
+    bool insertRowIntoTable(const QSqlRecord &values) override;
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
+    bool deleteRowFromTable(int row) override;
 
 private:
+    // Gives written on, after marking the project changed by the row when it is true.
+    bool markWritten(bool written, const QSqlRecord &row);
     QString displayText(int kind, const QModelIndex &index) const;
     QString thumbnailToolTip(const QModelIndex &index) const;
 

@@ -194,7 +194,6 @@ void WOXStatusDialog::slotAddStatus()
         return;
     const int id = m_statusModel->fieldData(row, IdField).toInt();
     m_statusModel->submitChanges(true);
-    m_project->changes().mark();
     const QModelIndex index = m_statusModel->indexOfId(id, QStringLiteral("status"));
     if (!index.isValid())
         return;
@@ -214,8 +213,9 @@ void WOXStatusDialog::slotColorEditor(const QModelIndex &index)
     const QColor chosen = chooser.currentColor();
     if (!chosen.isValid() || chosen.name() == stored)
         return;
-    m_project->changes().mark();
+    // Written at once, which marks the project.
     m_statusModel->setData(index, chosen.name(), Qt::EditRole);
+    m_statusModel->submitChanges(true);
 }
 
 void WOXStatusDialog::restoreDefaultStatuses()
@@ -239,7 +239,6 @@ void WOXStatusDialog::restoreDefaultStatuses()
         }
         m_statusModel->submitChanges(true);
     }
-    m_project->changes().mark();
 }
 
 void WOXStatusDialog::removeUserStatuses()

@@ -1,5 +1,6 @@
 #include "woxtableview.h"
 
+#include "ovxstorednumber.h"
 #include "windowport.h"
 #include "ovxgridview.h"
 #include "ovxhelpers.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -135,11 +137,18 @@ void WOXTableView::setColumnWidthByName(const QString &field, ovx::ColumnWidth r
     }
 }
 
+int WOXTableView::valuesWidth(int column) const
+{
+    return model() && model()->rowCount() > 0 ? sizeHintForColumn(column) : 0;
+}
+
 void WOXTableView::applyWidthRules()
 {
     verticalHeader()->setVisible(model() && model()->rowCount() > 0);
     if (horizontalHeader()->count() == 0 || m_widthRules.isEmpty())
         return;
+    m_applyingRules = true;
+    const auto applied = qScopeGuard([this] { m_applyingRules = false; });
     const int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
     const int minimum = horizontalHeader()->minimumSectionSize();
     // Columns of a width of their own take it, and never less than their widest value; the
@@ -167,6 +176,20 @@ void WOXTableView::applyWidthRules()
     QMap<int, int> least;
     for (auto it = shares.constBegin(); it != shares.constEnd(); ++it)
         least.insert(it.key(), qMax(headerWidth(it.key()), fittingWidth(it.key())));
+    // The columns that hold the texts show their values whole where the rest has room for all
+    // of them; the rest beyond goes to them by their shares.
+    QMap<int, int> whole;
+    int wholeSum = 0;
+    for (auto it = least.constBegin(); it != least.constEnd(); ++it) {
+        whole.insert(it.key(), qMax(it.value(), valuesWidth(it.key())));
+        wholeSum += whole.value(it.key());
+    }
+    if (m_valuesAlwaysWhole || wholeSum <= remaining) {
+        const QMap<int, int> widths = divide(shares, whole, remaining);
+        for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
+            setColumnWidth(it.key(), it.value());
+        return;
+    }
     QMap<int, int> open = shares;
     for (;;) {
         int sum = 0;
@@ -338,7 +361,7 @@ void WOXTableView::restoreColumnWidths()
         return;
     QSettings settings;
     if (settings.contains(key))
-        m_columnWidthList = stringListToIntList(settings.value(key).toStringList());
+        m_columnWidthList = ovx::storedNumbers(settings, key, ovx::SectionSizeRange, ovx::MostSections);
     applyColumnWidths();
 }
 
@@ -359,29 +382,12 @@ void WOXTableView::selectRowAndFocus(int row)
 
 void WOXTableView::slotAddButtonClicked()
 {
-    markChangedByButton();
     emit signalAddButtonClicked();
 }
 
 void WOXTableView::slotCopyButtonClicked()
 {
-    markChangedByButton();
     emit signalCopyButtonClicked();
-}
-
-OvxDocumentChanges *WOXTableView::projectChanges() const
-{
-    WOXSqlTableModel *table = sqlTableModel();
-    auto *project = table ? qobject_cast<WOXProject *>(table->project()) : nullptr;
-    return project ? &project->changes() : nullptr;
-}
-
-void WOXTableView::markChangedByButton()
-{
-    OvxDocumentChanges *changes = projectChanges();
-    m_modifiedBeforeButton = changes && changes->isChanged();
-    if (changes)
-        changes->mark();
 }
 
 void WOXTableView::slotHideMsgLabel()
@@ -499,10 +505,9 @@ void WOXTableView::slotDeleteButtonClicked()
     } else if (tableName == QLatin1String("company") && project) {
         project->records().deleteCompany(row);
     } else {
-        // A removal the file refuses changes nothing.
-        const bool removed = table->removeRow(row);
-        if (table->submitChanges(true) && removed && project)
-            project->changes().mark();
+        // A removal the file refuses changes nothing; one it takes marks the project.
+        table->removeRow(row);
+        table->submitChanges(true);
     }
     viewport()->update();
 }
@@ -620,7 +625,6 @@ void WOXTableView::mousePressEvent(QMouseEvent *event)
 void WOXTableView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (sqlTableModel() && !indexAt(event->pos()).isValid()) {
-        markChangedByButton();
         emit signalAddButtonClicked();
         return;
     }

@@ -11,7 +11,6 @@
 #include <QPair>
 #include <QTableView>
 
-class OvxDocumentChanges;
 class QLabel;
 class QToolButton;
 class WOXProject;
@@ -35,8 +34,15 @@ public:
     // Width rule of a column; its width read as the rule says.
     void setColumnWidthByName(const QString &field, ovx::ColumnWidth rule, int width);
     // Fixed columns at their width (numbers and dates never below fittingWidth, headers whole),
-    // the others sharing the rest, their headers whole as far as the rest has room.
+    // the others sharing the rest, their headers whole as far as the rest has room, and their
+    // values whole too where the rest has room for all of them (always, with
+    // setValuesAlwaysWhole: the grid then scrolls sideways).
     void applyWidthRules();
+    // Whether applyWidthRules is setting the widths (the sections' resizes are then no user's).
+    bool applyingWidthRules() const { return m_applyingRules; }
+    void setValuesAlwaysWhole(bool whole) { m_valuesAlwaysWhole = whole; }
+    // The width the column's widest value needs as its cells draw it (the rows shown).
+    int valuesWidth(int column) const;
     // The least width of a column of dates or defect numbers: every value whole, also of rows
     // not there yet; 0 for other columns (their texts are cut where room is short).
     int fittingWidth(int column) const;
@@ -66,9 +72,6 @@ public:
     int idOfRow(int viewRow) const;
     // The grid row that shows the record with that id, -1 for none.
     int viewRowOfId(int id) const;
-
-    // The project's changed state as it was before the last add or copy button click set it.
-    bool modifiedBeforeButton() const { return m_modifiedBeforeButton; }
 
     // The defect table format the width key of table defect follows (1 short, 2 long).
     static void setDefectTableFormat(int format);
@@ -102,11 +105,9 @@ protected:
 
 private:
     void placeHint();
-    // The changed state of the project the grid's model belongs to; null without one.
-    OvxDocumentChanges *projectChanges() const;
-    // An add or copy button: the state as it was is kept for a cancelled command, then marked.
-    void markChangedByButton();
     int m_viewportWidth = -1;
+    bool m_applyingRules = false;
+    bool m_valuesAlwaysWhole = false;
     // The text of the delete question for the chosen row of that table.
     QString deleteQuestion(WOXSqlTableModel *table, int sourceRow) const;
     // A company by its shown text, with the number of its defects and what becomes of them.
@@ -121,7 +122,6 @@ private:
     QList<int> m_storedRows;
     QList<int> m_storedIds;
     int m_storedCurrentId = -1;
-    bool m_modifiedBeforeButton = false;
     QModelIndex m_storedCurrentIndex;
     bool m_selectingByProgram = false;
     bool m_firstPaintDone = false;

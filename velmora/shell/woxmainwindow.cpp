@@ -316,6 +316,8 @@ void WOXMainWindow::buildCentralArea()
     auto *grid = new QGridLayout(central);
     m_projectHeader = new QLabel(central);
     m_projectHeader->setObjectName(QStringLiteral("lblProjectHeader"));
+    // The project's name is text, whatever it holds.
+    m_projectHeader->setTextFormat(Qt::PlainText);
     m_projectHeader->setFixedHeight(40);
     QFont headerFont = m_projectHeader->font();
     headerFont.setPointSize(11);

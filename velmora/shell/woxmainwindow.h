@@ -24,6 +24,7 @@ class QPushButton;
 class QToolBar;
 class OvxRecentFilesWriter;
 class WOXPlanGraphicsView;
+class WOXDefectStep;
 class WOXProject;
 class KAVSpellCheckerCompleterTextEdit;
 class WOXBuiltInDefectHost;
@@ -254,11 +255,10 @@ private:
     void focusDefect(int id);
     // Runs the defect editor on the row; its result.
     int openDefectEditor(const QModelIndex &index);
-    // Opens the editor on a defect just made by "+" or the copy button; cancelling removes it
-    // and focuses the previous defect, the modified mark back as it was.
-    void editCreatedDefect(int id, int previousId, bool wasModified);
-    // The modified mark before the add or copy command that is running set it.
-    bool modifiedBeforeCommand() const;
+    // Opens the editor on a defect just made by "+" or the copy button within its step;
+    // cancelling removes it with the rows written for it, takes back the marks of those writes
+    // (the step's) and focuses the previous defect.
+    void editCreatedDefect(int id, int previousId, WOXDefectStep &step);
     void runPlanEditor(int row);
     // Shows a help text once each time the mouse enters the area (the defect table, the plan
     // preview).

@@ -101,8 +101,8 @@ void WOXMainWindow::runAutomaticImport(bool onlyNew)
 
 void WOXMainWindow::switchAutomaticImport(WOXAutomaticImport automatic)
 {
+    // A changed setting is written to the project, which marks it.
     m_project->meta().setAutomaticImport(automatic);
-    m_project->changes().mark();
     updateAutomaticImportActions();
 }
 

@@ -5,6 +5,7 @@
 
 #include "dialogrunner.h"
 #include "woxcompleterdialog.h"
+#include "woxdefectstep.h"
 #include "woxdefecteditor.h"
 #include "woxfilterdialog.h"
 #include "woxprintmodeselectdialog.h"
@@ -34,15 +35,16 @@ void WOXMainWindow::slotDefectTableAddButtonClicked()
     if (!defects)
         return;
     fetchAllRows(defects);
-    const bool wasModified = modifiedBeforeCommand();
     const int current = currentDefectRow();
     const int previousId = current >= 0 ? defects->fieldData(current, QStringLiteral("id")).toInt() : -1;
+    WOXDefectStep step(*m_project);
     const int row = m_project->records().appendNewDefect();
     if (row < 0)
         return;
     const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
+    step.setDefect(id);
     defects->submitChanges(true);
-    editCreatedDefect(id, previousId, wasModified);
+    editCreatedDefect(id, previousId, step);
 }
 
 void WOXMainWindow::slotDefectTableCopyButtonClicked()
@@ -52,12 +54,13 @@ void WOXMainWindow::slotDefectTableCopyButtonClicked()
     if (!defects || current < 0)
         return;
     fetchAllRows(defects);
-    const bool wasModified = modifiedBeforeCommand();
     const int sourceId = defects->fieldData(current, QStringLiteral("id")).toInt();
+    WOXDefectStep step(*m_project);
     const int newRow = m_project->records().appendNewDefect();
     if (newRow < 0)
         return;
     const int newId = defects->fieldData(newRow, QStringLiteral("id")).toInt();
+    step.setDefect(newId);
     const int sourceRow = defects->rowOfId(sourceId);
     for (const char *name : {"description", "company_id", "type", "user_id", "roomname", "roombook_number",
                              "correction_instruction", "priority", "reduction", "creation_date", "correction_date",
@@ -66,24 +69,20 @@ void WOXMainWindow::slotDefectTableCopyButtonClicked()
         defects->setFieldData(newRow, field, defects->fieldData(sourceRow, field, Qt::EditRole), Qt::EditRole);
     }
     defects->submitChanges(true);
-    editCreatedDefect(newId, sourceId, wasModified);
+    editCreatedDefect(newId, sourceId, step);
 }
 
-bool WOXMainWindow::modifiedBeforeCommand() const
-{
-    return sender() == m_defectTable ? m_defectTable->modifiedBeforeButton() : m_project->changes().isChanged();
-}
-
-void WOXMainWindow::editCreatedDefect(int id, int previousId, bool wasModified)
+void WOXMainWindow::editCreatedDefect(int id, int previousId, WOXDefectStep &step)
 {
     WOXSqlTableModel *defects = m_project->models().defectModel();
     focusDefect(id);
-    m_project->changes().mark();
     if (openDefectEditor(m_defectTable->currentIndex()) == QDialog::Accepted)
         return;
-    // Cancelled: the defect and whatever was stored for it meanwhile go in one transaction.
+    // Cancelled: the defect and whatever was stored for it meanwhile go in one transaction, and
+    // with them the marks of the step's writes; a company, status or plan made meanwhile stays
+    // marked.
     if (m_project->records().deleteDefect(defects->rowOfId(id))) {
-        m_project->changes().set(wasModified);
+        step.cancelled();
         slotDefectTableDeleteButtonClicked();
         if (previousId >= 0)
             focusDefect(previousId);

@@ -2,6 +2,7 @@
 // compaction) and the defect table with the plan preview.
 #include "woxmainwindow.h"
 
+#include "ovxstorednumber.h"
 #include "windowport.h"
 #include "ovxhelpers.h"
 #include "ovxrecentfileswriter.h"
@@ -334,6 +335,8 @@ void WOXMainWindow::setDefaultColumnWidths()
 {
     if (QSettings().contains(m_defectTable->columnWidthsKey()))
         return;
+    // The rules' widths until the user changes one (defectColumnResized).
+    m_columnShares.clear();
     for (const ColumnRule &rule : DefectColumns) {
         const std::optional<ovx::ColumnWidth> widthRule = m_defectTableFormat == 2 ? rule.longRule : rule.shortRule;
         const int width = m_defectTableFormat == 2 ? rule.longWidth : rule.shortWidth;
@@ -414,9 +417,7 @@ void WOXMainWindow::fitShortColumnWidths()
         m_defectTable->applyColumnWidths();
         return;
     }
-    m_columnShares.clear();
-    for (const QString &entry : settings.value(key).toStringList())
-        m_columnShares << entry.toInt();
+    m_columnShares = ovx::storedNumbers(settings, key, ovx::SectionSizeRange, ovx::MostSections);
     fitColumnsToTable();
 }
 
@@ -455,16 +456,38 @@ void WOXMainWindow::fitColumnsToTable()
 void WOXMainWindow::refitShortColumns()
 {
     WOXSqlTableModel *defects = m_project->models().defectModel();
-    if (m_defectTableFormat != 2 && defects && m_defectTable->model() == defects && !m_columnShares.isEmpty())
+    if (m_defectTableFormat == 2 || !defects || m_defectTable->model() != defects)
+        return;
+    if (!m_columnShares.isEmpty()) {
         fitColumnsToTable();
+    } else if (m_defectTable->firstPaintDone() && !m_defectTable->columnRulesChanged) {
+        // The widths of the rules, no user's yet: the rules again, so that the room a wider
+        // table gains goes to the columns that hold the texts, not to the last one's stretch.
+        m_defectTable->applyWidthRules();
+    }
 }
 
 void WOXMainWindow::defectColumnResized(int column)
 {
     // A column the user widened or narrowed gives the proportions of the next fitting; the last
     // one's width is the table's stretch over the rest, no choice of the user's.
-    if (m_fittingColumns || m_defectTableFormat == 2 || column == m_fittedLastColumn
-        || m_columnShares.size() != m_defectTable->horizontalHeader()->count())
+    if (m_fittingColumns || m_defectTableFormat == 2 || m_defectTable->applyingWidthRules())
+        return;
+    QHeaderView *header = m_defectTable->horizontalHeader();
+    if (m_columnShares.isEmpty() && m_defectTable->firstPaintDone() && !m_defectTable->columnRulesChanged) {
+        // The user's first change of the widths the rules gave: from now on the widths as shown
+        // are the proportions (the last column's is the table's stretch).
+        int last = -1;
+        for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
+            if (!m_defectTable->isColumnHidden(header->logicalIndex(visual)))
+                last = header->logicalIndex(visual);
+        if (column == last)
+            return;
+        for (int i = 0; i < header->count(); ++i)
+            m_columnShares << (m_defectTable->isColumnHidden(i) ? 0 : m_defectTable->columnWidth(i));
+        m_fittedLastColumn = last;
+    }
+    if (column == m_fittedLastColumn || m_columnShares.size() != header->count())
         return;
     for (int i = 0; i < m_columnShares.size(); ++i)
         if (i != m_fittedLastColumn)

@@ -1,5 +1,7 @@
 #include "kavdatawidgetmapper.h"
 
+#include "ovxtextdocument.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMetaProperty>
@@ -7,7 +9,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <optional>
@@ -210,7 +211,7 @@ bool KAVDataWidgetMapper::writeRow(int row)
             if (edit)
                 place.emplace(edit);
             // An edit that holds only formatting is stored as an empty text.
-            if (QTextDocumentFragment::fromHtml(value.toString()).toPlainText().isEmpty())
+            if (ovx::plainTextOfHtml(value.toString()).isEmpty())
                 value = QString(QLatin1String(""));
         }
         m_model->setData(index, value, Qt::EditRole);

@@ -1,0 +1,85 @@
+#pragma once
+// Something other than a regular file planted at a name a program writes beside its document,
+// as another user of a shared folder may plant it: a link to a file of someone else's, a link
+// to nothing, a folder, a FIFO. And a child program that tries to open the document once.
+#include "fixtures.h"
+#include "ovxtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+namespace ovxtest {
+
+inline QStringList plantedKinds()
+{
+    return {QStringLiteral("link"), QStringLiteral("dangling link"), QStringLiteral("folder"), QStringLiteral("fifo")};
+}
+
+// The other user's file a link leads to: in a folder of its own, with this content.
+inline QByteArray victimContent()
+{
+    return QByteArrayLiteral("another user's file\nline two\n");
+}
+
+// Plants kind at path; the link's target is victim (created with victimContent()), a dangling
+// link points to "<path>.nowhere". False when it could not be planted.
+inline bool plant(const QString &kind, const QString &path, const QString &victim)
+{
+    if (kind == QLatin1String("link"))
+        return QDir().mkpath(QFileInfo(victim).absolutePath()) && writeFile(victim, victimContent())
+               && QFile::link(victim, path);
+    if (kind == QLatin1String("dangling link"))
+        return QFile::link(path + QStringLiteral(".nowhere"), path);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// What stands at path is still what was planted, and nothing was written through it.
+inline bool stillPlanted(const QString &kind, const QString &path, const QString &victim)
+{
+    const QFileInfo info(path);
+    if (kind == QLatin1String("link"))
+        return info.isSymLink() && info.symLinkTarget() == victim && readFile(victim) == victimContent()
+               && QDir(QFileInfo(victim).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                      == QStringList{QFileInfo(victim).fileName()};
+    if (kind == QLatin1String("dangling link"))
+        return info.isSymLink() && !QFileInfo::exists(path + QStringLiteral(".nowhere"));
+    if (kind == QLatin1String("folder"))
+        return !info.isSymLink() && info.isDir() && QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// Runs build/tests/<program> hold <path> with its input closed: it opens the document (and
+// closes it at once when that worked). The exit code (-1 when it had to be killed) and what it
+// printed to standard error (its boxes).
+struct ChildOpen {
+    int exitCode = -1;
+    QString boxes;
+};
+inline ChildOpen openInChild(const QString &program, const QString &path)
+{
+    ChildOpen result;
+    QProcess child;
+    child.start(buildDir() + QStringLiteral("/tests/") + program, {QStringLiteral("hold"), path});
+    if (!child.waitForStarted())
+        return result;
+    child.closeWriteChannel();
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished(30000);
+        return result;
+    }
+    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    result.boxes = QString::fromLocal8Bit(child.readAllStandardError());
+    return result;
+}
+
+} // namespace ovxtest

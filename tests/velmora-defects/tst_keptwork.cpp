@@ -1,0 +1,227 @@
+// Every kind of edit in Velmora's main window, made with real key and mouse steps and followed by
+// closing the window: the question to save comes, and Save leaves the edit in the project file,
+// read back by Python's sqlite3. The cancelled forms of the same steps ask nothing. Among them a
+// company or status made inside a new defect whose editor is then cancelled, a marker deleted in
+// the plan editor, and a new plan version loaded without opening the plan editor.
+#include "actionnamed.h"
+#include "defectfixture.h"
+#include "filechooser.h"
+#include "keysteps.h"
+#include "ovxtest.h"
+#include "recordedboxes.h"
+#include "sqlitereader.h"
+#include "woxmarkeritem.h"
+#include "woxmasterdatawiring.h"
+#include "woxproject.h"
+#include "woxservices.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QtTest>
+
+using namespace woxdefecttest;
+
+namespace {
+
+const QString ChangedTitle = QStringLiteral("Projekt geändert");
+
+// A saved project: the first of three defects on plan "EG" (300 x 200) with a marker and a
+// marker text, a company, and a user status.
+bool prepare(Window &w, const QString &path)
+{
+    WOXProject *project = w.project();
+    const int plan = addPlan(project, QStringLiteral("EG"));
+    const int status = addStatus(project, QStringLiteral("offen"), 1);
+    addCompany(project, QStringLiteral("Bau AG"), QStringLiteral("Elektro"));
+    const int first = addDefect(project, {{"description", "Riss im Estrich"}, {"status_id", status},
+                                          {"plan_info_id", plan}, {"plan_id", planOf(project, plan)}});
+    addMarker(project, first, plan);
+    addDefect(project, {{"description", "Fliese gesprungen"}, {"status_id", status}});
+    addDefect(project, {{"description", "Tür klemmt"}, {"status_id", status}});
+    return project->saveProject(path) == ovx::SaveResult::Saved && !project->changes().isChanged();
+}
+
+// A picture file for the file dialogs.
+QString pictureFile(const QString &name, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = ovxtest::freshDir() + QLatin1Char('/') + name;
+    return image.save(path, "JPG") ? path : QString();
+}
+
+} // namespace
+
+class TestVelmoraKeptWork : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        startGerman();
+        woxServices().masterData = woxWireMasterData();
+    }
+    void cleanup()
+    {
+        ovx::setFileChooser({});
+        woxServices().masterData = nullptr;
+        resetServices();
+    }
+
+    void closeAsksAndSaveKeepsTheEdit_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("asks");
+        // A query of the saved file and the lines it gives (values as Python's repr, "|" between).
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList newCompany{"click:cbxCompany", "key:Home", "key:Return", "click:leCompany", "type:Neu GmbH"};
+        const QStringList newStatus{"click:cbxStatus", "key:Home", "key:Return", "click:leText", "type:geprueft"};
+        const QString companies = QStringLiteral("SELECT company FROM company ORDER BY id");
+        const QString defects = QStringLiteral("SELECT count(*) FROM defect");
+        const QString statuses = QStringLiteral("SELECT status FROM status WHERE type = 2 ORDER BY id");
+        const QString markers = QStringLiteral("SELECT count(*) FROM marker");
+
+        QTest::newRow("new defect, company made in its editor, editor cancelled")
+            << QStringList{"action:actionAddDefect"} + newCompany + QStringList{"click:pbOk", "button:Cancel"} << true
+            << companies << QStringList{"'Bau AG'", "'Neu GmbH'"};
+        QTest::newRow("new defect, company made in its editor, OK")
+            << QStringList{"action:actionAddDefect"} + newCompany + QStringList{"click:pbOk", "button:Ok"} << true
+            << defects << QStringList{"4"};
+        QTest::newRow("new defect, company dialog cancelled, editor cancelled")
+            << QStringList{"action:actionAddDefect"} + newCompany + QStringList{"click:pbCancel", "button:Cancel"}
+            << false << companies << QStringList{"'Bau AG'"};
+        QTest::newRow("new defect, status made in its editor, editor cancelled")
+            << QStringList{"action:actionAddDefect"} + newStatus + QStringList{"key:Return", "button:Cancel"} << true
+            << statuses << QStringList{"'offen'", "'geprueft'"};
+        QTest::newRow("new defect, status dialog cancelled, editor cancelled")
+            << QStringList{"action:actionAddDefect"} + newStatus + QStringList{"key:Escape", "button:Cancel"}
+            << false << statuses << QStringList{"'offen'"};
+        QTest::newRow("new defect, cancelled") << QStringList{"action:actionAddDefect", "button:Cancel"} << false
+                                               << defects << QStringList{"3"};
+        QTest::newRow("copied defect, cancelled")
+            << QStringList{"cell:tvDefects:1:description", "click:copyButton", "button:Cancel"} << false << defects
+            << QStringList{"3"};
+        QTest::newRow("marker deleted in the plan editor, OK, OK")
+            << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "select:marker", "key:Delete",
+                           "click:pbOk", "text:OK"}
+            << true << markers << QStringList{"0"};
+        QTest::newRow("marker deleted in the plan editor, editor cancelled")
+            << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "select:marker", "key:Delete",
+                           "answer:Ok", "click:pbCancel", "text:OK"}
+            << false << markers << QStringList{"1"};
+        QTest::newRow("new plan version, plan editor not opened")
+            << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:wide.jpg",
+                           "answer:Cancel", "click:pbNewPlanVersion", "click:pbClose"}
+            << true << QStringLiteral("SELECT plan_width, plan_height FROM plan") << QStringList{"300|50"};
+        QTest::newRow("new plan version, no file chosen")
+            << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:",
+                           "click:pbNewPlanVersion", "click:pbClose"}
+            << false << QStringLiteral("SELECT plan_width, plan_height FROM plan") << QStringList{"300|200"};
+        QTest::newRow("plan added")
+            << QStringList{"action:actionEditPlanTable", "choose:wide.jpg", "click:pbAddPlans", "click:pbClose"}
+            << true << QStringLiteral("SELECT plan_name FROM plan_info ORDER BY id")
+            << QStringList{"'EG'", "'wide.jpg'"};
+        QTest::newRow("photo added in the defect editor, OK")
+            << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
+                           "click:pbAddImages", "click:pbClose", "text:OK"}
+            << true << QStringLiteral("SELECT caption FROM photo_info") << QStringList{"'wide.jpg'"};
+        QTest::newRow("photo added in the defect editor, editor cancelled")
+            << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
+                           "click:pbAddImages", "click:pbClose", "button:Cancel"}
+            << true << QStringLiteral("SELECT caption FROM photo_info") << QStringList{"'wide.jpg'"};
+        QTest::newRow("photo list, no file chosen")
+            << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "click:pbAddImages",
+                           "click:pbClose", "button:Cancel"}
+            << false << QStringLiteral("SELECT count(*) FROM photo_info") << QStringList{"0"};
+        QTest::newRow("project data typed, OK")
+            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk"} << true
+            << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
+        QTest::newRow("project data typed, Abbrechen")
+            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbCancel"}
+            << false << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"''"};
+    }
+    void closeAsksAndSaveKeepsTheEdit()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, asks);
+        QFETCH(QString, query);
+        QFETCH(QStringList, stored);
+        ovxtest::RecordedBoxes boxes;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Projekt.fxp");
+        const QString folder = ovxtest::freshDir();
+        QString chosen;
+        ovx::setFileChooser([&chosen](const ovx::FileChoice &) { return chosen; });
+        {
+            Window w;
+            w.window.resize(1200, 800);
+            w.window.show();
+            QVERIFY(prepare(w, path));
+            QCoreApplication::processEvents();
+            boxes.asked.clear();
+            // A dialog the steps left open is a failure, closed so that the test goes on.
+            QString leftOpen;
+            ovxtest::KeySteps driver(&w.window, boxes, steps + QStringList{"finish"});
+            driver.setActionLookup(
+                [&w](const QString &name) { return ovxtest::actionNamed(w.window.actionsInOrder(), name); });
+            driver.setExtraStep([&](const QString &verb, const QString &argument) {
+                if (verb == QLatin1String("finish")) {
+                    while (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                        leftOpen += QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(' ');
+                        dialog->reject();
+                        if (QApplication::activeModalWidget() == dialog)
+                            break;
+                    }
+                    return true;
+                }
+                if (verb == QLatin1String("choose")) {
+                    // The picture the next file dialog gives (none for an empty name: cancelled).
+                    chosen = argument.isEmpty() ? QString() : pictureFile(argument, 600, 100);
+                    return argument.isEmpty() || !chosen.isEmpty();
+                }
+                if (verb == QLatin1String("select")) {
+                    // The only marker of the open plan editor's scene selected, as a click on it does.
+                    auto *view = QApplication::activeModalWidget()
+                                     ? QApplication::activeModalWidget()->findChild<QGraphicsView *>(
+                                           QStringLiteral("gvPlanEditor"))
+                                     : nullptr;
+                    if (!view || !view->scene())
+                        return false;
+                    view->scene()->clearSelection();
+                    for (QGraphicsItem *item : view->scene()->items()) {
+                        if (item->type() == WOXMarkerItem::Type) {
+                            item->setSelected(true);
+                            view->setFocus();
+                            return true;
+                        }
+                    }
+                    return false;
+                }
+                return false;
+            });
+            driver.start();
+            QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), 30000);
+            QVERIFY2(driver.failure().isEmpty(), qPrintable(driver.failure()));
+            QVERIFY2(leftOpen.isEmpty(), qPrintable(QStringLiteral("left open: ") + leftOpen));
+            const QStringList before = boxes.titles();
+            QVERIFY2(!before.contains(ChangedTitle), qPrintable(before.join(QLatin1Char('|'))));
+            boxes.answers.clear();
+            boxes.answer(ovx::BoxButton::Save);
+            w.window.close();
+            const QStringList titles = boxes.titles().mid(before.size());
+            QVERIFY2(titles.contains(ChangedTitle) == asks, qPrintable(titles.join(QLatin1Char('|'))));
+            QVERIFY(!w.window.isVisible());
+        }
+        ovxtest::SqliteReader reader;
+        const QList<ovxtest::SqliteReader::Table> tables = reader.read(path, {query});
+        QVERIFY2(tables.size() == 1, qPrintable(reader.error()));
+        QCOMPARE(tables.first().lines, stored);
+        Q_UNUSED(folder)
+    }
+};
+
+OVX_TEST_CLASS(TestVelmoraKeptWork)
+#include "tst_keptwork.moc"
