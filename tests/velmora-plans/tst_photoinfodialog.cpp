@@ -103,8 +103,7 @@ private slots:
         QVERIFY(!d.dialog.findChild<QPushButton *>("pbStartPhotoEditor")->isEnabled());
         click(&d.dialog, "pbAddImages");
         QCOMPARE(recorded.titles(), QStringList{"Fehler Fotoimport"});
-        QCOMPARE(recorded.texts(), QStringList{"Folgende Dateien wurden nicht importiert:\nfehlt.jpg: Die "
-                                               "Datei enthält kein lesbares Bild."});
+        QCOMPARE(recorded.texts(), QStringList{"Folgende Dateien wurden nicht importiert:\nfehlt.jpg: existiert nicht."});
         WOXSqlTableModel *photos = p->models().photoInfoModel();
         QCOMPARE(photos->rowCount(), 2);
         QHash<QString, int> rows;
