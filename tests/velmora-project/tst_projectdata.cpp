@@ -233,6 +233,9 @@ private slots:
         const int row = p->records().appendNewDefect();
         QCOMPARE(row, 0);
         QCOMPARE(p->models().defectModel()->fieldData(row, "number").toString(), number);
+        // The new row marks the project when it is written, not before.
+        QVERIFY(!p->changes().isChanged());
+        QVERIFY(p->models().defectModel()->submitChanges(false));
         QVERIFY(p->changes().isChanged());
     }
 
