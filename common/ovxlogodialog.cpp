@@ -7,6 +7,7 @@
 #include "ovxpicture.h"
 #include "ovxprintsupport.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -171,17 +172,27 @@ void OvxLogoPanel::append_clicked()
     const QString file = m_store->chooseLogoFile(this);
     if (file.isEmpty())
         return;
-    QByteArray bytes;
+    // Only a regular file is read: a FIFO, device or folder at the name is refused with why.
     QString reason;
-    if (!ovx::readRegularFile(file, &bytes, &reason)) {
+    QByteArray content;
+    if (!ovx::readRegularFile(file, &content, &reason)) {
         ovx::warning(this, tr("Logo auswählen"), tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(file), reason));
         return;
     }
-    QImage picture;
-    if (!picture.loadFromData(bytes))
+    QBuffer bytes;
+    bytes.setData(content);
+    bytes.open(QIODevice::ReadOnly);
+    // Read at no more than the size it is stored at; a file that gives no picture, or too large
+    // a one, is told with the reason.
+    const QImage picture = OvxPicture::readBounded(bytes, m_store->pictureEdge(), &reason);
+    if (picture.isNull()) {
+        ovx::warning(this, tr("Logo auswählen"),
+                     tr("Die Datei %1 wurde nicht als Logo übernommen.").arg(QDir::toNativeSeparators(file))
+                         + QStringLiteral("\n\n") + reason);
         return;
+    }
     // The decoder fills the missing part of a cut-off JPEG with grey and says nothing.
-    if (OvxPicture::isTruncatedJpeg(bytes)) {
+    if (OvxPicture::isTruncatedJpeg(bytes.data())) {
         ovx::warning(this, tr("Logo auswählen"),
                      tr("Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das "
                         "Logo wurde nicht übernommen.")

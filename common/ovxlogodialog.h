@@ -27,6 +27,8 @@ public:
     virtual QString logoTable() const = 0;
     // A new picture row within the program's picture size; its id, or -1 with the error.
     virtual int insertImage(const QImage &picture, QSqlError *error) = 0;
+    // The edge of that picture size: a new logo is read at no more than it.
+    virtual int pictureEdge() const = 0;
     virtual void beginTransaction() = 0;
     // False when the commit failed (nothing was written then).
     virtual bool endTransaction() = 0;

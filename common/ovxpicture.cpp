@@ -1,9 +1,9 @@
 #include "ovxpicture.h"
-#include "regularfile.h"
 
 #include "ovxexif.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -113,29 +113,103 @@ bool isTruncatedJpeg(const QByteArray &bytes)
     return true;
 }
 
-QImage loadUpright(const QString &path)
+namespace {
+QString pictureText(const char *text)
 {
-    QImage image;
-    const std::unique_ptr<QFile> file = ovx::openRegularFile(path);
-    if (!file)
-        return image;
-    // The EXIF block sits at the start of a JPEG and holds at most 64 KB: the picture itself
-    // is not read a second time.
-    const QByteArray bytes = file->peek(ExifPrefixBytes);
-    QImageReader reader(file.get());
-    if (!reader.read(&image))
-        return QImage();
-    return turnedUpright(image, bytes);
+    return QCoreApplication::translate("OvxPicture", text);
 }
 
-QImage readPhoto(const QByteArray &fileBytes, int edge)
+// Whether the bytes begin a sequential JPEG, read line by line.
+bool isSequentialJpeg(const QByteArray &head)
 {
-    const QSize full = storedSize(fileBytes);
-    // Turning by quarters swaps the edges, which fit the square alike.
-    QImage image = decodeAt(fileBytes, full.isValid() ? full.scaled(edge, edge, Qt::KeepAspectRatio) : QSize());
+    const auto *data = reinterpret_cast<const uchar *>(head.constData());
+    const int size = head.size();
+    if (size < 4 || data[0] != 0xff || data[1] != 0xd8)
+        return false;
+    // The segments up to the frame header, whose marker names the coding: SOF0 baseline and
+    // SOF1 extended sequential are read line by line; the others (progressive, lossless,
+    // arithmetic) are not, or not by every decoder.
+    int at = 2;
+    while (at + 4 <= size) {
+        if (data[at] != 0xff)
+            return false;
+        const uchar marker = data[at + 1];
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xc0 || marker == 0xc1)
+            return true;
+        if (marker >= 0xc2 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
+            return false;
+        if (marker == 0xd9 || marker == 0xda)
+            return false;
+        at += 2 + ((data[at + 2] << 8) | data[at + 3]);
+    }
+    return false;
+}
+
+// Whether the reader scales the picture while it reads it, never holding it at full size: a
+// sequential JPEG (a progressive one keeps all its coefficients), a PNG that is not interlaced
+// (an interlaced one is decoded whole first) and an SVG. head is the start of the bytes.
+bool scalesWhileReading(QImageReader &reader, const QByteArray &head)
+{
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize))
+        return false;
+    const QByteArray format = reader.format().toLower();
+    if (format == "svg" || format == "svgz")
+        return true;
+    if (format == "png")
+        return head.size() > 28 && head.startsWith("\x89PNG") && head.at(28) == 0;
+    if (format == "jpeg" || format == "jpg")
+        return isSequentialJpeg(head);
+    return false;
+}
+} // namespace
+
+QImage readBounded(QIODevice &device, int edge, QString *reason)
+{
+    const auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return QImage();
+    };
+    // The start of the bytes, read before the decoder moves on: the EXIF block of a JPEG and
+    // the headers that tell how the picture is coded.
+    const QByteArray head = device.peek(ExifPrefixBytes);
+    QImageReader reader(&device);
+    reader.setAutoTransform(false);
+    reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    if (!full.isValid() || full.isEmpty())
+        return refuse(pictureText(QT_TRANSLATE_NOOP("OvxPicture", "Die Datei enthält kein lesbares Bild.")));
+    QSize target = full;
+    if (edge > 0 && (full.width() > edge || full.height() > edge))
+        target = full.scaled(edge, edge, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QSize decoded = target != full && scalesWhileReading(reader, head) ? target : full;
+    if (qint64(decoded.width()) * decoded.height() > MostDecodedPixels)
+        return refuse(pictureText(QT_TRANSLATE_NOOP("OvxPicture", "Das Bild ist mit %1 × %2 Pixeln zu groß, um "
+                                                                  "gelesen zu werden."))
+                          .arg(full.width())
+                          .arg(full.height()));
+    if (target != full)
+        reader.setScaledSize(target);
+    QImage image;
+    if (!reader.read(&image))
+        return refuse(pictureText(QT_TRANSLATE_NOOP("OvxPicture", "Die Datei enthält kein lesbares Bild.")));
+    return turnedUpright(image, head);
+}
+
+QImage readPhoto(const QByteArray &fileBytes, int edge, QString *reason)
+{
+    QBuffer buffer;
+    buffer.setData(fileBytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImage image = readBounded(buffer, edge, reason);
     if (image.isNull())
         return image;
-    image = turnedUpright(image, fileBytes);
+    // Turning by quarters swaps the edges, which fit the square alike.
     const QSize fitted = image.size().scaled(edge, edge, Qt::KeepAspectRatio);
     if (image.size() != fitted)
         image = fitInto(image, edge);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+class QIODevice;
+
 namespace OvxPicture {
 
 constexpr int ThumbnailEdge = 240;
@@ -25,14 +27,20 @@ QImage onWhite(const QImage &image);
 // Whether the bytes are a JPEG that ends before its end marker (a broken copy or download): its
 // decoder fills the missing lower part with grey and says nothing. False for other formats.
 bool isTruncatedJpeg(const QByteArray &bytes);
-// The picture of a file, format from the content, turned by the numeric EXIF orientation read
-// from the file's bytes (6: 90, 8: 270, 3: 180 degrees clockwise; mirrored ones unturned). A
-// null image when the file cannot be read.
-QImage loadUpright(const QString &path);
-// A photo file's bytes decoded upright by their EXIF orientation and fitted into edge x edge
-// (small ones grow); decoded at about that size where the format allows (JPEG). Null when the
-// bytes hold no picture.
-QImage readPhoto(const QByteArray &fileBytes, int edge);
+// Decoded pictures from outside stay within this many pixels (256 MB at four bytes a pixel).
+constexpr qint64 MostDecodedPixels = qint64(64) * 1024 * 1024;
+// A picture from outside (a plan, a photo or a logo of the user's) read from an opened device,
+// format from the content: decoded at most at edge x edge (aspect ratio kept; a smaller picture
+// at its own size), turned by the numeric EXIF orientation at the start of the device's bytes
+// (6: 90, 8: 270, 3: 180 degrees clockwise; mirrored ones unturned). The size is read from the
+// header first; where the format allows (a sequential JPEG, a PNG that is not interlaced, an
+// SVG) the picture is scaled while it is read, so that no full-size picture is made. Null with
+// a reason in words when the device holds no picture, or one that would be decoded at more
+// than MostDecodedPixels (a larger picture in a format read whole).
+QImage readBounded(QIODevice &device, int edge, QString *reason = nullptr);
+// A photo file's bytes read as readBounded reads them, then fitted into edge x edge (small ones
+// grow). Null, with the reason when given, when the bytes hold no picture or too large a one.
+QImage readPhoto(const QByteArray &fileBytes, int edge, QString *reason = nullptr);
 // The size of the picture the bytes hold, read from its header alone (not turned by an EXIF
 // orientation); invalid when they hold none.
 QSize storedSize(const QByteArray &bytes);

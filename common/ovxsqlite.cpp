@@ -4,6 +4,7 @@
 #include "ovxtextdocument.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -55,6 +56,23 @@ QString lastFailureWithReason(const QSqlDatabase &db)
     if ((code != SQLITE_IOERR && code != SQLITE_FULL && code != SQLITE_CANTOPEN) || error == 0)
         return failure;
     return failure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString writeFailureInWords(const QSqlDatabase &db)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    const int error = handle ? sqlite3_system_errno(handle) : 0;
+    switch (lastFailureKind(db)) {
+    case FailureKind::DiskFull:
+        return QCoreApplication::translate("OvxSqlite", "Auf dem Datenträger ist kein Platz mehr frei.");
+    case FailureKind::File:
+        if (error != 0)
+            return QCoreApplication::translate("OvxSqlite", "Die Datei konnte nicht beschrieben werden: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(error)));
+        return QCoreApplication::translate("OvxSqlite", "Die Datei konnte nicht beschrieben werden.");
+    default:
+        return QCoreApplication::translate("OvxSqlite", "Die Daten konnten nicht gespeichert werden.");
+    }
 }
 
 FailureKind lastFailureKind(const QSqlDatabase &db)

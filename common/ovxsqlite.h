@@ -24,6 +24,12 @@ QString lastFailureWithReason(const QSqlDatabase &db);
 // damaged file), anything else; None after a success.
 enum class FailureKind { None, Value, DiskFull, File, Other };
 FailureKind lastFailureKind(const QSqlDatabase &db);
+// Why the connection's last write failed, in words for the user rather than SQLite's: "Auf dem
+// Datenträger ist kein Platz mehr frei." for a full disk, that the file could not be written,
+// with the system's reason where there is one ("File too large"), for the file itself, and a
+// plain sentence otherwise. Read it before anything else runs on the connection (a rollback
+// clears the failure).
+QString writeFailureInWords(const QSqlDatabase &db);
 // Calls hook(data) before each write transaction of the connection is committed (none: null);
 // SQLite holds data until the hook is replaced or the connection closes.
 void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data);

@@ -16,12 +16,6 @@
 namespace {
 const QString JpegContentType = QStringLiteral("image/jpeg");
 
-// The edge of the square into which imported photos are scaled.
-int photoSize()
-{
-    return ovx::storedNumber(KavKeys::ImageSize, KavConst::ImageSizeRange, KavConst::DefaultImageSize);
-}
-
 QVariantMap bindings(const OvxPicture::Encoded &picture)
 {
     return {{QStringLiteral(":image"), picture.image},
@@ -54,15 +48,22 @@ int insertPicture(QSqlDatabase db, const OvxPicture::Encoded &picture, QString &
 const QString ImageIdKey = QStringLiteral(":id");
 } // namespace
 
+int KAVDocumentImages::photoSize()
+{
+    return ovx::storedNumber(KavKeys::ImageSize, KavConst::ImageSizeRange, KavConst::DefaultImageSize);
+}
+
 int KAVDocumentImages::insertImageFromFile(const QString &path)
 {
     QByteArray bytes;
-    KAVTempFiles::read(path, bytes);
-    const QImage image = OvxPicture::readPhoto(bytes, photoSize());
+    m_lastImageError.clear();
+    // Only a regular file is read (a FIFO, device or folder is refused with why).
+    if (KAVTempFiles::read(path, bytes, &m_lastImageError) != 0)
+        return -1;
+    const QImage image = OvxPicture::readPhoto(bytes, photoSize(), &m_lastImageError);
     if (image.isNull())
         return -1;
     OvxPicture::Encoded picture;
-    m_lastImageError.clear();
     if (!picture.encode(image)) {
         m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;

@@ -48,6 +48,8 @@ public:
     // A picture scaled down to fit the photo size, never enlarged (a logo); the new image id,
     // or -1 with the reason in error.
     int insertImageWithinPhotoSize(const QImage &image, QSqlError *error);
+    // The photo size of the settings, the edge photos are stored within.
+    static int photoSize();
     // Replaces the picture and thumbnail of an image row; its content type stays. 0 or -1.
     int storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize);
     // Why the last insert or store of a picture failed (empty after a success).

@@ -6,6 +6,7 @@
 #include "kavfiledialogs.h"
 #include "ovxfiledialogs.h"
 #include "kavhelpers.h"
+#include "ovxcsvfield.h"
 #include "ovxdates.h"
 #include "ovxhelpers.h"
 #include "ovxoutputfile.h"
@@ -164,28 +165,6 @@ int compareNumbers(qint64 a, qint64 b)
 {
     return a < b ? -1 : a > b ? 1 : 0;
 }
-
-// A cell a spreadsheet takes for a formula: one beginning with "=", "@", a tab or a carriage
-// return, or with "+" or "-" unless it is a number, a duration or a phone number (digits,
-// blanks and ". , : / ( ) -" after the sign).
-bool readAsFormula(const QString &cell)
-{
-    const QChar first = cell.at(0);
-    if (first == QLatin1Char('=') || first == QLatin1Char('@') || first == QLatin1Char('\t')
-        || first == QLatin1Char('\r'))
-        return true;
-    if (first != QLatin1Char('+') && first != QLatin1Char('-'))
-        return false;
-    bool digits = false;
-    for (int i = 1; i < cell.size(); ++i) {
-        const QChar c = cell.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits = true;
-        else if (!QStringLiteral(" .,:/()-").contains(c))
-            return true;
-    }
-    return !digits;
-}
 } // namespace
 
 struct KAVCDataExport::CellTexts {
@@ -211,35 +190,9 @@ KAVCDataExport::KAVCDataExport(QObject *parent, const QSqlDatabase &db, int id, 
 
 KAVCDataExport::~KAVCDataExport() = default;
 
-namespace {
-// Appends the cell as csvField makes it.
-void appendCsvField(QString &out, const QString &cell, const QString &separator)
-{
-    if (cell.isEmpty())
-        return;
-    const bool formula = readAsFormula(cell);
-    const bool quotes = cell.contains(QLatin1Char('"'));
-    if (!formula && !quotes && !cell.contains(QLatin1Char('\n')) && !cell.contains(QLatin1Char('\r'))
-        && (separator.isEmpty() || !cell.contains(separator))) {
-        out += cell;
-        return;
-    }
-    out += QLatin1Char('"');
-    if (formula)
-        out += QLatin1Char('\'');
-    if (quotes)
-        out += QString(cell).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    else
-        out += cell;
-    out += QLatin1Char('"');
-}
-} // namespace
-
 QString KAVCDataExport::csvField(const QString &cell, const QString &separator)
 {
-    QString field;
-    appendCsvField(field, cell, separator);
-    return field;
+    return ovx::csvField(cell, separator);
 }
 
 QString KAVCDataExport::timeCell(const QString &storedTime)
@@ -391,7 +344,7 @@ void KAVCDataExport::addRow(const QVector<QString> &cells)
     row.start = m_latin1 ? m_latin1Used : m_lines.size();
     m_line.resize(0);
     for (const KAVCsvColumn &column : m_spec.columns) {
-        appendCsvField(m_line, cells.value(column.position), Separator);
+        ovx::appendCsvField(m_line, cells.value(column.position), Separator);
         m_line += Separator;
     }
     m_line += LineEnd;

@@ -66,11 +66,8 @@ public:
 
     ~KAVCDataExport() override;
 
-    // The cell as it goes into the file: one with a double quote, a line feed, a carriage return
-    // or the separator is enclosed in quotes, its quotes doubled; one that a spreadsheet would
-    // take for a formula (beginning with "=", "+", "-" or "@", but not a number, a duration or a
-    // phone number such as "-2", "-0:05" or "+49 30 1234") is enclosed too, behind an apostrophe, so that it
-    // shows as the text it is. Every other cell (empty, or with blanks) stays as it is.
+    // The cell as it goes into the file: ovx::csvField with the separator, the one rule of every
+    // delimited export of both programs (quotes where needed, formulas behind an apostrophe).
     static QString csvField(const QString &cell, const QString &separator);
     // Orders the rows: mode 0 by date, 1 by second date (rows without one last), 2 by company,
     // in the direction of bit 1 of the flags (set: ascending); ties by date or company as the

@@ -31,6 +31,7 @@ public:
     {
         return m_document.images().insertImageWithinPhotoSize(picture, error);
     }
+    int pictureEdge() const override { return KAVDocumentImages::photoSize(); }
     void beginTransaction() override { m_document.transactions().begin(); }
     bool endTransaction() override { return m_document.transactions().end(); }
     void rollbackTransaction() override { m_document.transactions().rollback(); }

@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
+#include "ovxcsvfield.h"
 #include "ovxfiledialogs.h"
 #include "kavsqltablemodel.h"
 #include "ovxoutputfile.h"
@@ -50,16 +51,6 @@ QString rowName(KAVSqlTableModel *model, int row, int list)
     if (parts.isEmpty())
         return QCoreApplication::translate("KAVExportoptionsDialog", "Zeile %1 der Liste %2").arg(row + 1).arg(list);
     return parts.join(QStringLiteral(", "));
-}
-
-QString quoted(const QString &value, QChar separator)
-{
-    if (!value.contains(separator) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
-        !value.contains(QLatin1Char('\r')))
-        return value;
-    QString inner = value;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
 QString oneLine(const QString &value)
@@ -173,7 +164,7 @@ QString kavCompanyListString(KAVDocument *document, const KAVCompanyExportOption
                                           ? model->valueAt(row, column, Qt::DisplayRole).toString()
                                           : QString();
                 lossy = lossy || (codec && !codec->canEncode(value));
-                values << quoted(value, options.separator);
+                values << ovx::csvField(value, QString(options.separator));
             }
             if (lossy && lossyRows)
                 lossyRows->append(rowName(model, row, list));

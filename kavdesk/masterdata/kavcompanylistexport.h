@@ -33,8 +33,9 @@ QString kavExportFieldLabel(const QString &column);
 QString kavExportFieldName(const QString &label, int *index = nullptr);
 
 // The text export: per live row of the chosen lists one line of the fields, joined by the
-// separator, preceded by the list number when both lists are exported. A value holding the
-// separator, a double quote or a line break is put in double quotes (quotes doubled). lossyRows,
+// separator, preceded by the list number when both lists are exported. Each value is written as
+// ovx::csvField makes it: in double quotes (quotes doubled) when it holds the separator, a double
+// quote or a line break, behind an apostrophe when a spreadsheet would take it for a formula. lossyRows,
 // when given, receives the rows (their names) whose values Windows-1252 cannot hold.
 QString kavCompanyListString(KAVDocument *document, const KAVCompanyExportOptions &options,
                              QStringList *lossyRows = nullptr);

@@ -15,6 +15,7 @@
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "ovxhelpers.h"
+#include "ovxphotoimportreport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,8 +116,8 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     // A photo without a capture date of its own was taken on the report's day.
     const QDate reportDate = kavReportDate(m_document, m_entryId);
     QList<int> addedRows;
-    QStringList unreadable;
-    QStringList incomplete;
+    // Damaged photos and a failed store, told in one box at the end.
+    OvxPhotoImportReport report;
     bool portrait = false;
     int added = 0;
     for (int i = 0; i < files.size() && !progress->wasCanceled(); ++i) {
@@ -124,8 +125,7 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
         if (!reader.next(&photo))
             break;
         if (!photo.ok) {
-            unreadable.append(photo.refusal.isEmpty() ? QFileInfo(photo.path).fileName()
-                                                      : QFileInfo(photo.path).fileName() + QLatin1Char(' ') + photo.refusal);
+            report.notImported(QFileInfo(photo.path).fileName(), photo.reason);
             progress->setValue(i + 1);
             continue;
         }
@@ -136,33 +136,29 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
         const bool ok = kavInDocumentTransaction(m_document, [&] {
             imageId = m_document->images().insertEncodedImage(photo.picture);
             if (imageId <= 0) {
-                error = m_document->images().lastImageError();
+                // In words, read before the rollback clears the failure.
+                error = ovx::writeFailureInWords(m_document->connection());
                 return false;
             }
             const QDate date = photo.dateTaken || !reportDate.isValid() ? photo.date : reportDate;
             row = appendPhoto(m_document, m_category, m_entryId, date, QFileInfo(photo.path).fileName(), imageId);
             if (row >= 0 && m_model->submitAllFetched())
                 return true;
-            error = m_model->lastError().text();
+            error = ovx::writeFailureInWords(m_document->connection());
             return false;
         });
         if (!ok) {
             // A step that failed said why; a commit the file refused tells it here.
             if (error.isEmpty())
-                error = ovx::lastFailureWithReason(m_document->connection());
+                error = ovx::writeFailureInWords(m_document->connection());
             m_model->select();
-            restoreCursor();
-            ovx::critical(this, tr("Bilder Import"),
-                          tr("Das Bild\n%1\nkonnte nicht gespeichert werden. Der Import wurde abgebrochen.")
-                                  .arg(QDir::toNativeSeparators(photo.path))
-                              + QLatin1Char('\n') + error);
-            setWaitCursor();
+            report.storeFailed(photo.path, error);
             break;
         }
         m_importedImageIds.append(imageId);
         addedRows.append(row);
         if (photo.truncated)
-            incomplete.append(QFileInfo(photo.path).fileName());
+            report.incomplete(QFileInfo(photo.path).fileName());
         ++added;
         if (!portrait)
             portrait = isPortrait(photo.picture.imageSize);
@@ -178,15 +174,10 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     clearPreview();
     restoreCursor();
 
-    if (!unreadable.isEmpty())
-        ovx::warning(this, tr("Bilder Import"),
-                     tr("Folgende Dateien konnten nicht als Bild gelesen werden:\n%1").arg(unreadable.join(QLatin1Char('\n'))));
-    if (!incomplete.isEmpty())
-        ovx::warning(this, tr("Bilder Import"),
-                     tr("Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil "
-                        "ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien "
-                        "haben:\n%1")
-                         .arg(incomplete.join(QLatin1Char('\n'))));
+    if (report.hasStoreFailure())
+        ovx::critical(this, tr("Bilder Import"), report.text());
+    else if (!report.isEmpty())
+        ovx::warning(this, tr("Bilder Import"), report.text());
     if (portrait)
         ovx::information(this, tr("Bilder Import"),
                          tr("Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders "

@@ -3,6 +3,7 @@
 
 #include "ovxexif.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThreadPool>
 
@@ -91,12 +92,16 @@ KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)
 {
     Photo photo;
     photo.path = path;
+    // Only a regular file is read: a FIFO, device or folder is refused with why.
     QByteArray bytes;
-    if (!ovx::readRegularFile(path, &bytes, &photo.refusal))
+    if (!ovx::readRegularFile(path, &bytes, &photo.reason))
         return photo;
     photo.date = captureDate(bytes, path);
     photo.dateTaken = OvxExif::dateTimeOriginal(bytes).date().isValid();
-    photo.ok = photo.picture.encode(OvxPicture::readPhoto(bytes, edge));
+    const QImage picture = OvxPicture::readPhoto(bytes, edge, &photo.reason);
+    photo.ok = !picture.isNull() && photo.picture.encode(picture);
+    if (!picture.isNull() && !photo.ok)
+        photo.reason = QCoreApplication::translate("KAVPhotoReader", "Das Bild ließ sich nicht als JPEG speichern.");
     photo.truncated = OvxPicture::isTruncatedJpeg(bytes);
     return photo;
 }

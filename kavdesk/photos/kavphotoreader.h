@@ -15,10 +15,11 @@ class KAVPhotoReader
 public:
     struct Photo {
         QString path;
-        // False when the file holds no picture that could be encoded.
+        // False when the file holds no picture that could be encoded; reason then says why.
         bool ok = false;
-        // Why the file was not read: it is no regular file or cannot be opened; empty else.
-        QString refusal;
+        // Why: the file is no regular file or cannot be opened (ovx::readRegularFile), holds no
+        // picture, too large a one, or one that could not be encoded; empty else.
+        QString reason;
         // A JPEG that ends early: its lower part is grey.
         bool truncated = false;
         OvxPicture::Encoded picture;

@@ -6718,26 +6718,6 @@ Do you want to replace the file?</translation>
         <translation>Importing pictures...</translation>
     </message>
     <message>
-        <source>Das Bild
-%1
-konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
-        <translation>The picture
-%1
-could not be saved. The import has been canceled.</translation>
-    </message>
-    <message>
-        <source>Folgende Dateien konnten nicht als Bild gelesen werden:
-%1</source>
-        <translation>The following files could not be read as pictures:
-%1</translation>
-    </message>
-    <message>
-        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
-%1</source>
-        <translation>The following files are incomplete: their pictures end early and the missing lower part is gray. They were imported as they are; remove them once you have the complete files:
-%1</translation>
-    </message>
-    <message>
         <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
         <translation>Please take photos in portrait format only when the subject allows nothing else. You make the best use of space in the report with photos in landscape format. Portrait photos with aspect ratios greater than 4:3 may be cropped for lack of space.</translation>
     </message>
@@ -8853,6 +8833,13 @@ You can now start the browser with the photo album&apos;s URL.
     <message>
         <source>Beenden</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>KAVPhotoReader</name>
+    <message>
+        <source>Das Bild ließ sich nicht als JPEG speichern.</source>
+        <translation>The picture could not be saved as JPEG.</translation>
     </message>
 </context>
 <context>
@@ -12719,6 +12706,10 @@ is opened.</translation>
         <translation>The file %1 %2</translation>
     </message>
     <message>
+        <source>Die Datei %1 wurde nicht als Logo übernommen.</source>
+        <translation>The file %1 was not taken as the logo.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
     </message>
@@ -12765,6 +12756,40 @@ Sollen die Änderungen jetzt übernommen werden?</source>
         <translation>“Cancel” can no longer discard them afterwards.
 
 Do you want to apply the changes now?</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPhotoImportReport</name>
+    <message>
+        <source>Das Bild
+%1
+konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
+        <translation>The picture
+%1
+could not be saved. The import has been canceled.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien wurden nicht importiert:
+%1</source>
+        <translation>The following files were not imported:
+%1</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>The following files are incomplete: their pictures end early and the missing lower part is gray. They were imported as they are; remove them once you have the complete files:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPicture</name>
+    <message>
+        <source>Die Datei enthält kein lesbares Bild.</source>
+        <translation>The file holds no picture that can be read.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
+        <translation>At %1 × %2 pixels the picture is too large to be read.</translation>
     </message>
 </context>
 <context>
@@ -12847,6 +12872,25 @@ Please check
     <message>
         <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
         <translation>The data for the printout could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSqlite</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no free space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht beschrieben werden: %1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht beschrieben werden.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Daten konnten nicht gespeichert werden.</source>
+        <translation>The data could not be saved.</translation>
     </message>
 </context>
 <context>

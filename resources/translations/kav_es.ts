@@ -6714,26 +6714,6 @@ en la carpeta de destino.
         <translation>Importando imágenes...</translation>
     </message>
     <message>
-        <source>Das Bild
-%1
-konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
-        <translation>No se ha podido guardar la imagen
-%1
-. Se ha cancelado la importación.</translation>
-    </message>
-    <message>
-        <source>Folgende Dateien konnten nicht als Bild gelesen werden:
-%1</source>
-        <translation>Los siguientes archivos no se han podido leer como imágenes:
-%1</translation>
-    </message>
-    <message>
-        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
-%1</source>
-        <translation>Los siguientes archivos están incompletos: sus imágenes terminan antes de tiempo y la parte inferior que falta es gris. Se han importado tal como están; elimínelos cuando tenga los archivos completos:
-%1</translation>
-    </message>
-    <message>
         <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
         <translation>Tome fotos en formato vertical solo cuando el motivo no permita otra cosa. El mejor aprovechamiento del espacio en el informe se consigue con fotos en formato horizontal. Las fotos verticales con una relación de aspecto superior a 4:3 pueden recortarse por falta de espacio.</translation>
     </message>
@@ -8847,6 +8827,13 @@ Ahora puede abrir el navegador con la URL del álbum de fotos.
     <message>
         <source>Beenden</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>KAVPhotoReader</name>
+    <message>
+        <source>Das Bild ließ sich nicht als JPEG speichern.</source>
+        <translation>No se ha podido guardar la imagen como JPEG.</translation>
     </message>
 </context>
 <context>
@@ -12701,6 +12688,10 @@ wiederhergestellt.</source>
         <translation>El archivo %1 %2</translation>
     </message>
     <message>
+        <source>Die Datei %1 wurde nicht als Logo übernommen.</source>
+        <translation>El archivo %1 no se ha adoptado como logotipo.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
     </message>
@@ -12747,6 +12738,40 @@ Sollen die Änderungen jetzt übernommen werden?</source>
         <translation>«Cancelar» ya no podrá descartarlos después.
 
 ¿Desea aplicar los cambios ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPhotoImportReport</name>
+    <message>
+        <source>Das Bild
+%1
+konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
+        <translation>No se ha podido guardar la imagen
+%1
+. Se ha cancelado la importación.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien wurden nicht importiert:
+%1</source>
+        <translation>Los siguientes archivos no se han importado:
+%1</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>Los siguientes archivos están incompletos: sus imágenes terminan antes de tiempo y la parte inferior que falta es gris. Se han importado tal como están; elimínelos cuando tenga los archivos completos:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPicture</name>
+    <message>
+        <source>Die Datei enthält kein lesbares Bild.</source>
+        <translation>El archivo no contiene ninguna imagen legible.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
+        <translation>Con %1 × %2 píxeles, la imagen es demasiado grande para leerla.</translation>
     </message>
 </context>
 <context>
@@ -12829,6 +12854,25 @@ Compruebe
     <message>
         <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
         <translation>No se han podido leer los datos para la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSqlite</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>No queda espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht beschrieben werden: %1</source>
+        <translation>No se ha podido escribir en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht beschrieben werden.</source>
+        <translation>No se ha podido escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>Die Daten konnten nicht gespeichert werden.</source>
+        <translation>No se han podido guardar los datos.</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,10 @@ wiederhergestellt.</source>
         <translation>El archivo %1 %2</translation>
     </message>
     <message>
+        <source>Die Datei %1 wurde nicht als Logo übernommen.</source>
+        <translation>El archivo %1 no se ha adoptado como logotipo.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
     </message>
@@ -1945,6 +1949,40 @@ Sollen die Änderungen jetzt übernommen werden?</source>
         <translation>«Cancelar» ya no podrá descartarlos después.
 
 ¿Desea aplicar los cambios ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPhotoImportReport</name>
+    <message>
+        <source>Das Bild
+%1
+konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
+        <translation>No se ha podido guardar la imagen
+%1
+. Se ha cancelado la importación.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien wurden nicht importiert:
+%1</source>
+        <translation>Los siguientes archivos no se han importado:
+%1</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>Los siguientes archivos están incompletos: sus imágenes terminan antes de tiempo y la parte inferior que falta es gris. Se han importado tal como están; elimínelos cuando tenga los archivos completos:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OvxPicture</name>
+    <message>
+        <source>Die Datei enthält kein lesbares Bild.</source>
+        <translation>El archivo no contiene ninguna imagen legible.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
+        <translation>Con %1 × %2 píxeles, la imagen es demasiado grande para leerla.</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2065,25 @@ Compruebe
     <message>
         <source>Die Daten für den Ausdruck konnten nicht gelesen werden.</source>
         <translation>No se han podido leer los datos para la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSqlite</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>No queda espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht beschrieben werden: %1</source>
+        <translation>No se ha podido escribir en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht beschrieben werden.</source>
+        <translation>No se ha podido escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>Die Daten konnten nicht gespeichert werden.</source>
+        <translation>No se han podido guardar los datos.</translation>
     </message>
 </context>
 <context>
@@ -5592,10 +5649,6 @@ Las siguientes empresas no se han actualizado porque ya se habían modificado en
         <translation>Error al importar la foto</translation>
     </message>
     <message>
-        <source>Das Foto %1 konnte nicht importiert werden.</source>
-        <translation>No se ha podido importar la foto %1.</translation>
-    </message>
-    <message>
         <source>Fotoimport</source>
         <translation>Importación de fotos</translation>
     </message>
@@ -6186,10 +6239,6 @@ No se ha podido compactar la base de datos.
     <message>
         <source>Der Plan %1 konnte nicht importiert werden.</source>
         <translation>No se ha podido importar el plano %1.</translation>
-    </message>
-    <message>
-        <source>Die Datei enthält kein lesbares Bild.</source>
-        <translation>El archivo no contiene ninguna imagen legible.</translation>
     </message>
     <message>
         <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>

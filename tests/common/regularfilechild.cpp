@@ -30,8 +30,10 @@ int main(int argc, char *argv[])
         OvxAddressFile::Origin origin;
         read = OvxAddressFile::readProposed(path, text, origin, &reason) != OvxAddressFile::Unreadable;
     } else if (kind == QLatin1String("picture")) {
-        read = !OvxPicture::loadUpright(path).isNull();
-        reason = QStringLiteral("no picture");
+        // As the programs read a picture named by the data: opened only as a regular file,
+        // then read within its bounds.
+        const std::unique_ptr<QFile> file = ovx::openRegularFile(path, &reason);
+        read = file && !OvxPicture::readBounded(*file, 4096, &reason).isNull();
     } else if (kind == QLatin1String("exif")) {
         // Without a capture date of its own the photo takes the file's date: that it returns
         // is what counts.

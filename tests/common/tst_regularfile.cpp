@@ -70,9 +70,9 @@ private slots:
             for (const auto &what : {std::make_pair("FIFO", "FIFO"), std::make_pair("device", "Gerät"),
                                      std::make_pair("folder", "Ordner"), std::make_pair("link to a FIFO", "FIFO")}) {
                 // The date of a photo falls back to the file's date without a word.
-                const QString said = QLatin1String(k.kind) == QLatin1String("exif") ? QStringLiteral("read")
-                                     : QLatin1String(k.kind) == QLatin1String("picture")
-                                         ? QStringLiteral("refused: no picture")
+                // A picture is refused with the opener's reason, as every other reader.
+                const QString said = QLatin1String(k.kind) == QLatin1String("exif")
+                                         ? QStringLiteral("read")
                                          : QStringLiteral("refused: ") + QString::fromUtf8(what.second);
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(k.kind), QLatin1String(what.first))))
                     << QString::fromLatin1(k.kind) << QString::fromLatin1(k.name) << QString::fromLatin1(what.first)

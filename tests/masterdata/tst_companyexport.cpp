@@ -186,6 +186,44 @@ private slots:
         QCOMPARE(result, answer == int(ovx::BoxButton::Cancel) ? int(QDialog::Rejected) : int(QDialog::Accepted));
     }
 
+    // Names and numbers a spreadsheet would run as formulas are written as text: behind an
+    // apostrophe, in quotes, so that a spreadsheet shows them as typed; numbers, phone numbers
+    // and plain words stay as they are. Read back by Python's csv module.
+    void formulasWrittenAsText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("equals sign") << "=cmd|' /C calc'!A0" << "'=cmd|' /C calc'!A0";
+        QTest::newRow("at sign") << "@SUM(1+1)" << "'@SUM(1+1)";
+        QTest::newRow("plus") << "+1+cmd|x" << "'+1+cmd|x";
+        QTest::newRow("minus and words") << "-A1 Rohbau" << "'-A1 Rohbau";
+        QTest::newRow("tab first") << "\tTabelle" << "'\tTabelle";
+        QTest::newRow("negative number") << "-2" << "-2";
+        QTest::newRow("phone number") << "+49 (30) 1234-5" << "+49 (30) 1234-5";
+        QTest::newRow("plain") << "Hochbau GmbH" << "Hochbau GmbH";
+    }
+    void formulasWrittenAsText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        ovxtest::RecordedBoxes recorded;
+        WindowFixture f;
+        f.addCompany(2, {{"type", "Rohbau"}, {"company", typed}, {"telephone", typed}});
+        f.addCompany(2, {{"type", "Elektro"}, {"company", "danach"}, {"telephone", "089"}});
+        QSettings().setValue("exportoptions_companylist", "2,59,company,telephone");
+        const QString path = ovxtest::freshDir("export") + "/firmen.csv";
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
+        f.triggerWith("actionEntryExportTextCompany", [](QDialog *dialog) {
+            dialog->findChild<QPushButton *>("ok")->click();
+            return dialog->result();
+        });
+        QCOMPARE(recorded.texts(), QStringList{"Export wurde erfolgreich abgeschlossen!"});
+        const QList<QStringList> records = ovxtest::csvRecords(path, ";", "cp1252");
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0), (QStringList{read, read}));
+        QCOMPARE(records.at(1), (QStringList{"danach", "089"}));
+    }
+
     // A file that cannot be written is reported; the old file stays and the dialog stays open.
     void writeFailure()
     {

@@ -12,6 +12,7 @@
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
+#include "realboxes.h"
 #include "recordedboxes.h"
 
 #include <optional>
@@ -26,6 +27,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
 
@@ -229,6 +231,42 @@ private slots:
         QVERIFY(!reader.next(&photo));
     }
 
+    // Damaged photos of one run are told in one real box, each file with why: one that is no
+    // picture, one too large to be read, and one that ends early (imported as it is).
+    void damagedPhotosInOneBox()
+    {
+        ManagerFixture f(1);
+        const QString dir = ovxtest::freshDir("damaged");
+        QVERIFY(writeBytes(dir + "/kaputt.jpg", "not a jpeg"));
+        // A BMP whose header says 12000 x 12000: it would be decoded whole (576 MB).
+        QByteArray bmp("BM");
+        const auto le32 = [&bmp](quint32 value) {
+            for (int shift = 0; shift < 32; shift += 8)
+                bmp.append(char((value >> shift) & 0xff));
+        };
+        for (const quint32 value : {quint32(54 + 192), 0u, 54u, 40u, 12000u, 12000u})
+            le32(value);
+        bmp.append("\x01\x00\x18\x00", 4);
+        for (int i = 0; i < 6; ++i)
+            le32(0);
+        bmp.append(QByteArray(192, '\x7f'));
+        QVERIFY(writeBytes(dir + "/riesig.bmp", bmp));
+        const QByteArray whole = markedJpeg(800, 600);
+        QVERIFY(writeBytes(dir + "/abgebrochen.jpg", whole.left(whole.size() * 6 / 10)));
+        QVERIFY(writeBytes(dir + "/ganz.jpg", whole));
+        KAVImageManagerWidget *m = f.open();
+        answerFiles({dir + "/kaputt.jpg", dir + "/riesig.bmp", dir + "/abgebrochen.jpg", dir + "/ganz.jpg"});
+        ovxtest::RealBoxes boxes({});
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        QCOMPARE(boxes.titles, QStringList{"Bilder Import"});
+        const QString text = boxes.texts.value(0);
+        QVERIFY2(text.contains("\nkaputt.jpg: Die Datei enthält kein lesbares Bild.\n"), qPrintable(text));
+        QVERIFY2(text.contains("\nriesig.bmp: Das Bild ist mit 12000 × 12000 Pixeln zu groß, um gelesen zu werden."),
+                 qPrintable(text));
+        QVERIFY2(text.contains("unvollständig") && text.endsWith("\nabgebrochen.jpg"), qPrintable(text));
+        QCOMPARE(f.column("SELECT caption FROM entry_photo ORDER BY pos"), (QStringList{"abgebrochen.jpg", "ganz.jpg"}));
+    }
+
     // A transparent picture is stored on white (JPEG has no transparency); a JPEG that ends
     // early is imported as it is and named in a warning.
     void transparentAndCutOffPhotos()
@@ -350,6 +388,36 @@ private slots:
         QVERIFY(!told.first().progressShown);
         QVERIFY(told.first().closedByReturn);
         // Nothing of the import stayed.
+        QCOMPARE(f.count("SELECT COUNT(*) FROM entry_photo"), before);
+    }
+    // A full disk is told in words, not in the database's: the store stops the run; the
+    // photos before it stay, the one it stopped at is named.
+    void fullDiskIsToldInWords()
+    {
+        ManagerFixture f(1);
+        const QString dir = ovxtest::freshDir("full");
+        QVERIFY(writeBytes(dir + "/kaputt.jpg", "not a jpeg"));
+        QVERIFY(writeBytes(dir + "/gross.jpg", markedJpeg(2400, 1800)));
+        KAVImageManagerWidget *m = f.open();
+        const int before = f.count("SELECT COUNT(*) FROM entry_photo");
+        answerFiles({dir + "/kaputt.jpg", dir + "/gross.jpg"});
+        // The working copy may take no more pages: SQLite says "database or disk is full", as on
+        // a full disk.
+        QSqlQuery pages(f.doc->connection());
+        QVERIFY(pages.exec("PRAGMA page_count") && pages.next());
+        const int count = pages.value(0).toInt();
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(count)));
+        ovxtest::RealBoxes boxes({});
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        QVERIFY(pages.exec("PRAGMA max_page_count = 1073741823"));
+        QCOMPARE(boxes.titles, QStringList{"Bilder Import"});
+        const QString text = boxes.texts.value(0);
+        QVERIFY2(text.startsWith(QStringLiteral("Das Bild\n%1\nkonnte nicht gespeichert werden. Der Import wurde "
+                                                "abgebrochen.\nAuf dem Datenträger ist kein Platz mehr frei.")
+                                     .arg(dir + "/gross.jpg")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains("database"), qPrintable(text));
+        QVERIFY2(text.contains("\nkaputt.jpg: Die Datei enthält kein lesbares Bild."), qPrintable(text));
         QCOMPARE(f.count("SELECT COUNT(*) FROM entry_photo"), before);
     }
 };

@@ -132,6 +132,44 @@ private slots:
         QCOMPARE(thumbnail.size(), QSize(240, 120));
     }
 
+    // A file that gives no picture, or one that would be decoded whole beyond the bound (a BMP
+    // of 12000 x 12000 pixels, read from its header), is told with the reason; the panel keeps
+    // its logo.
+    void aFileThatGivesNoLogoIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no picture") << QByteArray("Name;Firma;Ort\n") << "Die Datei enthält kein lesbares Bild.";
+        QByteArray bmp("BM");
+        const auto le32 = [&bmp](quint32 value) {
+            for (int shift = 0; shift < 32; shift += 8)
+                bmp.append(char((value >> shift) & 0xff));
+        };
+        for (const quint32 value : {quint32(54 + 192), 0u, 54u, 40u, 12000u, 12000u})
+            le32(value);
+        bmp.append("\x01\x00\x18\x00", 4);
+        for (int i = 0; i < 6; ++i)
+            le32(0);
+        bmp.append(QByteArray(192, '\x7f'));
+        QTest::newRow("too large") << bmp << "Das Bild ist mit 12000 × 12000 Pixeln zu groß, um gelesen zu werden.";
+    }
+    void aFileThatGivesNoLogoIsTold()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        woxtest::Window w;
+        WOXLogoDialog dialog(w.project(), &w.window);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/logo.bmp");
+        QVERIFY(ovxtest::writeFile(path, bytes));
+        ovxtest::RecordedBoxes recorded;
+        insertLogo(dialog, 0, path);
+        QCOMPARE(recorded.titles(), QStringList{"Logo auswählen"});
+        QCOMPARE(recorded.texts(),
+                 QStringList{QStringLiteral("Die Datei %1 wurde nicht als Logo übernommen.\n\n").arg(path) + reason});
+        QVERIFY(dialog.panel(0)->picture().isNull());
+        QVERIFY(!dialog.panel(0)->isChanged());
+    }
+
     void removing_data()
     {
         QTest::addColumn<bool>("confirm");

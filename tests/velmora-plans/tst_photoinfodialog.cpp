@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "ovxtest.h"
 #include "planfixture.h"
+#include "realboxes.h"
 #include "recordedboxes.h"
 #include "filechooser.h"
 #include "woxphotoeditor.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QToolButton>
 
 using plantest::PlanProject;
@@ -101,7 +103,7 @@ private slots:
         QVERIFY(!d.dialog.findChild<QPushButton *>("pbStartPhotoEditor")->isEnabled());
         click(&d.dialog, "pbAddImages");
         QCOMPARE(recorded.titles(), QStringList{"Fehler Fotoimport"});
-        QCOMPARE(recorded.texts(), QStringList{"Das Foto " + missing + " konnte nicht importiert werden."});
+        QCOMPARE(recorded.texts(), QStringList{"Folgende Dateien wurden nicht importiert:\nfehlt.jpg: existiert nicht."});
         WOXSqlTableModel *photos = p->models().photoInfoModel();
         QCOMPARE(photos->rowCount(), 2);
         QHash<QString, int> rows;
@@ -121,6 +123,53 @@ private slots:
         QVERIFY(d.dialog.pictureShown());
         QVERIFY(d.dialog.findChild<QPushButton *>("pbStartPhotoEditor")->isEnabled());
         QVERIFY(p->changes().isChanged());
+    }
+
+    // The photos of one run that could not be imported are named in one real box, each with
+    // why, and a JPEG that ends early (imported as it is, its lower part grey) is named too.
+    void damagedPhotosInOneBox()
+    {
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        const QString dir = ovxtest::freshDir();
+        const QString whole = plantest::jpegFile(800, 600, "Wand.jpg", QString());
+        QByteArray bytes = ovxtest::readFile(whole);
+        QVERIFY(ovxtest::writeFile(dir + "/abgebrochen.jpg", bytes.left(bytes.size() * 6 / 10)));
+        QVERIFY(ovxtest::writeFile(dir + "/kaputt.jpg", "not a jpeg"));
+        QVERIFY(ovxtest::writeFile(dir + "/auch kaputt.png", "not a png either"));
+        choose({dir + "/kaputt.jpg", whole, dir + "/abgebrochen.jpg", dir + "/auch kaputt.png"});
+        Dialog d(p, defect);
+        ovxtest::RealBoxes boxes({});
+        click(&d.dialog, "pbAddImages");
+        QCOMPARE(boxes.titles, QStringList{"Fehler Fotoimport"});
+        QCOMPARE(boxes.texts.value(0),
+                 QStringLiteral("Folgende Dateien wurden nicht importiert:\n"
+                                "kaputt.jpg: Die Datei enthält kein lesbares Bild.\n"
+                                "auch kaputt.png: Die Datei enthält kein lesbares Bild.\n\n"
+                                "Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere "
+                                "Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen "
+                                "Dateien haben:\nabgebrochen.jpg"));
+        QCOMPARE(p->models().photoInfoModel()->rowCount(), 2);
+    }
+
+    // A full disk is told in words, not in the database's.
+    void fullDiskIsToldInWords()
+    {
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        const QString big = plantest::jpegFile(2400, 1800, "Gross.jpg", QString());
+        choose({big});
+        Dialog d(p, defect);
+        QSqlQuery pages(p->connection());
+        QVERIFY(pages.exec("PRAGMA page_count") && pages.next());
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt())));
+        ovxtest::RealBoxes boxes({});
+        click(&d.dialog, "pbAddImages");
+        QVERIFY(pages.exec("PRAGMA max_page_count = 1073741823"));
+        QCOMPARE(boxes.titles, QStringList{"Fehler Fotoimport"});
+        QCOMPARE(boxes.texts.value(0), QStringLiteral("Folgende Dateien wurden nicht importiert:\n"
+                                                      "Gross.jpg: Auf dem Datenträger ist kein Platz mehr frei."));
+        QCOMPARE(p->models().photoInfoModel()->rowCount(), 0);
     }
 
     void portraitHint_data()

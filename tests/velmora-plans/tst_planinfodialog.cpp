@@ -111,7 +111,7 @@ private slots:
         click(&dialog, "pbAddPlans");
         QCOMPARE(recorded.titles(), QStringList{"Fehler Plan Import"});
         QCOMPARE(recorded.texts(), QStringList{"Der Plan " + missing
-                                            + " konnte nicht importiert werden.\n\nDie Datei enthält kein lesbares Bild."});
+                                            + " konnte nicht importiert werden.\n\nexistiert nicht."});
         WOXSqlTableModel *plans = p->models().planInfoModel();
         QCOMPARE(plans->rowCount(), 4);
         QCOMPARE(p.storedCount("plan_info"), 4);

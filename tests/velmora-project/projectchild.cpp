@@ -12,14 +12,20 @@
 //   projectchild limit <bytes> open|save|saveas <file> [<target>]
 //                                    the work once with writes beyond the size limit failing
 //                                    (ovxtest::runUnderSizeLimit), then again with room.
+//   projectchild plan <picture>      creates a project, adds the picture (or PDF) as a plan as the
+//                                    plan dialog does, prints "plan <width>x<height>" of the stored
+//                                    plan and ends with 0; ends with 5 when it was not stored.
 // Every box is answered with its first button and printed to standard error.
 #include "windowport.h"
 #include "childprogram.h"
 #include "durablefile.h"
 #include "woxproject.h"
+#include "woxprojectimages.h"
 
 #include <QApplication>
 #include <QSqlQuery>
+
+#include <cstdio>
 
 
 using ovxtest::FirstButtonPort;
@@ -48,6 +54,25 @@ int main(int argc, char **argv)
         result = ovxtest::runUnderSizeLimit(argc, argv, child);
         ovx::UserPort::setInstance(nullptr);
         return result;
+    }
+    if (mode == QLatin1String("plan")) {
+        // The converter of the build the tests run in.
+        if (qEnvironmentVariableIsSet("OVX_BUILD_DIR"))
+            WOXProjectImages::setConverterPath(qEnvironmentVariable("OVX_BUILD_DIR") + QStringLiteral("/bin/ptc/ptc"));
+        WOXProject project;
+        if (!project.createProject())
+            return 3;
+        const int plan = project.images().importPlan(path, -1, false, -1);
+        if (plan > 0) {
+            QSqlQuery size(project.connection());
+            size.prepare(QStringLiteral("SELECT plan_width, plan_height FROM plan WHERE id = ?"));
+            size.addBindValue(plan);
+            if (size.exec() && size.next())
+                std::printf("plan %dx%d\n", size.value(0).toInt(), size.value(1).toInt());
+        }
+        project.closeProject();
+        ovx::UserPort::setInstance(nullptr);
+        return plan > 0 ? 0 : 5;
     }
     if (mode == QLatin1String("moved"))
         ovx::BackgroundFlush::setBeforeFlushHook([] {

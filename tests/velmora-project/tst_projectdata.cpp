@@ -18,6 +18,16 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QElapsedTimer>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <vector>
 
 using namespace woxtest;
 
@@ -69,6 +79,126 @@ QString makePdf(int pages)
     painter.end();
     return path;
 }
+
+// A PNG of one colour, 8-bit RGB and not interlaced, made row by row: a few MB on disk for any
+// size, as a scanner or a drawing program writes a large plain sheet.
+bool writePlainPng(const QString &path, int width, int height)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto chunk = [&file](const char *type, const QByteArray &data) {
+        QByteArray bytes;
+        const quint32 length = quint32(data.size());
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char((length >> shift) & 0xff));
+        const QByteArray body = QByteArray(type) + data;
+        bytes.append(body);
+        const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size())));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char((crc >> shift) & 0xff));
+        return file.write(bytes) == bytes.size();
+    };
+    QByteArray header;
+    for (const int value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.append(char((quint32(value) >> shift) & 0xff));
+    header.append("\x08\x02\x00\x00\x00", 5);
+    if (file.write("\x89PNG\r\n\x1a\n", 8) != 8 || !chunk("IHDR", header))
+        return false;
+    QByteArray row(1 + 3 * width, '\0');
+    for (int x = 0; x < width; ++x) {
+        row[1 + 3 * x] = char(0x30);
+        row[2 + 3 * x] = char(0x80);
+        row[3 + 3 * x] = char(0xc0);
+    }
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
+        return false;
+    QByteArray out(1 << 20, '\0');
+    bool ok = true;
+    for (int y = 0; y <= height && ok; ++y) {
+        const bool last = y == height;
+        stream.next_in = reinterpret_cast<Bytef *>(last ? nullptr : row.data());
+        stream.avail_in = last ? 0 : uInt(row.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            const int made = out.size() - int(stream.avail_out);
+            if (made > 0)
+                ok = ok && chunk("IDAT", out.left(made));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return ok && chunk("IEND", QByteArray());
+}
+
+// A run of projectchild: its exit code, what it printed (standard output and error) and the
+// largest resident memory it reached (kB, from wait4). Its address space is limited, so that
+// a run beyond every bound fails instead of taking the machine's memory.
+struct MeasuredRun {
+    int exitCode = -1;
+    QByteArray output;
+    long peakKilobytes = 0;
+};
+MeasuredRun runMeasured(const QStringList &arguments, rlim_t addressSpace)
+{
+    MeasuredRun run;
+    QList<QByteArray> strings{QFile::encodeName(ovxtest::buildDir() + QStringLiteral("/tests/projectchild"))};
+    for (const QString &argument : arguments)
+        strings << QFile::encodeName(argument);
+    std::vector<char *> argv;
+    for (QByteArray &string : strings)
+        argv.push_back(string.data());
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return run;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipeEnds[1], 1);
+        ::dup2(pipeEnds[1], 2);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        const struct rlimit limit{addressSpace, addressSpace};
+        ::setrlimit(RLIMIT_AS, &limit);
+        ::execv(argv.front(), argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    if (pid < 0) {
+        ::close(pipeEnds[0]);
+        return run;
+    }
+    // The child's output until it ends (it closes the pipe then); one that runs on is ended.
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[4096];
+    for (;;) {
+        struct pollfd ready{pipeEnds[0], POLLIN, 0};
+        if (::poll(&ready, 1, 1000) > 0) {
+            const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            run.output.append(buffer, int(got));
+        } else if (clock.elapsed() > 400000) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    struct rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) == pid) {
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        run.peakKilobytes = usage.ru_maxrss;
+    }
+    return run;
+}
+
+constexpr long OneGigabyteInKilobytes = 1024L * 1024L;
+constexpr rlim_t ChildAddressSpace = rlim_t(3) * 1024 * 1024 * 1024;
 
 QStringList privateTempFiles()
 {
@@ -303,6 +433,48 @@ private slots:
         QCOMPARE(storedSize("image", b), QSize(900, 600));
         QCOMPARE(thumbnailSize("image", a), QSize(240, 240));
     }
+    // A plan of 30,000 x 30,000 pixels (one colour, 2.6 MB as PNG) is read at the size it is
+    // stored at (the plan size, 5000): the program stays far below a gigabyte.
+    void hugePlanIsReadAtItsStoredSize()
+    {
+        const QString png = ovxtest::freshDir() + "/riesig.png";
+        QVERIFY(writePlainPng(png, 30000, 30000));
+        const MeasuredRun run = runMeasured({"plan", png}, ChildAddressSpace);
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QVERIFY2(run.output.contains("plan 5000x5000"), run.output.constData());
+        QVERIFY2(run.peakKilobytes < OneGigabyteInKilobytes, qPrintable(QString::number(run.peakKilobytes)));
+    }
+
+    // A picture that would be decoded whole at more than the bound (a BMP cannot be scaled
+    // while it is read) is refused with the reason; nothing is stored. Read from its header.
+    void tooLargeToReadIsRefusedInWords()
+    {
+        QByteArray bmp("BM");
+        const auto le32 = [&bmp](quint32 value) {
+            for (int shift = 0; shift < 32; shift += 8)
+                bmp.append(char((value >> shift) & 0xff));
+        };
+        le32(54 + 3 * 64);
+        le32(0);
+        le32(54);
+        le32(40);
+        le32(12000);
+        le32(12000);
+        bmp.append("\x01\x00\x18\x00", 4);
+        for (int i = 0; i < 6; ++i)
+            le32(0);
+        bmp.append(QByteArray(3 * 64, '\x7f'));
+        const QString path = ovxtest::freshDir() + "/gross.bmp";
+        QVERIFY(ovxtest::writeFile(path, bmp));
+        Project p;
+        QVERIFY(p->createProject());
+        QString reason;
+        QCOMPARE(p->images().storePlan(path, -1, false, -1, &reason), -1);
+        QCOMPARE(reason, QStringLiteral("Das Bild ist mit 12000 × 12000 Pixeln zu groß, um gelesen zu werden."));
+        QCOMPARE(p->images().insertImage(path, &reason), -1);
+        QCOMPARE(reason, QStringLiteral("Das Bild ist mit 12000 × 12000 Pixeln zu groß, um gelesen zu werden."));
+        QCOMPARE(storedSize("plan", 1), QSize());
+    }
 };
 
 class TestPdfPlans : public QObject
@@ -446,6 +618,17 @@ private slots:
         ovxtest::RecordedBoxes recorded;
         QCOMPARE(p->images().importPdfPlan(makePdf(1), -1, false, false, -1), -1);
         QCOMPARE(recorded.titles(), QStringList{"PDF-Fehler"});
+    }
+    // A plan PDF of 1000 pages: the converter numbers its pages with four digits ("-0001");
+    // the first page becomes the plan, within a gigabyte, and the user is told of the others.
+    void thousandPages()
+    {
+        const QString pdf = makePdf(1000);
+        const MeasuredRun run = runMeasured({"plan", pdf}, ChildAddressSpace);
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QVERIFY2(run.output.contains("plan "), run.output.constData());
+        QVERIFY2(run.output.contains("hat 1000 Seiten. Als Plan wurde die erste Seite"), run.output.constData());
+        QVERIFY2(run.peakKilobytes < OneGigabyteInKilobytes, qPrintable(QString::number(run.peakKilobytes)));
     }
 };
 

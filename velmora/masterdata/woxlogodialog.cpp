@@ -1,7 +1,9 @@
 #include "woxlogodialog.h"
 
 #include "ovxfiledialogs.h"
+#include "woxconfig.h"
 #include "woxhelpers.h"
+#include "woxkeys.h"
 #include "woxproject.h"
 #include "woxtooltips.h"
 #include "ovxerrorboxes.h"
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 
 namespace {
@@ -24,6 +27,10 @@ public:
     int insertImage(const QImage &picture, QSqlError *error) override
     {
         return m_project ? m_project->images().insertImage(picture, error) : -1;
+    }
+    int pictureEdge() const override
+    {
+        return QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
     }
     void beginTransaction() override
     {

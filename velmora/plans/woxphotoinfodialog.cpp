@@ -4,6 +4,7 @@
 #include "dialogrunner.h"
 #include "ovxexif.h"
 #include "ovxhelpers.h"
+#include "ovxphotoimportreport.h"
 #include "ovxfiledialogs.h"
 #include "woxphotoeditor.h"
 #include "woxproject.h"
@@ -241,14 +242,18 @@ void WOXPhotoInfoDialog::addPhotos()
     setWaitCursor();
     int lastId = -1;
     bool portrait = false;
+    // The photos left out, each with why, and those that end early, told in one box at the end.
+    OvxPhotoImportReport report;
     for (const QString &path : files) {
-        const int imageId = m_project->images().insertImage(path);
+        QString reason;
+        bool truncated = false;
+        const int imageId = m_project->images().insertImage(path, &reason, &truncated);
         if (imageId <= -1) {
-            restoreCursor();
-            ovx::critical(this, tr("Fehler Fotoimport"), tr("Das Foto %1 konnte nicht importiert werden.").arg(path));
-            setWaitCursor();
+            report.notImported(QFileInfo(path).fileName(), reason);
             continue;
         }
+        if (truncated)
+            report.incomplete(QFileInfo(path).fileName());
         WOXPhotoRecord photo;
         photo.defect_id = m_defectId;
         photo.date = OvxExif::captureDateOfFile(path);
@@ -270,6 +275,8 @@ void WOXPhotoInfoDialog::addPhotos()
         table()->setFocus();
     updateEditorButton();
     restoreCursor();
+    if (!report.isEmpty())
+        ovx::warning(this, report.hasFailures() ? tr("Fehler Fotoimport") : tr("Fotoimport"), report.text());
     if (portrait)
         ovx::information(this, tr("Fotoimport"),
                          tr("Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. "

@@ -9,6 +9,8 @@
 
 #include "windowport.h"
 #include "ovxpicture.h"
+#include "ovxsqlite.h"
+#include "regularfile.h"
 #include "woxconfig.h"
 #include "woxkeys.h"
 #include "woxwindowhost.h"
@@ -16,6 +18,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSettings>
@@ -36,14 +39,36 @@ bool run(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
     return query.exec();
 }
 
-// A file's picture, upright, no larger than maxSize, encoded with its thumbnail; false when the
-// file gives no picture.
-bool preparePicture(const QString &path, int maxSize, OvxPicture::Encoded &picture)
+// A file's picture, upright, read at no more than maxSize, encoded with its thumbnail; false
+// with the reason when the file gives no picture or too large a one. truncated, when given,
+// tells whether the file is a JPEG that ends early (its lower part grey).
+bool preparePicture(const QString &path, int maxSize, OvxPicture::Encoded &picture, QString *reason,
+                    bool *truncated = nullptr)
 {
-    const QImage image = OvxPicture::loadUpright(path);
+    // Only a regular file is read: a FIFO, device or folder at the name is refused with why.
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(path, reason);
+    if (!file)
+        return false;
+    QImage image;
+    if (truncated) {
+        // The whole file is needed to see whether it ends early; the picture is read from it.
+        QBuffer bytes;
+        bytes.setData(file->readAll());
+        if (!bytes.open(QIODevice::ReadOnly))
+            return false;
+        *truncated = OvxPicture::isTruncatedJpeg(bytes.data());
+        image = OvxPicture::readBounded(bytes, maxSize, reason);
+    } else {
+        image = OvxPicture::readBounded(*file, maxSize, reason);
+    }
     if (image.isNull())
         return false;
-    return picture.encode(OvxPicture::shrinkInto(image, maxSize));
+    if (!picture.encode(image)) {
+        if (reason)
+            *reason = WOXProjectImages::tr("Das Bild ließ sich nicht als JPEG speichern.");
+        return false;
+    }
+    return true;
 }
 
 QByteArray firstBytes(QSqlDatabase db, const QString &sql, int id)
@@ -73,13 +98,17 @@ QPixmap thumbnailOf(QByteArray bytes)
 }
 } // namespace
 
-int WOXProjectImages::insertImage(const QString &path)
+int WOXProjectImages::insertImage(const QString &path, QString *reason, bool *truncated)
 {
     const int maxSize = WOXConfig::storedImageSize();
     OvxPicture::Encoded picture;
-    if (!preparePicture(path, maxSize, picture))
+    if (!preparePicture(path, maxSize, picture, reason, truncated))
         return -1;
-    return insertEncoded(picture, nullptr);
+    const int id = insertEncoded(picture, nullptr);
+    // In words, read before anything else runs on the connection.
+    if (id < 0 && reason)
+        *reason = ovx::writeFailureInWords(connection());
+    return id;
 }
 
 int WOXProjectImages::insertImage(const QImage &image, QSqlError *error)
@@ -134,11 +163,8 @@ int WOXProjectImages::storePlan(const QString &path, int maxSize, bool replace, 
 {
     const int limit = maxSize >= 1 ? maxSize : WOXConfig::storedPlanSize();
     OvxPicture::Encoded picture;
-    if (!preparePicture(path, limit, picture)) {
-        if (reason)
-            *reason = tr("Die Datei enthält kein lesbares Bild.");
+    if (!preparePicture(path, limit, picture, reason))
         return -1;
-    }
     QVariantMap bindings{{QStringLiteral(":plan"), picture.image},
                          {QStringLiteral(":plan_width"), picture.imageSize.width()},
                          {QStringLiteral(":plan_height"), picture.imageSize.height()},

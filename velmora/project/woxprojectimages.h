@@ -37,7 +37,10 @@ public:
     WOXProjectImages(const WOXProjectImages &) = delete;
     WOXProjectImages &operator=(const WOXProjectImages &) = delete;
 
-    int insertImage(const QString &path);
+    // A photo row of a file's picture, read within "Foto/Imagesize"; the id, or -1 with the
+    // reason in words (no picture, too large a one, a full disk). truncated tells whether the
+    // file is a JPEG that ends early (stored as it is, its lower part grey).
+    int insertImage(const QString &path, QString *reason = nullptr, bool *truncated = nullptr);
     // A picture row of the image within "Foto/Imagesize" (a thumbnail of 240 x 240 at most,
     // small pictures grow into it); the id, or -1 with the error.
     int insertImage(const QImage &image, QSqlError *error);

@@ -9,6 +9,7 @@
 #include "windowport.h"
 #include "durablefile.h"
 #include "ovxhelpers.h"
+#include "ovxpicture.h"
 #include "woxconfig.h"
 #include "woxkeys.h"
 
@@ -39,20 +40,31 @@ void removeConverterFiles(const QString &pdfCopy, const QString &base)
         QFile::remove(info.absolutePath() + QLatin1Char('/') + name);
 }
 
-// The first page's picture: base with "-1.jpg", "-01.jpg" or "-001.jpg"; empty when none.
+// The first page's picture: base with "-1.jpg", its number as wide as the converter makes it
+// for the document's page count ("-01.jpg", "-001.jpg", "-00001.jpg"); empty when none.
 QString firstPagePicture(const QString &base)
 {
-    for (const char *ending : {"-1.jpg", "-01.jpg", "-001.jpg"}) {
-        const QString candidate = base + QLatin1String(ending);
-        if (QFileInfo::exists(candidate))
-            return candidate;
+    const QFileInfo info(base);
+    const QString prefix = info.fileName() + QLatin1Char('-');
+    const QDir folder(info.absolutePath());
+    for (const QString &name : folder.entryList({prefix + QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
+        const QStringRef number = name.midRef(prefix.size(), name.size() - prefix.size() - 4);
+        bool digits = !number.isEmpty();
+        for (const QChar c : number)
+            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (digits && number.toInt() == 1)
+            return folder.filePath(name);
     }
     return QString();
 }
-// Whether the picture holds a single colour only (or cannot be read).
-bool isBlankPicture(const QString &path)
+// Whether the picture holds a single colour only (or cannot be read), read at no more than the
+// size the plan is stored at.
+bool isBlankPicture(const QString &path, int edge)
 {
-    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QImage image = OvxPicture::readBounded(file, edge).convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return true;
     const QRgb first = image.pixel(0, 0);
@@ -193,7 +205,8 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     }
     // A damaged page renders as one plain colour with exit code 0; what the converter said
     // about it (a line for every fault it met) goes into the box's scrollable details.
-    if (isBlankPicture(page)) {
+    const int planSize = QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt();
+    if (isBlankPicture(page, maxSize >= 1 ? maxSize : planSize)) {
         removeConverterFiles(pdfCopy, base);
         ovx::Message request;
         request.icon = ovx::BoxIcon::Critical;
