@@ -113,6 +113,14 @@ private slots:
             << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "select:marker", "key:Delete",
                            "answer:Ok", "click:pbCancel", "text:OK"}
             << false << markers << QStringList{"1"};
+        QTest::newRow("marker added in the plan editor, OK, OK")
+            << QStringList{"dblcell:tvDefects:1:description", "click:cbxPlan", "key:End", "key:Return",
+                           "click:pbPlanEditor", "click:pbOk", "text:OK"}
+            << true << QStringLiteral("SELECT count(*) FROM marker") << QStringList{"2"};
+        QTest::newRow("marker restyled in the plan editor, OK, OK")
+            << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "select:marker",
+                           "click:pbRotateLeft", "click:pbExchangeMarker", "click:pbMarker2", "click:pbOk", "text:OK"}
+            << true << QStringLiteral("SELECT type, rotation_angle FROM marker") << QStringList{"2|-15.0"};
         QTest::newRow("new plan version, plan editor not opened")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:wide.jpg",
                            "answer:Cancel", "click:pbNewPlanVersion", "click:pbClose"}
