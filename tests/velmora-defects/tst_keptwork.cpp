@@ -12,6 +12,7 @@
 #include "sqlitereader.h"
 #include "woxmarkeritem.h"
 #include "woxmasterdatawiring.h"
+#include "woxphotoinfodialog.h"
 #include "woxproject.h"
 #include "woxservices.h"
 
@@ -20,6 +21,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QMenu>
 #include <QtTest>
 
 using namespace woxdefecttest;
@@ -145,6 +147,21 @@ private slots:
             << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "click:pbAddImages",
                            "click:pbClose", "button:Cancel"}
             << false << QStringLiteral("SELECT count(*) FROM photo_info") << QStringList{"0"};
+        const QStringList savedPhoto{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
+                                     "click:pbAddImages", "click:pbClose", "text:OK", "save",
+                                     "dblcell:tvDefects:1:description", "click:pbPhotoEditor",
+                                     "cell:tvImageInfo:0:caption"};
+        QTest::newRow("saved photo turned in the photo list")
+            << savedPhoto + QStringList{"turn", "click:pbClose", "button:Cancel"} << true
+            << QStringLiteral("SELECT image_width, image_height FROM image") << QStringList{"100|600"};
+        QTest::newRow("saved photo deleted in the photo list")
+            << savedPhoto + QStringList{"answer:Ok", "click:pbRemoveImages", "click:pbClose", "button:Cancel"} << true
+            << QStringLiteral("SELECT (SELECT count(*) FROM photo_info), (SELECT count(*) FROM image)")
+            << QStringList{"0|0"};
+        QTest::newRow("plan deleted")
+            << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "answer:Ok", "answer:Ok",
+                           "click:pbRemovePlans", "click:pbClose"}
+            << true << QStringLiteral("SELECT count(*) FROM plan_info") << QStringList{"0"};
         QTest::newRow("project data typed, OK")
             << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk"} << true
             << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
@@ -189,6 +206,21 @@ private slots:
                     // The picture the next file dialog gives (none for an empty name: cancelled).
                     chosen = argument.isEmpty() ? QString() : pictureFile(argument, 600, 100);
                     return argument.isEmpty() || !chosen.isEmpty();
+                }
+                if (verb == QLatin1String("save")) {
+                    // The project saved as it stands, so that the next steps start from an unchanged one.
+                    return w.project()->saveProject(path) == ovx::SaveResult::Saved
+                           && !w.project()->changes().isChanged();
+                }
+                if (verb == QLatin1String("turn")) {
+                    // The first entry of the photo list's turn menu (its context menu): a quarter left.
+                    auto *dialog = qobject_cast<WOXPhotoInfoDialog *>(QApplication::activeModalWidget());
+                    QMenu *menu = dialog ? dialog->createTurnMenu() : nullptr;
+                    if (!menu || menu->actions().isEmpty())
+                        return false;
+                    menu->actions().first()->trigger();
+                    delete menu;
+                    return true;
                 }
                 if (verb == QLatin1String("select")) {
                     // The only marker of the open plan editor's scene selected, as a click on it does.
