@@ -162,6 +162,18 @@ private slots:
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "answer:Ok", "answer:Ok",
                            "click:pbRemovePlans", "click:pbClose"}
             << true << QStringLiteral("SELECT count(*) FROM plan_info") << QStringList{"0"};
+        QTest::newRow("company renamed in the company list, OK")
+            << QStringList{"action:actionEditCompanyTable", "dblcell:tvCompanies:0:company", "key:Ctrl+A",
+                           "type:Neu GmbH", "key:Return", "click:pbOk"}
+            << true << companies << QStringList{"'Neu GmbH'"};
+        QTest::newRow("company added in the company list, Abbrechen")
+            << QStringList{"action:actionEditCompanyTable", "click:addButton", "key:F2", "type:Neu GmbH", "key:Return",
+                           "answer:Ok", "click:pbCancel"}
+            << false << companies << QStringList{"'Bau AG'"};
+        QTest::newRow("status added in the status list")
+            << QStringList{"action:actionEditStatusTable", "click:addButton", "type:geprueft", "key:Return",
+                           "click:pbClose"}
+            << true << statuses << QStringList{"'offen'", "'geprueft'"};
         QTest::newRow("project data typed, OK")
             << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk"} << true
             << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
