@@ -174,6 +174,13 @@ private slots:
             << QStringList{"action:actionEditStatusTable", "click:addButton", "type:geprueft", "key:Return",
                            "click:pbClose"}
             << true << statuses << QStringList{"'offen'", "'geprueft'"};
+        QTest::newRow("logo set, OK")
+            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "click:pbOk"} << true
+            << QStringLiteral("SELECT logo_image_id, logo2_image_id, (SELECT group_concat(id) FROM image) FROM wox")
+            << QStringList{"0|1|'1'"};
+        QTest::newRow("logo set, Abbrechen")
+            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "answer:Ok", "click:pbCancel"}
+            << false << QStringLiteral("SELECT (SELECT count(*) FROM image) FROM wox") << QStringList{"0"};
         QTest::newRow("project data typed, OK")
             << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk"} << true
             << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
