@@ -16,6 +16,7 @@
 #include "woxproject.h"
 #include "woxservices.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsScene>
@@ -228,8 +229,14 @@ private slots:
                 }
                 if (verb == QLatin1String("save")) {
                     // The project saved as it stands, so that the next steps start from an unchanged one.
-                    return w.project()->saveProject(path) == ovx::SaveResult::Saved
-                           && !w.project()->changes().isChanged();
+                    if (w.project()->saveProject(path) != ovx::SaveResult::Saved || w.project()->changes().isChanged())
+                        return false;
+                    // The defect editor gone and the defect list showing its three rows before the next step clicks one.
+                    auto *defects = w.window.findChild<QAbstractItemView *>(QStringLiteral("tvDefects"));
+                    return defects && QTest::qWaitFor([defects] {
+                               return !QApplication::activeModalWidget() && defects->model()
+                                      && defects->model()->rowCount() == 3;
+                           });
                 }
                 if (verb == QLatin1String("turn")) {
                     // The first entry of the photo list's turn menu (its context menu): a quarter left.
