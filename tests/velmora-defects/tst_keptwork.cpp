@@ -185,6 +185,10 @@ private slots:
         QTest::newRow("project data typed, OK")
             << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk"} << true
             << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
+        QTest::newRow("project data typed, then the database compacted")
+            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk", "answer:0",
+                           "answer:0", "action:actionCompactDB"}
+            << false << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
         QTest::newRow("project data typed, Abbrechen")
             << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbCancel"}
             << false << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"''"};
