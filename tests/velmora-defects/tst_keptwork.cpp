@@ -12,14 +12,17 @@
 #include "sqlitereader.h"
 #include "woxmarkeritem.h"
 #include "woxmasterdatawiring.h"
+#include "woxphotoinfodialog.h"
 #include "woxproject.h"
 #include "woxservices.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QMenu>
 #include <QtTest>
 
 using namespace woxdefecttest;
@@ -113,6 +116,14 @@ private slots:
             << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "select:marker", "key:Delete",
                            "answer:Ok", "click:pbCancel", "text:OK"}
             << false << markers << QStringList{"1"};
+        QTest::newRow("marker added in the plan editor, OK, OK")
+            << QStringList{"dblcell:tvDefects:1:description", "click:cbxPlan", "key:End", "key:Return",
+                           "click:pbPlanEditor", "click:pbOk", "text:OK"}
+            << true << QStringLiteral("SELECT count(*) FROM marker") << QStringList{"2"};
+        QTest::newRow("marker restyled in the plan editor, OK, OK")
+            << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "select:marker",
+                           "click:pbRotateLeft", "click:pbExchangeMarker", "click:pbMarker2", "click:pbOk", "text:OK"}
+            << true << QStringLiteral("SELECT type, rotation_angle FROM marker") << QStringList{"2|-15.0"};
         QTest::newRow("new plan version, plan editor not opened")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:wide.jpg",
                            "answer:Cancel", "click:pbNewPlanVersion", "click:pbClose"}
@@ -137,9 +148,47 @@ private slots:
             << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "click:pbAddImages",
                            "click:pbClose", "button:Cancel"}
             << false << QStringLiteral("SELECT count(*) FROM photo_info") << QStringList{"0"};
+        const QStringList savedPhoto{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
+                                     "click:pbAddImages", "click:pbClose", "text:OK", "save",
+                                     "dblcell:tvDefects:1:description", "click:pbPhotoEditor",
+                                     "cell:tvImageInfo:0:caption"};
+        QTest::newRow("saved photo turned in the photo list")
+            << savedPhoto + QStringList{"turn", "click:pbClose", "button:Cancel"} << true
+            << QStringLiteral("SELECT image_width, image_height FROM image") << QStringList{"100|600"};
+        QTest::newRow("saved photo deleted in the photo list")
+            << savedPhoto + QStringList{"answer:Ok", "click:pbRemoveImages", "click:pbClose", "button:Cancel"} << true
+            << QStringLiteral("SELECT (SELECT count(*) FROM photo_info), (SELECT count(*) FROM image)")
+            << QStringList{"0|0"};
+        QTest::newRow("plan deleted")
+            << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "answer:Ok", "answer:Ok",
+                           "click:pbRemovePlans", "click:pbClose"}
+            << true << QStringLiteral("SELECT count(*) FROM plan_info") << QStringList{"0"};
+        QTest::newRow("company renamed in the company list, OK")
+            << QStringList{"action:actionEditCompanyTable", "dblcell:tvCompanies:0:company", "key:Ctrl+A",
+                           "type:Neu GmbH", "key:Return", "click:pbOk"}
+            << true << companies << QStringList{"'Neu GmbH'"};
+        QTest::newRow("company added in the company list, Abbrechen")
+            << QStringList{"action:actionEditCompanyTable", "click:addButton", "key:F2", "type:Neu GmbH", "key:Return",
+                           "answer:Ok", "click:pbCancel"}
+            << false << companies << QStringList{"'Bau AG'"};
+        QTest::newRow("status added in the status list")
+            << QStringList{"action:actionEditStatusTable", "click:addButton", "type:geprueft", "key:Return",
+                           "click:pbClose"}
+            << true << statuses << QStringList{"'offen'", "'geprueft'"};
+        QTest::newRow("logo set, OK")
+            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "click:pbOk"} << true
+            << QStringLiteral("SELECT logo_image_id, logo2_image_id, (SELECT group_concat(id) FROM image) FROM wox")
+            << QStringList{"0|1|'1'"};
+        QTest::newRow("logo set, Abbrechen")
+            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "answer:Ok", "click:pbCancel"}
+            << false << QStringLiteral("SELECT (SELECT count(*) FROM image) FROM wox") << QStringList{"0"};
         QTest::newRow("project data typed, OK")
             << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk"} << true
             << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
+        QTest::newRow("project data typed, then the database compacted")
+            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk", "answer:0",
+                           "answer:0", "action:actionCompactDB"}
+            << false << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
         QTest::newRow("project data typed, Abbrechen")
             << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbCancel"}
             << false << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"''"};
@@ -181,6 +230,27 @@ private slots:
                     // The picture the next file dialog gives (none for an empty name: cancelled).
                     chosen = argument.isEmpty() ? QString() : pictureFile(argument, 600, 100);
                     return argument.isEmpty() || !chosen.isEmpty();
+                }
+                if (verb == QLatin1String("save")) {
+                    // The project saved as it stands, so that the next steps start from an unchanged one.
+                    if (w.project()->saveProject(path) != ovx::SaveResult::Saved || w.project()->changes().isChanged())
+                        return false;
+                    // The defect editor gone and the defect list showing its three rows before the next step clicks one.
+                    auto *defects = w.window.findChild<QAbstractItemView *>(QStringLiteral("tvDefects"));
+                    return defects && QTest::qWaitFor([defects] {
+                               return !QApplication::activeModalWidget() && defects->model()
+                                      && defects->model()->rowCount() == 3;
+                           });
+                }
+                if (verb == QLatin1String("turn")) {
+                    // The first entry of the photo list's turn menu (its context menu): a quarter left.
+                    auto *dialog = qobject_cast<WOXPhotoInfoDialog *>(QApplication::activeModalWidget());
+                    QMenu *menu = dialog ? dialog->createTurnMenu() : nullptr;
+                    if (!menu || menu->actions().isEmpty())
+                        return false;
+                    menu->actions().first()->trigger();
+                    delete menu;
+                    return true;
                 }
                 if (verb == QLatin1String("select")) {
                     // The only marker of the open plan editor's scene selected, as a click on it does.
