@@ -20,14 +20,14 @@ QString text(const char *source)
 QString notRegular(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return text("ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).");
+        return text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)."));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return text("ist keine gewöhnliche Datei, sondern ein Gerät.");
+        return text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist keine gewöhnliche Datei, sondern ein Gerät."));
     if (S_ISDIR(mode))
-        return text("ist keine Datei, sondern ein Ordner.");
+        return text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist keine Datei, sondern ein Ordner."));
     if (S_ISSOCK(mode))
-        return text("ist keine gewöhnliche Datei, sondern ein Socket.");
-    return text("ist keine gewöhnliche Datei.");
+        return text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist keine gewöhnliche Datei, sondern ein Socket."));
+    return text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist keine gewöhnliche Datei."));
 }
 
 QString systemError(int number)
@@ -45,7 +45,7 @@ void setReason(QString *reason, const QString &why)
 std::unique_ptr<QFile> openRegularFile(const QString &path, QString *reason, FollowLinks follow)
 {
     if (path.isEmpty()) {
-        setReason(reason, text("Es ist kein Dateiname angegeben."));
+        setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "Es ist kein Dateiname angegeben.")));
         return nullptr;
     }
     // O_NONBLOCK: a FIFO without a writer does not hold the open.
@@ -60,18 +60,18 @@ std::unique_ptr<QFile> openRegularFile(const QString &path, QString *reason, Fol
     if (descriptor < 0) {
         const int number = errno;
         if (number == ELOOP && follow == FollowLinks::No)
-            setReason(reason, text("ist eine symbolische Verknüpfung, der nicht gefolgt wird."));
+            setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist eine symbolische Verknüpfung, der nicht gefolgt wird.")));
         else if (number == ENOENT)
-            setReason(reason, text("existiert nicht."));
+            setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "existiert nicht.")));
         else
-            setReason(reason, text("lässt sich nicht öffnen: %1").arg(systemError(number)));
+            setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "lässt sich nicht öffnen: %1")).arg(systemError(number)));
         return nullptr;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         const int number = errno;
         ::close(descriptor);
-        setReason(reason, text("lässt sich nicht öffnen: %1").arg(systemError(number)));
+        setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "lässt sich nicht öffnen: %1")).arg(systemError(number)));
         return nullptr;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -87,7 +87,7 @@ std::unique_ptr<QFile> openRegularFile(const QString &path, QString *reason, Fol
     file->setFileName(path);
     if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        setReason(reason, text("lässt sich nicht öffnen: %1").arg(file->errorString()));
+        setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "lässt sich nicht öffnen: %1")).arg(file->errorString()));
         return nullptr;
     }
     return file;
@@ -99,12 +99,12 @@ bool readRegularFile(const QString &path, QByteArray *bytes, QString *reason, Fo
     if (!file)
         return false;
     if (mostBytes >= 0 && file->size() > mostBytes) {
-        setReason(reason, text("ist mit %1 Bytes zu groß (höchstens %2).").arg(file->size()).arg(mostBytes));
+        setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist mit %1 Bytes zu groß (höchstens %2).")).arg(file->size()).arg(mostBytes));
         return false;
     }
     const QByteArray content = file->readAll();
     if (file->error() != QFileDevice::NoError) {
-        setReason(reason, text("lässt sich nicht lesen: %1").arg(file->errorString()));
+        setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "lässt sich nicht lesen: %1")).arg(file->errorString()));
         return false;
     }
     *bytes = content;

@@ -12853,6 +12853,53 @@ Please check
     </message>
 </context>
 <context>
+    <name>OvxRegularFile</name>
+    <message>
+        <source>ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).</source>
+        <translation>is not a regular file but a named pipe (FIFO).</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei, sondern ein Gerät.</source>
+        <translation>is not a regular file but a device.</translation>
+    </message>
+    <message>
+        <source>ist keine Datei, sondern ein Ordner.</source>
+        <translation>is not a file but a folder.</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei, sondern ein Socket.</source>
+        <translation>is not a regular file but a socket.</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei.</source>
+        <translation>is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No file name is given.</translation>
+    </message>
+    <message>
+        <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
+        <translation>is a symbolic link, which is not followed.</translation>
+    </message>
+    <message>
+        <source>existiert nicht.</source>
+        <translation>does not exist.</translation>
+    </message>
+    <message>
+        <source>lässt sich nicht öffnen: %1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>ist mit %1 Bytes zu groß (höchstens %2).</source>
+        <translation>is too large at %1 bytes (at most %2).</translation>
+    </message>
+    <message>
+        <source>lässt sich nicht lesen: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>OvxSecretStore</name>
     <message>
         <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>

@@ -2046,6 +2046,53 @@ Compruebe
     </message>
 </context>
 <context>
+    <name>OvxRegularFile</name>
+    <message>
+        <source>ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).</source>
+        <translation>no es un archivo normal, sino una tubería con nombre (FIFO).</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei, sondern ein Gerät.</source>
+        <translation>no es un archivo normal, sino un dispositivo.</translation>
+    </message>
+    <message>
+        <source>ist keine Datei, sondern ein Ordner.</source>
+        <translation>no es un archivo, sino una carpeta.</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei, sondern ein Socket.</source>
+        <translation>no es un archivo normal, sino un socket.</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No se ha indicado ningún nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
+        <translation>es un enlace simbólico, que no se sigue.</translation>
+    </message>
+    <message>
+        <source>existiert nicht.</source>
+        <translation>no existe.</translation>
+    </message>
+    <message>
+        <source>lässt sich nicht öffnen: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>ist mit %1 Bytes zu groß (höchstens %2).</source>
+        <translation>es demasiado grande con %1 bytes (como máximo %2).</translation>
+    </message>
+    <message>
+        <source>lässt sich nicht lesen: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+</context>
+<context>
     <name>OvxSecretStore</name>
     <message>
         <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>

@@ -227,8 +227,9 @@ private slots:
     void unreadableFile()
     {
         ovxtest::RecordedBoxes recorded;
-        KAVCompanyImportDialog dialog(nullptr, ovxtest::freshDir() + "/fehlt.csv");
-        QCOMPARE(recorded.texts(), QStringList{"Die Datei konnte nicht geöffnet werden."});
+        const QString path = ovxtest::freshDir() + "/fehlt.csv";
+        KAVCompanyImportDialog dialog(nullptr, path);
+        QCOMPARE(recorded.texts(), QStringList{"Die Datei " + path + " existiert nicht. Es wird nichts importiert."});
         QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
         QCOMPARE(preview(&dialog)->rowCount(), 0);
         QVERIFY(!child<QPushButton>(&dialog, "pbNext")->isEnabled());
