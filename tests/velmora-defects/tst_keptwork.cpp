@@ -11,6 +11,7 @@
 #include "recordedboxes.h"
 #include "sqlitereader.h"
 #include "woxmarkeritem.h"
+#include "woxmarkertextitem.h"
 #include "woxmasterdatawiring.h"
 #include "woxphotoinfodialog.h"
 #include "woxproject.h"
@@ -124,6 +125,11 @@ private slots:
             << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "select:marker",
                            "click:pbRotateLeft", "click:pbExchangeMarker", "click:pbMarker2", "click:pbOk", "text:OK"}
             << true << QStringLiteral("SELECT type, rotation_angle FROM marker") << QStringList{"2|-15.0"};
+        QTest::newRow("marker text edited in the plan editor, OK, OK")
+            << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "dbltext", "click:textEdit",
+                           "key:Ctrl+A", "type:Riss breiter", "click:pushButtonOk", "click:pbOk", "text:OK"}
+            << true << QStringLiteral("SELECT instr(text, 'Riss breiter') > 0, instr(text, 'Mangel') FROM marker_text")
+            << QStringList{"1|0"};
         QTest::newRow("new plan version, plan editor not opened")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:wide.jpg",
                            "answer:Cancel", "click:pbNewPlanVersion", "click:pbClose"}
@@ -250,6 +256,38 @@ private slots:
                         return false;
                     menu->actions().first()->trigger();
                     delete menu;
+                    return true;
+                }
+                if (verb == QLatin1String("dbltext") || verb == QLatin1String("drag")) {
+                    // A double click on the open plan editor's marker text, or the marker dragged by
+                    // the mouse to the right and down.
+                    auto *view = QApplication::activeModalWidget()
+                                     ? QApplication::activeModalWidget()->findChild<QGraphicsView *>(
+                                           QStringLiteral("gvPlanEditor"))
+                                     : nullptr;
+                    if (!view || !view->scene())
+                        return false;
+                    QGraphicsItem *target = nullptr;
+                    for (QGraphicsItem *item : view->scene()->items()) {
+                        if (verb == QLatin1String("drag") ? item->type() == WOXMarkerItem::Type
+                                                          : dynamic_cast<WOXMarkerTextItem *>(item) != nullptr)
+                            target = item;
+                    }
+                    if (!target)
+                        return false;
+                    QWidget *viewport = view->viewport();
+                    const QPoint from = view->mapFromScene(target->mapToScene(target->boundingRect().center()));
+                    if (verb == QLatin1String("dbltext")) {
+                        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, from);
+                        return true;
+                    }
+                    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+                    QPoint to = from;
+                    for (int i = 0; i < 4; ++i) {
+                        to += QPoint(10, 10);
+                        QTest::mouseMove(viewport, to);
+                    }
+                    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
                     return true;
                 }
                 if (verb == QLatin1String("select")) {
