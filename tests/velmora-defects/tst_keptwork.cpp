@@ -24,6 +24,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QtTest>
 
 using namespace woxdefecttest;
@@ -130,6 +131,9 @@ private slots:
                            "key:Ctrl+A", "type:Riss breiter", "click:pushButtonOk", "click:pbOk", "text:OK"}
             << true << QStringLiteral("SELECT instr(text, 'Riss breiter') > 0, instr(text, 'Mangel') FROM marker_text")
             << QStringList{"1|0"};
+        QTest::newRow("marker moved in the plan editor, OK, OK")
+            << QStringList{"dblcell:tvDefects:0:description", "click:pbPlanEditor", "drag", "click:pbOk", "text:OK"}
+            << true << QStringLiteral("SELECT pos_x > 10, abs(pos_x - pos_y) < 1 FROM marker") << QStringList{"1|1"};
         QTest::newRow("new plan version, plan editor not opened")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:wide.jpg",
                            "answer:Cancel", "click:pbNewPlanVersion", "click:pbClose"}
@@ -285,7 +289,10 @@ private slots:
                     QPoint to = from;
                     for (int i = 0; i < 4; ++i) {
                         to += QPoint(10, 10);
-                        QTest::mouseMove(viewport, to);
+                        // A move with the button held (QTest's own move carries no buttons).
+                        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                                         Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(viewport, &move);
                     }
                     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
                     return true;
