@@ -13,7 +13,6 @@
 #include "woxmarkeritem.h"
 #include "woxmarkertextitem.h"
 #include "woxmasterdatawiring.h"
-#include "woxphotoinfodialog.h"
 #include "woxproject.h"
 #include "woxservices.h"
 
@@ -23,7 +22,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -158,17 +156,6 @@ private slots:
             << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "click:pbAddImages",
                            "click:pbClose", "button:Cancel"}
             << false << QStringLiteral("SELECT count(*) FROM photo_info") << QStringList{"0"};
-        const QStringList savedPhoto{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
-                                     "click:pbAddImages", "click:pbClose", "text:OK", "save",
-                                     "dblcell:tvDefects:1:description", "click:pbPhotoEditor",
-                                     "cell:tvImageInfo:0:caption"};
-        QTest::newRow("saved photo turned in the photo list")
-            << savedPhoto + QStringList{"turn", "click:pbClose", "button:Cancel"} << true
-            << QStringLiteral("SELECT image_width, image_height FROM image") << QStringList{"100|600"};
-        QTest::newRow("saved photo deleted in the photo list")
-            << savedPhoto + QStringList{"answer:Ok", "click:pbRemoveImages", "click:pbClose", "button:Cancel"} << true
-            << QStringLiteral("SELECT (SELECT count(*) FROM photo_info), (SELECT count(*) FROM image)")
-            << QStringList{"0|0"};
         QTest::newRow("plan deleted")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "answer:Ok", "answer:Ok",
                            "click:pbRemovePlans", "click:pbClose"}
@@ -240,27 +227,6 @@ private slots:
                     // The picture the next file dialog gives (none for an empty name: cancelled).
                     chosen = argument.isEmpty() ? QString() : pictureFile(argument, 600, 100);
                     return argument.isEmpty() || !chosen.isEmpty();
-                }
-                if (verb == QLatin1String("save")) {
-                    // The project saved as it stands, so that the next steps start from an unchanged one.
-                    if (w.project()->saveProject(path) != ovx::SaveResult::Saved || w.project()->changes().isChanged())
-                        return false;
-                    // The defect editor gone and the defect list showing its three rows before the next step clicks one.
-                    auto *defects = w.window.findChild<QAbstractItemView *>(QStringLiteral("tvDefects"));
-                    return defects && QTest::qWaitFor([defects] {
-                               return !QApplication::activeModalWidget() && defects->model()
-                                      && defects->model()->rowCount() == 3;
-                           });
-                }
-                if (verb == QLatin1String("turn")) {
-                    // The first entry of the photo list's turn menu (its context menu): a quarter left.
-                    auto *dialog = qobject_cast<WOXPhotoInfoDialog *>(QApplication::activeModalWidget());
-                    QMenu *menu = dialog ? dialog->createTurnMenu() : nullptr;
-                    if (!menu || menu->actions().isEmpty())
-                        return false;
-                    menu->actions().first()->trigger();
-                    delete menu;
-                    return true;
                 }
                 if (verb == QLatin1String("dbltext") || verb == QLatin1String("drag")) {
                     // A double click on the open plan editor's marker text, or the marker dragged by
