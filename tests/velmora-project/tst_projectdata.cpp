@@ -161,8 +161,14 @@ MeasuredRun runMeasured(const QStringList &arguments, rlim_t addressSpace)
         ::dup2(pipeEnds[1], 2);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer reserves terabytes of address space for its shadow: there the peak
+        // resident memory alone is measured.
         const struct rlimit limit{addressSpace, addressSpace};
         ::setrlimit(RLIMIT_AS, &limit);
+#else
+        (void)addressSpace;
+#endif
         ::execv(argv.front(), argv.data());
         ::_exit(127);
     }
