@@ -22,22 +22,27 @@ OvxDataTextEdit::OvxDataTextEdit(QWidget *parent)
     ovx::useTextDocumentForData(this);
 }
 
+namespace {
+// The shown text's document replaced by one that loads only what the text itself carries.
+template <typename Shown>
+void useDataDocument(Shown *shown)
+{
+    if (!shown || qobject_cast<OvxTextDocument *>(shown->document()))
+        return;
+    auto *document = new OvxTextDocument(shown);
+    takeDefaults(document, shown->document());
+    shown->setDocument(document);
+}
+} // namespace
+
 namespace ovx {
 void useTextDocumentForData(QTextEdit *edit)
 {
-    if (!edit || qobject_cast<OvxTextDocument *>(edit->document()))
-        return;
-    auto *document = new OvxTextDocument(edit);
-    takeDefaults(document, edit->document());
-    edit->setDocument(document);
+    useDataDocument(edit);
 }
 
 void useTextDocumentForData(QGraphicsTextItem *item)
 {
-    if (!item || qobject_cast<OvxTextDocument *>(item->document()))
-        return;
-    auto *document = new OvxTextDocument(item);
-    takeDefaults(document, item->document());
-    item->setDocument(document);
+    useDataDocument(item);
 }
 } // namespace ovx
