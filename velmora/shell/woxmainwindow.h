@@ -224,6 +224,8 @@ private:
     struct DefectTableState {
         QList<int> selectedIds;
         int currentId = -1;
+        // The defect in the list's first visible row.
+        int topId = -1;
         int currentColumn = -1;
         QString sortField;
         Qt::SortOrder sortOrder = Qt::AscendingOrder;

@@ -614,6 +614,7 @@ WOXMainWindow::DefectTableState WOXMainWindow::defectTableState() const
     const QModelIndex current = selection->currentIndex();
     state.currentId = m_defectTable->idOfRow(current.row());
     state.currentColumn = current.column();
+    state.topId = m_defectTable->idOfRow(m_defectTable->rowAt(0));
     const QHeaderView *header = m_defectTable->horizontalHeader();
     state.sortField = defects->record().fieldName(header->sortIndicatorSection());
     state.sortOrder = header->sortIndicatorOrder();
@@ -638,15 +639,24 @@ void WOXMainWindow::applyDefectTableState(const DefectTableState &state)
             chosen.select(defects->index(row, 0), defects->index(row, 0));
     }
     const int currentRow = m_defectTable->viewRowOfId(state.currentId);
-    // Nothing of what was chosen is there any more: the table keeps what it shows.
-    if (currentRow < 0 && chosen.isEmpty() && (state.currentId >= 0 || !state.selectedIds.isEmpty()))
-        return;
-    const QModelIndex current =
-        currentRow >= 0 ? defects->index(currentRow, state.currentColumn >= 0 ? state.currentColumn : 1) : QModelIndex();
-    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    selection->select(chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (current.isValid())
+    // Nothing of what was chosen is there any more: the table keeps what it chose.
+    QModelIndex current;
+    if (currentRow >= 0 || !chosen.isEmpty() || (state.currentId < 0 && state.selectedIds.isEmpty())) {
+        current = currentRow >= 0
+                      ? defects->index(currentRow, state.currentColumn >= 0 ? state.currentColumn : 1)
+                      : QModelIndex();
+        selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        selection->select(chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // The rows shown from the same defect on, found by its id: the table lays its rows out now, so
+    // that the position is not lost to a layout that comes later.
+    const int topRow = m_defectTable->viewRowOfId(state.topId);
+    if (topRow >= 0 && m_defectTable->columnAt(0) >= 0) {
+        m_defectTable->doItemsLayout();
+        m_defectTable->scrollTo(defects->index(topRow, m_defectTable->columnAt(0)), QAbstractItemView::PositionAtTop);
+    } else if (current.isValid()) {
         m_defectTable->scrollTo(current, QAbstractItemView::EnsureVisible);
+    }
 }
 
 void WOXMainWindow::slotDefectTableDeleteButtonClicked()
