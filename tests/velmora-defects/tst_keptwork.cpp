@@ -13,6 +13,7 @@
 #include "woxmarkeritem.h"
 #include "woxmarkertextitem.h"
 #include "woxmasterdatawiring.h"
+#include "woxphotoinfodialog.h"
 #include "woxproject.h"
 #include "woxservices.h"
 
@@ -22,8 +23,11 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QtTest>
+
+#include <functional>
 
 using namespace woxdefecttest;
 
@@ -156,6 +160,17 @@ private slots:
             << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "click:pbAddImages",
                            "click:pbClose", "button:Cancel"}
             << false << QStringLiteral("SELECT count(*) FROM photo_info") << QStringList{"0"};
+        const QStringList savedPhoto{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
+                                     "click:pbAddImages", "click:pbClose", "text:OK", "save",
+                                     "dblcell:tvDefects:1:description", "click:pbPhotoEditor",
+                                     "cell:tvImageInfo:0:caption"};
+        QTest::newRow("saved photo turned in the photo list")
+            << savedPhoto + QStringList{"turn", "key:Down", "key:Return", "click:pbClose", "button:Cancel"} << true
+            << QStringLiteral("SELECT image_width, image_height FROM image") << QStringList{"100|600"};
+        QTest::newRow("saved photo deleted in the photo list")
+            << savedPhoto + QStringList{"answer:Ok", "click:pbRemoveImages", "click:pbClose", "button:Cancel"} << true
+            << QStringLiteral("SELECT (SELECT count(*) FROM photo_info), (SELECT count(*) FROM image)")
+            << QStringList{"0|0"};
         QTest::newRow("plan deleted")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "answer:Ok", "answer:Ok",
                            "click:pbRemovePlans", "click:pbClose"}
@@ -210,10 +225,8 @@ private slots:
             boxes.asked.clear();
             // A dialog the steps left open is a failure, closed so that the test goes on.
             QString leftOpen;
-            ovxtest::KeySteps driver(&w.window, boxes, steps + QStringList{"finish"});
-            driver.setActionLookup(
-                [&w](const QString &name) { return ovxtest::actionNamed(w.window.actionsInOrder(), name); });
-            driver.setExtraStep([&](const QString &verb, const QString &argument) {
+            const std::function<bool(const QString &, const QString &)> extra = [&](const QString &verb,
+                                                                                     const QString &argument) {
                 if (verb == QLatin1String("finish")) {
                     while (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                         leftOpen += QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(' ');
@@ -227,6 +240,17 @@ private slots:
                     // The picture the next file dialog gives (none for an empty name: cancelled).
                     chosen = argument.isEmpty() ? QString() : pictureFile(argument, 600, 100);
                     return argument.isEmpty() || !chosen.isEmpty();
+                }
+                if (verb == QLatin1String("turn")) {
+                    // A right click on the photo list's dialog: its turn menu opens, and the next
+                    // steps choose in it by keys.
+                    auto *dialog = qobject_cast<WOXPhotoInfoDialog *>(QApplication::activeModalWidget());
+                    if (!dialog)
+                        return false;
+                    const QPoint at = dialog->rect().center();
+                    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, dialog->mapToGlobal(at));
+                    QApplication::sendEvent(dialog, &menu);
+                    return true;
                 }
                 if (verb == QLatin1String("dbltext") || verb == QLatin1String("drag")) {
                     // A double click on the open plan editor's marker text, or the marker dragged by
@@ -282,10 +306,37 @@ private slots:
                     return false;
                 }
                 return false;
-            });
-            driver.start();
-            QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), 30000);
-            QVERIFY2(driver.failure().isEmpty(), qPrintable(driver.failure()));
+            };
+            // The steps up to a "save", the project saved, then the steps after it. The save runs
+            // between two runs of steps, never inside one: saving processes pending events, and a
+            // step that came due then would act on the defect list while the project is put
+            // away for the write.
+            QList<QStringList> runs{{}};
+            for (const QString &step : steps) {
+                if (step == QLatin1String("save"))
+                    runs << QStringList();
+                else
+                    runs.last() << step;
+            }
+            runs.last() << QStringLiteral("finish");
+            for (int run = 0; run < runs.size(); ++run) {
+                if (run > 0) {
+                    // The project saved as it stands, so that the next steps start from an unchanged one.
+                    QCOMPARE(w.project()->saveProject(path), ovx::SaveResult::Saved);
+                    QVERIFY(!w.project()->changes().isChanged());
+                    auto *defects = w.window.findChild<QAbstractItemView *>(QStringLiteral("tvDefects"));
+                    QVERIFY(defects && defects->model());
+                    QCOMPARE(defects->model()->rowCount(), 3);
+                }
+                ovxtest::KeySteps driver(&w.window, boxes, runs.at(run));
+                driver.setActionLookup(
+                    [&w](const QString &name) { return ovxtest::actionNamed(w.window.actionsInOrder(), name); });
+                driver.setExtraStep(extra);
+                driver.start();
+                QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), 30000);
+                QVERIFY2(driver.failure().isEmpty(), qPrintable(driver.failure()));
+                QVERIFY(!QApplication::activeModalWidget());
+            }
             QVERIFY2(leftOpen.isEmpty(), qPrintable(QStringLiteral("left open: ") + leftOpen));
             const QStringList before = boxes.titles();
             QVERIFY2(!before.contains(ChangedTitle), qPrintable(before.join(QLatin1Char('|'))));
