@@ -17,7 +17,10 @@
 #include "recordedboxes.h"
 #include "sqlitereader.h"
 #include "woxdefecteditor.h"
+#include "woxmarkeritem.h"
+#include "woxmarkertextitem.h"
 #include "woxmasterdatadialog.h"
+#include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -27,9 +30,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -69,6 +77,46 @@ struct Defect {
     int status = 1; // status_id
     int diaryDataChanged = 0; // ostrel_data_modified
     int photos = 0; // image_cnt, and the defect's rows of photo_info
+    int planInfo = 0; // plan_info_id and plan_id, 0 for none
+    int plan = 0;
+};
+
+// A plan of the plan list: its name, date and the size its picture is stored with.
+struct Plan {
+    int id = 0; // plan_info
+    int picture = 0; // plan
+    QString name;
+    QDate date;
+    QSize size;
+};
+
+// A marker on a plan: where it points (its position and turning point), its kind, its turn.
+struct Marker {
+    int id = 0;
+    int defect = 0;
+    int planInfo = 0;
+    int kind = 0;
+    QPointF point;
+    double rotation = 0;
+};
+
+// A marker text; the text the user last typed into it, if any.
+struct MarkerText {
+    int id = 0;
+    int defect = 0;
+    int planInfo = 0;
+    QString typed;
+};
+
+// What a run of the plan editor left: whether it ended with OK and changed anything, and the
+// markers and texts as the editor shows them at the end.
+struct PlanEditorRun {
+    bool ran = false;
+    bool accepted = false;
+    bool changed = false;
+    int defect = 0;
+    QMap<int, Marker> markers;
+    QMap<int, MarkerText> texts;
 };
 
 struct Company {
@@ -210,14 +258,16 @@ public:
         recorded.asked.clear();
         const int kind = pick(100);
         bool done = true;
-        if (kind < 22)
+        if (kind < 18)
             done = addDefect();
-        else if (kind < 44)
+        else if (kind < 42)
             done = editDefect();
-        else if (kind < 54)
+        else if (kind < 50)
             done = removeDefect();
-        else if (kind < 78)
+        else if (kind < 66)
             done = companyList();
+        else if (kind < 78)
+            done = planList();
         else if (kind < 86)
             done = save();
         else if (kind < 93)
@@ -255,6 +305,7 @@ public:
         w.trigger(QStringLiteral("actionCreateFile"));
         recorded.answers.clear();
         const bool asked = recorded.titles().contains(QStringLiteral("Projekt geändert"));
+        ++tally[asked ? QStringLiteral("File › New asked") : QStringLiteral("File › New not asked")];
         if (asked != unsaved)
             return fail(unsaved ? QStringLiteral("File › New did not ask to save the unsaved work")
                                 : QStringLiteral("File › New asked to save, but the file holds all the work"));
@@ -264,6 +315,9 @@ public:
             return fail(QStringLiteral("File › New kept the project"));
         defects = savedDefects;
         companies = savedCompanies;
+        plans = savedPlans;
+        markers = savedMarkers;
+        texts = savedTexts;
         unsaved = false;
         note(QStringLiteral("File › Open of the project"));
         w.trigger(QStringLiteral("actionOpenFile"));
@@ -273,6 +327,8 @@ public:
     }
 
     QString failure;
+    // How often each kind of step ran, told at the end of a run.
+    QMap<QString, int> tally;
 
 private:
     int pick(int n) { return int(random.bounded(n)); }
@@ -336,7 +392,10 @@ private:
     }
     static QStringList withoutPhotoLists(QStringList seen)
     {
+        // The photo list, the plan editor and its text editor, which the editor's steps open.
         seen.removeAll(QStringLiteral("WOXPhotoInfoDialog"));
+        seen.removeAll(QStringLiteral("WOXPlanEditor"));
+        seen.removeAll(QStringLiteral("WOXTextEditor"));
         return seen;
     }
 
@@ -352,8 +411,14 @@ private:
                                               "Silikonfuge fehlt"};
         static const QStringList words{"", "Flur", "Küche", "Bad", "Hoch", "Niedrig", "Nacharbeit"};
         int photosAdded = 0;
+        // One plan step a run of the editor; whether its plan editor's OK made the plan stay
+        // also when the editor is cancelled, and whether the plan was taken away.
+        bool planActed = false;
+        bool planConfirmed = false;
+        bool unassigned = false;
+        markerWork = false;
         for (int edit = 1 + pick(3); edit > 0; --edit) {
-            const int field = pick(9);
+            const int field = pick(10);
             switch (field) {
             case 0:
                 defect.description = descriptions.at(pick(descriptions.size()));
@@ -415,6 +480,65 @@ private:
                 ++defect.photos;
                 break;
             }
+            case 9: {
+                // A plan chosen for a defect without one (the plan editor opens with a new
+                // marker), "Marker bearbeiten" for one with a plan, or its plan taken away.
+                if (planActed)
+                    break;
+                planActed = true;
+                auto *box = dialog->findChild<QComboBox *>(QStringLiteral("cbxPlan"));
+                if (defect.planInfo <= 0) {
+                    QList<int> choices;
+                    for (int i = 0; i < box->count(); ++i)
+                        if (box->itemData(i).toInt() > 0)
+                            choices << i;
+                    if (choices.isEmpty())
+                        break;
+                    const int index = choices.at(pick(choices.size()));
+                    const int id = box->itemData(index).toInt();
+                    const int known = planIndex(id);
+                    if (known < 0)
+                        return fail(QStringLiteral("the plan box offers plan %1, which the user deleted or never made").arg(id));
+                    journal << QStringLiteral("  plan %1 chosen").arg(id);
+                    editorRun = PlanEditorRun();
+                    box->setFocus(Qt::MouseFocusReason);
+                    box->setCurrentIndex(index);
+                    emit box->activated(index);
+                    if (!failure.isEmpty())
+                        return false;
+                    if (!editorRun.ran)
+                        return fail(QStringLiteral("choosing a plan opened no plan editor"));
+                    defect.planInfo = id;
+                    defect.plan = plans.at(known).picture;
+                    planConfirmed = editorRun.accepted;
+                } else if (pick(3) > 0) {
+                    journal << QStringLiteral("  \"Marker bearbeiten\"");
+                    editorRun = PlanEditorRun();
+                    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbPlanEditor")), Qt::LeftButton);
+                    if (!failure.isEmpty())
+                        return false;
+                    if (!editorRun.ran)
+                        return fail(QStringLiteral("\"Marker bearbeiten\" opened no plan editor"));
+                } else {
+                    const int index = box->findData(-3);
+                    if (index < 0)
+                        return fail(QStringLiteral("the plan box offers no \"Planzuordnung aufheben\""));
+                    journal << QStringLiteral("  \"Planzuordnung aufheben\"");
+                    box->setFocus(Qt::MouseFocusReason);
+                    box->setCurrentIndex(index);
+                    emit box->activated(index);
+                    defect.planInfo = defect.plan = 0;
+                    unassigned = true;
+                    break;
+                }
+                // The plan editor's OK writes its markers and texts at once.
+                if (editorRun.accepted) {
+                    markers = editorRun.markers;
+                    texts = editorRun.texts;
+                    markerWork = markerWork || editorRun.changed;
+                }
+                break;
+            }
             default:
                 defect.instruction = words.at(pick(words.size()));
                 journal << QStringLiteral("  instruction \"%1\"").arg(defect.instruction);
@@ -428,8 +552,17 @@ private:
         if (dialog->isVisible())
             return fail(QStringLiteral("the defect editor stayed open"));
         if (!ok) {
+            const Defect edited = defect;
             defect = opening;
             defect.photos += photosAdded;
+            if (planConfirmed) {
+                defect.planInfo = edited.planInfo;
+                defect.plan = edited.plan;
+            }
+        } else if (unassigned) {
+            dropMarkersOf(defect.id);
+        }
+        if (!ok) {
         } else if (defect.description != opening.description || defect.company.toInt() != opening.company.toInt()
                    || defect.room != opening.room || defect.roomBook != opening.roomBook
                    || defect.photos != opening.photos) {
@@ -447,7 +580,7 @@ private:
         Defect defect;
         bool stepsOk = true;
         woxtest::DialogScript script([&](QDialog *dialog) {
-            if (photoList(dialog))
+            if (photoList(dialog) || planEditor(dialog) || textEditor(dialog))
                 return dialog->result();
             if (!qobject_cast<WOXDefectEditor *>(dialog))
                 return int(QDialog::Rejected);
@@ -468,6 +601,9 @@ private:
         if (ok) {
             defects << defect;
             unsaved = true;
+        } else {
+            // The cancelled new defect goes with everything made for it.
+            dropMarkersOf(defect.id);
         }
         return true;
     }
@@ -485,7 +621,7 @@ private:
             return fail(QStringLiteral("defect %1 is not in the table").arg(defect.id));
         bool stepsOk = true;
         woxtest::DialogScript script([&](QDialog *dialog) {
-            if (photoList(dialog))
+            if (photoList(dialog) || planEditor(dialog) || textEditor(dialog))
                 return dialog->result();
             if (!qobject_cast<WOXDefectEditor *>(dialog))
                 return int(QDialog::Rejected);
@@ -503,7 +639,8 @@ private:
             return false;
         if (withoutPhotoLists(script.seen) != QStringList{"WOXDefectEditor"})
             return fail(QStringLiteral("the double click ran the dialogs [%1]").arg(script.seen.join(QLatin1Char(' '))));
-        if (differs(fieldsOf(defects.at(index)), fieldsOf(defect)))
+        if (differs(fieldsOf(defects.at(index)), fieldsOf(defect)) || defects.at(index).planInfo != defect.planInfo
+            || markerWork)
             unsaved = true;
         defects[index] = defect;
         return true;
@@ -528,6 +665,7 @@ private:
         QTest::mouseClick(table->findChild<QToolButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
         if (yes) {
             defects.removeAt(index);
+            dropMarkersOf(id);
             unsaved = true;
         }
         return true;
@@ -721,6 +859,509 @@ private:
         return true;
     }
 
+    // A picture for the plan list's file dialog, dated by its modification time.
+    QString planPicture(const QSize &size, const QDate &date)
+    {
+        if (pictureFolder.isEmpty())
+            pictureFolder = ovxtest::freshDir();
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < size.width(); x += 40)
+            for (int y = 0; y < size.height(); ++y)
+                image.setPixel(x, y, qRgb(0, 0, 0));
+        const QString file = pictureFolder + QStringLiteral("/Plan %1.png").arg(++pictureCount);
+        if (!image.save(file, "PNG"))
+            return QString();
+        QFile opened(file);
+        if (!opened.open(QIODevice::ReadWrite)
+            || !opened.setFileTime(QDateTime(date, QTime(12, 0)), QFileDevice::FileModificationTime))
+            return QString();
+        return file;
+    }
+    QSize randomPlanSize()
+    {
+        // Sizes that scale to each other's longer side without rounding.
+        static const QList<QSize> sizes{{400, 300}, {300, 400}, {240, 160}, {480, 240}, {320, 320}};
+        return sizes.at(pick(sizes.size()));
+    }
+    QDate randomDate() { return QDate(2020, 1, 1).addDays(pick(1500)); }
+    // The size a picture is stored with when its longer side may be at most that long.
+    static QSize boundedSize(const QSize &picture, int longest)
+    {
+        if (longest <= 0 || qMax(picture.width(), picture.height()) <= longest)
+            return picture;
+        return picture.scaled(longest, longest, Qt::KeepAspectRatio);
+    }
+    int planIndex(int id) const
+    {
+        for (int i = 0; i < plans.size(); ++i)
+            if (plans.at(i).id == id)
+                return i;
+        return -1;
+    }
+    // The markers and texts of a defect gone, as when it leaves its plan.
+    void dropMarkersOf(int defect)
+    {
+        for (auto it = markers.begin(); it != markers.end();)
+            it = it->defect == defect ? markers.erase(it) : std::next(it);
+        for (auto it = texts.begin(); it != texts.end();)
+            it = it->defect == defect ? texts.erase(it) : std::next(it);
+    }
+    static void clickButton(QWidget *dialog, const QString &name)
+    {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(name), Qt::LeftButton);
+    }
+
+    // The plan editor's items of one defect.
+    static QList<WOXMarkerItem *> markerItems(QGraphicsScene *scene, int defect)
+    {
+        QList<WOXMarkerItem *> found;
+        for (QGraphicsItem *item : scene->items())
+            if (item->type() == WOXMarkerItem::Type && static_cast<WOXMarkerItem *>(item)->defectId == defect)
+                found << static_cast<WOXMarkerItem *>(item);
+        return found;
+    }
+    static QList<WOXMarkerTextItem *> textItems(QGraphicsScene *scene, int defect)
+    {
+        QList<WOXMarkerTextItem *> found;
+        for (QGraphicsItem *item : scene->items())
+            if (auto *text = dynamic_cast<WOXMarkerTextItem *>(item))
+                if (text->defectId == defect)
+                    found << text;
+        return found;
+    }
+    static WOXMarkerItem *markerItem(QGraphicsScene *scene, int id)
+    {
+        for (QGraphicsItem *item : scene->items())
+            if (item->type() == WOXMarkerItem::Type && static_cast<WOXMarkerItem *>(item)->markerId == id)
+                return static_cast<WOXMarkerItem *>(item);
+        return nullptr;
+    }
+    static QPointF pointOf(const QGraphicsItem *item) { return item->pos() + item->transformOriginPoint(); }
+    // A point of the view where a click reaches the item, not another one above it.
+    static bool reachable(QGraphicsView *view, QGraphicsItem *item, QPoint *at)
+    {
+        QList<QPointF> candidates{item->boundingRect().center(), item->transformOriginPoint()};
+        for (QGraphicsItem *child : item->childItems())
+            candidates << child->mapToParent(child->boundingRect().center());
+        for (const QPointF &candidate : candidates) {
+            const QPoint p = view->mapFromScene(item->mapToScene(candidate));
+            for (QGraphicsItem *top = view->itemAt(p); top; top = top->parentItem()) {
+                if (top == item) {
+                    *at = p;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // Chosen as a click on it chooses it: the only item selected, the view with the focus.
+    static void choose(QGraphicsView *view, QGraphicsItem *item)
+    {
+        view->scene()->clearSelection();
+        item->setSelected(true);
+        view->setFocus(Qt::MouseFocusReason);
+    }
+    static bool near(const QPointF &a, const QPointF &b) { return qAbs(a.x() - b.x()) < 1.5 && qAbs(a.y() - b.y()) < 1.5; }
+
+    // The text editor a double click on a marker text opens (false for another dialog): the
+    // text typed over, then OK.
+    bool textEditor(QDialog *dialog)
+    {
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+        auto *edit = dialog->findChild<QPlainTextEdit *>(QStringLiteral("textEdit"));
+        if (!ok || !edit)
+            return false;
+        ++textEditorRuns;
+        // In front as the modal editor comes: the plan editor behind it loses the mouse.
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            fail(QStringLiteral("the text editor did not come to the front"));
+            dialog->reject();
+            return true;
+        }
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(edit, typedText);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        if (dialog->isVisible()) {
+            fail(QStringLiteral("the text editor stayed open"));
+            dialog->reject();
+        }
+        return true;
+    }
+
+    // The plan editor (false for another dialog): markers dragged, turned, given another kind or
+    // deleted and marker texts edited, then OK or Cancel. What it leaves is in editorRun.
+    bool planEditor(QDialog *dialog)
+    {
+        if (QLatin1String(dialog->metaObject()->className()) != QLatin1String("WOXPlanEditor"))
+            return false;
+        editorRun = PlanEditorRun();
+        editorRun.ran = true;
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        auto *view = dialog->findChild<WOXPlanGraphicsView *>(QStringLiteral("gvPlanEditor"));
+        if (!QTest::qWaitForWindowActive(dialog) || !view || !view->scene()) {
+            fail(QStringLiteral("the plan editor did not come to the front"));
+            dialog->reject();
+            return true;
+        }
+        QGraphicsScene *scene = view->scene();
+        const int defect = view->currentDefectId();
+        const int planInfo = view->planInfoId();
+        editorRun.defect = defect;
+        QMap<int, Marker> draft = markers;
+        QMap<int, MarkerText> draftTexts = texts;
+        bool changed = false;
+        // A marker and a text made as the editor opened, where the defect had none.
+        for (WOXMarkerItem *item : markerItems(scene, defect)) {
+            if (draft.contains(item->markerId))
+                continue;
+            draft.insert(item->markerId, Marker{item->markerId, defect, planInfo, item->kind, pointOf(item), item->rotation()});
+            journal << QStringLiteral("  plan editor of defect %1: new marker %2").arg(defect).arg(item->markerId);
+            changed = true;
+        }
+        for (WOXMarkerTextItem *item : textItems(scene, defect)) {
+            if (draftTexts.contains(item->markerTextId))
+                continue;
+            draftTexts.insert(item->markerTextId, MarkerText{item->markerTextId, defect, planInfo, QString()});
+            journal << QStringLiteral("  plan editor of defect %1: new text %2").arg(defect).arg(item->markerTextId);
+            changed = true;
+        }
+        const int turn = pick(2) ? 15 : -15;
+        for (int edit = pick(4); edit > 0; --edit) {
+            const int what = pick(5);
+            if (what == 4) {
+                const QList<WOXMarkerTextItem *> mine = textItems(scene, defect);
+                if (mine.isEmpty())
+                    continue;
+                WOXMarkerTextItem *item = mine.at(pick(mine.size()));
+                QPoint at;
+                if (!reachable(view, item, &at)) {
+                    journal << QStringLiteral("  text %1 lies under another item").arg(item->markerTextId);
+                    continue;
+                }
+                const int id = item->markerTextId;
+                typedText = nextText("Notiz");
+                journal << QStringLiteral("  text %1 double clicked, \"%2\" typed, OK").arg(id).arg(typedText);
+                const int before = textEditorRuns;
+                // A double click as the window system sends it: a click, the second press, its
+                // release (without it the text would keep holding the mouse).
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                if (!failure.isEmpty())
+                    return true;
+                if (textEditorRuns != before + 1) {
+                    fail(QStringLiteral("a double click on marker text %1 opened no text editor").arg(id));
+                    dialog->reject();
+                    return true;
+                }
+                QApplication::setActiveWindow(dialog);
+                if (!QTest::qWaitForWindowActive(dialog)) {
+                    fail(QStringLiteral("the plan editor did not come to the front again"));
+                    dialog->reject();
+                    return true;
+                }
+                draftTexts[id].typed = typedText;
+                ++tally[QStringLiteral("marker texts edited")];
+                changed = true;
+                continue;
+            }
+            const QList<WOXMarkerItem *> mine = markerItems(scene, defect);
+            if (mine.isEmpty())
+                continue;
+            WOXMarkerItem *item = mine.at(pick(mine.size()));
+            const int id = item->markerId;
+            if (!draft.contains(id)) {
+                fail(QStringLiteral("the plan editor shows marker %1, which the user deleted").arg(id));
+                dialog->reject();
+                return true;
+            }
+            Marker &marker = draft[id];
+            if (what == 0) {
+                QPoint from;
+                if (!reachable(view, item, &from)) {
+                    journal << QStringLiteral("  marker %1 lies under another item").arg(id);
+                    continue;
+                }
+                const QPoint by(pick(2) ? 10 : -10, pick(2) ? 10 : -10);
+                journal << QStringLiteral("  marker %1 dragged by (%2, %3) x 4").arg(id).arg(by.x()).arg(by.y());
+                QWidget *viewport = view->viewport();
+                QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+                QPoint to = from;
+                for (int i = 0; i < 4; ++i) {
+                    to += by;
+                    // A move with the button held (QTest's own move carries no buttons).
+                    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                                     Qt::NoModifier);
+                    QApplication::sendEvent(viewport, &move);
+                }
+                QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+                marker.point += view->mapToScene(to) - view->mapToScene(from);
+                WOXMarkerItem *moved = markerItem(scene, id);
+                if (!moved || !near(pointOf(moved), marker.point)) {
+                    fail(QStringLiteral("marker %1 dragged to (%2, %3) is shown at (%4, %5)")
+                             .arg(id)
+                             .arg(marker.point.x())
+                             .arg(marker.point.y())
+                             .arg(moved ? pointOf(moved).x() : -1)
+                             .arg(moved ? pointOf(moved).y() : -1));
+                    dialog->reject();
+                    return true;
+                }
+                ++tally[QStringLiteral("markers dragged")];
+                changed = true;
+            } else if (what == 1) {
+                journal << QStringLiteral("  marker %1 turned %2").arg(id).arg(turn);
+                choose(view, item);
+                clickButton(dialog, turn > 0 ? QStringLiteral("pbRotateRight") : QStringLiteral("pbRotateLeft"));
+                marker.rotation += turn;
+                ++tally[QStringLiteral("markers turned")];
+                changed = true;
+            } else if (what == 2) {
+                const int kind = 1 + pick(4);
+                journal << QStringLiteral("  marker %1 exchanged for kind %2").arg(id).arg(kind);
+                choose(view, item);
+                clickButton(dialog, QStringLiteral("pbExchangeMarker"));
+                clickButton(dialog, QStringLiteral("pbMarker%1").arg(kind));
+                if (kind != marker.kind) {
+                    ++tally[QStringLiteral("markers given another kind")];
+                    changed = true;
+                }
+                marker.kind = kind;
+            } else {
+                const bool yes = pick(3) > 0;
+                journal << QStringLiteral("  marker %1 Delete, %2").arg(id).arg(yes ? "OK" : "Abort");
+                choose(view, item);
+                recorded.answer(yes ? ovx::BoxButton::Ok : ovx::BoxButton::Abort);
+                QTest::keyClick(view, Qt::Key_Delete);
+                recorded.answers.clear();
+                ++tally[yes ? QStringLiteral("markers deleted") : QStringLiteral("marker deletions answered Abort")];
+                if (yes) {
+                    draft.remove(id);
+                    changed = true;
+                }
+            }
+        }
+        const bool ok = pick(4) > 0;
+        journal << (ok ? QStringLiteral("  plan editor OK") : QStringLiteral("  plan editor Cancel, discarded"));
+        if (ok) {
+            clickButton(dialog, QStringLiteral("pbOk"));
+        } else {
+            recorded.answer(ovx::BoxButton::Ok);
+            clickButton(dialog, QStringLiteral("pbCancel"));
+            recorded.answers.clear();
+        }
+        if (dialog->isVisible()) {
+            fail(QStringLiteral("the plan editor stayed open"));
+            dialog->reject();
+            return true;
+        }
+        ++tally[ok ? QStringLiteral("plan editor OK") : QStringLiteral("plan editor Cancel")];
+        editorRun.accepted = ok;
+        editorRun.changed = changed;
+        editorRun.markers = draft;
+        editorRun.texts = draftTexts;
+        return true;
+    }
+
+    // Edit › Plans: plans added, given a new version (with and without the plan editor after it)
+    // and deleted, and the cancelled forms (no file chosen, the question answered Abort), then
+    // Close.
+    bool planList()
+    {
+        note(QStringLiteral("Edit › Plans"));
+        bool listed = false;
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            if (planEditor(dialog) || textEditor(dialog))
+                return dialog->result();
+            if (QLatin1String(dialog->metaObject()->className()) != QLatin1String("WOXPlanInfoDialog")) {
+                fail(QStringLiteral("the plan list ran the dialog %1").arg(QLatin1String(dialog->metaObject()->className())));
+                return int(QDialog::Rejected);
+            }
+            listed = true;
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog)) {
+                fail(QStringLiteral("the plan list did not come to the front"));
+                return int(QDialog::Rejected);
+            }
+            editPlans(dialog);
+            journal << QStringLiteral("  Close");
+            clickButton(dialog, QStringLiteral("pbClose"));
+            if (dialog->isVisible()) {
+                fail(QStringLiteral("the plan list stayed open"));
+                dialog->reject();
+            }
+            return dialog->result();
+        });
+        // The file dialogs of the plan list give the picture of the step.
+        chosenPicture.clear();
+        ovx::setFileChooser([this](const ovx::FileChoice &) { return chosenPicture; });
+        w.trigger(QStringLiteral("actionEditPlanTable"));
+        const QString project = path;
+        ovx::setFileChooser([project](const ovx::FileChoice &) { return project; });
+        if (!failure.isEmpty())
+            return false;
+        if (!listed)
+            return fail(QStringLiteral("Edit › Plans showed no plan list"));
+        return true;
+    }
+
+    bool editPlans(QDialog *dialog)
+    {
+        auto *grid = dialog->findChild<WOXTableView *>(QStringLiteral("tvPlanInfo"));
+        WOXSqlTableModel *model = w.project()->models().planInfoModel();
+        const auto chooseRow = [&](int id) {
+            const int row = shownRows(grid).value(id, -1);
+            if (row < 0)
+                return fail(QStringLiteral("plan %1 is not in the plan list").arg(id));
+            const QModelIndex cell = grid->model()->index(row, model->fieldIndex(QStringLiteral("plan_name")));
+            grid->scrollTo(cell);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            return true;
+        };
+        const auto matches = [&](const QString &after) {
+            QList<int> ids;
+            for (const Plan &plan : plans)
+                ids << plan.id;
+            const QList<int> shownIds = shownRows(grid).keys();
+            if (idsText(shownIds) == idsText(ids))
+                return true;
+            return fail(QStringLiteral("the plan list shows %1 %2, the user made %3").arg(idsText(shownIds), after, idsText(ids)));
+        };
+        if (!matches(QStringLiteral("when opened")))
+            return false;
+        for (int edit = 1 + pick(2); edit > 0; --edit) {
+            const int what = plans.isEmpty() ? pick(2) : pick(7);
+            QString &chosen = chosenPicture;
+            chosen.clear();
+            if (what <= 1) {
+                // A plan added, or no file chosen.
+                const QList<int> before = shownRows(grid).keys();
+                Plan plan;
+                if (what == 0) {
+                    const QSize size = randomPlanSize();
+                    plan.date = randomDate();
+                    chosen = planPicture(size, plan.date);
+                    if (chosen.isEmpty())
+                        return fail(QStringLiteral("no picture file could be made"));
+                    plan.name = QFileInfo(chosen).fileName();
+                    plan.size = size;
+                    journal << QStringLiteral("  \"Pläne hinzufügen\", %1 %2x%3 of %4")
+                                   .arg(plan.name)
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(plan.date.toString(Qt::ISODate));
+                } else {
+                    journal << QStringLiteral("  \"Pläne hinzufügen\", no file chosen");
+                }
+                clickButton(dialog, QStringLiteral("pbAddPlans"));
+                for (int id : shownRows(grid).keys())
+                    if (!before.contains(id))
+                        plan.id = id;
+                if (what == 0) {
+                    if (plan.id <= 0)
+                        return fail(QStringLiteral("the added plan is not in the plan list"));
+                    plan.picture = model->fieldData(model->rowOfId(plan.id), QStringLiteral("plan_id")).toInt();
+                    journal.last() += QStringLiteral(": plan %1").arg(plan.id);
+                    plans << plan;
+                    ++tally[QStringLiteral("plans added")];
+                    unsaved = true;
+                }
+            } else if (what <= 4) {
+                // A new version of a plan, the plan editor opened after it or not; or no file chosen.
+                Plan &plan = plans[pick(plans.size())];
+                if (!chooseRow(plan.id))
+                    return false;
+                if (what == 4) {
+                    journal << QStringLiteral("  plan %1 \"Neue Planversion laden\", no file chosen").arg(plan.id);
+                    clickButton(dialog, QStringLiteral("pbNewPlanVersion"));
+                } else {
+                    const bool editor = what == 3;
+                    const QSize picture = randomPlanSize();
+                    const QDate date = randomDate();
+                    chosen = planPicture(picture, date);
+                    if (chosen.isEmpty())
+                        return fail(QStringLiteral("no picture file could be made"));
+                    const QSize size = boundedSize(picture, qMax(plan.size.width(), plan.size.height()));
+                    journal << QStringLiteral("  plan %1 \"Neue Planversion laden\", %2x%3 of %4, plan editor: %5")
+                                   .arg(plan.id)
+                                   .arg(picture.width())
+                                   .arg(picture.height())
+                                   .arg(date.toString(Qt::ISODate))
+                                   .arg(editor ? "OK" : "Abort");
+                    // The markers on the plan move with its picture.
+                    const double sx = double(size.width()) / plan.size.width();
+                    const double sy = double(size.height()) / plan.size.height();
+                    for (Marker &marker : markers)
+                        if (marker.planInfo == plan.id)
+                            marker.point = QPointF(marker.point.x() * sx, marker.point.y() * sy);
+                    plan.size = size;
+                    plan.date = date;
+                    ++tally[QStringLiteral("new plan versions")];
+                    unsaved = true;
+                    bool onPlan = false;
+                    for (const Defect &defect : defects)
+                        onPlan = onPlan || defect.planInfo == plan.id;
+                    editorRun = PlanEditorRun();
+                    recorded.answer(editor ? ovx::BoxButton::Ok : ovx::BoxButton::Abort);
+                    clickButton(dialog, QStringLiteral("pbNewPlanVersion"));
+                    recorded.answers.clear();
+                    if (!failure.isEmpty())
+                        return false;
+                    if (editorRun.ran != (editor && onPlan))
+                        return fail(editorRun.ran ? QStringLiteral("the plan editor opened for a plan without defects")
+                                                  : QStringLiteral("OK to open the plan editor opened none"));
+                    if (editorRun.accepted) {
+                        markers = editorRun.markers;
+                        texts = editorRun.texts;
+                    }
+                }
+            } else {
+                // A plan deleted: asked, and asked again when defects lie on it.
+                const int index = pick(plans.size());
+                const int id = plans.at(index).id;
+                QList<int> onPlan;
+                for (const Defect &defect : defects)
+                    if (defect.planInfo == id)
+                        onPlan << defect.id;
+                const bool yes = pick(4) > 0;
+                const bool yesAgain = pick(4) > 0;
+                journal << QStringLiteral("  plan %1 \"Pläne entfernen\", %2").arg(id).arg(yes ? "OK" : "Abort");
+                if (yes && !onPlan.isEmpty())
+                    journal.last() += QStringLiteral(", defects %1 on it, %2").arg(idsText(onPlan), yesAgain ? "OK" : "Abort");
+                if (!chooseRow(id))
+                    return false;
+                recorded.answer(yes ? ovx::BoxButton::Ok : ovx::BoxButton::Abort);
+                recorded.answer(yesAgain ? ovx::BoxButton::Ok : ovx::BoxButton::Abort);
+                clickButton(dialog, QStringLiteral("pbRemovePlans"));
+                recorded.answers.clear();
+                ++tally[onPlan.isEmpty() ? QStringLiteral("plan deletions, no defect on it")
+                                         : QStringLiteral("plan deletions, defects on it")];
+                if (yes && (onPlan.isEmpty() || yesAgain)) {
+                    ++tally[QStringLiteral("plans deleted")];
+                    plans.removeAt(index);
+                    for (Defect &defect : defects) {
+                        if (defect.planInfo == id) {
+                            defect.planInfo = defect.plan = 0;
+                            dropMarkersOf(defect.id);
+                        }
+                    }
+                    unsaved = true;
+                }
+            }
+            if (!failure.isEmpty())
+                return false;
+            if (!matches(QStringLiteral("after ") + journal.last().trimmed()))
+                return false;
+        }
+        return true;
+    }
+
     bool save()
     {
         note(QStringLiteral("File › Save"));
@@ -734,6 +1375,9 @@ private:
             return false;
         savedDefects = defects;
         savedCompanies = companies;
+        savedPlans = plans;
+        savedMarkers = markers;
+        savedTexts = texts;
         unsaved = false;
         return true;
     }
@@ -772,7 +1416,9 @@ private:
             for (int c = 0; c < table.columns.size(); ++c) {
                 const QString &column = table.columns.at(c);
                 QVariant value = row.value(c);
-                if (column == QLatin1String("id"))
+                // The defect's plan is compared on its own (no plan may be stored as -1 or 0).
+                if (column == QLatin1String("id") || column == QLatin1String("plan_info_id")
+                    || column == QLatin1String("plan_id"))
                     continue;
                 if (fields.contains(column)) {
                     if (column == QLatin1String("description"))
@@ -800,12 +1446,140 @@ private:
         return differences;
     }
 
+    // The defects' plans, the plan list and the plans' pictures against the model.
+    QStringList comparePlans(const ovxtest::SqliteReader::Table &defectPlans, const ovxtest::SqliteReader::Table &list,
+                             const ovxtest::SqliteReader::Table &pictures) const
+    {
+        QStringList differences;
+        for (const QVariantList &row : defectPlans.rows) {
+            const int index = defectIndex(row.value(0).toInt());
+            if (index < 0)
+                continue; // told by the defect table's comparison
+            const Defect &defect = defects.at(index);
+            if (row.value(1).toInt() != defect.planInfo || row.value(2).toInt() != defect.plan)
+                differences << QStringLiteral("defect %1 lies on plan %2 (picture %3) in the file, the user made %4 (%5)")
+                                   .arg(defect.id)
+                                   .arg(row.value(1).toInt())
+                                   .arg(row.value(2).toInt())
+                                   .arg(defect.planInfo)
+                                   .arg(defect.plan);
+        }
+        QStringList stored, made;
+        for (const QVariantList &row : list.rows)
+            stored << QStringLiteral("%1 (picture %2) \"%3\" of %4, %5x%6")
+                          .arg(row.value(0).toInt())
+                          .arg(row.value(1).toInt())
+                          .arg(row.value(2).toString(), row.value(3).toString())
+                          .arg(row.value(4).toInt())
+                          .arg(row.value(5).toInt());
+        QStringList pictureIds, madePictureIds;
+        for (const QVariantList &row : pictures.rows)
+            pictureIds << row.value(0).toString();
+        QList<Plan> sorted = plans;
+        std::sort(sorted.begin(), sorted.end(), [](const Plan &a, const Plan &b) { return a.id < b.id; });
+        QList<int> madePictures;
+        for (const Plan &plan : sorted) {
+            made << QStringLiteral("%1 (picture %2) \"%3\" of %4, %5x%6")
+                        .arg(plan.id)
+                        .arg(plan.picture)
+                        .arg(plan.name, plan.date.toString(Qt::ISODate))
+                        .arg(plan.size.width())
+                        .arg(plan.size.height());
+            madePictures << plan.picture;
+        }
+        std::sort(madePictures.begin(), madePictures.end());
+        for (int id : madePictures)
+            madePictureIds << QString::number(id);
+        if (stored != made)
+            differences << QStringLiteral("plans in the file:\n    %1\n  the user made:\n    %2")
+                               .arg(stored.join(QStringLiteral("\n    ")), made.join(QStringLiteral("\n    ")));
+        if (pictureIds != madePictureIds)
+            differences << QStringLiteral("plan pictures [%1] in the file, the plans hold [%2]")
+                               .arg(pictureIds.join(QLatin1Char(' ')), madePictureIds.join(QLatin1Char(' ')));
+        return differences;
+    }
+
+    // The markers (kind, where they point, their turn) and marker texts against the model.
+    QStringList compareMarkers(const ovxtest::SqliteReader::Table &markerRows, const ovxtest::SqliteReader::Table &textRows) const
+    {
+        QStringList differences;
+        QSet<int> seen;
+        for (const QVariantList &row : markerRows.rows) {
+            const int id = row.value(0).toInt();
+            seen << id;
+            const QString stored = QStringLiteral("marker %1 of defect %2 on plan %3, kind %4 at (%5, %6) turned %7")
+                                       .arg(id)
+                                       .arg(row.value(1).toInt())
+                                       .arg(row.value(2).toInt())
+                                       .arg(row.value(3).toInt())
+                                       .arg(row.value(4).toDouble(), 0, 'f', 1)
+                                       .arg(row.value(5).toDouble(), 0, 'f', 1)
+                                       .arg(row.value(6).toDouble());
+            if (!markers.contains(id)) {
+                differences << stored + QStringLiteral(" is in the file, the user deleted it or never made it");
+                continue;
+            }
+            const Marker &marker = markers.value(id);
+            if (row.value(1).toInt() != marker.defect || row.value(2).toInt() != marker.planInfo
+                || row.value(3).toInt() != marker.kind
+                || !near(QPointF(row.value(4).toDouble(), row.value(5).toDouble()), marker.point)
+                || qAbs(row.value(6).toDouble() - marker.rotation) > 0.01)
+                differences << stored
+                                   + QStringLiteral(" in the file, the user made defect %1, plan %2, kind %3 at (%4, %5) turned %6")
+                                         .arg(marker.defect)
+                                         .arg(marker.planInfo)
+                                         .arg(marker.kind)
+                                         .arg(marker.point.x(), 0, 'f', 1)
+                                         .arg(marker.point.y(), 0, 'f', 1)
+                                         .arg(marker.rotation);
+        }
+        for (const Marker &marker : markers)
+            if (!seen.contains(marker.id))
+                differences << QStringLiteral("marker %1 of defect %2 is missing from the file").arg(marker.id).arg(marker.defect);
+        seen.clear();
+        for (const QVariantList &row : textRows.rows) {
+            const int id = row.value(0).toInt();
+            seen << id;
+            if (!texts.contains(id)) {
+                differences << QStringLiteral("marker text %1 of defect %2 is in the file, the user deleted it or never made it")
+                                   .arg(id)
+                                   .arg(row.value(1).toInt());
+                continue;
+            }
+            const MarkerText &text = texts.value(id);
+            if (row.value(1).toInt() != text.defect || row.value(2).toInt() != text.planInfo)
+                differences << QStringLiteral("marker text %1 belongs to defect %2 on plan %3 in the file, the user made %4 on %5")
+                                   .arg(id)
+                                   .arg(row.value(1).toInt())
+                                   .arg(row.value(2).toInt())
+                                   .arg(text.defect)
+                                   .arg(text.planInfo);
+            const QString plain = plainDescription(row.value(3).toString());
+            if (!text.typed.isEmpty() && plain.trimmed() != text.typed)
+                differences << QStringLiteral("marker text %1 reads \"%2\" in the file, the user typed \"%3\"")
+                                   .arg(id)
+                                   .arg(plain, text.typed);
+        }
+        for (const MarkerText &text : texts)
+            if (!seen.contains(text.id))
+                differences << QStringLiteral("marker text %1 of defect %2 is missing from the file").arg(text.id).arg(text.defect);
+        return differences;
+    }
+
     bool fileMatches(const QString &when)
     {
         const QList<ovxtest::SqliteReader::Table> tables = reader.read(
             path, {QStringLiteral("SELECT * FROM defect ORDER BY id"), QStringLiteral("SELECT * FROM company ORDER BY id"),
-                   QStringLiteral("SELECT defect_id || ':' || COUNT(*) FROM photo_info GROUP BY defect_id ORDER BY defect_id")});
-        if (tables.size() != 3)
+                   QStringLiteral("SELECT defect_id || ':' || COUNT(*) FROM photo_info GROUP BY defect_id ORDER BY defect_id"),
+                   QStringLiteral("SELECT id, max(coalesce(plan_info_id, 0), 0), max(coalesce(plan_id, 0), 0) FROM defect "
+                                  "ORDER BY id"),
+                   QStringLiteral("SELECT i.id, i.plan_id, i.plan_name, i.date, p.plan_width, p.plan_height FROM plan_info i "
+                                  "LEFT JOIN plan p ON p.id = i.plan_id ORDER BY i.id"),
+                   QStringLiteral("SELECT id FROM plan ORDER BY id"),
+                   QStringLiteral("SELECT id, defect_id, plan_info_id, type, pos_x + transform_point_x, "
+                                  "pos_y + transform_point_y, rotation_angle FROM marker ORDER BY id"),
+                   QStringLiteral("SELECT id, defect_id, plan_info_id, text FROM marker_text ORDER BY id")});
+        if (tables.size() != 8)
             return fail(QStringLiteral("the file could not be read: ") + reader.error());
         QMap<int, QVariantMap> expectedDefects, expectedCompanies;
         for (const Defect &defect : defects)
@@ -825,6 +1599,7 @@ private:
         if (tables.at(2).lines != expectedPhotos)
             differences << QStringLiteral("photos of defects (id:count) in the file [%1], the user added [%2]")
                                .arg(tables.at(2).lines.join(QLatin1Char(' ')), expectedPhotos.join(QLatin1Char(' ')));
+        differences += comparePlans(tables.at(3), tables.at(4), tables.at(5)) + compareMarkers(tables.at(6), tables.at(7));
         if (!differences.isEmpty())
             return fail(QStringLiteral("the file %1 differs from what the user did:\n  ").arg(when)
                         + differences.join(QStringLiteral("\n  ")));
@@ -854,7 +1629,22 @@ private:
     // The model as last saved, and whether a step since changed what the file holds.
     QList<Defect> savedDefects;
     QList<Company> savedCompanies;
+    QList<Plan> savedPlans;
+    QMap<int, Marker> savedMarkers;
+    QMap<int, MarkerText> savedTexts;
     bool unsaved = false;
+    QList<Plan> plans;
+    QMap<int, Marker> markers;
+    QMap<int, MarkerText> texts;
+    // The last run of the plan editor, and the turn of this run's rotations (one way a run).
+    PlanEditorRun editorRun;
+    QString pictureFolder, chosenPicture;
+    int pictureCount = 0;
+    // The text the next text editor gets, and how often a text editor ran.
+    QString typedText;
+    int textEditorRuns = 0;
+    // Whether the last run of the defect editor wrote markers or texts through the plan editor.
+    bool markerWork = false;
     // The picture the photo lists add, and how often a photo list ran.
     QString picture;
     int photoListRuns = 0;
@@ -913,9 +1703,15 @@ private slots:
         qInfo("seed %u, %d steps (OVX_STRESS_SEED=%u OVX_STRESS_STEPS=%d repeat this run)", seed, steps, seed, steps);
         ProjectRun run(w, recorded, seed, path);
         QVERIFY2(run.start(), qPrintable(run.failure));
-        for (int step = 1; step <= steps; ++step)
-            QVERIFY2(run.step(step), qPrintable(run.failure));
+        for (int step = 1; step <= steps; ++step) {
+            // The whole journal told first: Qt Test cuts long failure messages short.
+            if (!run.step(step))
+                qInfo("%s", qPrintable(run.failure));
+            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure.section(QLatin1Char('\n'), 0, 0)));
+        }
         QVERIFY2(run.saveAndReopen(), qPrintable(run.failure));
+        for (auto it = run.tally.constBegin(); it != run.tally.constEnd(); ++it)
+            qInfo("%s: %d", qPrintable(it.key()), it.value());
     }
 };
 
