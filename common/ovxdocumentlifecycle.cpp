@@ -486,7 +486,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
 OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString &path, const QString &workingCopy,
                                                                    bool &reportFailure)
 {
-    const OvxWorkingCopy::LeftoverCheck check = OvxWorkingCopy::checkLeftover(workingCopy, m_lockFilePath);
+    const OvxWorkingCopy::LeftoverCheck check = OvxWorkingCopy::checkLeftover(workingCopy, m_lockFilePath, path);
     // SQLite writes nothing into a copy in a folder that takes no file (its journal), and the
     // copy cannot be moved aside there either: whatever it holds waits where it is.
     const QString folder = QFileInfo(workingCopy).absolutePath();

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cstring>
+
 namespace OvxWorkingCopy {
 
 namespace {
@@ -222,7 +224,32 @@ Probe probe(const QString &workingCopy, QString *failure)
     return result;
 }
 
-LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile)
+bool mayHoldChanges(const QString &workingCopy, const QString &document)
+{
+    // A journal or log beside the document changes what SQLite reads from it: its bytes alone
+    // are not what a copy of it holds.
+    if (!standsAlone(document))
+        return true;
+    QFile copy(workingCopy);
+    QFile original(document);
+    if (!copy.open(QIODevice::ReadOnly) || !original.open(QIODevice::ReadOnly) || copy.size() != original.size())
+        return true;
+    constexpr qint64 BlockSize = 1 << 20;
+    QByteArray copyBlock(int(BlockSize), Qt::Uninitialized);
+    QByteArray originalBlock(int(BlockSize), Qt::Uninitialized);
+    for (;;) {
+        const qint64 copyRead = copy.read(copyBlock.data(), BlockSize);
+        const qint64 originalRead = original.read(originalBlock.data(), BlockSize);
+        if (copyRead < 0 || copyRead != originalRead)
+            return true;
+        if (copyRead == 0)
+            return false;
+        if (std::memcmp(copyBlock.constData(), originalBlock.constData(), size_t(copyRead)) != 0)
+            return true;
+    }
+}
+
+LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile, const QString &document)
 {
     LeftoverCheck check;
     switch (probe(workingCopy, &check.failure)) {
@@ -239,9 +266,12 @@ LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile)
     case Probe::Intact:
         break;
     }
-    // A pending mark: the open that made the copy ended before the copy was on the disk.
+    // No lock file, or a pending mark (the open that made the copy ended before the copy was on
+    // the disk): no one claims the copy. It goes only when it holds nothing the document lacks;
+    // else it is work to recover, whoever's it was. The probe has rolled back what SQLite left
+    // unfinished in it: its bytes are what it holds.
     if (!QFile::exists(lockFile) || OvxDocFiles::isPendingLockFile(lockFile)) {
-        check.kind = Leftover::Unowned;
+        check.kind = mayHoldChanges(workingCopy, document) ? Leftover::Reopen : Leftover::Unowned;
         return check;
     }
     check.kind = Leftover::Reopen;

@@ -85,8 +85,9 @@ enum class Leftover {
     Failed,  // it could not be tested (failure holds the error text)
     Held,    // a running program holds it
     Damaged, // no usable copy: to be kept aside under another name
-    Reopen,  // this user's on this computer (or a lock file that names no one): unsaved work to open
-    Unowned, // no lock file, or one that marks the copy pending: no one's work
+    Reopen,  // this user's on this computer (or a lock file that names no one, or a copy that holds
+             // what the document lacks beside a missing or pending lock file): unsaved work to open
+    Unowned, // no lock file, or one that marks the copy pending, and nothing the document lacks
     Foreign  // another user's or computer's (holder holds the lock file's lines)
 };
 struct LeftoverCheck {
@@ -94,7 +95,14 @@ struct LeftoverCheck {
     QString failure;
     QStringList holder;
 };
-LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile);
+LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile, const QString &document);
+
+// Whether an intact working copy may hold something its document lacks: false only when the
+// document stands alone and the copy has the same bytes (an open that made the copy and wrote
+// nothing into it leaves it so). The sizes decide first; the bytes are then compared in one
+// pass over both files that stops at the first difference (a written copy differs in its
+// header's change counter, in the first block read).
+bool mayHoldChanges(const QString &workingCopy, const QString &document);
 
 // The critical box "Datenbank in Bearbeitung" about a document another program holds, through
 // the port: with the lock file's lines (user, computer, date, time) when its working copy is

@@ -302,8 +302,9 @@ bool KAVAutoSync::isDiaryOpen(const QString &path) const
     if (!QFileInfo::exists(workingCopy))
         return false;
     const OvxWorkingCopy::LeftoverCheck check =
-        OvxWorkingCopy::checkLeftover(workingCopy, OvxDocFiles::lockFilePath(path));
-    // A copy no one's lock file names holds no work: it goes. Any other holds someone's work.
+        OvxWorkingCopy::checkLeftover(workingCopy, OvxDocFiles::lockFilePath(path), path);
+    // A copy no one's lock file names that holds nothing the diary lacks goes. Any other holds
+    // someone's work, which the next opening of the diary brings back.
     if (check.kind == OvxWorkingCopy::Leftover::Unowned)
         return !QFile::remove(workingCopy);
     return true;
@@ -315,7 +316,7 @@ bool KAVAutoSync::hasUnfinishedRun(const QString &path) const
         return false;
     const QString workingCopy = OvxDocFiles::workingCopyPath(path);
     return QFileInfo::exists(workingCopy)
-           && OvxWorkingCopy::checkLeftover(workingCopy, OvxDocFiles::lockFilePath(path)).kind
+           && OvxWorkingCopy::checkLeftover(workingCopy, OvxDocFiles::lockFilePath(path), path).kind
                   == OvxWorkingCopy::Leftover::Reopen;
 }
 

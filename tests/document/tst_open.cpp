@@ -382,7 +382,8 @@ private slots:
         QCOMPARE(lines, QStringList({"anna", "rechner", "01.02.20", "08:00"}));
     }
 
-    // A working copy left behind: reopened for this user on this computer, else discarded.
+    // A working copy left behind: reopened for this user on this computer or when no lock file
+    // claims it, else discarded.
     void leftoverWorkingCopy_data()
     {
         QTest::addColumn<QVariant>("lock"); // lines, or invalid for no lock file
@@ -394,10 +395,11 @@ private slots:
         QTest::newRow("other user") << QVariant(QStringList{user + "x", computer, "1.2.20", "08:00"}) << false << "old";
         QTest::newRow("other computer") << QVariant(QStringList{user, computer + "x", "1.2.20", "08:00"}) << false
                                         << "old";
-        QTest::newRow("no lock file") << QVariant() << false << "old";
+        // A copy that holds what the diary lacks is work to recover, whatever the lock file says.
+        QTest::newRow("no lock file") << QVariant() << false << "unsaved";
         // Left by an open that ended before its copy was on the disk.
         QTest::newRow("this user here, copy pending")
-            << QVariant(QStringList{user, computer, "1.2.20", "08:00", "pending"}) << false << "old";
+            << QVariant(QStringList{user, computer, "1.2.20", "08:00", "pending"}) << false << "unsaved";
         QTest::newRow("one line") << QVariant(QStringList{"someone"}) << false << "unsaved";
         QTest::newRow("damaged") << QVariant(QStringList{user, computer, "1.2.20", "08:00"}) << true << "old";
     }
@@ -1263,6 +1265,88 @@ private slots:
         QCOMPARE(openContent(*d.doc), QStringLiteral("unsaved"));
         QVERIFY(d->close());
         QCOMPARE(contentOf(moved), QStringLiteral("old"));
+    }
+
+    // A program killed with its diary open leaves a working copy; its lock file may then be gone
+    // (deleted by hand, not carried along by a sync) or still carry the pending mark. A copy that
+    // holds nothing the diary lacks goes without a word only then; a copy holding a change is
+    // reopened as unsaved work, whatever the lock file says, and saving puts the change into the
+    // diary, while closing without saving leaves the diary as it was.
+    // The copy is "copied" (made from the diary as opening makes it, never written), "opened" (a
+    // real program opened the diary, which writes into its copy, and was killed) or "changed" (a
+    // real program wrote a change and was killed).
+    void killedRunBesideAnyLockFile_data()
+    {
+        QTest::addColumn<QString>("lockFile");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("reopened");
+        for (const QString lockFile : {"missing", "pending", "own"}) {
+            const bool own = lockFile == QLatin1String("own");
+            QTest::newRow(qPrintable(lockFile + ", copied")) << lockFile << "copied" << false << own;
+            // What opening wrote cannot be told from work: the copy is offered, not dropped.
+            QTest::newRow(qPrintable(lockFile + ", opened")) << lockFile << "opened" << false << true;
+            QTest::newRow(qPrintable(lockFile + ", changed, saved")) << lockFile << "changed" << true << true;
+            QTest::newRow(qPrintable(lockFile + ", changed, not saved")) << lockFile << "changed" << false << true;
+        }
+    }
+    void killedRunBesideAnyLockFile()
+    {
+        QFETCH(QString, lockFile);
+        QFETCH(QString, copy);
+        QFETCH(bool, save);
+        QFETCH(bool, reopened);
+        const bool changed = copy == QLatin1String("changed");
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        // More than one block of the comparison.
+        QVERIFY(makeDiary(path) && addBulk(path, 400, 6000));
+        const QString lock = dir + QStringLiteral("/Haus.udf");
+        const QString workingCopy = path + QStringLiteral(".workingcopy");
+        QProcess child;
+        const auto killChild = qScopeGuard([&child] {
+            if (child.state() != QProcess::NotRunning && child.processId() > 0)
+                ::kill(pid_t(child.processId()), SIGKILL);
+            child.waitForFinished(30000);
+        });
+        if (copy == QLatin1String("copied")) {
+            QVERIFY(OvxWorkingCopy::copyDocument(path, workingCopy) && OvxDocFiles::writeLockFile(lock, false));
+            QCOMPARE(ovxtest::readFile(workingCopy), ovxtest::readFile(path));
+        } else {
+            child.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                        changed ? QStringList{QStringLiteral("write"), path, QStringLiteral("unsaved")}
+                                : QStringList{QStringLiteral("hold"), path});
+            QVERIFY(child.waitForStarted());
+            QVERIFY(ovxtest::waitForLine(child, changed ? "written" : "open"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock) && !OvxDocFiles::isPendingLockFile(lock), 30000);
+            QVERIFY(child.processId() > 0);
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(30000));
+        }
+        QCOMPARE(contentOf(workingCopy), changed ? QStringLiteral("unsaved") : QStringLiteral("old"));
+        if (lockFile == QLatin1String("missing"))
+            QVERIFY(QFile::remove(lock));
+        else if (lockFile == QLatin1String("pending"))
+            QVERIFY(ovxtest::writeFile(lock, ovxtest::readFile(lock) + "pending\n") && OvxDocFiles::isPendingLockFile(lock));
+        const QByteArray diary = ovxtest::readFile(path);
+
+        {
+            ovxtest::RecordedBoxes recorded;
+            Document d;
+            QVERIFY(d.open(path));
+            QCOMPARE(recorded.texts(), reopened ? QStringList{Recovery} : QStringList());
+            QCOMPARE(openContent(*d.doc), changed ? QStringLiteral("unsaved") : QStringLiteral("old"));
+            // Reopened work is unsaved work.
+            QCOMPARE(d->changes().isChanged(), reopened);
+            QCOMPARE(ovxtest::readFile(path), diary);
+            if (save)
+                QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+            QVERIFY(d->close());
+        }
+        QCOMPARE(contentOf(path), save ? QStringLiteral("unsaved") : QStringLiteral("old"));
+        if (!save)
+            QCOMPARE(ovxtest::readFile(path), diary);
+        QVERIFY(!QFileInfo::exists(workingCopy) && !QFileInfo::exists(lock));
     }
 
     // A program killed at random moments while it opens a diary leaves nothing that keeps the

@@ -271,17 +271,33 @@ private slots:
         QVERIFY(recorded.texts().first().contains("P.RECOVERED.fxp"));
     }
 
-    void workingCopyWithoutLockFileGoes()
+    // A working copy no lock file claims goes without a word when it holds nothing the project
+    // lacks; one that holds a change is reopened as unsaved work.
+    void workingCopyWithoutLockFile_data()
     {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("unchanged copy goes") << false;
+        QTest::newRow("changed copy is reopened") << true;
+    }
+    void workingCopyWithoutLockFile()
+    {
+        QFETCH(bool, changed);
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/P.fxp";
         QVERIFY(makeProject(path, "saved"));
-        leaveWorkingCopy(path, "stale", {});
+        if (changed)
+            leaveWorkingCopy(path, "stale", {});
+        else
+            QVERIFY(QFile::copy(path, OvxDocFiles::workingCopyPath(path)));
         ovxtest::RecordedBoxes recorded;
         Project p;
         QVERIFY(p.open(path));
-        QCOMPARE(openContent(), QStringLiteral("saved"));
-        QVERIFY(recorded.asked.isEmpty());
+        QCOMPARE(openContent(), changed ? QStringLiteral("stale") : QStringLiteral("saved"));
+        QCOMPARE(recorded.titles(), changed ? QStringList{"Datei öffnen"} : QStringList());
+        QCOMPARE(p->changes().isChanged(), changed);
+        QVERIFY(p->closeProject());
+        QCOMPARE(contentOf(path), QStringLiteral("saved"));
+        QCOMPARE(ovxtest::filesIn(dir), QStringList{"P.fxp"});
     }
 
     void damagedFileRestoredFromBackup()

@@ -9,6 +9,7 @@
 #include "plantedname.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
+#include "ovxworkingcopy.h"
 #include "projectfixture.h"
 #include "recordedboxes.h"
 
@@ -176,6 +177,91 @@ private slots:
         QVERIFY(recorded.texts().first().startsWith("Die letzte Bearbeitung der Mängel-Datei"));
         QCOMPARE(openContent(), QStringLiteral("unsaved"));
         QCOMPARE(contentOf(moved), QStringLiteral("old"));
+    }
+
+    // A Velmora killed with its project open leaves a working copy; its lock file may then be
+    // gone or still carry the pending mark. A copy that holds nothing the project lacks goes
+    // without a word only then; a copy holding a change is reopened as unsaved work, whatever
+    // the lock file says, and saving puts the change into the project, while closing without
+    // saving leaves the project as it was.
+    // The copy is "copied" (made from the project as opening makes it, never written), "opened"
+    // (a real Velmora opened the project and was killed; its open writes nothing into the copy)
+    // or "changed" (a real Velmora wrote a change and was killed).
+    void killedRunBesideAnyLockFile_data()
+    {
+        QTest::addColumn<QString>("lockFile");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("reopened");
+        for (const QString lockFile : {"missing", "pending", "own"}) {
+            const bool own = lockFile == QLatin1String("own");
+            QTest::newRow(qPrintable(lockFile + ", copied")) << lockFile << "copied" << false << own;
+            QTest::newRow(qPrintable(lockFile + ", opened")) << lockFile << "opened" << false << own;
+            QTest::newRow(qPrintable(lockFile + ", changed, saved")) << lockFile << "changed" << true << true;
+            QTest::newRow(qPrintable(lockFile + ", changed, not saved")) << lockFile << "changed" << false << true;
+        }
+    }
+    void killedRunBesideAnyLockFile()
+    {
+        QFETCH(QString, lockFile);
+        QFETCH(QString, copy);
+        QFETCH(bool, save);
+        QFETCH(bool, reopened);
+        const bool changed = copy == QLatin1String("changed");
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + "/P.fxp";
+        QVERIFY(makeProject(path) && addBulk(path, 300, 6000));
+        const QString lock = path + ".udf";
+        const QString workingCopy = path + ".workingcopy";
+        QProcess child;
+        const auto killChild = qScopeGuard([&child] {
+            if (child.state() != QProcess::NotRunning && child.processId() > 0)
+                ::kill(pid_t(child.processId()), SIGKILL);
+            child.waitForFinished(30000);
+        });
+        if (copy == QLatin1String("copied")) {
+            QVERIFY(OvxWorkingCopy::copyDocument(path, workingCopy) && OvxDocFiles::writeLockFile(lock, true));
+            QCOMPARE(ovxtest::readFile(workingCopy), ovxtest::readFile(path));
+        } else {
+            child.start(childProgram(), changed ? QStringList{QStringLiteral("moved"), path, QStringLiteral("unsaved")}
+                                                : QStringList{QStringLiteral("hold"), path});
+            QVERIFY(child.waitForStarted());
+            if (changed) {
+                QVERIFY(ovxtest::waitForLine(child, "flushing"));
+                child.write("\n");
+            }
+            QVERIFY(ovxtest::waitForLine(child, changed ? "written" : "open"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock) && !OvxDocFiles::isPendingLockFile(lock), 30000);
+            QVERIFY(child.processId() > 0);
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(30000));
+        }
+        QCOMPARE(contentOf(workingCopy), changed ? QStringLiteral("unsaved") : QStringLiteral("old"));
+        if (lockFile == QLatin1String("missing"))
+            QVERIFY(QFile::remove(lock));
+        else if (lockFile == QLatin1String("pending"))
+            QVERIFY(ovxtest::writeFile(lock, ovxtest::readFile(lock) + "pending\n") && OvxDocFiles::isPendingLockFile(lock));
+        const QByteArray project = ovxtest::readFile(path);
+
+        {
+            ovxtest::RecordedBoxes recorded;
+            Project p;
+            QVERIFY(p.open(path));
+            QCOMPARE(recorded.titles(), reopened ? QStringList{"Datei öffnen"} : QStringList());
+            if (reopened)
+                QVERIFY(recorded.texts().first().startsWith("Die letzte Bearbeitung der Mängel-Datei"));
+            QCOMPARE(openContent(), changed ? QStringLiteral("unsaved") : QStringLiteral("old"));
+            // Reopened work is unsaved work.
+            QCOMPARE(p->changes().isChanged(), reopened);
+            QCOMPARE(ovxtest::readFile(path), project);
+            if (save)
+                QCOMPARE(p->saveProject(), ovx::SaveResult::Saved);
+            QVERIFY(p->closeProject());
+        }
+        QCOMPARE(contentOf(path), save ? QStringLiteral("unsaved") : QStringLiteral("old"));
+        if (!save)
+            QCOMPARE(ovxtest::readFile(path), project);
+        QVERIFY(!QFileInfo::exists(workingCopy) && !QFileInfo::exists(lock));
     }
 
     void notARegularFile()
