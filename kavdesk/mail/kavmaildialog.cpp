@@ -66,15 +66,19 @@ bool flag(KAVSqlTableModel *model, int row, const QString &field)
 }
 
 // The file of a stored document name inside the diary's document folder; empty when the name
-// would lead out of it or the file is missing.
-QString documentFile(const QString &folder, const QString &name)
+// would lead out of it or the file is missing. Something other than a regular file at the name
+// (a FIFO, a device, a folder, or a link to one) is empty too, unless notRegularToo asks for it:
+// the caller then refuses it with its reason, reading nothing of it.
+QString documentFile(const QString &folder, const QString &name, bool notRegularToo = false)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
     const QFileInfo file(folder + QLatin1Char('/') + name);
-    if (!file.isFile())
+    if (!file.exists())
         return QString();
+    if (!file.isFile())
+        return notRegularToo ? QDir::toNativeSeparators(file.absoluteFilePath()) : QString();
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty() || !file.canonicalFilePath().startsWith(canonicalFolder + QLatin1Char('/')))
         return QString();
@@ -617,7 +621,7 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
             const QFileInfo info(diary);
             const QString folder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_files");
             for (const QString &name : qAsConst(m_documentNames)) {
-                const QString file = documentFile(folder, name);
+                const QString file = documentFile(folder, name, smtpForm);
                 if (file.isEmpty())
                     continue;
                 const QString shown = attachmentName(file, taken);

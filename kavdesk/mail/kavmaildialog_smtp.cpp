@@ -13,6 +13,7 @@
 #include "opener.h"
 #include "ovxdates.h"
 #include "ovxsmtpsending.h"
+#include "regularfile.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -245,10 +246,29 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         }
         message.addPart(MimeAttachment(pdf.readAll(), prepared.attachments.first().name));
         pdf.close();
-        std::vector<std::unique_ptr<QFile>> documents;
+        // The documents are read only where regular files stand at their names: each is opened
+        // without waiting and checked on the open file, so that a FIFO put at the name since it
+        // was offered cannot hold the sending, nor a device fill the mail without end. Any refused
+        // ends the sending before a connection is made, with every refused file named once.
+        // The attachment keeps the name of the file on disk (a file opened by its descriptor has
+        // none of its own).
+        QStringList refused;
         for (int i = 1; i < prepared.attachments.size(); ++i) {
-            documents.push_back(std::make_unique<QFile>(prepared.attachments.at(i).path));
-            message.addPart(MimeAttachment(documents.back().get()));
+            const QString path = prepared.attachments.at(i).path;
+            QString reason;
+            QByteArray bytes;
+            if (!ovx::readRegularFile(path, &bytes, &reason)) {
+                refused << tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(path), reason);
+                continue;
+            }
+            message.addPart(MimeAttachment(bytes, QFileInfo(path).fileName()));
+        }
+        if (!refused.isEmpty()) {
+            ovx::critical(visibleWindow(), tr("Fehler"),
+                          tr("Ein Anhang der Mail kann nicht gelesen werden.") + QStringLiteral("\n\n")
+                              + refused.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                              + tr("Die Mail wurde nicht gesendet."));
+            return false;
         }
 
         bool loginAccepted = false;

@@ -7135,6 +7135,10 @@ Trotzdem senden?</source>
 Send anyway?</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
         <source>Die Mail wurde nicht gesendet.</source>
         <translation>The mail was not sent.</translation>
     </message>

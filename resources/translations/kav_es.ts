@@ -7131,6 +7131,10 @@ Trotzdem senden?</source>
 ¿Enviar de todos modos?</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
         <source>Die Mail wurde nicht gesendet.</source>
         <translation>El correo no se ha enviado.</translation>
     </message>

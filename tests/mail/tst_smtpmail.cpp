@@ -39,7 +39,14 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace csvtest;
 
@@ -563,6 +570,87 @@ private slots:
         } else {
             QVERIFY(server.connections() > 0);
             QCOMPARE(shown, 2);
+        }
+    }
+
+    // Something other than a regular file at a document's name when the mail is sent (a FIFO,
+    // a link to /dev/zero, a folder; put there after the document was offered): the sending does
+    // not wait on it nor read it, one box names every such file and says what stands there, no
+    // connection is made and the server gets no mail, not even part of one. A thread lets any
+    // reader waiting on the FIFO go on, so that a sending that waits fails instead of hanging.
+    void documentThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("FIFO") << QStringList{"FIFO"} << QStringList{"benannte Pipe (FIFO)"};
+        QTest::newRow("link to /dev/zero") << QStringList{"device"} << QStringList{"ein Gerät"};
+        QTest::newRow("folder") << QStringList{"folder"} << QStringList{"ein Ordner"};
+        QTest::newRow("FIFO and link to /dev/zero")
+            << QStringList{"FIFO", "device"} << QStringList{"benannte Pipe (FIFO)", "ein Gerät"};
+    }
+    void documentThatIsNoRegularFile()
+    {
+        QFETCH(QStringList, kinds);
+        QFETCH(QStringList, reasons);
+        ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls, "bauleiter", "geheim");
+        QVERIFY(server.isRunning());
+        storeServer(server.port(), 1);
+        ovxtest::RecordedBoxes recorded;
+        SmtpSend send;
+        const QString files = send.diary.diary.dir() + "/diary_files";
+        QVERIFY(QDir().mkpath(files));
+        QVERIFY(ovxtest::writeFile(files + "/Plan_1.pdf", "plan"));
+        send.diary.row("entry_constructionmaterial", {{"entry_id", send.report}, {"document", "Plan_1.pdf"}});
+        QStringList paths;
+        QString fifo;
+        for (int i = 0; i < kinds.size(); ++i) {
+            const QString path = files + QStringLiteral("/Lieferschein_%1.pdf").arg(i);
+            const QByteArray name = QFile::encodeName(path);
+            if (kinds.at(i) == "FIFO") {
+                QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+                fifo = path;
+            } else if (kinds.at(i) == "device") {
+                QVERIFY(QFile::link("/dev/zero", path));
+            } else {
+                QVERIFY(QDir().mkdir(path));
+            }
+            paths << path;
+            send.diary.row("entry_scheduleddelivery", {{"entry_id", send.report}, {"document", QFileInfo(path).fileName()}});
+        }
+        QSettings().setValue("MailDialog/AttachDocuments", true);
+        std::atomic<bool> stop{false};
+        std::thread releaser([&stop, fifo] {
+            const QByteArray name = QFile::encodeName(fifo);
+            while (!fifo.isEmpty() && !stop) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        int shown = 0;
+        send.send(SmtpSend::once("geheim", &shown));
+        stop = true;
+        releaser.join();
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        const QString told = recorded.texts().first();
+        QVERIFY2(told.startsWith("Ein Anhang der Mail kann nicht gelesen werden.\n\nDie Datei "), qPrintable(told));
+        QVERIFY2(told.endsWith("\n\nDie Mail wurde nicht gesendet."), qPrintable(told));
+        for (int i = 0; i < paths.size(); ++i) {
+            QCOMPARE(told.count(paths.at(i)), 1);
+            QVERIFY2(told.contains(QStringLiteral("Die Datei %1 ist keine").arg(paths.at(i))), qPrintable(told));
+            QVERIFY2(told.contains(reasons.at(i)), qPrintable(told));
+        }
+        QVERIFY2(!told.contains("Plan_1.pdf"), qPrintable(told));
+        QCOMPARE(server.connections(), 0);
+        QVERIFY(server.mails().isEmpty());
+        QVERIFY(!QFileInfo::exists(send.receiptFolder()));
+        QCOMPARE(shown, 1);
+        // What stood there is still there, untouched.
+        for (int i = 0; i < paths.size(); ++i) {
+            const QFileInfo after(paths.at(i));
+            QCOMPARE(after.isSymLink(), kinds.at(i) == "device");
+            QCOMPARE(after.isDir(), kinds.at(i) == "folder");
         }
     }
 
