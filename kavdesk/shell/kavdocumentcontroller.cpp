@@ -18,7 +18,12 @@ KAVDocumentControllerHost::~KAVDocumentControllerHost() = default;
 KAVDocumentController::KAVDocumentController(KAVDocumentControllerHost *host, KAVCloudSync *sync)
     : m_host(host)
     , m_sync(sync)
-    , m_isWritable([](const QString &path) { return QFileInfo(path).isWritable(); })
+    // A file that is gone (it or its folder renamed, moved or deleted) is not write-protected:
+    // the document's save then says what is gone.
+    , m_isWritable([](const QString &path) {
+        const QFileInfo file(path);
+        return !file.exists() || file.isWritable();
+    })
 {
 }
 

@@ -76,7 +76,8 @@ public:
     KAVDocumentLifecycle *document() const { return m_document; }
     void setCloudSync(KAVCloudSync *sync) { m_sync = sync; }
     // Whether the diary file may be written (QFileInfo::isWritable unless replaced, e.g. by
-    // tests that run as a user who may write everything).
+    // tests that run as a user who may write everything); a file no longer there counts as
+    // writable, so that the save tells it is gone instead of calling it write-protected.
     void setWritableCheck(std::function<bool(const QString &)> check) { m_isWritable = std::move(check); }
     bool hasOpenDocument() const;
 

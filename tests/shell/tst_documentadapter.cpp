@@ -1,6 +1,7 @@
 // The main window over the real document store: the adapter handed over by the document service
 // creates, opens, saves and closes diaries, and the document reaches the window through it.
 #include "documentresults.h"
+#include "fixtures.h"
 #include "actionnamed.h"
 #include "fakereporteditor.h"
 #include "filechooser.h"
@@ -16,6 +17,7 @@
 #include "shellfakes.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QSettings>
 
@@ -57,6 +59,51 @@ private slots:
         QVERIFY(window.closeDocument(false));
         QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.bak"}));
         QVERIFY(recorded.asked.isEmpty());
+    }
+
+    // A diary whose folder, or the file itself, was renamed since it was opened: File > Save
+    // says that the folder (the file) is gone, in the document's one box, and neither calls the
+    // file write-protected nor offers a new name first; the moved file is left as it was.
+    void saveAfterFolderOrFileMoved_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder renamed") << true;
+        QTest::newRow("file renamed") << false;
+    }
+    void saveAfterFolderOrFileMoved()
+    {
+        QFETCH(bool, folder);
+        ovxtest::RecordedBoxes recorded;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/vorher/Haus.qk2");
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/vorher")) && makeDiary(path));
+        int chooserCalls = 0;
+        ovx::setFileChooser([&chooserCalls](const ovx::FileChoice &) {
+            ++chooserCalls;
+            return QString();
+        });
+        RealWindow real;
+        KAVMainWindow &window = *real.window;
+        QCOMPARE(window.openDocument(path, false, true), ovx::OpenResult::Opened);
+        const QByteArray original = ovxtest::readFile(path);
+        const QString from = folder ? dir + QStringLiteral("/vorher") : path;
+        const QString to = folder ? dir + QStringLiteral("/nachher") : dir + QStringLiteral("/vorher/Anders.qk2");
+        QVERIFY(QDir().rename(from, to));
+        window.form().actionFileSave->trigger();
+        const QString told = recorded.texts().join(QStringLiteral("|"));
+        QCOMPARE(recorded.texts().size(), 1);
+        const QString expected =
+            folder ? QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden: ihren Ordner\n%2\ngibt es nicht mehr")
+                         .arg(path, dir + QStringLiteral("/vorher"))
+                   : QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr")
+                         .arg(path);
+        QVERIFY2(told.startsWith(expected), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("schreibgeschützt")), qPrintable(told));
+        QCOMPARE(chooserCalls, 0);
+        QCOMPARE(ovxtest::readFile(folder ? dir + QStringLiteral("/nachher/Haus.qk2") : to), original);
+        QVERIFY(QDir().rename(to, from));
+        window.closeDocument(false);
+        ovx::setFileChooser({});
     }
 
     // The report editor's synchronisation button follows what the window makes of the diary:

@@ -4,6 +4,8 @@
 // description, a status chosen, a new defect, a removal and the project data's OK do. The
 // question is read through the recording port.
 #include "actionnamed.h"
+#include "filechooser.h"
+#include "fixtures.h"
 #include "defectfixture.h"
 #include "keysteps.h"
 #include "ovxtest.h"
@@ -156,6 +158,50 @@ private slots:
         const QStringList titles = boxes.titles().mid(before.size());
         QCOMPARE(titles.contains(ChangedTitle), asks);
         QCOMPARE(w.window.isVisible(), !titles.isEmpty());
+    }
+
+    // A project whose folder, or the file itself, was renamed since it was saved: File > Save
+    // says in one box that the folder (the file) is gone, not that the file is write-protected,
+    // and asks for no new name; the moved file is left as it was.
+    void saveAfterFolderOrFileMoved_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder renamed") << true;
+        QTest::newRow("file renamed") << false;
+    }
+    void saveAfterFolderOrFileMoved()
+    {
+        QFETCH(bool, folder);
+        ovxtest::RecordedBoxes boxes;
+        Window w;
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/vorher")));
+        const QString path = dir + QStringLiteral("/vorher/Projekt.fxp");
+        QVERIFY(prepare(w, QStringLiteral("saved"), path));
+        boxes.asked.clear();
+        int chooserCalls = 0;
+        ovx::setFileChooser([&chooserCalls](const ovx::FileChoice &) {
+            ++chooserCalls;
+            return QString();
+        });
+        const QByteArray original = ovxtest::readFile(path);
+        const QString from = folder ? dir + QStringLiteral("/vorher") : path;
+        const QString to = folder ? dir + QStringLiteral("/nachher") : dir + QStringLiteral("/vorher/Anders.fxp");
+        QVERIFY(QDir().rename(from, to));
+        ovxtest::actionNamed(w.window.actionsInOrder(), "actionSaveFile")->trigger();
+        ovx::setFileChooser({});
+        const QString told = boxes.texts().join(QStringLiteral("|"));
+        QCOMPARE(boxes.texts().size(), 1);
+        const QString expected =
+            folder ? QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden: ihren Ordner\n%2\ngibt es nicht mehr")
+                         .arg(path, dir + QStringLiteral("/vorher"))
+                   : QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden: es gibt sie in ihrem Ordner nicht mehr")
+                         .arg(path);
+        QVERIFY2(told.startsWith(expected), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("schreibgeschützt")), qPrintable(told));
+        QCOMPARE(chooserCalls, 0);
+        QCOMPARE(ovxtest::readFile(folder ? dir + QStringLiteral("/nachher/Projekt.fxp") : to), original);
+        QVERIFY(QDir().rename(to, from));
     }
 };
 

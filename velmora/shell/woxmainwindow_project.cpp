@@ -45,7 +45,10 @@ ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
         return ovx::SaveResult::Saved;
     bool readOnly = false;
     const QString path = m_project->filepath();
-    if (!saveAs && !path.isEmpty() && !QFileInfo(path).isWritable()) {
+    // A file that is gone (it or its folder renamed, moved or deleted) is not write-protected:
+    // the project's save then says what is gone.
+    const QFileInfo file(path);
+    if (!saveAs && !path.isEmpty() && file.exists() && !file.isWritable()) {
         readOnly = true;
         if (explicitSave
             && ovx::askWithButtons(ovx::BoxIcon::Question, this, tr("Projekt speichern"),
