@@ -542,6 +542,56 @@ private slots:
         QCOMPARE(filesIn(dir), QStringList({"T.WORKINGCOPY-ERROR.qk2", "T.qk2"}));
     }
 
+    // Whether a leftover copy may hold what the diary lacks is told from its bytes: a copy made
+    // as opening makes it and never written has the diary's bytes, at any size; one byte changed
+    // anywhere, or a page more, tells a change. Beside a diary with a journal or log its bytes
+    // are not what SQLite reads from it: such a copy is never taken for an unchanged one.
+    void copyHoldsChanges_data()
+    {
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("copied") << "plain" << "none" << false;
+        QTest::newRow("header byte") << "plain" << "header" << true;
+        QTest::newRow("middle byte") << "plain" << "middle" << true;
+        QTest::newRow("last byte") << "plain" << "last" << true;
+        QTest::newRow("a page more") << "plain" << "page" << true;
+        QTest::newRow("copied beside a hot journal") << "journal" << "none" << true;
+        QTest::newRow("copied beside a write-ahead log") << "wal" << "none" << true;
+    }
+    void copyHoldsChanges()
+    {
+        QFETCH(QString, diary);
+        QFETCH(QString, change);
+        QFETCH(bool, holds);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/S.qk2");
+        const QString copy = path + QStringLiteral(".workingcopy");
+        if (diary == QLatin1String("plain"))
+            QVERIFY(makeDiary(path) && addBulk(path, 400, 6000));
+        else
+            QVERIFY(makeSideFileDiary(dir, path, diary == QLatin1String("wal")));
+        QVERIFY(OvxWorkingCopy::copyDocument(path, copy));
+        // More than one block of the comparison.
+        const qint64 size = QFileInfo(copy).size();
+        QVERIFY(size > 1024 * 1024);
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (change == QLatin1String("page")) {
+            QVERIFY(file.seek(size) && file.write(QByteArray(4096, '\0')) == 4096);
+        } else if (change != QLatin1String("none")) {
+            const qint64 at = change == QLatin1String("header") ? 24 : change == QLatin1String("middle") ? size / 2 + 17
+                                                                                                          : size - 1;
+            QVERIFY(file.seek(at));
+            const char byte = file.read(1).at(0);
+            QVERIFY(file.seek(at) && file.write(QByteArray(1, char(byte ^ 0x5a))) == 1);
+        }
+        file.close();
+        QCOMPARE(OvxWorkingCopy::mayHoldChanges(copy, path), holds);
+        if (diary == QLatin1String("plain"))
+            QCOMPARE(OvxWorkingCopy::mayHoldChanges(path, copy), holds);
+    }
+
     // A diary with what SQLite keeps beside it is read as SQLite reads it: the journal of a
     // writer that died mid-transaction is rolled back, the committed pages of a log are taken
     // in. Saving then moves the side files aside, so that none is applied to the new file.

@@ -1400,9 +1400,20 @@ private slots:
 
     // After a crash the diary's unsaved work waits in its working copy: the start-up
     // synchronisation says so once and what happens, the opening brings the work back, and the
-    // save then offers the choice between it and the newer cloud version.
+    // save then offers the choice between it and the newer cloud version. So too when the lock
+    // file is gone or still marked pending but the copy holds what the diary lacks.
+    void unfinishedEarlierRunIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("lockFile");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("this user's lock file") << "own" << false;
+        QTest::newRow("no lock file, a change in the copy") << "missing" << true;
+        QTest::newRow("pending lock file, a change in the copy") << "pending" << true;
+    }
     void unfinishedEarlierRunIsToldOnce()
     {
+        QFETCH(QString, lockFile);
+        QFETCH(bool, changed);
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture diary("unfinished");
         const QString path = diary.path();
@@ -1410,8 +1421,15 @@ private slots:
         setModified(cloud + "/diary.qk2", S.addSecs(60));
         setModified(path, S);
         // What a run killed with the diary open leaves: its working copy and this user's lock file.
-        QVERIFY(QFile::copy(path, OvxDocFiles::workingCopyPath(path)));
-        QVERIFY(OvxDocFiles::writeLockFile(OvxDocFiles::lockFilePath(path)));
+        const QString workingCopy = OvxDocFiles::workingCopyPath(path);
+        QVERIFY(QFile::copy(path, workingCopy));
+        if (changed)
+            QVERIFY(ovxtest::execSql(workingCopy, {"INSERT INTO meta (key, value) VALUES ('unsaved', 'work')"}));
+        const QString lock = OvxDocFiles::lockFilePath(path);
+        if (lockFile == "own")
+            QVERIFY(OvxDocFiles::writeLockFile(lock));
+        else if (lockFile == "pending")
+            QVERIFY(OvxDocFiles::writePendingLockFile(lock) && OvxDocFiles::isPendingLockFile(lock));
         {
             KAVAutoSync lists(ovxtest::installedPort());
             lists.addSyncFile(path, S);
@@ -1449,6 +1467,8 @@ private slots:
                                                  "Datei geändert."),
                  qPrintable(boxes.texts.join("\n--\n")));
         QCOMPARE(readFile(diary.dir() + "/diary.cloud_backup.qk2"), cloudBefore);
+        if (changed)
+            QCOMPARE(ovxtest::queryColumn(path, "SELECT value FROM meta WHERE key = 'unsaved'"), QStringList{"work"});
     }
 };
 

@@ -40,6 +40,36 @@ private slots:
             signalNumber, unsaved);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
+
+    // A new report left in the working copy by a run ended from outside comes back at the next
+    // start though the lock file is gone or marked pending: saved, it is in the diary; not
+    // saved, it still waits in the working copy.
+    void workBesideAMissingOrPendingLockFile_data()
+    {
+        QTest::addColumn<QString>("lockFile");
+        QTest::addColumn<bool>("save");
+        for (const QString lockFile : {"missing", "pending"}) {
+            QTest::newRow(qPrintable(lockFile + ", saved")) << lockFile << true;
+            QTest::newRow(qPrintable(lockFile + ", not saved")) << lockFile << false;
+        }
+    }
+    void workBesideAMissingOrPendingLockFile()
+    {
+        QFETCH(QString, lockFile);
+        QFETCH(bool, save);
+        ovxtest::clearSettings();
+        QSettings().setValue(QStringLiteral("language"), 42);
+        QSettings().sync();
+        ovxtest::DiaryFixture diary(QStringLiteral("beside"));
+        QVERIFY(diary.insert(QStringLiteral("kav"), {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}}) > 0);
+        diary.close();
+        const QString failure = ovxtest::checkWorkBesideLockFile(
+            {QStringLiteral("kavdesk"), diary.path(), QStringLiteral("actionEntryNew"), QStringLiteral("actionFileSave"),
+             QStringLiteral("entry"), QStringLiteral("Das Dokument wurde geändert."),
+             QStringLiteral("Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.")},
+            lockFile, save);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
 };
 
 OVX_TEST_CLASS(TestEndRequest)

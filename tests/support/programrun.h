@@ -135,4 +135,45 @@ inline QString checkEndRequest(const EndRequest &test, int signalNumber, bool un
     return QString();
 }
 
+// The program with unsaved work made by its own command is ended from outside, which leaves the
+// working copy and the lock file; the lock file is then removed ("missing") or marked pending
+// ("pending") as a sync client or a run cut short may leave it. The next run must bring the work
+// back with the notice of a lost run; with save it saves it (File > Save), else it is ended
+// again and the work still waits beside the document. Empty when so; else what went wrong.
+inline QString checkWorkBesideLockFile(const EndRequest &test, const QString &lockFile, bool save)
+{
+    const int rows = sqliteRowCount(test.document, test.table);
+    {
+        ProgramRun run(test.program, {test.document}, {test.unsavedCommand});
+        if (!run.waitUntilReady())
+            return QStringLiteral("the first run did not start: ") + run.boxes();
+        if (!run.endBy(SIGTERM))
+            return QStringLiteral("the first run did not end by itself: ") + run.boxes();
+    }
+    const QFileInfo file(test.document);
+    const QStringList locks = QDir(file.absolutePath()).entryList({QStringLiteral("*.udf")}, QDir::Files);
+    if (locks.size() != 1 || sqliteRowCount(test.document + QStringLiteral(".workingcopy"), test.table) != rows + 1)
+        return QStringLiteral("the first run left: ") + leftBeside(test.document).join(QLatin1Char(' '));
+    const QString lock = file.absolutePath() + QLatin1Char('/') + locks.first();
+    if (lockFile == QLatin1String("missing") ? !QFile::remove(lock)
+                                             : !writeFile(lock, readFile(lock) + QByteArrayLiteral("pending\n")))
+        return QStringLiteral("the lock file could not be changed");
+
+    ProgramRun again(test.program, {test.document}, save ? QStringList{test.saveCommand} : QStringList());
+    if (!again.waitUntilReady())
+        return QStringLiteral("the second run did not start: ") + again.boxes();
+    if (!again.boxes().contains(test.recoveredText))
+        return QStringLiteral("the second run showed: ") + again.boxes();
+    if (!again.endBy(SIGTERM))
+        return QStringLiteral("the second run did not end by itself: ") + again.boxes();
+    const int saved = sqliteRowCount(test.document, test.table);
+    if (saved != rows + (save ? 1 : 0))
+        return QStringLiteral("rows in %1: %2 before, %3 after").arg(test.table).arg(rows).arg(saved);
+    const int waiting = sqliteRowCount(test.document + QStringLiteral(".workingcopy"), test.table);
+    if (save ? !leftBeside(test.document).isEmpty() : waiting != rows + 1)
+        return QStringLiteral("left beside the document after the second run: ") +
+               leftBeside(test.document).join(QLatin1Char(' ')) + QStringLiteral(" (%1 rows waiting)").arg(waiting);
+    return QString();
+}
+
 } // namespace ovxtest

@@ -41,6 +41,36 @@ private slots:
             signalNumber, unsaved);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
+
+    // A new defect left in the working copy by a run ended from outside comes back at the next
+    // start though the lock file is gone or marked pending: saved, it is in the project; not
+    // saved, it still waits in the working copy.
+    void workBesideAMissingOrPendingLockFile_data()
+    {
+        QTest::addColumn<QString>("lockFile");
+        QTest::addColumn<bool>("save");
+        for (const QString lockFile : {"missing", "pending"}) {
+            QTest::newRow(qPrintable(lockFile + ", saved")) << lockFile << true;
+            QTest::newRow(qPrintable(lockFile + ", not saved")) << lockFile << false;
+        }
+    }
+    void workBesideAMissingOrPendingLockFile()
+    {
+        QFETCH(QString, lockFile);
+        QFETCH(bool, save);
+        ovxtest::clearSettings();
+        QSettings settings(QStringLiteral("Tarvelo - Software"), OvxInstall::velmoraApplicationName());
+        settings.setValue(QStringLiteral("Language"), 42);
+        settings.sync();
+        const QString project = savedProject(QStringLiteral("haus.fxp"));
+        QVERIFY(!project.isEmpty());
+        const QString failure = ovxtest::checkWorkBesideLockFile(
+            {QStringLiteral("velmora"), project, QStringLiteral("actionAddDefect"), QStringLiteral("actionSaveFile"),
+             QStringLiteral("defect"), QStringLiteral("Das Projekt wurde geändert."),
+             QStringLiteral("Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.")},
+            lockFile, save);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
 };
 
 OVX_TEST_CLASS(TestVelmoraEndRequest)
