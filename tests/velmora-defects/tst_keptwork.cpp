@@ -18,6 +18,7 @@
 #include "woxservices.h"
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsScene>
@@ -59,6 +60,26 @@ QString pictureFile(const QString &name, int width, int height)
     const QString path = ovxtest::freshDir() + QLatin1Char('/') + name;
     return image.save(path, "JPG") ? path : QString();
 }
+
+// While it lives, the steps' timers are held back: the driver schedules each step on a
+// single-shot timer, and such a timer whose event is not delivered fires again one interval
+// later. A click whose own work processes pending events (the master data dialog's OK lets the
+// focused field finish its edit first) then runs to its end before the next step starts, instead
+// of having that step run inside it while the dialog is still open.
+class HeldSteps : public QObject
+{
+public:
+    HeldSteps() { qApp->installEventFilter(this); }
+    ~HeldSteps() override { qApp->removeEventFilter(this); }
+    HeldSteps(const HeldSteps &) = delete;
+    HeldSteps &operator=(const HeldSteps &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::Timer && watched->inherits("QSingleShotTimer");
+    }
+};
 
 } // namespace
 
@@ -177,7 +198,7 @@ private slots:
             << true << QStringLiteral("SELECT count(*) FROM plan_info") << QStringList{"0"};
         QTest::newRow("company renamed in the company list, OK")
             << QStringList{"action:actionEditCompanyTable", "dblcell:tvCompanies:0:company", "key:Ctrl+A",
-                           "type:Neu GmbH", "key:Return", "click:pbOk"}
+                           "type:Neu GmbH", "key:Return", "confirm:pbOk"}
             << true << companies << QStringList{"'Neu GmbH'"};
         QTest::newRow("company added in the company list, Abbrechen")
             << QStringList{"action:actionEditCompanyTable", "click:addButton", "key:F2", "type:Neu GmbH", "key:Return",
@@ -195,10 +216,10 @@ private slots:
             << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "answer:Ok", "click:pbCancel"}
             << false << QStringLiteral("SELECT (SELECT count(*) FROM image) FROM wox") << QStringList{"0"};
         QTest::newRow("project data typed, OK")
-            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk"} << true
+            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "confirm:pbOk"} << true
             << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
         QTest::newRow("project data typed, then the database compacted")
-            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk", "answer:0",
+            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "confirm:pbOk", "answer:0",
                            "answer:0", "action:actionCompactDB"}
             << false << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
         QTest::newRow("project data typed, Abbrechen")
@@ -240,6 +261,17 @@ private slots:
                     // The picture the next file dialog gives (none for an empty name: cancelled).
                     chosen = argument.isEmpty() ? QString() : pictureFile(argument, 600, 100);
                     return argument.isEmpty() || !chosen.isEmpty();
+                }
+                if (verb == QLatin1String("confirm")) {
+                    // A click on the modal dialog's button of that name, the next steps held until
+                    // the click's work is done.
+                    QWidget *modal = QApplication::activeModalWidget();
+                    auto *button = modal ? modal->findChild<QAbstractButton *>(argument) : nullptr;
+                    if (!button || !button->isVisible())
+                        return false;
+                    HeldSteps held;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return true;
                 }
                 if (verb == QLatin1String("turn")) {
                     // A right click on the photo list's dialog: its turn menu opens, and the next
