@@ -63,13 +63,19 @@ QString pictureFile(const QString &name, int width, int height)
 
 // While it lives, the steps' timers are held back: the driver schedules each step on a
 // single-shot timer, and such a timer whose event is not delivered fires again one interval
-// later. A click whose own work processes pending events (the master data dialog's OK lets the
-// focused field finish its edit first) then runs to its end before the next step starts, instead
-// of having that step run inside it while the dialog is still open.
+// later. A click whose own work processes pending events (an OK that lets the focused field
+// finish its edit first, a wait cursor set while pictures are read and written) then runs to its
+// end before the next step starts, instead of having that step run inside it while its dialog is
+// still open. A dialog or menu the click opens lets the steps go on in it.
 class HeldSteps : public QObject
 {
 public:
-    HeldSteps() { qApp->installEventFilter(this); }
+    HeldSteps()
+        : m_modal(QApplication::activeModalWidget())
+        , m_popup(QApplication::activePopupWidget())
+    {
+        qApp->installEventFilter(this);
+    }
     ~HeldSteps() override { qApp->removeEventFilter(this); }
     HeldSteps(const HeldSteps &) = delete;
     HeldSteps &operator=(const HeldSteps &) = delete;
@@ -77,8 +83,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        return event->type() == QEvent::Timer && watched->inherits("QSingleShotTimer");
+        return event->type() == QEvent::Timer && watched->inherits("QSingleShotTimer")
+               && QApplication::activeModalWidget() == m_modal && QApplication::activePopupWidget() == m_popup;
     }
+
+private:
+    QWidget *m_modal;
+    QWidget *m_popup;
 };
 
 } // namespace
@@ -159,30 +170,30 @@ private slots:
             << true << QStringLiteral("SELECT pos_x > 10, abs(pos_x - pos_y) < 1 FROM marker") << QStringList{"1|1"};
         QTest::newRow("new plan version, plan editor not opened")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:wide.jpg",
-                           "answer:Cancel", "click:pbNewPlanVersion", "click:pbClose"}
+                           "answer:Cancel", "confirm:pbNewPlanVersion", "click:pbClose"}
             << true << QStringLiteral("SELECT plan_width, plan_height FROM plan") << QStringList{"300|50"};
         QTest::newRow("new plan version, no file chosen")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:",
-                           "click:pbNewPlanVersion", "click:pbClose"}
+                           "confirm:pbNewPlanVersion", "click:pbClose"}
             << false << QStringLiteral("SELECT plan_width, plan_height FROM plan") << QStringList{"300|200"};
         QTest::newRow("plan added")
-            << QStringList{"action:actionEditPlanTable", "choose:wide.jpg", "click:pbAddPlans", "click:pbClose"}
+            << QStringList{"action:actionEditPlanTable", "choose:wide.jpg", "confirm:pbAddPlans", "click:pbClose"}
             << true << QStringLiteral("SELECT plan_name FROM plan_info ORDER BY id")
             << QStringList{"'EG'", "'wide.jpg'"};
         QTest::newRow("photo added in the defect editor, OK")
             << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
-                           "click:pbAddImages", "click:pbClose", "text:OK"}
+                           "confirm:pbAddImages", "click:pbClose", "text:OK"}
             << true << QStringLiteral("SELECT caption FROM photo_info") << QStringList{"'wide.jpg'"};
         QTest::newRow("photo added in the defect editor, editor cancelled")
             << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
-                           "click:pbAddImages", "click:pbClose", "button:Cancel"}
+                           "confirm:pbAddImages", "click:pbClose", "button:Cancel"}
             << true << QStringLiteral("SELECT caption FROM photo_info") << QStringList{"'wide.jpg'"};
         QTest::newRow("photo list, no file chosen")
-            << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "click:pbAddImages",
+            << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "confirm:pbAddImages",
                            "click:pbClose", "button:Cancel"}
             << false << QStringLiteral("SELECT count(*) FROM photo_info") << QStringList{"0"};
         const QStringList savedPhoto{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
-                                     "click:pbAddImages", "click:pbClose", "text:OK", "save",
+                                     "confirm:pbAddImages", "click:pbClose", "text:OK", "save",
                                      "dblcell:tvDefects:1:description", "click:pbPhotoEditor",
                                      "cell:tvImageInfo:0:caption"};
         QTest::newRow("saved photo turned in the photo list")
@@ -209,7 +220,7 @@ private slots:
                            "click:pbClose"}
             << true << statuses << QStringList{"'offen'", "'geprueft'"};
         QTest::newRow("logo set, OK")
-            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "click:pbOk"} << true
+            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "confirm:pbOk"} << true
             << QStringLiteral("SELECT logo_image_id, logo2_image_id, (SELECT group_concat(id) FROM image) FROM wox")
             << QStringList{"0|1|'1'"};
         QTest::newRow("logo set, Abbrechen")
