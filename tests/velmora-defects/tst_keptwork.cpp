@@ -18,6 +18,7 @@
 #include "woxservices.h"
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsScene>
@@ -59,6 +60,37 @@ QString pictureFile(const QString &name, int width, int height)
     const QString path = ovxtest::freshDir() + QLatin1Char('/') + name;
     return image.save(path, "JPG") ? path : QString();
 }
+
+// While it lives, the steps' timers are held back: the driver schedules each step on a
+// single-shot timer, and such a timer whose event is not delivered fires again one interval
+// later. A click whose own work processes pending events (an OK that lets the focused field
+// finish its edit first, a wait cursor set while pictures are read and written) then runs to its
+// end before the next step starts, instead of having that step run inside it while its dialog is
+// still open. A dialog or menu the click opens lets the steps go on in it.
+class HeldSteps : public QObject
+{
+public:
+    HeldSteps()
+        : m_modal(QApplication::activeModalWidget())
+        , m_popup(QApplication::activePopupWidget())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~HeldSteps() override { qApp->removeEventFilter(this); }
+    HeldSteps(const HeldSteps &) = delete;
+    HeldSteps &operator=(const HeldSteps &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::Timer && watched->inherits("QSingleShotTimer")
+               && QApplication::activeModalWidget() == m_modal && QApplication::activePopupWidget() == m_popup;
+    }
+
+private:
+    QWidget *m_modal;
+    QWidget *m_popup;
+};
 
 } // namespace
 
@@ -138,30 +170,30 @@ private slots:
             << true << QStringLiteral("SELECT pos_x > 10, abs(pos_x - pos_y) < 1 FROM marker") << QStringList{"1|1"};
         QTest::newRow("new plan version, plan editor not opened")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:wide.jpg",
-                           "answer:Cancel", "click:pbNewPlanVersion", "click:pbClose"}
+                           "answer:Cancel", "confirm:pbNewPlanVersion", "click:pbClose"}
             << true << QStringLiteral("SELECT plan_width, plan_height FROM plan") << QStringList{"300|50"};
         QTest::newRow("new plan version, no file chosen")
             << QStringList{"action:actionEditPlanTable", "cell:tvPlanInfo:0:plan_name", "choose:",
-                           "click:pbNewPlanVersion", "click:pbClose"}
+                           "confirm:pbNewPlanVersion", "click:pbClose"}
             << false << QStringLiteral("SELECT plan_width, plan_height FROM plan") << QStringList{"300|200"};
         QTest::newRow("plan added")
-            << QStringList{"action:actionEditPlanTable", "choose:wide.jpg", "click:pbAddPlans", "click:pbClose"}
+            << QStringList{"action:actionEditPlanTable", "choose:wide.jpg", "confirm:pbAddPlans", "click:pbClose"}
             << true << QStringLiteral("SELECT plan_name FROM plan_info ORDER BY id")
             << QStringList{"'EG'", "'wide.jpg'"};
         QTest::newRow("photo added in the defect editor, OK")
             << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
-                           "click:pbAddImages", "click:pbClose", "text:OK"}
+                           "confirm:pbAddImages", "click:pbClose", "text:OK"}
             << true << QStringLiteral("SELECT caption FROM photo_info") << QStringList{"'wide.jpg'"};
         QTest::newRow("photo added in the defect editor, editor cancelled")
             << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
-                           "click:pbAddImages", "click:pbClose", "button:Cancel"}
+                           "confirm:pbAddImages", "click:pbClose", "button:Cancel"}
             << true << QStringLiteral("SELECT caption FROM photo_info") << QStringList{"'wide.jpg'"};
         QTest::newRow("photo list, no file chosen")
-            << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "click:pbAddImages",
+            << QStringList{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:", "confirm:pbAddImages",
                            "click:pbClose", "button:Cancel"}
             << false << QStringLiteral("SELECT count(*) FROM photo_info") << QStringList{"0"};
         const QStringList savedPhoto{"dblcell:tvDefects:1:description", "click:pbPhotoEditor", "choose:wide.jpg",
-                                     "click:pbAddImages", "click:pbClose", "text:OK", "save",
+                                     "confirm:pbAddImages", "click:pbClose", "text:OK", "save",
                                      "dblcell:tvDefects:1:description", "click:pbPhotoEditor",
                                      "cell:tvImageInfo:0:caption"};
         QTest::newRow("saved photo turned in the photo list")
@@ -177,7 +209,7 @@ private slots:
             << true << QStringLiteral("SELECT count(*) FROM plan_info") << QStringList{"0"};
         QTest::newRow("company renamed in the company list, OK")
             << QStringList{"action:actionEditCompanyTable", "dblcell:tvCompanies:0:company", "key:Ctrl+A",
-                           "type:Neu GmbH", "key:Return", "click:pbOk"}
+                           "type:Neu GmbH", "key:Return", "confirm:pbOk"}
             << true << companies << QStringList{"'Neu GmbH'"};
         QTest::newRow("company added in the company list, Abbrechen")
             << QStringList{"action:actionEditCompanyTable", "click:addButton", "key:F2", "type:Neu GmbH", "key:Return",
@@ -188,17 +220,17 @@ private slots:
                            "click:pbClose"}
             << true << statuses << QStringList{"'offen'", "'geprueft'"};
         QTest::newRow("logo set, OK")
-            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "click:pbOk"} << true
+            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "confirm:pbOk"} << true
             << QStringLiteral("SELECT logo_image_id, logo2_image_id, (SELECT group_concat(id) FROM image) FROM wox")
             << QStringList{"0|1|'1'"};
         QTest::newRow("logo set, Abbrechen")
             << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "answer:Ok", "click:pbCancel"}
             << false << QStringLiteral("SELECT (SELECT count(*) FROM image) FROM wox") << QStringList{"0"};
         QTest::newRow("project data typed, OK")
-            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk"} << true
+            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "confirm:pbOk"} << true
             << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
         QTest::newRow("project data typed, then the database compacted")
-            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbOk", "answer:0",
+            << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "confirm:pbOk", "answer:0",
                            "answer:0", "action:actionCompactDB"}
             << false << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"'42'"};
         QTest::newRow("project data typed, Abbrechen")
@@ -240,6 +272,17 @@ private slots:
                     // The picture the next file dialog gives (none for an empty name: cancelled).
                     chosen = argument.isEmpty() ? QString() : pictureFile(argument, 600, 100);
                     return argument.isEmpty() || !chosen.isEmpty();
+                }
+                if (verb == QLatin1String("confirm")) {
+                    // A click on the modal dialog's button of that name, the next steps held until
+                    // the click's work is done.
+                    QWidget *modal = QApplication::activeModalWidget();
+                    auto *button = modal ? modal->findChild<QAbstractButton *>(argument) : nullptr;
+                    if (!button || !button->isVisible())
+                        return false;
+                    HeldSteps held;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return true;
                 }
                 if (verb == QLatin1String("turn")) {
                     // A right click on the photo list's dialog: its turn menu opens, and the next

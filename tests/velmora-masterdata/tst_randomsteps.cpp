@@ -1,12 +1,16 @@
 // Random steps of a user on Velmora's main window, checked against a model of what the user did:
-// defects added with "+" and edited in the defect editor (photos added from it), each ended with
-// OK or Cancel, defects
-// removed with "−", the company list with companies added, renamed and removed, ended with OK,
-// Cancel or Escape, saves, the project opened again, and File › New without saving first. After
-// every save the complete rows of the project file, read by Python's sqlite3, are those of the
-// model (columns the steps do not touch keep the value they were first saved with); after every
-// step the defect table shows the model's defects. File › New asks to save exactly when the
-// model holds work the file lacks; Discard leaves the file as last saved, Cancel keeps the work.
+// defects added with "+" and edited in the defect editor (photos added from it; a plan chosen,
+// its markers edited or the plan taken away), each ended with OK or Cancel, defects removed with
+// "−", the company list with companies added, renamed and removed, ended with OK, Cancel or
+// Escape, the plan list with plans added, given a new version and deleted, the plan editor with
+// markers dragged, turned, given another kind, deleted and their texts edited, ended with OK or
+// Cancel, saves, the project opened again, and File › New without saving first. After every save
+// the complete rows of the project file, read by Python's sqlite3, are those of the model
+// (columns the steps do not touch keep the value they were first saved with; plans with their
+// name, date and picture size, markers with their kind, the point they mark and their turn);
+// after every step the defect table shows the model's defects. File › New asks to save exactly
+// when the model holds work the file lacks; Discard leaves the file as last saved, Cancel keeps
+// the work.
 //
 // The run is seeded and bounded by steps: OVX_STRESS_SEED repeats a run, OVX_STRESS_STEPS sets
 // its length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
@@ -1874,7 +1878,159 @@ private slots:
     }
 };
 
+// The defect editor's plan steps, one after another in one run of the editor: what the file
+// holds after the editor's OK or Cancel. A plan editor ended with OK writes its markers at once
+// and keeps the defect on that plan also when the defect editor is then cancelled; what came
+// after it and was not confirmed is taken back.
+class TestWoxDefectEditorPlans : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue(QStringLiteral("Language"), 42);
+    }
+    void cleanup()
+    {
+        ovx::setDialogRunner({});
+        ovx::setFileChooser({});
+    }
+
+    void planStepsInOneRun_data()
+    {
+        // Steps in the defect editor: "A"/"B" the plan chosen in the plan box (a question to
+        // replace the plan answered OK), "markers" the button
+        // "Marker bearbeiten"; each plan editor they open ends as "editors" says, then the
+        // defect editor with OK or Cancel. In the file: the defect's plan, the plans of its
+        // markers.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("editors");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QStringList>("markerPlans");
+        QTest::newRow("A confirmed, Cancel") << QStringList{"A"} << QStringList{"ok"} << false << "A" << QStringList{"A"};
+        QTest::newRow("A not confirmed, OK") << QStringList{"A"} << QStringList{"cancel"} << true << "A" << QStringList{};
+        QTest::newRow("A not confirmed, Cancel") << QStringList{"A"} << QStringList{"cancel"} << false << ""
+                                                 << QStringList{};
+        QTest::newRow("A confirmed, B confirmed, Cancel")
+            << QStringList{"A", "B"} << QStringList{"ok", "ok"} << false << "B" << QStringList{"B"};
+        QTest::newRow("A confirmed, B not confirmed, OK")
+            << QStringList{"A", "B"} << QStringList{"ok", "cancel"} << true << "B" << QStringList{};
+        QTest::newRow("A confirmed, B not confirmed, Cancel")
+            << QStringList{"A", "B"} << QStringList{"ok", "cancel"} << false << "A" << QStringList{"A"};
+        QTest::newRow("A confirmed, B not confirmed, its markers not confirmed, OK")
+            << QStringList{"A", "B", "markers"} << QStringList{"ok", "cancel", "cancel"} << true << "B" << QStringList{};
+        QTest::newRow("A confirmed, B not confirmed, its markers confirmed, Cancel")
+            << QStringList{"A", "B", "markers"} << QStringList{"ok", "cancel", "ok"} << false << "B" << QStringList{"B"};
+    }
+    void planStepsInOneRun()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, editors);
+        QFETCH(bool, ok);
+        QFETCH(QString, plan);
+        QFETCH(QStringList, markerPlans);
+        ovxtest::RecordedBoxes recorded;
+        woxtest::Window w;
+        w.window.resize(1200, 800);
+        w.window.show();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        WOXProject *project = w.project();
+        QMap<QString, int> plans;
+        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+            const QString picture = ovxtest::freshDir() + QStringLiteral("/%1.png").arg(name);
+            QImage image(300, 200, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QVERIFY(image.save(picture));
+            const int planId = project->images().importPlan(picture, -1, false, -1);
+            QVERIFY(planId > 0);
+            const int row = project->records().appendPlanInfo(planId, name, QString(), QDate(2024, 3, 1));
+            plans.insert(name, project->models().planInfoModel()->fieldData(row, QStringLiteral("id")).toInt());
+        }
+        QVERIFY(project->models().planInfoModel()->submitChanges(false));
+        const int id = woxtest::addDefects(project, {1}).value(0);
+        QVERIFY(id > 0);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Plaene.fxp");
+        ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
+        w.trigger(QStringLiteral("actionSaveFile"));
+
+        QStringList editorEnds = editors;
+        QStringList ran;
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            if (QLatin1String(dialog->metaObject()->className()) == QLatin1String("WOXPlanEditor")) {
+                const QString end = editorEnds.isEmpty() ? QStringLiteral("cancel") : editorEnds.takeFirst();
+                ran << QStringLiteral("plan editor ") + end;
+                recorded.answer(ovx::BoxButton::Ok);
+                QTest::mouseClick(dialog->findChild<QPushButton *>(end == QLatin1String("ok") ? QStringLiteral("pbOk")
+                                                                                               : QStringLiteral("pbCancel")),
+                                  Qt::LeftButton);
+                recorded.answers.clear();
+                return dialog->result();
+            }
+            if (!qobject_cast<WOXDefectEditor *>(dialog))
+                return int(QDialog::Rejected);
+            auto *box = dialog->findChild<QComboBox *>(QStringLiteral("cbxPlan"));
+            for (const QString &step : steps) {
+                if (step == QLatin1String("markers")) {
+                    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbPlanEditor")), Qt::LeftButton);
+                    continue;
+                }
+                const int index = box->findData(plans.value(step));
+                if (index < 0) {
+                    ran << QStringLiteral("no entry for ") + step;
+                    continue;
+                }
+                // The question to replace the plan, where one comes, answered OK.
+                recorded.answer(ovx::BoxButton::Ok);
+                box->setFocus(Qt::MouseFocusReason);
+                box->setCurrentIndex(index);
+                emit box->activated(index);
+                recorded.answers.clear();
+            }
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+            return dialog->result();
+        });
+        WOXTableView *table = w.window.defectTable();
+        const int shownRow = shownRows(table).value(id, -1);
+        QVERIFY(shownRow >= 0);
+        const QModelIndex cell =
+            table->model()->index(shownRow, w.project()->models().defectModel()->fieldIndex(QStringLiteral("description")));
+        const QPoint centre = table->visualRect(cell).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(script.seen.value(0), QStringLiteral("WOXDefectEditor"));
+        QCOMPARE(ran.filter(QStringLiteral("no entry")), QStringList());
+        QVERIFY2(editorEnds.isEmpty(), qPrintable(ran.join(QLatin1Char(','))));
+        // Another change, so that the save writes the project.
+        w.project()->changes().mark();
+        w.trigger(QStringLiteral("actionSaveFile"));
+
+        ovxtest::SqliteReader reader;
+        const QList<ovxtest::SqliteReader::Table> tables = reader.read(
+            path, {QStringLiteral("SELECT coalesce((SELECT plan_name FROM plan_info WHERE id = d.plan_info_id), '') FROM defect d "
+                                  "WHERE id = %1")
+                       .arg(id),
+                   QStringLiteral("SELECT coalesce((SELECT plan_name FROM plan_info WHERE id = m.plan_info_id), '?') FROM marker m "
+                                  "WHERE defect_id = %1 ORDER BY id")
+                       .arg(id)});
+        QVERIFY2(tables.size() == 2, qPrintable(reader.error()));
+        QCOMPARE(tables.at(0).rows.value(0).value(0).toString(), plan);
+        QStringList stored;
+        for (const QVariantList &row : tables.at(1).rows)
+            stored << row.value(0).toString();
+        QCOMPARE(stored, markerPlans);
+    }
+};
+
 OVX_TEST_CLASS(TestWoxRandomSteps)
 OVX_TEST_CLASS(TestWoxCompanyListSteps)
 OVX_TEST_CLASS(TestWoxDefectEditorCancel)
+OVX_TEST_CLASS(TestWoxDefectEditorPlans)
 #include "tst_randomsteps.moc"

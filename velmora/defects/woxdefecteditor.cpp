@@ -681,9 +681,11 @@ void WOXDefectEditor::slotRejected()
         setDefectValue(QStringLiteral("image_cnt"), m_newPhotoCount);
         m_defectModel->submitChanges(true);
     }
-    if (m_planConfirmed) {
-        setDefectValue(QStringLiteral("plan_info_id"), m_currentPlanInfoId);
-        setDefectValue(QStringLiteral("plan_id"), m_currentPlanId);
+    // The plan a plan editor confirmed stays with its written markers; the opening plan needs
+    // no write.
+    if (m_planConfirmed && m_confirmedPlanInfoId != m_opening.value(QStringLiteral("plan_info_id")).toInt()) {
+        setDefectValue(QStringLiteral("plan_info_id"), m_confirmedPlanInfoId);
+        setDefectValue(QStringLiteral("plan_id"), m_confirmedPlanId);
         m_defectModel->submitChanges(true);
     }
     showPreviewOfRow();

@@ -85,6 +85,7 @@ private:
     QVariant defectValue(const QString &field);
     void setDefectValue(const QString &field, const QVariant &value);
     void removeMarkersOfDefect();
+    void confirmPlan();
     // Opens the plan editor; its result, Rejected when there is none.
     int runPlanEditor(int planInfoId, int planId, bool forceNewMarker);
     // The common end of a plan choice: preview, plan editor, flags.
@@ -138,5 +139,12 @@ private:
     int m_openingOstrelDataModified = 0;
     int m_currentPlanInfoId = -1;
     int m_currentPlanId = -1;
+    // The plan a plan editor's OK confirmed (its markers are written): Cancel keeps the defect
+    // on it, not on a plan chosen after it and not confirmed.
     bool m_planConfirmed = false;
+    int m_confirmedPlanInfoId = -1;
+    int m_confirmedPlanId = -1;
+    // The defect's markers and texts are taken away, not yet written: a plan editor cancelled
+    // meanwhile takes back every pending marker row, so they are taken away again.
+    bool m_markersDropped = false;
 };

@@ -34,6 +34,14 @@ void WOXDefectEditor::removeMarkersOfDefect()
 {
     m_project->records().removeMarkersOfDefect(m_defectId);
     m_project->records().removeMarkerTextsOfDefect(m_defectId);
+    m_markersDropped = true;
+}
+
+void WOXDefectEditor::confirmPlan()
+{
+    m_planConfirmed = true;
+    m_confirmedPlanInfoId = m_currentPlanInfoId;
+    m_confirmedPlanId = m_currentPlanId;
 }
 
 void WOXDefectEditor::loadPreview(int planId)
@@ -72,7 +80,14 @@ int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMark
     const QString label = m_project->records().defaultMarkerLabelOfDefect(m_defectId);
     if (!m_formerLabels.contains(label))
         m_formerLabels << label;
-    return host->runPlanEditor(call);
+    const int result = host->runPlanEditor(call);
+    // OK wrote the marker rows, removals too; Cancel took back every pending one, also the
+    // removals this editor made before.
+    if (result == QDialog::Accepted)
+        m_markersDropped = false;
+    else if (m_markersDropped)
+        removeMarkersOfDefect();
+    return result;
 }
 
 void WOXDefectEditor::slotPlanDialogButtonClicked()
@@ -94,7 +109,7 @@ void WOXDefectEditor::slotPlanDialogButtonClicked()
         m_newMarker = true;
         m_currentPlanId = planId;
         runPlanEditor(newPlanInfoId, planId, true);
-        m_planConfirmed = true;
+        confirmPlan();
         loadPreview(planId);
         setPreviewItemsEditable(false);
     }
@@ -105,7 +120,10 @@ void WOXDefectEditor::slotPlanEditorButtonClicked()
 {
     if (m_currentPlanInfoId < 1)
         return;
-    runPlanEditor(m_currentPlanInfoId, m_currentPlanId, m_newMarker);
+    if (runPlanEditor(m_currentPlanInfoId, m_currentPlanId, m_newMarker) == QDialog::Accepted) {
+        m_newMarker = false;
+        confirmPlan();
+    }
     showPreviewOfRow();
     setPreviewItemsEditable(false);
 }
@@ -115,7 +133,7 @@ void WOXDefectEditor::placeOnChosenPlan(int planId, bool samePlan)
     loadPreview(planId);
     if (runPlanEditor(m_currentPlanInfoId, planId, m_newMarker) == QDialog::Accepted) {
         m_newMarker = false;
-        m_planConfirmed = true;
+        confirmPlan();
     } else if (!samePlan) {
         // A plan chosen anew and not confirmed keeps no markers; the plan the defect already lay
         // on keeps its markers, as after "Marker bearbeiten".
