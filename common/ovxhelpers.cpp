@@ -9,6 +9,14 @@ void processPendingEvents()
     QCoreApplication::processEvents();
 }
 
+// Draws the changed cursor. The user's clicks and keys wait for the event loop the work returns
+// to: run here, they would act in the middle of the work (a dialog opened while a document is
+// being saved and put away for the write).
+static void showCursorChange()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 static void pushUnlessOnTop(const QCursor &cursor)
 {
     const QCursor *top = QGuiApplication::overrideCursor();
@@ -19,19 +27,18 @@ static void pushUnlessOnTop(const QCursor &cursor)
 void setOverrideCursorShape(const QCursor &cursor)
 {
     pushUnlessOnTop(cursor);
-    processPendingEvents();
+    showCursorChange();
 }
 
 void setWaitCursor()
 {
     setOverrideCursorShape(QCursor(Qt::WaitCursor));
-    processPendingEvents();
 }
 
 void restoreCursor()
 {
     QGuiApplication::restoreOverrideCursor();
-    processPendingEvents();
+    showCursorChange();
 }
 
 QSize availableScreenSize()

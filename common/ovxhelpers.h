@@ -8,7 +8,8 @@
 #include <QSize>
 #include <QStringList>
 
-// Pushes the wait cursor unless it is on top already; does not nest.
+// Pushes the wait cursor unless it is on top already; does not nest. The cursor functions draw
+// the change at once but leave the user's input for later, when the work is done.
 void setWaitCursor();
 // Pushes the cursor unless the override cursor on top has the same shape.
 void setOverrideCursorShape(const QCursor &cursor);

@@ -159,7 +159,8 @@ void MessageBoxPort::showNotice(const Message &m)
     g_notice->setAttribute(Qt::WA_DeleteOnClose);
     g_notice->setModal(false);
     g_notice->show();
-    QCoreApplication::processEvents();
+    // Drawn now; the user's clicks and keys wait until the work the notice is about is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MessageBoxPort::closeNotice()

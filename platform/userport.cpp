@@ -145,7 +145,7 @@ void setNoticePause(int milliseconds)
 
 void pauseForNotice()
 {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (noticePause() <= 0)
         return;
     QEventLoop pause;
