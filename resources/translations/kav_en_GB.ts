@@ -7045,6 +7045,18 @@ Dokumente im Anhang:</source>
 Attached documents:</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
+        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
+        <translation>An attachment of the mail cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Mail wurde nicht gesendet.</source>
+        <translation>The mail was not sent.</translation>
+    </message>
+    <message>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
     </message>
@@ -7097,10 +7109,6 @@ Please check the login details.</translation>
         <translation>The mail cannot be sent as it is.</translation>
     </message>
     <message>
-        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
-        <translation>An attachment of the mail cannot be read.</translation>
-    </message>
-    <message>
         <source>Unbekannter Fehler.</source>
         <translation>Unknown error.</translation>
     </message>
@@ -7133,14 +7141,6 @@ Please check the login details.</translation>
 Trotzdem senden?</source>
         <translation>The connection to the mail server is not encrypted: user name and password are sent readable.
 Send anyway?</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 %2</source>
-        <translation>The file %1 %2</translation>
-    </message>
-    <message>
-        <source>Die Mail wurde nicht gesendet.</source>
-        <translation>The mail was not sent.</translation>
     </message>
     <message>
         <source>Der Versand wurde nach %1 Versuchen beendet.</source>

@@ -7041,6 +7041,18 @@ Dokumente im Anhang:</source>
 Documentos adjuntos:</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
+        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
+        <translation>No se puede leer un archivo adjunto del correo.</translation>
+    </message>
+    <message>
+        <source>Die Mail wurde nicht gesendet.</source>
+        <translation>El correo no se ha enviado.</translation>
+    </message>
+    <message>
         <source>Unbekannt</source>
         <translation>Desconocido</translation>
     </message>
@@ -7093,10 +7105,6 @@ Compruebe los datos de acceso.</translation>
         <translation>El correo no se puede enviar así.</translation>
     </message>
     <message>
-        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
-        <translation>No se puede leer un archivo adjunto del correo.</translation>
-    </message>
-    <message>
         <source>Unbekannter Fehler.</source>
         <translation>Error desconocido.</translation>
     </message>
@@ -7129,14 +7137,6 @@ Compruebe los datos de acceso.</translation>
 Trotzdem senden?</source>
         <translation>La conexión con el servidor de correo no está cifrada: el usuario y la contraseña se transmiten legibles.
 ¿Enviar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 %2</source>
-        <translation>El archivo %1 %2</translation>
-    </message>
-    <message>
-        <source>Die Mail wurde nicht gesendet.</source>
-        <translation>El correo no se ha enviado.</translation>
     </message>
     <message>
         <source>Der Versand wurde nach %1 Versuchen beendet.</source>
