@@ -3780,12 +3780,37 @@ gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern
 belongs to the editing of a construction diary and cannot be chosen as the target for saving.</translation>
     </message>
     <message>
-        <source>Tabelle %1 fehlt</source>
-        <translation>Table %1 missing</translation>
+        <source>Die nicht abgeschlossene Bearbeitung des Bautagebuchs von
+User: %1
+Computer: %2
+wurde unter
+%3
+gesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The unfinished editing of the construction diary by
+User: %1
+Computer: %2
+was saved as
+%3
+The file is opened as last saved.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht bereits eine Datei.</source>
+        <translation>A file already exists under this name.</translation>
     </message>
     <message>
         <source>Dateifehler</source>
         <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die angehängten Dokumente der nicht abgeschlossenen Bearbeitung konnten nicht unter
+%1
+gesichert werden.</source>
+        <translation>The attached documents of the unfinished editing could not be saved as
+%1</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Table %1 missing</translation>
     </message>
     <message>
         <source>Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.
