@@ -474,6 +474,41 @@ private slots:
         QTest::newRow("other user, a copy kept before")
             << QStringList{user + "x", computer, "1.2.20", "08:00"} << true << "L.RECOVERED.01";
     }
+
+    // A documents file left alone under the kept copy's documents name is not overwritten: the
+    // user is told that the documents could not be kept there, and the diary still opens as saved.
+    void foreignWorkBesideAnOrphanedDocumentsFile()
+    {
+        ovxtest::RecordedBoxes recorded;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/L.qk2");
+        const QString documents = dir + QStringLiteral("/L.qkb");
+        const QString orphan = dir + QStringLiteral("/L.RECOVERED.qkb");
+        QVERIFY(makeDiary(path) && makeDiary(path + QStringLiteral(".workingcopy"), "unsaved"));
+        QVERIFY(createDocuments(documents) && createDocuments(orphan));
+        QVERIFY(addDocuments(documents, {{1, 6, "entry_document", 3, KavDocuments::Added, "neu.pdf"}}));
+        QVERIFY(addDocuments(orphan, {{1, 9, "entry_document", 9, KavDocuments::Saved, "frueher.pdf"}}));
+        const QByteArray orphanBytes = ovxtest::readFile(orphan);
+        const QStringList lock{ovx::userName() + "x", ovx::computerName(), "1.2.20", "08:00"};
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/L.udf"), (lock.join('\n') + '\n').toUtf8()));
+        {
+            Document d;
+            QVERIFY(d.open(path));
+            QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
+            QCOMPARE(recorded.titles().value(0), QStringLiteral("Dateifehler"));
+            QCOMPARE(recorded.texts(),
+                     QStringList({QStringLiteral("Die angehängten Dokumente der nicht abgeschlossenen Bearbeitung "
+                                                 "konnten nicht unter\n%1\ngesichert werden.\nUnter diesem Namen "
+                                                 "steht bereits eine Datei.")
+                                      .arg(orphan),
+                                  foreignKeptText(lock, dir + QStringLiteral("/L.RECOVERED.qk2"))}));
+            QVERIFY(d->close());
+        }
+        QCOMPARE(filesIn(dir), QStringList({"L.RECOVERED.qk2", "L.RECOVERED.qkb", "L.qk2", "L.qkb"}));
+        QCOMPARE(ovxtest::readFile(orphan), orphanBytes);
+        QCOMPARE(contentOf(dir + QStringLiteral("/L.RECOVERED.qk2")), QStringLiteral("unsaved"));
+        QCOMPARE(documentNames(documents), QStringList());
+    }
     void foreignWorkKeepsItsDocuments()
     {
         QFETCH(QStringList, lock);
