@@ -6,6 +6,7 @@
 // file, splits it and inserts the same rows with plain SQL into a new diary of the same schema.
 // Prints every step of every round, the longest step of all (the longest the window is blocked
 // at once), the median totals and their ratio.
+#include "benchsupport.h"
 #include "messageboxport.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
@@ -146,19 +147,6 @@ struct Step {
     QPair<qint64, qint64> ms;
 };
 
-// The median of each time on its own.
-QPair<qint64, qint64> median(QVector<QPair<qint64, qint64>> times)
-{
-    QVector<qint64> wall;
-    QVector<qint64> cpu;
-    for (const auto &time : times) {
-        wall << time.first;
-        cpu << time.second;
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall.at(wall.size() / 2), cpu.at(cpu.size() / 2)};
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -322,8 +310,8 @@ int main(int argc, char **argv)
     }
     ovx::UserPort::setInstance(nullptr);
 
-    const QPair<qint64, qint64> dialog = median(dialogTotals);
-    const QPair<qint64, qint64> plain = median(plainTotals);
+    const QPair<qint64, qint64> dialog = bench::medianOfEach(dialogTotals);
+    const QPair<qint64, qint64> plain = bench::medianOfEach(plainTotals);
     out << "longest step of all rounds: " << longest.first << " / " << longest.second << " (goal <= 1000)\n";
     out << "medians: through the dialogs " << dialog.first << " / " << dialog.second << ", plain " << plain.first
         << " / " << plain.second << "\n";

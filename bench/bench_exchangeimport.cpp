@@ -54,13 +54,7 @@
 #include <malloc.h>
 
 namespace {
-bool exec(QSqlQuery &query, const QString &sql)
-{
-    if (query.exec(sql))
-        return true;
-    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
-    return false;
-}
+using bench::exec;
 
 bool createFile(const QString &path, const QString &schema, const std::function<bool(QSqlDatabase)> &fill)
 {

@@ -45,6 +45,8 @@
 #include <functional>
 
 namespace {
+using bench::exec;
+
 // Answers every box with OK (or its first button) and keeps its text.
 class QuietPort : public ovx::UnattendedPort
 {
@@ -66,14 +68,6 @@ const char *const TextColumns[] = {"type", "firstname", "lastname", "company", "
                                    "city", "telephone", "telefax", "mobile",  "email"};
 
 QString folder;
-
-bool exec(QSqlQuery &query, const QString &sql)
-{
-    if (query.exec(sql))
-        return true;
-    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
-    return false;
-}
 
 // Runs the work on a connection of its own to the file.
 bool withFile(const QString &path, const std::function<bool(QSqlDatabase)> &work)
@@ -305,8 +299,8 @@ bool report(const char *name, const char *unit, int usual, const Times &small, c
     line(usual * 10, large);
     std::printf("  growth for ten times the rows: import %.1f, writing %.1f, baseline %.1f (goal: import <= 11, "
                 "linear)\n",
-                large.import / qMax(small.import, 0.1), large.write / qMax(small.write, 0.1),
-                large.baseline / qMax(small.baseline, 0.1));
+                bench::growth(large.import, small.import), bench::growth(large.write, small.write),
+                bench::growth(large.baseline, small.baseline));
     std::fflush(stdout);
     return true;
 }

@@ -31,15 +31,9 @@
 #include <functional>
 
 namespace {
-QString folder;
+using bench::exec;
 
-bool exec(QSqlQuery &query, const QString &sql)
-{
-    if (query.exec(sql))
-        return true;
-    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
-    return false;
-}
+QString folder;
 
 // Rows 1..count of the table: every column a value of its type, the given ones as the function
 // gives them for row n.
@@ -191,7 +185,7 @@ bool report(const char *name, int usual, double small, double large)
     }
     std::printf("%s\n  %6d rows: %.1f ms\n  %6d rows: %.1f ms\n  growth for ten times the rows: %.1f (goal: <= 11, "
                 "linear)\n",
-                name, usual, small, usual * 10, large, large / qMax(small, 0.1));
+                name, usual, small, usual * 10, large, bench::growth(large, small));
     std::fflush(stdout);
     return true;
 }

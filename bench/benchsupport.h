@@ -1,6 +1,6 @@
 #pragma once
 // Helpers the timing programs share: smooth test photos, the peak memory of the run or of a
-// step, and medians.
+// step, medians, the growth of a time for ten times the rows, and SQL run with its error told.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -8,9 +8,14 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPair>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QVector>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <sys/resource.h>
 
@@ -143,5 +148,32 @@ template <typename T> T median(QList<T> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? T() : values.at(values.size() / 2);
+}
+
+// The median of each time of the pairs on its own (wall and processor time, say).
+template <typename T> QPair<T, T> medianOfEach(const QVector<QPair<T, T>> &times)
+{
+    QList<T> firsts;
+    QList<T> seconds;
+    for (const QPair<T, T> &time : times) {
+        firsts << time.first;
+        seconds << time.second;
+    }
+    return {median(firsts), median(seconds)};
+}
+
+// How much a time grew from the usual size to ten times it (a smaller time counted as 0.1 ms).
+inline double growth(double large, double small)
+{
+    return large / qMax(small, 0.1);
+}
+
+// Runs the statement; false with the statement and the error on stderr when it fails.
+inline bool exec(QSqlQuery &query, const QString &sql)
+{
+    if (query.exec(sql))
+        return true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
 }
 } // namespace bench

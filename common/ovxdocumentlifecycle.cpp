@@ -533,6 +533,7 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
             const QString aside = setAside(path, workingCopy, QStringLiteral("RECOVERED"));
             if (aside.isEmpty())
                 return Leftover::Failed;
+            m_kind->keepLostRunAside(path, aside);
             tell(m_kind->text(OvxDocumentKind::Text::ForeignWorkKept)
                      .arg(check.holder.value(0), check.holder.value(1), native(aside)));
             return Leftover::OpenFresh;

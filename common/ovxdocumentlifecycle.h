@@ -86,6 +86,9 @@ public:
     virtual void fileMissing(const QString & /*path*/) {}
     // The changes a lost run made beside the document (attached documents) go with its work.
     virtual void discardLostRun(const QString & /*path*/) {}
+    // A lost run's working copy was kept under the name aside: what the run changed beside the
+    // document goes with it under that name (kept, not discarded), and from the document.
+    virtual void keepLostRunAside(const QString &path, const QString & /*aside*/) { discardLostRun(path); }
 
     // After the working copy holds its lock: the program's checks and upgrades, and its models.
     // False after telling why; the open is then abandoned (tearDown follows).

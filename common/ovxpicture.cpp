@@ -64,44 +64,57 @@ bool encodeJpeg(const QImage &image, QByteArray &bytes)
     return writer.write(onWhite(image));
 }
 
-bool isTruncatedJpeg(const QByteArray &bytes)
+namespace {
+// How a walk through a JPEG's segments ended.
+enum class JpegWalk {
+    NotJpeg,    // the bytes do not begin with the start marker
+    Stopped,    // the visitor asked to stop at a marker
+    EndMarker,  // the end marker came
+    Broken,     // the bytes ran out, or something stood where a marker or a length belongs
+};
+
+// Walks the segments of a JPEG from its start marker to its end marker, handing the marker of
+// each segment with a length to visit (once its length is there) before skipping the segment
+// whole (an EXIF thumbnail among them); visit returns false to stop there. Fill bytes (0xFF)
+// before a marker are passed over, and so are the markers that stand alone (TEM, RST0-7).
+// After a scan header the compressed data runs to the next marker that is neither a stuffed
+// 0xFF nor a restart marker.
+template <typename Visit> JpegWalk walkJpeg(const QByteArray &bytes, Visit visit)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     const int size = bytes.size();
     if (size < 2 || data[0] != 0xff || data[1] != 0xd8)
-        return false;
-    // Walks the segments from the start marker; the picture is whole when its end marker comes.
-    // Segments with a length (an EXIF thumbnail among them) are skipped whole; after a scan
-    // header the compressed data runs to the next marker that is neither a stuffed 0xFF nor a
-    // restart marker.
+        return JpegWalk::NotJpeg;
     int at = 2;
     while (at < size) {
         if (data[at] != 0xff)
-            return true;
+            return JpegWalk::Broken;
         while (at < size && data[at] == 0xff)
             ++at;
         if (at >= size)
-            return true;
+            return JpegWalk::Broken;
         const uchar marker = data[at++];
         if (marker == 0xd9)
-            return false;
+            return JpegWalk::EndMarker;
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
             continue;
         if (at + 2 > size)
-            return true;
+            return JpegWalk::Broken;
         const int length = (data[at] << 8) | data[at + 1];
         if (length < 2)
-            return true;
+            return JpegWalk::Broken;
+        if (!visit(marker))
+            return JpegWalk::Stopped;
         at += length;
         if (marker != 0xda)
             continue;
         while (at < size) {
             const void *found = std::memchr(data + at, 0xff, size_t(size - at));
             if (!found)
-                return true;
+                return JpegWalk::Broken;
             at = int(static_cast<const uchar *>(found) - data);
             if (at + 1 >= size)
-                return true;
+                return JpegWalk::Broken;
             const uchar next = data[at + 1];
             if (next == 0x00 || (next >= 0xd0 && next <= 0xd7)) {
                 at += 2;
@@ -110,7 +123,14 @@ bool isTruncatedJpeg(const QByteArray &bytes)
             break;
         }
     }
-    return true;
+    return JpegWalk::Broken;
+}
+} // namespace
+
+bool isTruncatedJpeg(const QByteArray &bytes)
+{
+    // Whole when the end marker comes.
+    return walkJpeg(bytes, [](uchar) { return true; }) == JpegWalk::Broken;
 }
 
 namespace {
@@ -122,31 +142,19 @@ QString pictureText(const char *text)
 // Whether the bytes begin a sequential JPEG, read line by line.
 bool isSequentialJpeg(const QByteArray &head)
 {
-    const auto *data = reinterpret_cast<const uchar *>(head.constData());
-    const int size = head.size();
-    if (size < 4 || data[0] != 0xff || data[1] != 0xd8)
-        return false;
     // The segments up to the frame header, whose marker names the coding: SOF0 baseline and
     // SOF1 extended sequential are read line by line; the others (progressive, lossless,
     // arithmetic) are not, or not by every decoder.
-    int at = 2;
-    while (at + 4 <= size) {
-        if (data[at] != 0xff)
+    bool sequential = false;
+    walkJpeg(head, [&sequential](uchar marker) {
+        if (marker == 0xc0 || marker == 0xc1) {
+            sequential = true;
             return false;
-        const uchar marker = data[at + 1];
-        if (marker == 0xff) {
-            ++at;
-            continue;
         }
-        if (marker == 0xc0 || marker == 0xc1)
-            return true;
-        if (marker >= 0xc2 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
-            return false;
-        if (marker == 0xd9 || marker == 0xda)
-            return false;
-        at += 2 + ((data[at + 2] << 8) | data[at + 3]);
-    }
-    return false;
+        const bool otherFrame = marker >= 0xc2 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        return !otherFrame && marker != 0xda;
+    });
+    return sequential;
 }
 
 // Whether the reader scales the picture while it reads it, never holding it at full size: a

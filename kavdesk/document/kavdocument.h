@@ -211,6 +211,8 @@ private:
     QString privateCopyName() override;
     void fileMissing(const QString &path) override;
     void discardLostRun(const QString &path) override;
+    bool keepsForeignWork() const override { return true; }
+    void keepLostRunAside(const QString &path, const QString &aside) override;
     bool setUp(const QString &path, bool recovered) override;
     void announceOpened(bool recovered) override;
     void tearDown(bool announce) override;

@@ -15,9 +15,13 @@
 #include "kavdocumentshell.h"
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
+#include "ovxworkingcopy.h"
+#include "durablefile.h"
+#include "kavdocumentsdb.h"
 #include "ovxhelpers.h"
 #include "userport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -120,7 +124,8 @@ QString KAVDocument::text(Text which) const
         return tr("Die Datei\n%1\ngehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern "
                   "gewählt werden.");
     case Text::ForeignWorkKept:
-        return QString();
+        return tr("Die nicht abgeschlossene Bearbeitung des Bautagebuchs von\nUser: %1\nComputer: %2\nwurde "
+                  "unter\n%3\ngesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.");
     }
     return QString();
 }
@@ -184,6 +189,43 @@ void KAVDocument::fileMissing(const QString &path)
 void KAVDocument::discardLostRun(const QString &path)
 {
     attachments().resetDocumentsStatus(path);
+}
+
+// The attached documents the lost run added or removed belong to its work kept under aside: a
+// copy of the documents file goes beside it under its name, as a save of that copy would leave
+// it (added rows saved, removed rows gone), before the diary's own file returns to its saved
+// state. A name already taken is left as it is.
+void KAVDocument::keepLostRunAside(const QString &path, const QString &aside)
+{
+    const QString documents = companionPath(path);
+    const QFileInfo info(documents);
+    if (info.isFile() && !info.isSymLink()) {
+        const QString target = companionPath(aside);
+        QString errorText;
+        const QString fresh = ovx::createFileBeside(target, &errorText);
+        bool kept = !fresh.isEmpty() && OvxWorkingCopy::copyDocument(documents, fresh, false, &errorText) &&
+                    KavDocuments::purge(fresh, userPort()) == 0 && ovx::syncFile(fresh);
+        if (kept && !ovx::renameNoReplace(fresh, target)) {
+            kept = false;
+            errorText = QFileInfo::exists(target) || QFileInfo(target).isSymLink()
+                            ? tr("Unter diesem Namen steht bereits eine Datei.")
+                            : QString();
+        }
+        if (!fresh.isEmpty()) {
+            if (!kept)
+                QFile::remove(fresh);
+            OvxDocFiles::removeSideFiles(fresh);
+        }
+        if (!kept) {
+            restoreCursor();
+            ovx::warning(userPort(), tr("Dateifehler"),
+                         tr("Die angehängten Dokumente der nicht abgeschlossenen Bearbeitung konnten nicht "
+                            "unter\n%1\ngesichert werden.")
+                                 .arg(QDir::toNativeSeparators(target)) +
+                             (errorText.isEmpty() ? QString() : QLatin1Char('\n') + errorText));
+        }
+    }
+    discardLostRun(path);
 }
 
 bool KAVDocument::setUp(const QString &filePath, bool recovered)

@@ -15,6 +15,7 @@
 #include "ovxdatatextedit.h"
 #include "ovxlanguage.h"
 #include "ovxoutputfile.h"
+#include "regularfile.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -66,10 +67,10 @@ bool flag(KAVSqlTableModel *model, int row, const QString &field)
 }
 
 // The file of a stored document name inside the diary's document folder; empty when the name
-// would lead out of it or the file is missing. Something other than a regular file at the name
-// (a FIFO, a device, a folder, or a link to one) is empty too, unless notRegularToo asks for it:
-// the caller then refuses it with its reason, reading nothing of it.
-QString documentFile(const QString &folder, const QString &name, bool notRegularToo = false)
+// would lead out of it or nothing stands there. Something other than a regular file at the name
+// (a FIFO, a device, a folder, or a link to one) is given too: readDocuments refuses it with its
+// reason, reading nothing of it, whichever way the mail is sent.
+QString documentFile(const QString &folder, const QString &name)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -78,7 +79,7 @@ QString documentFile(const QString &folder, const QString &name, bool notRegular
     if (!file.exists())
         return QString();
     if (!file.isFile())
-        return notRegularToo ? QDir::toNativeSeparators(file.absoluteFilePath()) : QString();
+        return QDir::toNativeSeparators(file.absoluteFilePath());
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty() || !file.canonicalFilePath().startsWith(canonicalFolder + QLatin1Char('/')))
         return QString();
@@ -621,7 +622,7 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
             const QFileInfo info(diary);
             const QString folder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_files");
             for (const QString &name : qAsConst(m_documentNames)) {
-                const QString file = documentFile(folder, name, smtpForm);
+                const QString file = documentFile(folder, name);
                 if (file.isEmpty())
                     continue;
                 const QString shown = attachmentName(file, taken);
@@ -650,6 +651,29 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
     return true;
 }
 
+bool KAVMailDialog::readDocuments(const ovx::MailMessage &prepared, QList<QByteArray> *contents)
+{
+    // Any refused ends the sending before anything leaves, with every refused file named once.
+    QStringList refused;
+    for (int i = 1; i < prepared.attachments.size(); ++i) {
+        const QString path = prepared.attachments.at(i).path;
+        QString reason;
+        QByteArray bytes;
+        const bool readable = contents ? ovx::readRegularFile(path, &bytes, &reason)
+                                       : ovx::openRegularFile(path, &reason) != nullptr;
+        if (!readable)
+            refused << tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(path), reason);
+        else if (contents)
+            *contents << bytes;
+    }
+    if (refused.isEmpty())
+        return true;
+    ovx::critical(visibleWindow(), tr("Fehler"),
+                  tr("Ein Anhang der Mail kann nicht gelesen werden.") + QStringLiteral("\n\n")
+                      + refused.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Die Mail wurde nicht gesendet."));
+    return false;
+}
+
 QString KAVMailDialog::recipientName(KAVSqlTableModel *entries, int row)
 {
     for (const QString &field : {LastnameField, CompanyField, TypeField}) {
@@ -667,7 +691,7 @@ bool KAVMailDialog::sendReports(int addresslistId)
     if (m_sendViaSmtp->isChecked())
         return sendViaSmtp(addresslistId);
     ovx::MailMessage message;
-    if (!prepareMail(&message))
+    if (!prepareMail(&message) || !readDocuments(message))
         return false;
     KAVSqlTableModel *entries = m_document->models().modelAddresslistItem(addresslistId);
     for (int row = 0; row < entries->rowCount(); ++row) {

@@ -56,6 +56,12 @@ public:
     // documents after it. False after a message when the PDF could not be written. smtpForm
     // ends the lines of the appended document list with CR LF; documentList gets that list.
     bool prepareMail(ovx::MailMessage *message, bool smtpForm = false, QString *documentList = nullptr);
+    // The report's documents of a prepared mail (every attachment after the report's PDF), each
+    // opened only where a regular file stands at its name: without waiting, checked on the open
+    // file, so that a FIFO cannot hold the sending nor a device fill the mail without end. Both
+    // ways of sending go through it before anything leaves. False after the one box that names
+    // every refused file with what stands there; contents, when given, gets the documents' bytes.
+    bool readDocuments(const ovx::MailMessage &prepared, QList<QByteArray> *contents = nullptr);
     // Sends the report straight to the outgoing server asked for in the server settings, off
     // the window's thread behind a progress dialog with Cancel, and writes a dispatch receipt
     // beside the diary; a failed attempt shows the settings again, at most MaxSmtpAttempts

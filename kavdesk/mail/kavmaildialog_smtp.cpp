@@ -246,30 +246,13 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         }
         message.addPart(MimeAttachment(pdf.readAll(), prepared.attachments.first().name));
         pdf.close();
-        // The documents are read only where regular files stand at their names: each is opened
-        // without waiting and checked on the open file, so that a FIFO put at the name since it
-        // was offered cannot hold the sending, nor a device fill the mail without end. Any refused
-        // ends the sending before a connection is made, with every refused file named once.
         // The attachment keeps the name of the file on disk (a file opened by its descriptor has
         // none of its own).
-        QStringList refused;
-        for (int i = 1; i < prepared.attachments.size(); ++i) {
-            const QString path = prepared.attachments.at(i).path;
-            QString reason;
-            QByteArray bytes;
-            if (!ovx::readRegularFile(path, &bytes, &reason)) {
-                refused << tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(path), reason);
-                continue;
-            }
-            message.addPart(MimeAttachment(bytes, QFileInfo(path).fileName()));
-        }
-        if (!refused.isEmpty()) {
-            ovx::critical(visibleWindow(), tr("Fehler"),
-                          tr("Ein Anhang der Mail kann nicht gelesen werden.") + QStringLiteral("\n\n")
-                              + refused.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-                              + tr("Die Mail wurde nicht gesendet."));
+        QList<QByteArray> documents;
+        if (!readDocuments(prepared, &documents))
             return false;
-        }
+        for (int i = 1; i < prepared.attachments.size(); ++i)
+            message.addPart(MimeAttachment(documents.at(i - 1), QFileInfo(prepared.attachments.at(i).path).fileName()));
 
         bool loginAccepted = false;
         const SmtpOutcome result = runSmtpSending(&client, message, &loginAccepted);

@@ -3780,12 +3780,37 @@ gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern
 belongs to the editing of a construction diary and cannot be chosen as the target for saving.</translation>
     </message>
     <message>
-        <source>Tabelle %1 fehlt</source>
-        <translation>Table %1 missing</translation>
+        <source>Die nicht abgeschlossene Bearbeitung des Bautagebuchs von
+User: %1
+Computer: %2
+wurde unter
+%3
+gesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The unfinished editing of the construction diary by
+User: %1
+Computer: %2
+was saved as
+%3
+The file is opened as last saved.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht bereits eine Datei.</source>
+        <translation>A file already exists under this name.</translation>
     </message>
     <message>
         <source>Dateifehler</source>
         <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die angehängten Dokumente der nicht abgeschlossenen Bearbeitung konnten nicht unter
+%1
+gesichert werden.</source>
+        <translation>The attached documents of the unfinished editing could not be saved as
+%1</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Table %1 missing</translation>
     </message>
     <message>
         <source>Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.
@@ -7045,6 +7070,18 @@ Dokumente im Anhang:</source>
 Attached documents:</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
+        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
+        <translation>An attachment of the mail cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Mail wurde nicht gesendet.</source>
+        <translation>The mail was not sent.</translation>
+    </message>
+    <message>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
     </message>
@@ -7097,10 +7134,6 @@ Please check the login details.</translation>
         <translation>The mail cannot be sent as it is.</translation>
     </message>
     <message>
-        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
-        <translation>An attachment of the mail cannot be read.</translation>
-    </message>
-    <message>
         <source>Unbekannter Fehler.</source>
         <translation>Unknown error.</translation>
     </message>
@@ -7133,14 +7166,6 @@ Please check the login details.</translation>
 Trotzdem senden?</source>
         <translation>The connection to the mail server is not encrypted: user name and password are sent readable.
 Send anyway?</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 %2</source>
-        <translation>The file %1 %2</translation>
-    </message>
-    <message>
-        <source>Die Mail wurde nicht gesendet.</source>
-        <translation>The mail was not sent.</translation>
     </message>
     <message>
         <source>Der Versand wurde nach %1 Versuchen beendet.</source>

@@ -3777,12 +3777,37 @@ gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern
 pertenece a la edición de un diario de obra y no puede elegirse como destino para guardar.</translation>
     </message>
     <message>
-        <source>Tabelle %1 fehlt</source>
-        <translation>Falta la tabla %1</translation>
+        <source>Die nicht abgeschlossene Bearbeitung des Bautagebuchs von
+User: %1
+Computer: %2
+wurde unter
+%3
+gesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>La edición no terminada del diario de obra de
+Usuario: %1
+Ordenador: %2
+se ha guardado en
+%3
+El archivo se abre en el último estado guardado.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht bereits eine Datei.</source>
+        <translation>Ya existe un archivo con este nombre.</translation>
     </message>
     <message>
         <source>Dateifehler</source>
         <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die angehängten Dokumente der nicht abgeschlossenen Bearbeitung konnten nicht unter
+%1
+gesichert werden.</source>
+        <translation>No se han podido guardar los documentos adjuntos de la edición no terminada en
+%1</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Falta la tabla %1</translation>
     </message>
     <message>
         <source>Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.
@@ -7041,6 +7066,18 @@ Dokumente im Anhang:</source>
 Documentos adjuntos:</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
+        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
+        <translation>No se puede leer un archivo adjunto del correo.</translation>
+    </message>
+    <message>
+        <source>Die Mail wurde nicht gesendet.</source>
+        <translation>El correo no se ha enviado.</translation>
+    </message>
+    <message>
         <source>Unbekannt</source>
         <translation>Desconocido</translation>
     </message>
@@ -7093,10 +7130,6 @@ Compruebe los datos de acceso.</translation>
         <translation>El correo no se puede enviar así.</translation>
     </message>
     <message>
-        <source>Ein Anhang der Mail kann nicht gelesen werden.</source>
-        <translation>No se puede leer un archivo adjunto del correo.</translation>
-    </message>
-    <message>
         <source>Unbekannter Fehler.</source>
         <translation>Error desconocido.</translation>
     </message>
@@ -7129,14 +7162,6 @@ Compruebe los datos de acceso.</translation>
 Trotzdem senden?</source>
         <translation>La conexión con el servidor de correo no está cifrada: el usuario y la contraseña se transmiten legibles.
 ¿Enviar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 %2</source>
-        <translation>El archivo %1 %2</translation>
-    </message>
-    <message>
-        <source>Die Mail wurde nicht gesendet.</source>
-        <translation>El correo no se ha enviado.</translation>
     </message>
     <message>
         <source>Der Versand wurde nach %1 Versuchen beendet.</source>

@@ -8,6 +8,7 @@
 #include "kavdocument.h"
 #include "kavdocumentupgrade.h"
 #include "kavdocumentmeta.h"
+#include "kavdocumentsdb.h"
 #include "kavdocumentimages.h"
 #include "lifecycle.h"
 #include "ovxdocfiles.h"
@@ -82,6 +83,13 @@ QString movedAsideText(const QString &aside)
     return QStringLiteral("Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie "
                           "Datei wird im zuletzt gespeicherten Stand geöffnet.")
         .arg(aside);
+}
+
+QString foreignKeptText(const QStringList &lock, const QString &aside)
+{
+    return QStringLiteral("Die nicht abgeschlossene Bearbeitung des Bautagebuchs von\nUser: %1\nComputer: %2\nwurde "
+                          "unter\n%3\ngesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.")
+        .arg(lock.value(0), lock.value(1), aside);
 }
 
 QString firstValue(const KAVDocument &document, const QString &sql)
@@ -383,7 +391,8 @@ private slots:
     }
 
     // A working copy left behind: reopened for this user on this computer or when no lock file
-    // claims it, else discarded.
+    // claims it; another user's or computer's is kept under a name of its own, with a word, and
+    // the diary opens as last saved.
     void leftoverWorkingCopy_data()
     {
         QTest::addColumn<QVariant>("lock"); // lines, or invalid for no lock file
@@ -392,9 +401,12 @@ private slots:
         const QString user = ovx::userName();
         const QString computer = ovx::computerName();
         QTest::newRow("this user here") << QVariant(QStringList{user, computer, "1.2.20", "08:00"}) << false << "unsaved";
-        QTest::newRow("other user") << QVariant(QStringList{user + "x", computer, "1.2.20", "08:00"}) << false << "old";
+        QTest::newRow("other user") << QVariant(QStringList{user + "x", computer, "1.2.20", "08:00"}) << false
+                                    << "kept";
         QTest::newRow("other computer") << QVariant(QStringList{user, computer + "x", "1.2.20", "08:00"}) << false
-                                        << "old";
+                                        << "kept";
+        QTest::newRow("other user, other computer")
+            << QVariant(QStringList{user + "x", computer + "x", "1.2.20", "08:00"}) << false << "kept";
         // A copy that holds what the diary lacks is work to recover, whatever the lock file says.
         QTest::newRow("no lock file") << QVariant() << false << "unsaved";
         // Left by an open that ended before its copy was on the disk.
@@ -421,16 +433,133 @@ private slots:
         Document d;
         d->changes().mark();
         QVERIFY(d.open(path));
-        QCOMPARE(openContent(*d.doc), expected);
+        const bool kept = expected == QLatin1String("kept");
+        QCOMPARE(openContent(*d.doc), kept ? QStringLiteral("old") : expected);
+        const QString aside = dir + QStringLiteral("/L.RECOVERED.qk2");
         if (damaged)
             QCOMPARE(recorded.texts(), QStringList{movedAsideText(dir + QStringLiteral("/L.WORKINGCOPY-ERROR.qk2"))});
+        else if (kept)
+            QCOMPARE(recorded.texts(), QStringList{foreignKeptText(lock.toStringList(), aside)});
         else
             QCOMPARE(recorded.texts(), expected == QLatin1String("unsaved") ? QStringList{Recovery} : QStringList());
         QCOMPARE(lockLines(dir + QStringLiteral("/L.udf")).mid(0, 2), QStringList({ovx::userName(), ovx::computerName()}));
         // Recovered work is unsaved work: closing asks to save it.
         QCOMPARE(d->changes().isChanged(), expected == QLatin1String("unsaved"));
         QVERIFY(d->close());
-        QCOMPARE(filesIn(dir), damaged ? QStringList({"L.WORKINGCOPY-ERROR.qk2", "L.qk2"}) : QStringList{"L.qk2"});
+        QCOMPARE(filesIn(dir), damaged ? QStringList({"L.WORKINGCOPY-ERROR.qk2", "L.qk2"})
+                               : kept  ? QStringList({"L.RECOVERED.qk2", "L.qk2"})
+                                       : QStringList{"L.qk2"});
+        // The other's work, read on a connection of its own: the kept copy holds it, the diary not.
+        if (kept) {
+            QCOMPARE(contentOf(aside), QStringLiteral("unsaved"));
+            QCOMPARE(contentOf(path), QStringLiteral("old"));
+        }
+    }
+
+    // The attached documents another user's lost run added or deleted stay with the copy kept
+    // aside (a copy of the documents file under its name, as a save of that copy leaves it), and
+    // the diary's own documents file returns to the saved state; an earlier kept copy and its
+    // documents are left as they are.
+    void foreignWorkKeepsItsDocuments_data()
+    {
+        QTest::addColumn<QStringList>("lock");
+        QTest::addColumn<bool>("earlierKept");
+        QTest::addColumn<QString>("asideName");
+        const QString user = ovx::userName();
+        const QString computer = ovx::computerName();
+        QTest::newRow("other user") << QStringList{user + "x", computer, "1.2.20", "08:00"} << false
+                                    << "L.RECOVERED";
+        QTest::newRow("other computer") << QStringList{user, computer + "x", "1.2.20", "08:00"} << false
+                                        << "L.RECOVERED";
+        QTest::newRow("other user, a copy kept before")
+            << QStringList{user + "x", computer, "1.2.20", "08:00"} << true << "L.RECOVERED.01";
+    }
+
+    // A documents file left alone under the kept copy's documents name is not overwritten: the
+    // user is told that the documents could not be kept there, and the diary still opens as saved.
+    void foreignWorkBesideAnOrphanedDocumentsFile()
+    {
+        ovxtest::RecordedBoxes recorded;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/L.qk2");
+        const QString documents = dir + QStringLiteral("/L.qkb");
+        const QString orphan = dir + QStringLiteral("/L.RECOVERED.qkb");
+        QVERIFY(makeDiary(path) && makeDiary(path + QStringLiteral(".workingcopy"), "unsaved"));
+        QVERIFY(createDocuments(documents) && createDocuments(orphan));
+        QVERIFY(addDocuments(documents, {{1, 6, "entry_document", 3, KavDocuments::Added, "neu.pdf"}}));
+        QVERIFY(addDocuments(orphan, {{1, 9, "entry_document", 9, KavDocuments::Saved, "frueher.pdf"}}));
+        const QByteArray orphanBytes = ovxtest::readFile(orphan);
+        const QStringList lock{ovx::userName() + "x", ovx::computerName(), "1.2.20", "08:00"};
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/L.udf"), (lock.join('\n') + '\n').toUtf8()));
+        {
+            Document d;
+            QVERIFY(d.open(path));
+            QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
+            QCOMPARE(recorded.titles().value(0), QStringLiteral("Dateifehler"));
+            QCOMPARE(recorded.texts(),
+                     QStringList({QStringLiteral("Die angehängten Dokumente der nicht abgeschlossenen Bearbeitung "
+                                                 "konnten nicht unter\n%1\ngesichert werden.\nUnter diesem Namen "
+                                                 "steht bereits eine Datei.")
+                                      .arg(orphan),
+                                  foreignKeptText(lock, dir + QStringLiteral("/L.RECOVERED.qk2"))}));
+            QVERIFY(d->close());
+        }
+        QCOMPARE(filesIn(dir), QStringList({"L.RECOVERED.qk2", "L.RECOVERED.qkb", "L.qk2", "L.qkb"}));
+        QCOMPARE(ovxtest::readFile(orphan), orphanBytes);
+        QCOMPARE(contentOf(dir + QStringLiteral("/L.RECOVERED.qk2")), QStringLiteral("unsaved"));
+        QCOMPARE(documentNames(documents), QStringList());
+    }
+    void foreignWorkKeepsItsDocuments()
+    {
+        QFETCH(QStringList, lock);
+        QFETCH(bool, earlierKept);
+        QFETCH(QString, asideName);
+        ovxtest::RecordedBoxes recorded;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/L.qk2");
+        const QString documents = dir + QStringLiteral("/L.qkb");
+        QVERIFY(makeDiary(path) && makeDiary(path + QStringLiteral(".workingcopy"), "unsaved"));
+        QVERIFY(createDocuments(documents));
+        // Saved, deleted by the lost run, added by the lost run.
+        QVERIFY(addDocuments(documents, {{1, 5, "entry_document", 1, KavDocuments::Saved, "plan.pdf"},
+                                         {2, 5, "entry_document", 2, KavDocuments::SavedDeleted, "alt.pdf"},
+                                         {3, 6, "entry_document", 3, KavDocuments::Added, "neu.pdf", "inhalt"}}));
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/L.udf"), (lock.join('\n') + '\n').toUtf8()));
+        if (earlierKept) {
+            QVERIFY(makeDiary(dir + QStringLiteral("/L.RECOVERED.qk2"), "earlier"));
+            QVERIFY(createDocuments(dir + QStringLiteral("/L.RECOVERED.qkb")));
+            QVERIFY(addDocuments(dir + QStringLiteral("/L.RECOVERED.qkb"),
+                                 {{1, 9, "entry_document", 9, KavDocuments::Added, "frueher.pdf"}}));
+        }
+        const QString aside = dir + QLatin1Char('/') + asideName + QStringLiteral(".qk2");
+        const QString asideDocuments = dir + QLatin1Char('/') + asideName + QStringLiteral(".qkb");
+        {
+            Document d;
+            QVERIFY(d.open(path));
+            QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
+            QCOMPARE(recorded.texts(), QStringList{foreignKeptText(lock, aside)});
+            QVERIFY(d->close());
+        }
+        QStringList files{"L.RECOVERED.qk2", "L.RECOVERED.qkb", "L.qk2", "L.qkb"};
+        if (earlierKept)
+            files = QStringList{"L.RECOVERED.01.qk2", "L.RECOVERED.01.qkb"} + files;
+        QCOMPARE(filesIn(dir), files);
+        // Read back on connections of their own.
+        QCOMPARE(contentOf(aside), QStringLiteral("unsaved"));
+        QCOMPARE(documentNames(asideDocuments), QStringList({"plan.pdf:0", "neu.pdf:0"}));
+        QCOMPARE(ovxtest::queryColumn(asideDocuments, QStringLiteral("SELECT document_content FROM documents WHERE id = 3")),
+                 QStringList{"inhalt"});
+        QCOMPARE(documentNames(documents), QStringList({"plan.pdf:0", "alt.pdf:0"}));
+        if (earlierKept) {
+            QCOMPARE(contentOf(dir + QStringLiteral("/L.RECOVERED.qk2")), QStringLiteral("earlier"));
+            QCOMPARE(documentNames(dir + QStringLiteral("/L.RECOVERED.qkb")), QStringList{"frueher.pdf:1"});
+        }
+        // The kept copy opens as a diary of its own, its documents with it.
+        Document again;
+        QVERIFY(again.open(aside));
+        QCOMPARE(openContent(*again.doc), QStringLiteral("unsaved"));
+        QVERIFY(again->close());
+        QCOMPARE(documentNames(asideDocuments), QStringList({"plan.pdf:0", "neu.pdf:0"}));
     }
 
     // The lock file takes the diary's permission bits, like every other file written beside it.
@@ -1339,6 +1468,9 @@ private slots:
             QTest::newRow(qPrintable(lockFile + ", changed, saved")) << lockFile << "changed" << true << true;
             QTest::newRow(qPrintable(lockFile + ", changed, not saved")) << lockFile << "changed" << false << true;
         }
+        // Another user's run: its copy is kept aside with a word, the diary opens as saved.
+        QTest::newRow("other user, opened") << "other user" << "opened" << false << false;
+        QTest::newRow("other user, changed") << "other user" << "changed" << false << false;
     }
     void killedRunBesideAnyLockFile()
     {
@@ -1378,14 +1510,24 @@ private slots:
             QVERIFY(QFile::remove(lock));
         else if (lockFile == QLatin1String("pending"))
             QVERIFY(ovxtest::writeFile(lock, ovxtest::readFile(lock) + "pending\n") && OvxDocFiles::isPendingLockFile(lock));
+        const bool foreign = lockFile == QLatin1String("other user");
+        QStringList lines = lockLines(lock);
+        if (foreign) {
+            QVERIFY(lines.size() >= 4);
+            lines[0] = lines.at(0) + QStringLiteral("x");
+            QVERIFY(ovxtest::writeFile(lock, (lines.join('\n') + '\n').toUtf8()));
+        }
+        const QString aside = dir + QStringLiteral("/Haus.RECOVERED.qk2");
         const QByteArray diary = ovxtest::readFile(path);
 
         {
             ovxtest::RecordedBoxes recorded;
             Document d;
             QVERIFY(d.open(path));
-            QCOMPARE(recorded.texts(), reopened ? QStringList{Recovery} : QStringList());
-            QCOMPARE(openContent(*d.doc), changed ? QStringLiteral("unsaved") : QStringLiteral("old"));
+            QCOMPARE(recorded.texts(), reopened  ? QStringList{Recovery}
+                                       : foreign ? QStringList{foreignKeptText(lines, aside)}
+                                                 : QStringList());
+            QCOMPARE(openContent(*d.doc), changed && !foreign ? QStringLiteral("unsaved") : QStringLiteral("old"));
             // Reopened work is unsaved work.
             QCOMPARE(d->changes().isChanged(), reopened);
             QCOMPARE(ovxtest::readFile(path), diary);
@@ -1397,6 +1539,10 @@ private slots:
         if (!save)
             QCOMPARE(ovxtest::readFile(path), diary);
         QVERIFY(!QFileInfo::exists(workingCopy) && !QFileInfo::exists(lock));
+        // The other's run, read back on a connection of its own under the name it was kept under.
+        QCOMPARE(QFileInfo::exists(aside), foreign);
+        if (foreign)
+            QCOMPARE(contentOf(aside), changed ? QStringLiteral("unsaved") : QStringLiteral("old"));
     }
 
     // A program killed at random moments while it opens a diary leaves nothing that keeps the

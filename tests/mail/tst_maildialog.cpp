@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -315,6 +316,78 @@ private slots:
         // Sent means stored: the list, its entries and the options.
         QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist_item"), QStringList{"5"});
         QVERIFY(QSettings().value("MailDialog/AttachDocuments").toBool());
+    }
+
+    // Something other than a regular file at a document's name (a FIFO, a link to /dev/zero, a
+    // folder) when the mail goes to the mail program: the same one box as over SMTP names it with
+    // what stands there, and nothing is handed over, rather than the mail going out without the
+    // document and the sending called done. Send is clicked in the real dialog.
+    void documentThatIsNoRegularFileIsNotHandedOver_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("FIFO") << QStringList{"FIFO"} << QStringList{"benannte Pipe (FIFO)"};
+        QTest::newRow("link to /dev/zero") << QStringList{"device"} << QStringList{"ein Gerät"};
+        QTest::newRow("folder") << QStringList{"folder"} << QStringList{"ein Ordner"};
+        QTest::newRow("FIFO, link to /dev/zero and folder")
+            << QStringList{"FIFO", "device", "folder"}
+            << QStringList{"benannte Pipe (FIFO)", "ein Gerät", "ein Ordner"};
+    }
+    void documentThatIsNoRegularFileIsNotHandedOver()
+    {
+        QFETCH(QStringList, kinds);
+        QFETCH(QStringList, reasons);
+        CsvDiary diary;
+        const qint64 report = diary.report("12", "2019-03-05");
+        const QString files = diary.diary.dir() + "/diary_files";
+        QVERIFY(QDir().mkpath(files));
+        QVERIFY(ovxtest::writeFile(files + "/Plan_1.pdf", "plan"));
+        diary.row("entry_constructionmaterial", {{"entry_id", report}, {"document", "Plan_1.pdf"}});
+        QStringList paths;
+        for (int i = 0; i < kinds.size(); ++i) {
+            const QString path = files + QStringLiteral("/Lieferschein_%1.pdf").arg(i);
+            if (kinds.at(i) == "FIFO")
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            else if (kinds.at(i) == "device")
+                QVERIFY(QFile::link("/dev/zero", path));
+            else
+                QVERIFY(QDir().mkdir(path));
+            paths << path;
+            diary.row("entry_scheduleddelivery", {{"entry_id", report}, {"document", QFileInfo(path).fileName()}});
+        }
+        QSettings().setValue("MailDialog/AttachDocuments", true);
+        diary.doc->setFilepath(diary.diary.path());
+
+        ovxtest::RecordedBoxes recorded;
+        ovxtest::RecordingMailHandOff handOff;
+        KAVMailDialog dialog(nullptr);
+        diary.doc->models().setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        dialog.setEntryId(int(report));
+        ovx::setDialogRunner([&](QDialog *run) {
+            makeAddressList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButtonSend"), Qt::LeftButton);
+            return run->result();
+        });
+        dialog.exec();
+        ovx::setDialogRunner({});
+        QVERIFY(handOff.mails.isEmpty());
+        QCOMPARE(recorded.titles(), QStringList{"Fehler"});
+        const QString told = recorded.texts().first();
+        QVERIFY2(told.startsWith("Ein Anhang der Mail kann nicht gelesen werden.\n\nDie Datei "), qPrintable(told));
+        QVERIFY2(told.endsWith("\n\nDie Mail wurde nicht gesendet."), qPrintable(told));
+        for (int i = 0; i < paths.size(); ++i) {
+            QCOMPARE(told.count(paths.at(i)), 1);
+            QVERIFY2(told.contains(QStringLiteral("Die Datei %1 ist keine").arg(paths.at(i))), qPrintable(told));
+            QVERIFY2(told.contains(reasons.at(i)), qPrintable(told));
+        }
+        QVERIFY2(!told.contains("Plan_1.pdf"), qPrintable(told));
+        // What stood there is still there, untouched.
+        for (int i = 0; i < paths.size(); ++i) {
+            const QFileInfo after(paths.at(i));
+            QCOMPARE(after.isSymLink(), kinds.at(i) == "device");
+            QCOMPARE(after.isDir(), kinds.at(i) == "folder");
+        }
     }
 
     void withoutDocumentsTheBoxesHide()
