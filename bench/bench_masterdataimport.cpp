@@ -7,6 +7,7 @@
 // exchange file through the exchange engine and an address list filled from the company lists;
 // Velmora's companies from a diary and its address file. For each it prints the medians at both
 // sizes, the ratio to the baseline and the growth from the usual size to ten times it.
+#include "benchopendiary.h"
 #include "benchsupport.h"
 #include "windowport.h"
 #include "dialogrunner.h"
@@ -305,30 +306,15 @@ bool report(const char *name, const char *unit, int usual, const Times &small, c
     return true;
 }
 
-// A kavdesk diary opened as the window opens it for these commands: its connection and the
-// models of the master tables.
-struct OpenDiary {
-    explicit OpenDiary(const QString &path)
+// The diary opened as the window opens it for these commands, its company lists read.
+struct OpenDiary : bench::OpenDiary {
+    explicit OpenDiary(const QString &path) : bench::OpenDiary(path)
     {
-        // Hands what the diary tells to the port installed process-wide.
-        static ovx::WindowPort installedPort;
-        document = new KAVDocument(installedPort);
-        if (!document->openDocumentConnection(path)) {
-            delete document;
-            document = nullptr;
-            return;
+        if (document) {
+            document->models().modelCompany1()->fetchAll();
+            document->models().modelCompany2()->fetchAll();
         }
-        document->setFilepath(path);
-        document->models().setupMasterModels();
-        document->models().modelCompany1()->fetchAll();
-        document->models().modelCompany2()->fetchAll();
     }
-    ~OpenDiary()
-    {
-        delete document;
-        KAVDocument::closeDocumentConnection();
-    }
-    KAVDocument *document = nullptr;
 };
 
 void assignColumns(const std::function<QComboBox *(int)> &chooser)
@@ -717,9 +703,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
-    QStandardPaths::setTestModeEnabled(true);
+    bench::useOwnSettings(dir);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand bench"));

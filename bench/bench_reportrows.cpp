@@ -4,6 +4,7 @@
 // workforce row filled row by row; each at its usual size and at ten times that.
 //   bench_reportrows [rows] [rounds]   (default 30 rows of each category, 3 rounds)
 #include "benchdiary.h"
+#include "benchopendiary.h"
 #include "benchsupport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -125,27 +126,13 @@ bool createDiary(const QString &path, int rows)
     return ok;
 }
 
-// The diary opened as the window opens it for these commands.
-struct OpenDiary {
-    explicit OpenDiary(const QString &path)
+// The diary opened as the window opens it for these commands, its reports read.
+struct OpenDiary : bench::OpenDiary {
+    explicit OpenDiary(const QString &path) : bench::OpenDiary(path)
     {
-        static ovx::WindowPort installedPort;
-        document = new KAVDocument(installedPort);
-        if (!document->openDocumentConnection(path)) {
-            delete document;
-            document = nullptr;
-            return;
-        }
-        document->setFilepath(path);
-        document->models().setupMasterModels();
-        document->models().modelEntryAll()->fetchAll();
+        if (document)
+            document->models().modelEntryAll()->fetchAll();
     }
-    ~OpenDiary()
-    {
-        delete document;
-        KAVDocument::closeDocumentConnection();
-    }
-    KAVDocument *document = nullptr;
 };
 
 int rowOfReport(KAVDocument *doc, int id)
@@ -195,9 +182,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
-    QStandardPaths::setTestModeEnabled(true);
+    bench::useOwnSettings(dir);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand bench"));

@@ -11,7 +11,10 @@
 #include <QPair>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <algorithm>
@@ -160,6 +163,14 @@ template <typename T> QPair<T, T> medianOfEach(const QVector<QPair<T, T>> &times
         seconds << time.second;
     }
     return {median(firsts), median(seconds)};
+}
+
+// Settings and standard folders of this run only, never the user's: in the run's own folder.
+inline void useOwnSettings(const QTemporaryDir &dir)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 // How much a time grew from the usual size to ten times it (a smaller time counted as 0.1 ms).
