@@ -2767,6 +2767,10 @@ Die automatische Synchronisation ist nicht möglich.</source>
 Automatic synchronisation is not possible.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>
@@ -3419,6 +3423,10 @@ Continue?</translation>
     <message>
         <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
         <translation>Error synchronising the auto-completion texts</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
     <message>
         <source>Die Austausch-Datei für Autovervollständigen-Texte
@@ -5734,8 +5742,8 @@ Open the Ostrel file and switch on automatic synchronisation to import the excha
         <translation>unexpected end of file in line %1!</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
-        <translation>The file %1 could not be opened.</translation>
+        <source>Die Einstellungen wurden nicht geladen: die Datei %1 %2</source>
+        <translation>The settings were not loaded: the file %1 %2</translation>
     </message>
     <message>
         <source>Einstellungen laden</source>
@@ -10428,8 +10436,12 @@ Higher values raise both the picture quality and the file size.
         <translation>File error</translation>
     </message>
     <message>
-        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
-        <translation>User dictionary in %1 could not be opened</translation>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden: die Datei %2</source>
+        <translation>User dictionary in %1 could not be opened: the file %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -11893,6 +11905,10 @@ for saving the dictionaries could not be created!</translation>
 %2</translation>
     </message>
     <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
+    </message>
+    <message>
         <source>Berichtsvorlage speichern</source>
         <translation>Save report template</translation>
     </message>
@@ -12904,12 +12920,12 @@ Please check
         <translation>is not a regular file.</translation>
     </message>
     <message>
-        <source>Es ist kein Dateiname angegeben.</source>
-        <translation>No file name is given.</translation>
-    </message>
-    <message>
         <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
         <translation>is a symbolic link, which is not followed.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No file name is given.</translation>
     </message>
     <message>
         <source>existiert nicht.</source>

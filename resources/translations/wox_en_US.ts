@@ -771,8 +771,12 @@ You select several objects by clicking on them while holding down the Ctrl key.
         <translation>File error</translation>
     </message>
     <message>
-        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
-        <translation>User dictionary in %1 could not be opened</translation>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden: die Datei %2</source>
+        <translation>User dictionary in %1 could not be opened: the file %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -1056,6 +1060,10 @@ for saving the dictionaries could not be created!</translation>
 %2</source>
         <translation>The report template %1 could not be opened:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
     <message>
         <source>Berichtsvorlage speichern</source>
@@ -2069,12 +2077,12 @@ Please check
         <translation>is not a regular file.</translation>
     </message>
     <message>
-        <source>Es ist kein Dateiname angegeben.</source>
-        <translation>No file name is given.</translation>
-    </message>
-    <message>
         <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
         <translation>is a symbolic link, which is not followed.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No file name is given.</translation>
     </message>
     <message>
         <source>existiert nicht.</source>

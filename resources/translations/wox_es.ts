@@ -771,8 +771,12 @@ Para seleccionar varios objetos, haga clic en ellos manteniendo pulsada la tecla
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
-        <translation>No se ha podido abrir el diccionario de usuario en %1</translation>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden: die Datei %2</source>
+        <translation>No se ha podido abrir el diccionario de usuario en %1: el archivo %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>El archivo %1</translation>
     </message>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -1056,6 +1060,10 @@ para guardar los diccionarios!</translation>
 %2</source>
         <translation>No se ha podido abrir la plantilla de informe %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>El archivo %1</translation>
     </message>
     <message>
         <source>Berichtsvorlage speichern</source>
@@ -2068,12 +2076,12 @@ Compruebe
         <translation>no es un archivo normal.</translation>
     </message>
     <message>
-        <source>Es ist kein Dateiname angegeben.</source>
-        <translation>No se ha indicado ningún nombre de archivo.</translation>
-    </message>
-    <message>
         <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
         <translation>es un enlace simbólico, que no se sigue.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No se ha indicado ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>existiert nicht.</source>

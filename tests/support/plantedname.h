@@ -28,9 +28,12 @@ inline QByteArray victimContent()
 }
 
 // Plants kind at path; the link's target is victim (created with victimContent()), a dangling
-// link points to "<path>.nowhere". False when it could not be planted.
+// link points to "<path>.nowhere", a "device link" to /dev/zero. False when it could not be
+// planted.
 inline bool plant(const QString &kind, const QString &path, const QString &victim)
 {
+    if (kind == QLatin1String("device link"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
     if (kind == QLatin1String("link"))
         return QDir().mkpath(QFileInfo(victim).absolutePath()) && writeFile(victim, victimContent())
                && QFile::link(victim, path);
@@ -45,6 +48,8 @@ inline bool plant(const QString &kind, const QString &path, const QString &victi
 inline bool stillPlanted(const QString &kind, const QString &path, const QString &victim)
 {
     const QFileInfo info(path);
+    if (kind == QLatin1String("device link"))
+        return info.isSymLink() && info.symLinkTarget() == QStringLiteral("/dev/zero");
     if (kind == QLatin1String("link"))
         return info.isSymLink() && info.symLinkTarget() == victim && readFile(victim) == victimContent()
                && QDir(QFileInfo(victim).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
@@ -57,18 +62,19 @@ inline bool stillPlanted(const QString &kind, const QString &path, const QString
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-// Runs build/tests/<program> hold <path> with its input closed: it opens the document (and
-// closes it at once when that worked). The exit code (-1 when it had to be killed) and what it
-// printed to standard error (its boxes).
-struct ChildOpen {
+// Runs build/tests/<program> with the arguments and its input closed; a child that has not
+// ended after a minute is held by what it reads and is killed. The exit code (-1 when it had to
+// be killed or crashed), what it printed to standard output and to standard error.
+struct ChildRun {
     int exitCode = -1;
-    QString boxes;
+    QByteArray output;
+    QString errors;
 };
-inline ChildOpen openInChild(const QString &program, const QString &path)
+inline ChildRun runChild(const QString &program, const QStringList &arguments)
 {
-    ChildOpen result;
+    ChildRun result;
     QProcess child;
-    child.start(buildDir() + QStringLiteral("/tests/") + program, {QStringLiteral("hold"), path});
+    child.start(buildDir() + QStringLiteral("/tests/") + program, arguments);
     if (!child.waitForStarted())
         return result;
     child.closeWriteChannel();
@@ -78,8 +84,22 @@ inline ChildOpen openInChild(const QString &program, const QString &path)
         return result;
     }
     result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    result.boxes = QString::fromLocal8Bit(child.readAllStandardError());
+    result.output = child.readAllStandardOutput();
+    result.errors = QString::fromLocal8Bit(child.readAllStandardError());
     return result;
+}
+
+// Runs build/tests/<program> hold <path>: it opens the document (and closes it at once when
+// that worked). The exit code (-1 when it had to be killed) and what it printed to standard
+// error (its boxes).
+struct ChildOpen {
+    int exitCode = -1;
+    QString boxes;
+};
+inline ChildOpen openInChild(const QString &program, const QString &path)
+{
+    const ChildRun run = runChild(program, {QStringLiteral("hold"), path});
+    return {run.exitCode, run.errors};
 }
 
 } // namespace ovxtest

@@ -10,6 +10,7 @@
 #include "durablefile.h"
 #include "ovxhelpers.h"
 #include "ovxpicture.h"
+#include "regularfile.h"
 #include "woxconfig.h"
 #include "woxkeys.h"
 
@@ -61,10 +62,10 @@ QString firstPagePicture(const QString &base)
 // size the plan is stored at.
 bool isBlankPicture(const QString &path, int edge)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(path);
+    if (!file)
         return true;
-    const QImage image = OvxPicture::readBounded(file, edge).convertToFormat(QImage::Format_RGB32);
+    const QImage image = OvxPicture::readBounded(*file, edge).convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return true;
     const QRgb first = image.pixel(0, 0);
