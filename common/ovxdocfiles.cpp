@@ -87,9 +87,11 @@ QByteArray regularFileHead(int fd)
     return head;
 }
 
+// A file the open creates is private (0600, less the umask) until its content and the
+// document's permissions are in place.
 int openNoFollow(const QString &path, int flags)
 {
-    return ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    return ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
 QByteArray lockFileHead(const QString &lockPath)

@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -33,8 +34,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <climits>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace lifecycle;
@@ -45,6 +48,30 @@ const QString Recovery = QStringLiteral(
     "wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.");
 const QString DamagedTitle = QStringLiteral("Beschädigte Datenbank-Datei");
 
+// The mode each lock file ("*.udf", by file name) had when it was created, read at the first
+// change of its mode the program makes: while watchLockModes is set, the fchmod of this test
+// program, which stands in front of the C library's, reads it before it passes the call on.
+bool watchLockModes = false;
+QHash<QString, int> createdLockModes;
+} // namespace
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept
+{
+    if (watchLockModes) {
+        char name[PATH_MAX];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t length = ::readlink(link.constData(), name, sizeof name);
+        struct stat info;
+        if (length > 0 && ::fstat(fd, &info) == 0) {
+            const QString file = QFileInfo(QFile::decodeName(QByteArray(name, int(length)))).fileName();
+            if (file.endsWith(QLatin1String(".udf")) && !createdLockModes.contains(file))
+                createdLockModes.insert(file, int(info.st_mode & 07777));
+        }
+    }
+    return int(::syscall(SYS_fchmod, fd, mode));
+}
+
+namespace {
 // True when a second connection may write the file (it is not held).
 bool writableByOthers(const QString &path)
 {
@@ -562,12 +589,15 @@ private slots:
         QCOMPARE(documentNames(asideDocuments), QStringList({"plan.pdf:0", "neu.pdf:0"}));
     }
 
-    // The lock file takes the diary's permission bits, like every other file written beside it.
+    // The lock file is created private (0600 less the umask: no bits of others, no set-id or
+    // sticky bits; its mode read as it is created, at the first change the program makes to it)
+    // and then takes the diary's permission bits, like every other file written beside it.
     void lockFileTakesTheDiaryPermissions_data()
     {
         QTest::addColumn<int>("mode");
         QTest::newRow("private") << 0600;
         QTest::newRow("group") << 0640;
+        QTest::newRow("open to all") << 0666;
     }
     void lockFileTakesTheDiaryPermissions()
     {
@@ -581,8 +611,17 @@ private slots:
             struct stat info;
             return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
         };
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        createdLockModes.clear();
+        watchLockModes = true;
+        const auto stopWatching = qScopeGuard([] { watchLockModes = false; });
         Document d;
         QVERIFY(d.open(path));
+        watchLockModes = false;
+        QCOMPARE(createdLockModes.keys(), QStringList{QStringLiteral("P.udf")});
+        const int created = createdLockModes.value(QStringLiteral("P.udf"));
+        QVERIFY2(created == int(0600 & ~mask), qPrintable(QStringLiteral("created with mode 0%1").arg(created, 0, 8)));
         QCOMPARE(modeOf(dir + QStringLiteral("/P.udf")), mode);
         QCOMPARE(modeOf(path + QStringLiteral(".workingcopy")), mode);
         // Saved under a new name, the lock file moves with the diary and follows it.
