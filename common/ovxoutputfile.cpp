@@ -1,5 +1,6 @@
 #include "ovxoutputfile.h"
 
+#include "durablefile.h"
 #include "filelock.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,30 @@ void removeLeftoversOnce(const QString &folder)
     removeLeftoverOutputFiles(folder);
 }
 
+QString text(const char *source)
+{
+    return QCoreApplication::translate("OvxOutputFile", source);
+}
+
+// What stands at the path instead of a regular file, in words.
+QString standsThere(const QString &path, mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine "
+                                                       "gewöhnliche Datei."))
+            .arg(QDir::toNativeSeparators(QFileInfo(path).symLinkTarget()));
+    if (S_ISDIR(mode))
+        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei."));
+    if (S_ISFIFO(mode))
+        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht eine benannte Pipe (FIFO), keine "
+                                                       "gewöhnliche Datei."));
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht ein Gerät, keine gewöhnliche Datei."));
+    if (S_ISSOCK(mode))
+        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht ein Socket, keine gewöhnliche Datei."));
+    return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht keine gewöhnliche Datei."));
+}
+
 QString temporaryName(const QString &fileName)
 {
     QString name = fileName;
@@ -64,10 +89,17 @@ QString temporaryName(const QString &fileName)
 }
 } // namespace
 
-OutputFile::OutputFile(const QString &target)
+QString outputFileRefusal(const QString &path)
 {
-    const QFileInfo info(target);
-    m_target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return QString();
+    return standsThere(path, info.st_mode);
+}
+
+OutputFile::OutputFile(const QString &target)
+    : m_target(QFileInfo(target).absoluteFilePath())
+{
 }
 
 OutputFile::~OutputFile()
@@ -81,9 +113,13 @@ bool OutputFile::open()
     m_error.clear();
     const QFileInfo target(m_target);
     const QString folder = target.absolutePath();
-    removeLeftoversOnce(folder);
+    // Only a regular file at the name is replaced.
+    m_error = outputFileRefusal(m_target);
+    if (!m_error.isEmpty())
+        return false;
     struct stat existing;
-    const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
+    const bool replacing = ::lstat(QFile::encodeName(m_target).constData(), &existing) == 0;
+    removeLeftoversOnce(folder);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const QString path = folder + QLatin1Char('/') + temporaryName(target.fileName());
         const QByteArray name = QFile::encodeName(path);
@@ -127,6 +163,16 @@ QFileDevice *OutputFile::device()
 
 bool OutputFile::commit()
 {
+    return place(false);
+}
+
+bool OutputFile::commitAndKeepOpen()
+{
+    return place(true);
+}
+
+bool OutputFile::place(bool keepOpen)
+{
     if (m_fd < 0) {
         if (m_error.isEmpty())
             m_error = systemError(EBADF);
@@ -137,22 +183,39 @@ bool OutputFile::commit()
         const bool flushed = (!m_device->isOpen() || m_device->flush()) && m_device->error() == QFileDevice::NoError;
         if (!flushed) {
             m_error = m_device->errorString();
+            if (!m_placed)
+                discard();
+            return false;
+        }
+        if (!keepOpen)
+            m_device.reset();
+    }
+    if (::fsync(m_fd) != 0) {
+        m_error = systemError(errno);
+        if (!m_placed)
+            discard();
+        return false;
+    }
+    if (!m_placed) {
+        // What came to stand at the name since open is refused as well; the rename itself never
+        // writes through a link, it would take the link's place.
+        const QString refusal = outputFileRefusal(m_target);
+        if (!refusal.isEmpty() || ::rename(QFile::encodeName(m_temporary).constData(),
+                                           QFile::encodeName(m_target).constData())
+                                      != 0) {
+            m_error = refusal.isEmpty() ? systemError(errno) : refusal;
             discard();
             return false;
         }
-        m_device.reset();
+        m_temporary.clear();
+        m_placed = true;
     }
-    if (::fsync(m_fd) != 0 || ::rename(QFile::encodeName(m_temporary).constData(),
-                                        QFile::encodeName(m_target).constData())
-                                  != 0) {
-        m_error = systemError(errno);
-        discard();
-        return false;
-    }
+    if (keepOpen)
+        return true;
     // The lock goes with the descriptor, once the file has its name.
     ::close(m_fd);
     m_fd = -1;
-    m_temporary.clear();
+    m_placed = false;
     return true;
 }
 
@@ -161,9 +224,12 @@ void OutputFile::discard()
     m_device.reset();
     if (m_fd < 0)
         return;
-    ::unlink(QFile::encodeName(m_temporary).constData());
+    // A file that has its name stays; only a temporary one goes.
+    if (!m_placed)
+        ::unlink(QFile::encodeName(m_temporary).constData());
     ::close(m_fd);
     m_fd = -1;
+    m_placed = false;
     m_temporary.clear();
 }
 
@@ -187,11 +253,85 @@ bool writeOutputFile(const QString &target, const QByteArray &bytes, QString *er
 
 bool isReplaceableFile(const QString &path)
 {
-    const QFileInfo given(path);
-    const QFileInfo info(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
-    if (!info.exists())
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return true;
-    return info.isFile() && ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) == 0;
+    return S_ISREG(info.st_mode)
+           && ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK | X_OK) == 0;
+}
+
+bool copyToOutputFile(const QString &source, const QString &target, QString *error)
+{
+    OutputFile out(target);
+    QString reason;
+    if (!out.open())
+        reason = out.errorString();
+    // The copy takes the permission bits of its source.
+    else if (!copyFileContent(source, out.temporaryPath(), true, &reason))
+        out.discard();
+    else if (out.commit())
+        return true;
+    else
+        reason = out.errorString();
+    if (error)
+        *error = reason;
+    return false;
+}
+
+std::unique_ptr<QFile> openOutputInPlace(const QString &path, QIODevice::OpenMode mode, QString *reason)
+{
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return nullptr;
+    };
+    if (!(mode & QIODevice::WriteOnly))
+        return fail(systemError(EINVAL));
+    // O_NONBLOCK: a FIFO without a reader does not hold the open; a link is not followed.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    flags |= (mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    if (!(mode & QIODevice::ExistingOnly))
+        flags |= O_CREAT;
+    if (mode & QIODevice::NewOnly)
+        flags |= O_EXCL;
+    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int number = errno;
+        const QString refusal = outputFileRefusal(path);
+        return fail(refusal.isEmpty() ? systemError(number) : refusal);
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) {
+        const int number = errno;
+        ::close(fd);
+        return fail(systemError(number));
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return fail(standsThere(path, opened.st_mode));
+    }
+    // Cut only once known to be a regular file.
+    if ((mode & QIODevice::Truncate) && ::ftruncate(fd, 0) != 0) {
+        const int number = errno;
+        ::close(fd);
+        return fail(systemError(number));
+    }
+    const int current = ::fcntl(fd, F_GETFL);
+    if (current >= 0)
+        ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+    auto file = std::make_unique<QFile>();
+    file->setFileName(path);
+    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file->errorString());
+    }
+    return file;
 }
 
 int removeLeftoverOutputFiles(const QString &folder)

@@ -1,14 +1,19 @@
 // Output files written beside their target and renamed into place: the old file kept until the
-// new one is complete and after any failure, the target's permissions and links kept, and the
+// new one is complete and after any failure, the target's permissions kept, only a regular file
+// replaced (a link, folder, FIFO or device at the name refused with its reason), and the
 // temporary files of killed runs (unlocked) removed while those still written (locked) stay.
 #include "filelock.h"
 #include "fixtures.h"
 #include "ovxoutputfile.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 // Every file of the folder, hidden ones too.
@@ -80,18 +85,154 @@ private slots:
         QCOMPARE(allFiles(dir), commit ? QStringList() : QStringList{"Bericht.pdf"});
     }
 
-    // A link keeps pointing at the file, which gets the new content.
-    void linkKeepsItsTarget()
+    // Only a regular file at the name is replaced: a link (to a file of someone else's, or to
+    // nothing), a folder and a FIFO stay as they were, nothing is written through them, the
+    // folder keeps no temporary file, and the reason names what stands there.
+    void refusesWhatIsNotARegularFile_data()
     {
-        const QString dir = ovxtest::freshDir("link");
-        QVERIFY(QDir().mkpath(dir + "/echt"));
-        QVERIFY(ovxtest::writeFile(dir + "/echt/bild.jpg", "alt"));
-        QVERIFY(QFile::link(dir + "/echt/bild.jpg", dir + "/bild.jpg"));
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ovxtest::plantedKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void refusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString dir = ovxtest::freshDir("planted");
+        const QString target = dir + "/bild.jpg";
+        const QString victim = ovxtest::freshDir("victim") + "/eigen.jpg";
+        QVERIFY(ovxtest::plant(kind, target, victim));
         QString error;
-        QVERIFY(ovx::writeOutputFile(dir + "/bild.jpg", "neu", &error));
-        QVERIFY(QFileInfo(dir + "/bild.jpg").isSymLink());
-        QCOMPARE(ovxtest::readFile(dir + "/echt/bild.jpg"), QByteArray("neu"));
-        QCOMPARE(allFiles(dir + "/echt"), QStringList{"bild.jpg"});
+        QVERIFY(!ovx::writeOutputFile(target, "neu", &error));
+        QVERIFY2(error.startsWith(ovxtest::refusalWords(kind)), qPrintable(error));
+        if (kind.contains("link"))
+            QVERIFY2(error.contains(QFileInfo(target).symLinkTarget()), qPrintable(error));
+        QVERIFY(ovxtest::stillPlanted(kind, target, victim));
+        QCOMPARE(ovxtest::namesIn(dir), QStringList{"bild.jpg"});
+    }
+
+    // A device at the name is refused as well (one made by mknod, where the test may make one).
+    void refusesADevice()
+    {
+        const QString dir = ovxtest::freshDir("device");
+        const QString target = dir + "/liste.csv";
+        if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device can be made here");
+        QString error;
+        QVERIFY(!ovx::writeOutputFile(target, "neu", &error));
+        QVERIFY2(error.contains("ein Gerät"), qPrintable(error));
+        struct stat info;
+        QVERIFY(::lstat(QFile::encodeName(target).constData(), &info) == 0 && S_ISCHR(info.st_mode));
+        QCOMPARE(ovxtest::namesIn(dir), QStringList{"liste.csv"});
+    }
+
+    // What comes to stand at the name while the file is written is refused at the commit: the
+    // link stays, its target untouched.
+    void linkPlantedMeanwhileIsRefused()
+    {
+        const QString dir = ovxtest::freshDir("meanwhile");
+        const QString target = dir + "/Bericht.pdf";
+        const QString victim = ovxtest::freshDir("victim") + "/eigen.pdf";
+        ovx::OutputFile out(target);
+        QVERIFY(out.open());
+        QVERIFY(out.device()->write("neu") > 0);
+        QVERIFY(ovxtest::plant("link", target, victim));
+        QVERIFY(!out.commit());
+        QVERIFY2(out.errorString().startsWith(ovxtest::refusalWords("link")), qPrintable(out.errorString()));
+        QVERIFY(ovxtest::stillPlanted("link", target, victim));
+        QCOMPARE(ovxtest::namesIn(dir), QStringList{"Bericht.pdf"});
+    }
+
+    // A copy goes the same road: the copy whole under the name with its source's permission bits,
+    // nothing written through what else stands there.
+    void copies_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("regular file") << "file";
+        for (const QString &kind : ovxtest::plantedKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void copies()
+    {
+        QFETCH(QString, kind);
+        const QString dir = ovxtest::freshDir("copies");
+        const QString source = dir + "/Tagebuch.qk2";
+        QVERIFY(ovxtest::writeFile(source, QByteArray(70000, 'd')));
+        QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString target = ovxtest::freshDir("copyTarget") + "/Export.qk2";
+        const QString victim = ovxtest::freshDir("victim") + "/eigen.qk2";
+        if (kind == "file")
+            QVERIFY(ovxtest::writeFile(target, "alt"));
+        else if (!kind.isEmpty())
+            QVERIFY(ovxtest::plant(kind, target, victim));
+        QString error;
+        const bool copied = ovx::copyToOutputFile(source, target, &error);
+        QCOMPARE(copied, kind.isEmpty() || kind == "file");
+        if (copied) {
+            QCOMPARE(ovxtest::readFile(target), QByteArray(70000, 'd'));
+            QCOMPARE(QFile::permissions(target) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+        } else {
+            QVERIFY(!error.isEmpty());
+            QVERIFY(ovxtest::stillPlanted(kind, target, victim));
+        }
+        QCOMPARE(ovxtest::namesIn(QFileInfo(target).absolutePath()), QStringList{"Export.qk2"});
+    }
+
+    // A file added to in place (a word list, a script's appended file): a regular file is
+    // appended to, a missing one made; a link, folder or FIFO there is refused with its reason.
+    void openInPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("regular file") << "file";
+        for (const QString &kind : ovxtest::plantedKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void openInPlace()
+    {
+        QFETCH(QString, kind);
+        const QString dir = ovxtest::freshDir("inplace");
+        const QString target = dir + "/woerter.dic";
+        const QString victim = ovxtest::freshDir("victim") + "/eigen.dic";
+        if (kind == "file")
+            QVERIFY(ovxtest::writeFile(target, "Abnahme\n"));
+        else if (!kind.isEmpty())
+            QVERIFY(ovxtest::plant(kind, target, victim));
+        QString reason;
+        const std::unique_ptr<QFile> file =
+            ovx::openOutputInPlace(target, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, &reason);
+        const bool regular = kind.isEmpty() || kind == "file";
+        QCOMPARE(bool(file), regular);
+        if (!regular) {
+            QVERIFY2(reason.startsWith(ovxtest::refusalWords(kind)), qPrintable(reason));
+            QVERIFY(ovxtest::stillPlanted(kind, target, victim));
+            return;
+        }
+        QVERIFY(file->write("Bauzaun\n") > 0);
+        file->close();
+        QCOMPARE(ovxtest::readFile(target), QByteArray(kind.isEmpty() ? "Bauzaun\n" : "Abnahme\nBauzaun\n"));
+    }
+
+    // A file placed while still open (a script's file, flushed and written on): the name holds
+    // it from the first commit, later writes land in it, the last commit lets it go.
+    void placedAndWrittenOn()
+    {
+        const QString dir = ovxtest::freshDir("placed");
+        const QString target = dir + "/album.html";
+        QVERIFY(ovxtest::writeFile(target, "alt"));
+        {
+            ovx::OutputFile out(target);
+            QVERIFY(out.open());
+            QVERIFY(out.device()->write("<html>") > 0);
+            QVERIFY(out.commitAndKeepOpen());
+            QCOMPARE(ovxtest::readFile(target), QByteArray("<html>"));
+            QVERIFY(out.device()->write("</html>") > 0);
+            QVERIFY(out.commitAndKeepOpen());
+            QCOMPARE(ovxtest::readFile(target), QByteArray("<html></html>"));
+            QVERIFY(out.device()->write("\n") > 0);
+        }
+        QCOMPARE(ovxtest::readFile(target), QByteArray("<html></html>\n"));
+        QCOMPARE(allFiles(dir), QStringList{"album.html"});
     }
 
     // The first output into a folder removes what killed runs left there; a temporary file

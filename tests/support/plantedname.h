@@ -62,6 +62,23 @@ inline bool stillPlanted(const QString &kind, const QString &path, const QString
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
+// Every name in the folder, whatever stands there (files, folders, links to nothing, FIFOs),
+// hidden ones too, sorted.
+inline QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The words with which a file written for the user is refused where kind stands at its name.
+inline QString refusalWords(const QString &kind)
+{
+    if (kind.contains(QLatin1String("link")))
+        return QStringLiteral("An ihrer Stelle steht eine symbolische Verknüpfung auf ");
+    if (kind == QLatin1String("folder"))
+        return QStringLiteral("An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei.");
+    return QStringLiteral("An ihrer Stelle steht eine benannte Pipe (FIFO), keine gewöhnliche Datei.");
+}
+
 // Runs build/tests/<program> with the arguments and its input closed; a child that has not
 // ended after a minute is held by what it reads and is killed. The exit code (-1 when it had to
 // be killed or crashed), what it printed to standard output and to standard error.
