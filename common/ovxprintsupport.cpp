@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "filechooser.h"
+#include "ovxerrorboxes.h"
 #include "ovxoutputfile.h"
 #include "ovxstorednumber.h"
 
@@ -62,6 +63,20 @@ void showPdfFileError(QWidget *parent, const QString &path)
              ovx::BoxButton::Ok);
 }
 
+bool acceptPdfTarget(QWidget *parent, const QString &path)
+{
+    const QString refusal = outputFileRefusal(path);
+    if (!refusal.isEmpty()) {
+        showFileWriteError(parent, path, refusal);
+        return false;
+    }
+    if (!isReplaceableFile(path)) {
+        showPdfFileError(parent, path);
+        return false;
+    }
+    return true;
+}
+
 QString choosePdfPath(const std::function<QString(const QString &)> &ask, const QString &start,
                       QWidget *errorParent)
 {
@@ -71,11 +86,24 @@ QString choosePdfPath(const std::function<QString(const QString &)> &ask, const 
         if (path.isEmpty())
             return QString();
         path = withPdfSuffix(path);
-        if (isReplaceableFile(path))
+        if (acceptPdfTarget(errorParent, path))
             return path;
-        showPdfFileError(errorParent, path);
         proposed = path;
     }
+}
+
+std::unique_ptr<OutputFile> printToFileOutput(QPrinter *printer, QString *error)
+{
+    error->clear();
+    if (!printer || printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty())
+        return nullptr;
+    auto output = std::make_unique<OutputFile>(printer->outputFileName());
+    if (!output->open()) {
+        *error = output->errorString();
+        return nullptr;
+    }
+    printer->setOutputFileName(output->temporaryPath());
+    return output;
 }
 
 void waitForPrinter(QPrinter *printer, int timeoutMs)

@@ -8,12 +8,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPrinter;
 class QWidget;
 
 namespace ovx {
+
+class OutputFile;
 
 // The save dialog of a PDF, through the file-dialog seam: the chosen path, empty when cancelled.
 QString askPdfFileName(QWidget *parent, const QString &caption, const QString &startPath, const QString &filter);
@@ -27,17 +30,28 @@ QString joinFolderAndFileName(const QString &folder, const QString &fileName);
 QString withPdfSuffix(const QString &path);
 // The critical box for a PDF that exists and cannot be replaced.
 void showPdfFileError(QWidget *parent, const QString &path);
+// Whether a PDF may be written at the path. When not, one box over parent has said why: what
+// stands at the name instead of a regular file (ovx::outputFileRefusal), or an old file that
+// cannot be replaced (showPdfFileError).
+bool acceptPdfTarget(QWidget *parent, const QString &path);
 
 // The height of the logos on the page in millimetres, "Logo/LogoPrintHeight" within the range
 // the logo dialog offers (0 to 99), 25 when missing or outside.
 int storedLogoPrintHeight();
 
 // Asks for a PDF path (through ask, starting at the path) until one is chosen that a new file
-// may take: ".pdf" is appended unless the suffix is "pdf" in any case, and an old file that
-// cannot be replaced (ovx::isReplaceableFile) is shown with showPdfFileError and proposed again.
-// The old file stays until the new one is complete. Empty when cancelled.
+// may take: ".pdf" is appended unless the suffix is "pdf" in any case, and a name refused by
+// acceptPdfTarget (its box shown) is proposed again. The old file stays until the new one is
+// complete. Empty when cancelled.
 QString choosePdfPath(const std::function<QString(const QString &start)> &ask, const QString &start,
                       QWidget *errorParent);
+
+// When the print dialog has set the printer to print into a file (PDF output with a file name):
+// an open OutputFile at that name, the printer's output moved to its temporary file, which the
+// caller commits once the printer is done. Null otherwise; *error then says why where the name
+// was refused (something other than a regular file stands there) and stays empty for a printer
+// that prints on paper.
+std::unique_ptr<OutputFile> printToFileOutput(QPrinter *printer, QString *error);
 
 // Processes events while the printer is active, at most timeoutMs milliseconds.
 void waitForPrinter(QPrinter *printer, int timeoutMs = 30000);

@@ -398,17 +398,6 @@ void readAheadInBackground(const QString &path)
     }).detach();
 }
 
-bool copyFileSafely(const QString &source, const QString &target, QString *errorText)
-{
-    const QString fresh = createFileBeside(target, errorText);
-    if (fresh.isEmpty())
-        return false;
-    if (copyFileContent(source, fresh, true, errorText) && replaceFile(fresh, target, errorText, false))
-        return true;
-    QFile::remove(fresh);
-    return false;
-}
-
 bool linkFile(const QString &existing, const QString &newName)
 {
     return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(newName).constData()) == 0;

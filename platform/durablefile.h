@@ -51,11 +51,6 @@ bool replaceFileFreeingLater(const QString &source, const QString &target, QStri
 // file that is read soon (nothing waits for it, nothing happens when it cannot be opened).
 void readAheadInBackground(const QString &path);
 
-// Copies source to target through a fresh file beside target, flushed and renamed over it:
-// target is at every moment either the old file or the complete copy. The copy has the
-// permission bits of source, whatever an old target had (a private diary has private copies).
-bool copyFileSafely(const QString &source, const QString &target, QString *errorText = nullptr);
-
 // A second name for an existing file (a hard link); false where the file system has none or
 // newName exists.
 bool linkFile(const QString &existing, const QString &newName);

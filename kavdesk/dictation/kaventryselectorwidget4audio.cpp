@@ -13,7 +13,9 @@
 #include "ovxfiledialogs.h"
 #include "kavfileexistsdialog.h"
 #include "kavhelpers.h"
+#include "ovxdocfiles.h"
 #include "ovxhelpers.h"
+#include "ovxoutputfile.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
 
@@ -26,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -259,7 +260,9 @@ void KAVEntrySelectorWidget4Audio::exportDictations()
         // The name was made safe; the file must still land in the chosen folder.
         if (QFileInfo(path).absolutePath() != target.absolutePath())
             continue;
-        if (!replaceAllSet && QFileInfo::exists(path)) {
+        // Asked only before a regular file is replaced: whatever else stands at the name is
+        // refused when written.
+        if (!replaceAllSet && OvxDocFiles::nameState(path) == OvxDocFiles::NameState::RegularFile) {
             if (keepAll)
                 continue;
             restoreCursor();
@@ -276,10 +279,12 @@ void KAVEntrySelectorWidget4Audio::exportDictations()
                 continue;
             }
         }
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(recording) != recording.size() || !file.commit()) {
+        QString reason;
+        if (!ovx::writeOutputFile(path, recording, &reason)) {
             restoreCursor();
-            ovx::critical(this, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
+            ovx::critical(this, title,
+                          tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
+                              + reason);
             setWaitCursor();
             continue;
         }

@@ -87,8 +87,9 @@ public:
     bool createImageFolder();
     void removeImageFolder();
     QString imageFolder() const { return m_imageFolder; }
-    // Writes the picture in the format of the path's suffix, replacing a file there.
-    KAVImageFileResult saveImageToFile(int imageId, const QString &path);
+    // Writes the picture in the format of the path's suffix, replacing a regular file there
+    // (ovx::OutputFile); when not written, *error says why in plain words.
+    KAVImageFileResult saveImageToFile(int imageId, const QString &path, QString *error = nullptr);
     // The stored bytes as image-<id>.jpg or image-<id>-thumbnail.jpg in the image folder,
     // written once per id: the full path, or empty on failure.
     QString imagePath(int imageId);

@@ -46,19 +46,24 @@ void KAVDocumentImages::removeImageFolder()
     resetPhotoAlbumState();
 }
 
-KAVImageFileResult KAVDocumentImages::saveImageToFile(int imageId, const QString &path)
+KAVImageFileResult KAVDocumentImages::saveImageToFile(int imageId, const QString &path, QString *error)
 {
+    const auto notWritten = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return KAVImageFileResult::NotWritten;
+    };
     const QPixmap pixmap = imagePixmap(imageId);
     if (pixmap.isNull())
         return KAVImageFileResult::NoPicture;
     // Written beside its name, which it takes when complete; an old picture stays until then.
     ovx::OutputFile file(path);
     if (!file.open() || !file.device())
-        return KAVImageFileResult::NotWritten;
+        return notWritten(file.errorString());
     QImageWriter writer(file.device(), QFileInfo(path).suffix().toLower().toLatin1());
     if (!writer.write(pixmap.toImage()))
-        return KAVImageFileResult::NotWritten;
-    return file.commit() ? KAVImageFileResult::Written : KAVImageFileResult::NotWritten;
+        return notWritten(writer.errorString());
+    return file.commit() ? KAVImageFileResult::Written : notWritten(file.errorString());
 }
 
 QString KAVDocumentImages::writtenPictureFile(PictureKind kind, int imageId)

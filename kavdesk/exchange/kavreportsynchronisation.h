@@ -214,9 +214,12 @@ public:
     // removes it): schema, meta, project row, all companies, the closed reports.
     bool buildMasterDataFile(QSqlDatabase db);
     bool writeDatabaseNameMeta(QSqlDatabase db, const QString &name) const;
-    // The master-data file written at target through a temporary file beside it, which takes
-    // the target's place only when complete. False after a message; an existing target stays.
-    bool writeMasterDataFileAt(const QString &target);
+    // The master-data file written at target through an ovx::OutputFile, which takes the
+    // target's place only when complete. False when not written, with the reason in *reason, or
+    // reason empty after a message of the database's; an existing target stays.
+    bool writeMasterDataFileAt(const QString &target, QString *reason);
+    // The box of a master-data export that was not written, with the reason when there is one.
+    void tellMasterDataNotWritten(const QString &reason);
     // Where the exports of the File menu write: a folder (SD card) or a device on the USB cable.
     enum class Device { SdCard, Usb };
     // The exports of the File menu; each first saves the diary as needed and puts it on the

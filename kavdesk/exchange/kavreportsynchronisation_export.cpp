@@ -3,7 +3,6 @@
 // another is written beside it under a temporary name first and renamed when complete.
 #include "kavreportsynchronisation.h"
 
-#include "durablefile.h"
 #include "kavdocument.h"
 #include "kavtempfiles.h"
 #include "kaveditmarks.h"
@@ -13,6 +12,7 @@
 #include "kavschema.h"
 #include "opener.h"
 #include "ovxhelpers.h"
+#include "ovxoutputfile.h"
 #include "ovxsqlerror.h"
 #include "privatetemp.h"
 
@@ -114,25 +114,37 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
     return true;
 }
 
-bool KAVReportSynchronisation::writeMasterDataFileAt(const QString &target)
+bool KAVReportSynchronisation::writeMasterDataFileAt(const QString &target, QString *reason)
 {
-    QString error;
-    const QString temporary = ovx::createFileBeside(target, &error);
-    if (temporary.isEmpty())
+    reason->clear();
+    // The previous file stays until the new one is complete.
+    ovx::OutputFile file(target);
+    if (!file.open()) {
+        *reason = file.errorString();
         return false;
+    }
     bool built = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), MasterDataConnection);
-        db.setDatabaseName(temporary);
+        db.setDatabaseName(file.temporaryPath());
         built = buildMasterDataFile(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(MasterDataConnection);
-    // The previous file stays until the new one is complete.
-    if (built && ovx::syncFile(temporary) && ovx::replaceFile(temporary, target, &error, false))
+    if (!built)
+        return false;
+    if (file.commit())
         return true;
-    QFile::remove(temporary);
+    *reason = file.errorString();
     return false;
+}
+
+void KAVReportSynchronisation::tellMasterDataNotWritten(const QString &reason)
+{
+    QString text = tr("Der Stammdaten-Export konnte nicht durchgeführt werden!");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    box(ovx::BoxIcon::Critical, tr("Fehler"), text);
 }
 
 QString KAVReportSynchronisation::sdCardExportFolder() const
@@ -220,10 +232,11 @@ bool KAVReportSynchronisation::mailMasterData(const QString &diaryPath)
         return false;
     }
     setWaitCursor();
-    const bool written = writeMasterDataFileAt(tmp);
+    QString reason;
+    const bool written = writeMasterDataFileAt(tmp, &reason);
     restoreCursor();
     if (!written) {
-        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        tellMasterDataNotWritten(reason);
         return false;
     }
     document->tempFiles().removeLater(tmp);
@@ -242,10 +255,11 @@ QString KAVReportSynchronisation::chooseSdCardTarget(const QString &fileName, co
 bool KAVReportSynchronisation::writeMasterDataExport(const QString &target)
 {
     setWaitCursor();
-    const bool written = writeMasterDataFileAt(target);
+    QString reason;
+    const bool written = writeMasterDataFileAt(target, &reason);
     restoreCursor();
     if (!written)
-        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        tellMasterDataNotWritten(reason);
     return written;
 }
 
@@ -312,7 +326,7 @@ bool KAVReportSynchronisation::exportDatabaseToSdCard()
     }
     setWaitCursor();
     QString error;
-    const bool copied = ovx::copyFileSafely(diary, chosen, &error);
+    const bool copied = ovx::copyToOutputFile(diary, chosen, &error);
     restoreCursor();
     if (!copied) {
         box(ovx::BoxIcon::Critical, tr("Fehler"),
@@ -337,6 +351,9 @@ void KAVReportSynchronisation::refreshCloudMasterDataFile(const QString &diaryPa
 {
     const QString target = QDir::toNativeSeparators(cloudFolder + QLatin1Char('/') + QFileInfo(diaryPath).completeBaseName()
                                                     + QStringLiteral(".qkm"));
-    if (writeMasterDataFileAt(target))
+    QString reason;
+    if (writeMasterDataFileAt(target, &reason))
         document->marks().clear();
+    else if (!reason.isEmpty())
+        tellMasterDataNotWritten(reason);
 }

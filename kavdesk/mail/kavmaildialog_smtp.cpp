@@ -12,6 +12,8 @@
 #include "kavsqltablemodel.h"
 #include "opener.h"
 #include "ovxdates.h"
+#include "ovxdocfiles.h"
+#include "ovxoutputfile.h"
 #include "ovxsmtpsending.h"
 #include "regularfile.h"
 
@@ -23,7 +25,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTextStream>
+#include <QTextCodec>
 
 #include <memory>
 
@@ -182,7 +184,8 @@ QString KAVMailDialog::receiptFileName(const QString &basePath, const QString &n
                          + time.toString(QStringLiteral("yyyy-MM-dd'T'hh-mm"));
     const QString folder = receiptFolder(basePath);
     QString name = folder + stem + QStringLiteral(".txt");
-    for (int n = 1; QFileInfo::exists(name); ++n)
+    // A name is free when nothing stands there, not even a link.
+    for (int n = 1; OvxDocFiles::nameState(name) != OvxDocFiles::NameState::Missing; ++n)
         name = folder + stem + QStringLiteral(" (%1).txt").arg(n);
     return name;
 }
@@ -307,20 +310,12 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
             return false;
         }
         const QString receipt = receiptFileName(basePath, number, now);
-        QString outcome;
-        QFile file(receipt);
-        if (file.open(QIODevice::ReadWrite)) {
-            QTextStream stream(&file);
-            stream << text << '\n';
-            stream.flush();
-            file.close();
-            outcome = file.error() == QFileDevice::NoError && stream.status() == QTextStream::Ok
-                          ? tr("Der Versandbeleg wurde als Datei %1 gespeichert.").arg(receipt)
-                          : tr("Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.")
-                                .arg(receipt);
-        } else {
-            outcome = tr("Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.").arg(receipt);
-        }
+        QString reason;
+        const QString outcome =
+            ovx::writeOutputFile(receipt, QTextCodec::codecForLocale()->fromUnicode(text + QLatin1Char('\n')), &reason)
+                ? tr("Der Versandbeleg wurde als Datei %1 gespeichert.").arg(receipt)
+                : tr("Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.").arg(receipt)
+                      + QLatin1Char('\n') + reason;
 
         ovx::Message request;
         request.window = visibleWindow();

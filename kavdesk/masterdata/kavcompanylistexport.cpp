@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "ovxcsvfield.h"
+#include "ovxerrorboxes.h"
 #include "ovxfiledialogs.h"
 #include "kavsqltablemodel.h"
 #include "ovxoutputfile.h"
@@ -196,11 +197,10 @@ QByteArray kavCompanyListMobile(KAVDocument *document)
 
 bool kavWriteExportFile(QWidget *parent, const QString &path, const QByteArray &bytes)
 {
-    if (ovx::writeOutputFile(path, bytes))
+    QString reason;
+    if (ovx::writeOutputFile(path, bytes, &reason))
         return true;
-    ovx::warning(parent, QCoreApplication::translate("KAVExportoptionsDialog", "Dateifehler"),
-                 QCoreApplication::translate("KAVExportoptionsDialog", "Die Datei %1 konnte nicht geschrieben werden.")
-                     .arg(path));
+    ovx::showFileWriteError(parent, path, reason);
     return false;
 }
 

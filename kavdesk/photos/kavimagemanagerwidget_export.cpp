@@ -12,6 +12,7 @@
 #include "kavfileexistsdialog.h"
 #include "kavimageexportdialogs.h"
 #include "kavphotoexport.h"
+#include "ovxdocfiles.h"
 #include "ovxfiledialogs.h"
 #include "kavsqltablemodel.h"
 #include "ovxhelpers.h"
@@ -71,10 +72,8 @@ void KAVImageManagerWidget::exportImages()
         if (path.isEmpty())
             return;
         saveImageExportPath(QFileInfo(path).absolutePath());
-        if (m_document->images().saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
-                                        path)
-            != KAVImageFileResult::Written)
-            ovx::critical(this, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
+        kavWriteExportedPicture(this, m_document,
+                                m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(), path);
         return;
     }
 
@@ -97,7 +96,9 @@ void KAVImageManagerWidget::exportImages()
         const QString path = kavExportTarget(folder, name, extension);
         if (path.isEmpty())
             continue;
-        if (!replaceAll && QFileInfo::exists(path)) {
+        // Asked only before a regular file is replaced: whatever else stands at the name is
+        // refused when written.
+        if (!replaceAll && OvxDocFiles::nameState(path) == OvxDocFiles::NameState::RegularFile) {
             if (keepAll)
                 continue;
             KAVFileExistsDialog exists(this, title,
@@ -114,12 +115,9 @@ void KAVImageManagerWidget::exportImages()
                 continue;
             }
         }
-        if (m_document->images().saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
-                                        path)
-            == KAVImageFileResult::Written)
+        if (kavWriteExportedPicture(this, m_document,
+                                    m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(), path))
             ++written;
-        else
-            ovx::critical(this, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
     }
     restoreCursor();
     if (written == 0)

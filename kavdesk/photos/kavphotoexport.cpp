@@ -8,6 +8,7 @@
 #include "kavfileexistsdialog.h"
 #include "kavhelpers.h"
 #include "kavimageexportdialogs.h"
+#include "ovxdocfiles.h"
 #include "ovxerrorboxes.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,19 @@ QString kavImageExportStartFolder(const QString &folder)
     return QDir::toNativeSeparators(settings.value(KavKeys::ImageExportPath, start).toString());
 }
 
+bool kavWriteExportedPicture(QWidget *window, KAVDocument *document, int imageId, const QString &path)
+{
+    QString reason;
+    if (document->images().saveImageToFile(imageId, path, &reason) == KAVImageFileResult::Written)
+        return true;
+    QString message = photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Fehler beim Export der Datei\n%1"))
+                          .arg(QDir::toNativeSeparators(path));
+    if (!reason.isEmpty())
+        message += QLatin1Char('\n') + reason;
+    ovx::critical(window, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bilder Export")), message);
+    return false;
+}
+
 void kavExportImages(QWidget *window, KAVDocument *document)
 {
     if (!document)
@@ -176,7 +190,9 @@ void kavExportImages(QWidget *window, KAVDocument *document)
                                                     record.value(QStringLiteral("type")).toInt());
         const QString path = kavExportTarget(folder, name, extension);
         bool write = !path.isEmpty();
-        if (write && !replaceAll && QFileInfo::exists(path)) {
+        // Asked only before a regular file is replaced: whatever else stands at the name is
+        // refused when written.
+        if (write && !replaceAll && OvxDocFiles::nameState(path) == OvxDocFiles::NameState::RegularFile) {
             if (keepAll) {
                 write = false;
             } else {
@@ -199,13 +215,8 @@ void kavExportImages(QWidget *window, KAVDocument *document)
                 }
             }
         }
-        if (write) {
-            if (document->images().saveImageToFile(record.value(QStringLiteral("photo_image_id")).toInt(), path)
-                == KAVImageFileResult::Written)
-                ++written;
-            else
-                ovx::critical(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Fehler beim Export der Datei\n%1")).arg(QDir::toNativeSeparators(path)));
-        }
+        if (write && kavWriteExportedPicture(window, document, record.value(QStringLiteral("photo_image_id")).toInt(), path))
+            ++written;
         progress->setValue(qMin(found, total));
         QCoreApplication::processEvents();
         if (progress->wasCanceled())

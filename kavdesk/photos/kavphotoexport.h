@@ -24,6 +24,11 @@ QString kavImageFormatExtension(int format);
 // given, else the remembered current folder, else home (native separators).
 QString kavImageExportStartFolder(const QString &folder);
 
+// Writes the stored picture into the file at path for an export; when it is not written (the
+// name refused, a write failure), one critical box over window titled "Bilder Export" names the
+// file and says why. True when written.
+bool kavWriteExportedPicture(QWidget *window, KAVDocument *document, int imageId, const QString &path);
+
 // "Bilder exportieren": the photos of the reports and categories chosen in the export dialog
 // into a folder, with a progress dialog that can stop between two photos.
 void kavExportImages(QWidget *window, KAVDocument *document);

@@ -141,6 +141,16 @@ bool COvxPrintout::setup_output(const QString &filePath, bool ask)
         QPrintDialog dialog(printer, nullptr);
         if (ovx::execDialog(&dialog) != QDialog::Accepted)
             return false;
+        // Printed into a file by the dialog's choice: written beside that name, as any PDF.
+        const QString chosen = printer->outputFileName();
+        QString refusal;
+        pdf_output = ovx::printToFileOutput(printer, &refusal);
+        if (!refusal.isEmpty()) {
+            ovx::showFileWriteError(messageParent(), chosen, refusal);
+            return false;
+        }
+        if (pdf_output)
+            pdf_file = chosen;
         compute_margins();
         return true;
     }
@@ -159,10 +169,8 @@ bool COvxPrintout::setup_output(const QString &filePath, bool ask)
         if (path.isEmpty())
             return false;
         path = ovx::withPdfSuffix(path);
-        if (!ovx::isReplaceableFile(path)) {
-            ovx::showPdfFileError(messageParent(), path);
+        if (!ovx::acceptPdfTarget(messageParent(), path))
             return false;
-        }
         return set_pdf_target(path);
     }
     case ovx::PrintOutput::Preview: {
@@ -210,10 +218,8 @@ bool COvxPrintout::choose_pdf_file(const QString &filePath, bool ask, PdfFolder 
         if (filePath.isEmpty())
             return false;
         path = ovx::withPdfSuffix(QFileInfo(filePath).absoluteFilePath());
-        if (!ovx::isReplaceableFile(path)) {
-            ovx::showPdfFileError(messageParent(), path);
+        if (!ovx::acceptPdfTarget(messageParent(), path))
             return false;
-        }
     }
     return set_pdf_target(path);
 }

@@ -151,19 +151,16 @@ KAVScriptIoStream::KAVScriptIoStream(const QString &filepath, QIODevice::OpenMod
             m_output.reset();
         return;
     }
-    if (!(openMode & (QIODevice::WriteOnly | QIODevice::Append))) {
-        // A file only read: a regular file, never a FIFO or a device.
-        std::unique_ptr<QFile> file = ovx::openRegularFile(filepath);
-        if (!file)
-            return;
-        m_file = file.release();
-        m_file->setParent(this);
-        m_stream = new QTextStream(m_file);
+    // A file only read: a regular file, never a FIFO or a device. One added to or changed in
+    // place: a regular file at the name, a link there not followed.
+    std::unique_ptr<QFile> file = (openMode & (QIODevice::WriteOnly | QIODevice::Append))
+                                      ? ovx::openOutputInPlace(filepath, openMode)
+                                      : ovx::openRegularFile(filepath);
+    if (!file)
         return;
-    }
-    m_file = new QFile(filepath, this);
-    if (m_file->open(openMode))
-        m_stream = new QTextStream(m_file);
+    m_file = file.release();
+    m_file->setParent(this);
+    m_stream = new QTextStream(m_file);
 }
 
 KAVScriptIoStream::~KAVScriptIoStream()
@@ -173,21 +170,6 @@ KAVScriptIoStream::~KAVScriptIoStream()
     delete m_stream;
     if (m_output)
         m_output->commit();
-}
-
-void KAVScriptIoStream::putInPlace()
-{
-    const QString target = m_output->target();
-    m_stream->setDevice(nullptr);
-    const bool placed = m_output->commit();
-    m_output.reset();
-    m_file = new QFile(target, this);
-    if (placed && m_file->open(QIODevice::WriteOnly | QIODevice::Append)) {
-        m_stream->setDevice(m_file);
-    } else {
-        delete m_stream;
-        m_stream = nullptr;
-    }
 }
 
 void KAVScriptIoStream::write(const QString &text)
@@ -231,8 +213,12 @@ void KAVScriptIoStream::flush()
     if (!m_stream)
         return;
     m_stream->flush();
-    if (m_output)
-        putInPlace();
+    // A file written anew takes its name at the first flush and stays open under it.
+    if (m_output && !m_output->commitAndKeepOpen()) {
+        delete m_stream;
+        m_stream = nullptr;
+        m_output.reset();
+    }
 }
 
 KAVScriptIoAPI::KAVScriptIoAPI(const KAVScriptFileGrants *grants, QObject *parent)

@@ -62,7 +62,8 @@ private:
 
 // One text file of a script, open from openFileStream until the end of the run. A file written
 // anew (write-only, not appended to) is written beside its name and takes it at the first
-// flush or at the end of the run; later writes go on at its end.
+// flush or at the end of the run; later writes go on at its end. A file is written or changed
+// only where a regular file (or nothing) stands at the name: a link there is not followed.
 class KAVScriptIoStream : public QObject, protected QScriptable
 {
     Q_OBJECT
@@ -82,8 +83,6 @@ public:
     Q_INVOKABLE void flush();
 
 private:
-    void putInPlace();
-
     QFile *m_file = nullptr;
     std::unique_ptr<ovx::OutputFile> m_output;
     QTextStream *m_stream = nullptr;

@@ -108,6 +108,14 @@ bool KAVScriptEnv::runPrintScript(PrintOutput output, int kind, KAVDocument *doc
         QPrintDialog dialog(printer.get());
         if (ovx::execDialog(&dialog) != QDialog::Accepted)
             return false;
+        // Printed into a file by the dialog's choice: written beside that name, as any PDF.
+        pdfPath = printer->outputFileName();
+        QString refusal;
+        pdf = ovx::printToFileOutput(printer.get(), &refusal);
+        if (!refusal.isEmpty()) {
+            ovx::showFileWriteError(nullptr, pdfPath, refusal);
+            return false;
+        }
     }
 
     QStringList problems;

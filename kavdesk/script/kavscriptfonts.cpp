@@ -2,12 +2,12 @@
 // function createFonts(), which the print scripts call. Names and families are written as
 // quoted script strings and sizes only as numbers, so no line of the list can become code.
 #include "kavscriptenv.h"
+#include "ovxoutputfile.h"
 #include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 // The largest font list read; the installed one holds a few dozen lines.
@@ -110,9 +110,5 @@ void KAVScriptEnv::writeFontScript()
     const QString folder = generatedScriptsFolder();
     if (!QDir().mkpath(folder))
         return;
-    QSaveFile script(folder + QStringLiteral("/fontcreate.js"));
-    if (!script.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    script.write(text.toUtf8());
-    script.commit();
+    ovx::writeOutputFile(folder + QStringLiteral("/fontcreate.js"), text.toUtf8());
 }

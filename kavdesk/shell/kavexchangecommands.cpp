@@ -2,7 +2,7 @@
 
 #include "windowport.h"
 #include "dialogrunner.h"
-#include "durablefile.h"
+#include "ovxoutputfile.h"
 #include "filechooser.h"
 #include "kavautosync.h"
 #include "kavcloudcommands.h"
@@ -594,8 +594,8 @@ void KAVExchangeCommands::exportMasterDataToNewFile()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("EXPORTDOC"));
     QString error;
-    if (built && !ovx::copyFileSafely(temporary, target, &error)) {
-        ovx::critical(window(), tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+    if (built && !ovx::copyToOutputFile(temporary, target, &error)) {
+        ovx::critical(window(), tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!") + QLatin1Char('\n') + error);
         built = false;
     }
     QFile::remove(temporary);

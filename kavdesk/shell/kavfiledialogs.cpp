@@ -1,5 +1,6 @@
 #include "kavfiledialogs.h"
 
+#include "ovxdocfiles.h"
 #include "windowport.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,9 @@ QString fileDialogPathWithSuffix(QWidget *parent, const QString &title, const QS
     if (path.isEmpty() || QFileInfo(path).suffix().compare(suffix, sensitivity) == 0)
         return path;
     const QString extended = path + QLatin1Char('.') + suffix;
-    if (!QFileInfo::exists(extended))
+    // Only a regular file is replaced; what else stands at the name is refused by the writer,
+    // with its reason.
+    if (OvxDocFiles::nameState(extended) != OvxDocFiles::NameState::RegularFile)
         return extended;
     const ovx::Reply answer = ovx::askWithButtons(
         ovx::BoxIcon::Warning, parent, title,

@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "ncreport.h"
 #include "ncreportpreviewwindow.h"
+#include "ovxoutputfile.h"
 #include "regularfile.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTextBlock>
 
@@ -152,12 +152,11 @@ bool NCRDMainWindow::saveAs()
 
 bool NCRDMainWindow::writeFile(const QString &path)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = m_editor->toPlainText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString reason;
+    if (!ovx::writeOutputFile(path, m_editor->toPlainText().toUtf8(), &reason)) {
         ovx::critical(this, tr("Fehler"),
                       tr("Die Berichtsvorlage %1 konnte nicht gespeichert werden:\n%2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     m_fileName = QFileInfo(path).absoluteFilePath();

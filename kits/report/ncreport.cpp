@@ -6,6 +6,7 @@
 #include "ncreportdefinition.h"
 #include "ncreportrenderer.h"
 #include "ovxoutputfile.h"
+#include "ovxprintsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,14 +159,28 @@ bool NCReport::runReportToPrinter(int copies, bool showDialog, QWidget *parent)
     printer.setFullPage(true);
     printer.setCopyCount(std::max(1, copies));
     printer.setDocName(m_documentName.isEmpty() ? run->definition.name : m_documentName);
+    // Printed into a file by the dialog's choice: written beside that name, as any PDF.
+    std::unique_ptr<ovx::OutputFile> file;
     if (showDialog) {
         QPrintDialog dialog(&printer, parent);
         if (ovx::execDialog(&dialog) != QDialog::Accepted)
             return false;
+        const QString chosen = printer.outputFileName();
+        QString refusal;
+        file = ovx::printToFileOutput(&printer, &refusal);
+        if (!refusal.isEmpty()) {
+            setError(tr("Die PDF-Datei %1 konnte nicht geschrieben werden:\n%2").arg(QDir::toNativeSeparators(chosen), refusal));
+            return false;
+        }
     }
     NCReportRenderer renderer(run->definition, run->data, m_language);
     if (!paintPages(&printer, renderer) || printer.printerState() == QPrinter::Error) {
         setError(tr("Der Bericht konnte nicht gedruckt werden."));
+        return false;
+    }
+    if (file && !file->commit()) {
+        setError(tr("Die PDF-Datei %1 konnte nicht geschrieben werden:\n%2")
+                     .arg(QDir::toNativeSeparators(file->target()), file->errorString()));
         return false;
     }
     return true;

@@ -5835,14 +5835,6 @@ Do you still want to load settings?</translation>
         <translation>Row %1 of list %2</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-    <message>
         <source>Firmenliste nach Pocket PC exportieren</source>
         <translation>Export company list to Pocket PC</translation>
     </message>
@@ -6700,12 +6692,6 @@ Note: your photos are then publicly accessible, so in the long run you should us
         <translation>Export picture</translation>
     </message>
     <message>
-        <source>Fehler beim Export der Datei
-%1</source>
-        <translation>Error exporting the file
-%1</translation>
-    </message>
-    <message>
         <source>Export-Ordner wählen</source>
         <translation>Choose export folder</translation>
     </message>
@@ -6830,6 +6816,12 @@ Do you really want to delete these pictures?</translation>
     <message>
         <source>Bericht</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error exporting the file
+%1</translation>
     </message>
     <message>
         <source>Bilder werden exportiert...</source>
@@ -9428,6 +9420,10 @@ Please note that for this reason Ostrel files must not be renamed while synchron
         <translation>The export database could not be created!</translation>
     </message>
     <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>The master data export could not be carried out!</translation>
+    </message>
+    <message>
         <source>Stammdaten Export</source>
         <translation>Master data export</translation>
     </message>
@@ -9453,10 +9449,6 @@ You must save the document before the export.</translation>
     <message>
         <source>Die Ostrand-Datei wurde nicht gefunden!</source>
         <translation>The Ostrel file was not found!</translation>
-    </message>
-    <message>
-        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
-        <translation>The master data export could not be carried out!</translation>
     </message>
     <message>
         <source>Der Stammdaten Export kann nicht durchgeführt werden.
@@ -11972,14 +11964,14 @@ Do you want to save the changes?</translation>
 %2</translation>
     </message>
     <message>
-        <source>Der Bericht konnte nicht gedruckt werden.</source>
-        <translation>The report could not be printed.</translation>
-    </message>
-    <message>
         <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>The PDF file %1 could not be written:
 %2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>The report could not be printed.</translation>
     </message>
 </context>
 <context>
@@ -12774,6 +12766,30 @@ is opened.</translation>
 %2</source>
         <translation>The file %1 could not be written.
 %2</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine gewöhnliche Datei.</source>
+        <translation>A symbolic link to %1 stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei.</source>
+        <translation>A folder stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht eine benannte Pipe (FIFO), keine gewöhnliche Datei.</source>
+        <translation>A named pipe (FIFO) stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Gerät, keine gewöhnliche Datei.</source>
+        <translation>A device stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Socket, keine gewöhnliche Datei.</source>
+        <translation>A socket stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei.</source>
+        <translation>Something other than a regular file stands in its place.</translation>
     </message>
 </context>
 <context>

@@ -5831,14 +5831,6 @@ Möchten Sie dennoch Einstellungen laden?</source>
         <translation>Fila %1 de la lista %2</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>No se ha podido escribir el archivo %1.</translation>
-    </message>
-    <message>
         <source>Firmenliste nach Pocket PC exportieren</source>
         <translation>Exportar lista de empresas a Pocket PC</translation>
     </message>
@@ -6696,12 +6688,6 @@ Nota: sus fotos serán entonces de acceso público, por lo que a largo plazo deb
         <translation>Exportar imagen</translation>
     </message>
     <message>
-        <source>Fehler beim Export der Datei
-%1</source>
-        <translation>Error al exportar el archivo
-%1</translation>
-    </message>
-    <message>
         <source>Export-Ordner wählen</source>
         <translation>Seleccionar carpeta de exportación</translation>
     </message>
@@ -6826,6 +6812,12 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
     <message>
         <source>Bericht</source>
         <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error al exportar el archivo
+%1</translation>
     </message>
     <message>
         <source>Bilder werden exportiert...</source>
@@ -9422,6 +9414,10 @@ Tenga en cuenta que por este motivo los archivos Ostrano no se deben renombrar s
         <translation>¡No se ha podido crear la base de datos de exportación!</translation>
     </message>
     <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>¡No se ha podido realizar la exportación de datos maestros!</translation>
+    </message>
+    <message>
         <source>Stammdaten Export</source>
         <translation>Exportación de datos maestros</translation>
     </message>
@@ -9447,10 +9443,6 @@ Debe guardar el documento antes de la exportación.</translation>
     <message>
         <source>Die Ostrand-Datei wurde nicht gefunden!</source>
         <translation>¡No se ha encontrado el archivo Ostrano!</translation>
-    </message>
-    <message>
-        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
-        <translation>¡No se ha podido realizar la exportación de datos maestros!</translation>
     </message>
     <message>
         <source>Der Stammdaten Export kann nicht durchgeführt werden.
@@ -11960,14 +11952,14 @@ Sollen die Änderungen gespeichert werden?</source>
 %2</translation>
     </message>
     <message>
-        <source>Der Bericht konnte nicht gedruckt werden.</source>
-        <translation>No se ha podido imprimir el informe.</translation>
-    </message>
-    <message>
         <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>No se ha podido escribir el archivo PDF %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
     </message>
 </context>
 <context>
@@ -12756,6 +12748,30 @@ wiederhergestellt.</source>
 %2</source>
         <translation>No se ha podido escribir el archivo %1.
 %2</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay un enlace simbólico a %1, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay una carpeta, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht eine benannte Pipe (FIFO), keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay una tubería con nombre (FIFO), no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Gerät, keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay un dispositivo, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Socket, keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay un socket, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei.</source>
+        <translation>En su lugar no hay un archivo normal.</translation>
     </message>
 </context>
 <context>

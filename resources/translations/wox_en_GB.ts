@@ -1129,14 +1129,14 @@ Do you want to save the changes?</translation>
 %2</translation>
     </message>
     <message>
-        <source>Der Bericht konnte nicht gedruckt werden.</source>
-        <translation>The report could not be printed.</translation>
-    </message>
-    <message>
         <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>The PDF file %1 could not be written:
 %2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>The report could not be printed.</translation>
     </message>
 </context>
 <context>
@@ -1931,6 +1931,30 @@ is opened.</translation>
 %2</source>
         <translation>The file %1 could not be written.
 %2</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine gewöhnliche Datei.</source>
+        <translation>A symbolic link to %1 stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei.</source>
+        <translation>A folder stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht eine benannte Pipe (FIFO), keine gewöhnliche Datei.</source>
+        <translation>A named pipe (FIFO) stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Gerät, keine gewöhnliche Datei.</source>
+        <translation>A device stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Socket, keine gewöhnliche Datei.</source>
+        <translation>A socket stands in its place, not a regular file.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei.</source>
+        <translation>Something other than a regular file stands in its place.</translation>
     </message>
 </context>
 <context>

@@ -1129,14 +1129,14 @@ Sollen die Änderungen gespeichert werden?</source>
 %2</translation>
     </message>
     <message>
-        <source>Der Bericht konnte nicht gedruckt werden.</source>
-        <translation>No se ha podido imprimir el informe.</translation>
-    </message>
-    <message>
         <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>No se ha podido escribir el archivo PDF %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1930,30 @@ wiederhergestellt.</source>
 %2</source>
         <translation>No se ha podido escribir el archivo %1.
 %2</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay un enlace simbólico a %1, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay una carpeta, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht eine benannte Pipe (FIFO), keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay una tubería con nombre (FIFO), no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Gerät, keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay un dispositivo, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht ein Socket, keine gewöhnliche Datei.</source>
+        <translation>En su lugar hay un socket, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>An ihrer Stelle steht keine gewöhnliche Datei.</source>
+        <translation>En su lugar no hay un archivo normal.</translation>
     </message>
 </context>
 <context>

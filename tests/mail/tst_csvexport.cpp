@@ -15,6 +15,7 @@
 #include "kavsqltablemodel.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
 
@@ -599,6 +600,38 @@ private slots:
         QVERIFY(QFileInfo(dir + "/schon da.csv/inhalt").isDir());
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"schon da.csv"});
+    }
+
+    // A chosen name where a link (to a file of the user's own, or to nothing), a folder or a
+    // FIFO stands: one box names the file and what stands there, no count message; nothing is
+    // written through it, in the folder or outside it.
+    void nonRegularFileAtTheNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ovxtest::plantedKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void nonRegularFileAtTheNameIsRefused()
+    {
+        QFETCH(QString, kind);
+        CsvDiary d;
+        const qint64 r1 = d.report("001", "2024-05-14");
+        d.row("entry_concern", {{"entry_id", r1}, {"description", "Bedenken"}, {"company_id", d.company("Alpha")}});
+        const QString dir = ovxtest::freshDir("out");
+        const QString target = dir + "/bedenken.csv";
+        const QString victim = ovxtest::freshDir("own") + "/liste.csv";
+        QVERIFY(ovxtest::plant(kind, target, victim));
+        SaveAnswer save(target);
+        ovxtest::RecordedBoxes recorded;
+        QVERIFY(!kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
+        QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
+        QVERIFY2(recorded.texts().value(0).startsWith("Die Datei " + QDir::toNativeSeparators(target)
+                                                      + " konnte nicht geschrieben werden.\n"),
+                 qPrintable(recorded.texts().value(0)));
+        QVERIFY2(recorded.texts().value(0).contains(ovxtest::refusalWords(kind)), qPrintable(recorded.texts().value(0)));
+        QVERIFY(ovxtest::stillPlanted(kind, target, victim));
+        QCOMPARE(ovxtest::namesIn(dir),
+                 QStringList{"bedenken.csv"});
     }
 
     void charactersOutsideTheCodePage_data()

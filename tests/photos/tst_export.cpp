@@ -21,6 +21,7 @@
 #include "modaldialog.h"
 #include "ovxtest.h"
 #include "photofixture.h"
+#include "plantedname.h"
 #include "recordedboxes.h"
 
 #include <QAction>
@@ -70,6 +71,40 @@ void answerFileExists(bool replace, bool forAll, int *asked)
         return exists->result();
     });
 }
+// A saved diary Neubau.qk2 whose report 007 by author 3 holds the defect photos 42 and 12345 of
+// one stored picture, exported as "Neubau_Bericht_007-3_Mängel_0042.png" and "..._12345.png".
+// Its path; empty when it could not be made.
+QString neubauDiary()
+{
+    ovxtest::DiaryFixture diary;
+    const QByteArray picture = markedJpeg(40, 30);
+    bool made = diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')")
+                && diary.insert("kav", {{"id", 1}, {"name", "Neubau"}}) > 0
+                && diary.insert("entry", {{"id", 5}, {"number", "007"}, {"locked", 1}, {"user_id", "3"}}) > 0
+                && diary.insert("image", {{"id", 9}, {"image", picture}, {"image_ct", "image/jpeg"}, {"thumbnail", picture}})
+                       > 0;
+    for (int id : {42, 12345})
+        made = made
+               && diary.insert("entry_photo", {{"id", id}, {"entry_id", 5}, {"pos", id}, {"type", 2},
+                                               {"photo_image_id", 9}, {"relation_id", -1}})
+                      > 0;
+    diary.close();
+    const QString path = diary.dir() + "/Neubau.qk2";
+    return made && QFile::rename(diary.path(), path) ? path : QString();
+}
+
+// The main window over the document store with neubauDiary() open and the photo management
+// wired, German as kavdesk loads it, the boxes recorded; the diary closed at the end.
+struct NeubauInWindow {
+    ~NeubauInWindow() { window.closeDocument(false); }
+    GermanCatalogue german;
+    ovxtest::RecordedBoxes recorded;
+    const QString path = neubauDiary();
+    const bool wired = (kavWirePhotos(), true);
+    ovxtest::RealDocuments documents;
+    KAVMainWindow window;
+    const bool opened = !path.isEmpty() && window.openDocument(path, false, true) == ovx::OpenResult::Opened;
+};
 } // namespace
 
 class TestPhotoExport : public PhotoTestCase
@@ -302,27 +337,10 @@ private slots:
     // second export into the same folder asks once and keeps every file.
     void exportNamesAndKeepForAll()
     {
-        GermanCatalogue german;
-        ovxtest::RecordedBoxes recorded;
-        ovxtest::DiaryFixture diary;
-        QVERIFY(diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')"));
-        QVERIFY(diary.insert("kav", {{"id", 1}, {"name", "Neubau"}}) > 0);
-        QVERIFY(diary.insert("entry", {{"id", 5}, {"number", "007"}, {"locked", 1}, {"user_id", "3"}}) > 0);
-        const QByteArray picture = markedJpeg(40, 30);
-        QVERIFY(diary.insert("image", {{"id", 9}, {"image", picture}, {"image_ct", "image/jpeg"}, {"thumbnail", picture}})
-                > 0);
-        for (int id : {42, 12345})
-            QVERIFY(diary.insert("entry_photo", {{"id", id}, {"entry_id", 5}, {"pos", id}, {"type", 2},
-                                                 {"photo_image_id", 9}, {"relation_id", -1}})
-                    > 0);
-        diary.close();
-        const QString path = diary.dir() + "/Neubau.qk2";
-        QVERIFY(QFile::rename(diary.path(), path));
-
-        kavWirePhotos();
-        ovxtest::RealDocuments documents;
-        KAVMainWindow window;
-        QCOMPARE(window.openDocument(path, false, true), ovx::OpenResult::Opened);
+        NeubauInWindow w;
+        QVERIFY(w.opened);
+        KAVMainWindow &window = w.window;
+        ovxtest::RecordedBoxes &recorded = w.recorded;
         const QString target = ovxtest::freshDir("named");
         ovx::setFileChooser([target](const ovx::FileChoice &) { return target; });
         int asked = 0;
@@ -377,7 +395,54 @@ private slots:
         QCOMPARE(asked, 3);
         QCOMPARE(recorded.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
         QCOMPARE(problems, QStringList());
-        window.closeDocument(false);
+    }
+
+    // "Bilder exportieren" into a folder where a link (to a file of the user's own, or to
+    // nothing), a folder or a FIFO stands at the name of one photo: that photo is refused without
+    // a question, in one box naming the file and what stands there; nothing is written through
+    // it, in the folder or outside it; the other photo is exported.
+    void exportRefusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ovxtest::plantedKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void exportRefusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        NeubauInWindow w;
+        QVERIFY(w.opened);
+        const QString target = ovxtest::freshDir("planted");
+        const QString planted = target + "/Neubau_Bericht_007-3_Mängel_0042.png";
+        const QString victim = ovxtest::freshDir("own") + "/Foto.png";
+        QVERIFY(ovxtest::plant(kind, planted, victim));
+        ovx::setFileChooser([target](const ovx::FileChoice &) { return target; });
+        int asked = 0;
+        ovx::setDialogRunner([&asked](QDialog *dialog) {
+            if (auto *selector = qobject_cast<KAVImageExportSelectorDialog *>(dialog)) {
+                selector->findChild<QPushButton *>("pbOk")->click();
+                return selector->result();
+            }
+            // A question whether to replace is answered "Datei ersetzen".
+            auto *exists = qobject_cast<KAVFileExistsDialog *>(dialog);
+            if (!exists)
+                return int(QDialog::Rejected);
+            ++asked;
+            exists->findChild<QPushButton *>("pushButtonReplaceFile")->click();
+            return exists->result();
+        });
+        w.window.form().actionImagesExport->trigger();
+        QCOMPARE(asked, 0);
+        QCOMPARE(w.recorded.titles(), QStringList({"Bilder Export", "Bilder Export"}));
+        const QString refusal = w.recorded.texts().value(0);
+        QVERIFY2(refusal.startsWith("Fehler beim Export der Datei\n" + QDir::toNativeSeparators(planted) + "\n"),
+                 qPrintable(refusal));
+        QVERIFY2(refusal.contains(ovxtest::refusalWords(kind)), qPrintable(refusal));
+        QCOMPARE(w.recorded.texts().value(1), QStringLiteral("1 Bild wurde exportiert."));
+        QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
+        QCOMPARE(ovxtest::namesIn(target),
+                 QStringList({"Neubau_Bericht_007-3_Mängel_0042.png", "Neubau_Bericht_007-3_Mängel_12345.png"}));
+        QVERIFY(!QImage(target + "/Neubau_Bericht_007-3_Mängel_12345.png").isNull());
     }
 
     // The "file exists" question of a second export into the same folder stays in front and

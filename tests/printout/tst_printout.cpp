@@ -7,6 +7,7 @@
 #include "filechooser.h"
 #include "kavdocument.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "printfixture.h"
 #include "ovxprintsupport.h"
 #include "privatetemp.h"
@@ -115,19 +116,36 @@ private slots:
         QVERIFY(!printout.run(ovx::PrintOutput::PdfFile, QStringLiteral("x.pdf"), true));
     }
 
-    void lockedTargetGivesTheFileError()
+    // A PDF written at a name where a link (to a file of the user's own, or to nothing), a
+    // folder or a FIFO stands: one box names the file and what stands there; nothing is written
+    // through it, in the folder or outside it.
+    void nonRegularTargetIsRefused_data()
     {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ovxtest::plantedKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void nonRegularTargetIsRefused()
+    {
+        QFETCH(QString, kind);
         PrintDiary diary;
         ovxtest::RecordedBoxes recorded;
-        // A folder of that name cannot be replaced by the PDF.
-        const QString target = ovxtest::freshDir() + QStringLiteral("/locked.pdf");
-        QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        RecordingOpener opener;
+        const QString dir = ovxtest::freshDir();
+        const QString target = dir + QStringLiteral("/Bericht.pdf");
+        const QString victim = ovxtest::freshDir() + QStringLiteral("/eigen.pdf");
+        QVERIFY(ovxtest::plant(kind, target, victim));
         TrivialPrintout printout(diary.doc->connection());
         QVERIFY(!printout.run(ovx::PrintOutput::PdfFile, target, false));
         QCOMPARE(recorded.titles(), QStringList{"Dateifehler"});
-        QVERIFY(recorded.texts().first().contains(QStringLiteral("existiert bereits und kann nicht überschrieben werden")));
-        QVERIFY(recorded.texts().first().contains(target));
-        QVERIFY(QFileInfo(target).isDir());
+        QVERIFY2(recorded.texts().first().startsWith(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n")
+                                                         .arg(QDir::toNativeSeparators(target))),
+                 qPrintable(recorded.texts().first()));
+        QVERIFY2(recorded.texts().first().contains(ovxtest::refusalWords(kind)), qPrintable(recorded.texts().first()));
+        QVERIFY(ovxtest::stillPlanted(kind, target, victim));
+        QCOMPARE(ovxtest::namesIn(dir),
+                 QStringList{"Bericht.pdf"});
+        QVERIFY(opener.opened.isEmpty());
     }
 
     void lockedTargetAsksAgainWithTheDialog()

@@ -5,6 +5,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "opener.h"
+#include "ovxerrorboxes.h"
 #include "ovxfonts.h"
 #include "ovxhelpers.h"
 #include "ovxoutputfile.h"
@@ -166,17 +167,15 @@ bool WOXPrintDefects::savePdf(bool ask)
     } else {
         chosen = ovx::withPdfSuffix(proposed);
         m_openPdfAfterWriting = false;
-        if (!ovx::isReplaceableFile(chosen)) {
-            ovx::showPdfFileError(window(), chosen);
+        if (!ovx::acceptPdfTarget(window(), chosen))
             chosen.clear();
-        }
     }
     if (chosen.isEmpty())
         return false;
     m_pdfFolder = QFileInfo(chosen).absolutePath();
     m_pdfPath = chosen;
+    // The file is painted beside the chosen name (sl_PrintPreview), which it takes when complete.
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(chosen);
     m_printer->setResolution(600);
     m_printer->setPageSize(QPageSize(QPageSize::A4));
     applyPageMargins();
@@ -191,6 +190,8 @@ bool WOXPrintDefects::showPrintDialog()
     QPrintDialog dialog(m_printer, nullptr);
     if (ovx::execDialog(&dialog) != QDialog::Accepted)
         return false;
+    // Printed into a file by the dialog's choice: painted beside that name as a PDF file is.
+    m_pdfPath = m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName() : QString();
     applyPageMargins();
     return true;
 }
@@ -259,25 +260,29 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         restoreCursor();
         return;
     }
-    auto cannotWrite = [this] {
-        // Nothing can be written (a PDF in a folder without write permission): say so and open
+    // A PDF file (chosen, or the print dialog's file) is painted beside its name with
+    // placeholders for the stored JPEGs and then written under that name with the JPEGs in their
+    // places; the painted file is never kept.
+    const bool pdf = (m_output == ovx::PrintOutput::PdfFile || m_output == ovx::PrintOutput::Printer)
+                     && printer->outputFormat() == QPrinter::PdfFormat && !m_pdfPath.isEmpty();
+    auto cannotWrite = [this, pdf](const QString &reason) {
+        // Nothing can be written (a PDF in a folder without write permission, something other
+        // than a regular file at the name): say so, with the reason where there is one, and open
         // nothing.
         restoreCursor();
-        if (m_output == ovx::PrintOutput::PdfFile) {
-            ovx::critical(window(), tr("Dateifehler"),
-                          tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pdfPath)));
+        if (pdf) {
+            if (reason.isEmpty())
+                ovx::critical(window(), tr("Dateifehler"),
+                              tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pdfPath)));
+            else
+                ovx::showFileWriteError(window(), m_pdfPath, reason);
             m_pdfPath.clear();
         }
     };
-    // A PDF file is painted beside the chosen name with placeholders for the stored JPEGs and
-    // then written under that name with the JPEGs in their places; the painted file is never
-    // kept.
     ovx::OutputFile painted(m_pdfPath);
-    const bool pdf = m_output == ovx::PrintOutput::PdfFile && printer->outputFormat() == QPrinter::PdfFormat
-                     && !m_pdfPath.isEmpty();
     if (pdf) {
         if (!painted.open()) {
-            cannotWrite();
+            cannotWrite(painted.errorString());
             waitForPrinter();
             return;
         }
@@ -288,7 +293,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
     QPainter painter;
     if (!painter.begin(printer)) {
         m_jpegs.reset();
-        cannotWrite();
+        cannotWrite(QString());
         waitForPrinter();
         return;
     }
@@ -304,7 +309,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         QString error;
         if (!paintedOk || !jpegs->rewrite(painted.temporaryPath(), m_pdfPath, &error)) {
             qWarning("WOXPrintDefects: %s", qPrintable(error));
-            cannotWrite();
+            cannotWrite(QString());
         }
     }
     waitForPrinter();

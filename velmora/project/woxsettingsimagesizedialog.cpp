@@ -1,14 +1,15 @@
 #include "woxsettingsimagesizedialog.h"
 
 #include "windowport.h"
+#include "ovxdocfiles.h"
 #include "ovxhelpers.h"
+#include "ovxoutputfile.h"
 #include "woxconfig.h"
 #include "woxconstants.h"
 #include "woxkeys.h"
 #include "woxproject.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,7 +120,8 @@ QString WOXSettingsImageSizeDialog::backupName(const QString &projectFile)
 {
     const QString base = projectFile + QStringLiteral(".Backup");
     QString name = base;
-    for (int n = 1; QFile::exists(name); ++n)
+    // A name is free when nothing stands there, not even a link.
+    for (int n = 1; OvxDocFiles::nameState(name) != OvxDocFiles::NameState::Missing; ++n)
         name = base + QLatin1Char('.') + QString::number(n);
     return name;
 }
@@ -193,10 +195,13 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
     if (backup) {
         setWaitCursor();
         backupFile = backupName(m_project->filepath());
-        const bool copied = QFile::copy(m_project->filepath(), backupFile);
+        QString reason;
+        const bool copied = ovx::copyToOutputFile(m_project->filepath(), backupFile, &reason);
         restoreCursor();
         if (!copied) {
-            ovx::critical(this, tr("Dateifehler"), tr("Die Backup-Datei %1 konnte nicht erstellt werden.").arg(backupFile));
+            ovx::critical(this, tr("Dateifehler"),
+                          tr("Die Backup-Datei %1 konnte nicht erstellt werden.").arg(backupFile) + QLatin1Char('\n')
+                              + reason);
             backupFile.clear();
         }
     }
