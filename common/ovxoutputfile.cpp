@@ -2,6 +2,7 @@
 
 #include "durablefile.h"
 #include "filelock.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,30 +56,6 @@ void removeLeftoversOnce(const QString &folder)
     removeLeftoverOutputFiles(folder);
 }
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("OvxOutputFile", source);
-}
-
-// What stands at the path instead of a regular file, in words.
-QString standsThere(const QString &path, mode_t mode)
-{
-    if (S_ISLNK(mode))
-        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine "
-                                                       "gewöhnliche Datei."))
-            .arg(QDir::toNativeSeparators(QFileInfo(path).symLinkTarget()));
-    if (S_ISDIR(mode))
-        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei."));
-    if (S_ISFIFO(mode))
-        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht eine benannte Pipe (FIFO), keine "
-                                                       "gewöhnliche Datei."));
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht ein Gerät, keine gewöhnliche Datei."));
-    if (S_ISSOCK(mode))
-        return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht ein Socket, keine gewöhnliche Datei."));
-    return text(QT_TRANSLATE_NOOP("OvxOutputFile", "An ihrer Stelle steht keine gewöhnliche Datei."));
-}
-
 QString temporaryName(const QString &fileName)
 {
     QString name = fileName;
@@ -91,10 +68,12 @@ QString temporaryName(const QString &fileName)
 
 QString outputFileRefusal(const QString &path)
 {
+    // A name that cannot be looked at is left to the writing, which says why it fails.
     struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+    QString reason;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || isRegularOrAbsent(path, &reason))
         return QString();
-    return standsThere(path, info.st_mode);
+    return QCoreApplication::translate("OvxOutputFile", "Die Datei %1").arg(reason);
 }
 
 OutputFile::OutputFile(const QString &target)
@@ -285,7 +264,7 @@ std::unique_ptr<QFile> openOutputInPlace(const QString &path, QIODevice::OpenMod
             *reason = why;
         return nullptr;
     };
-    if (!(mode & QIODevice::WriteOnly))
+    if (!(mode & (QIODevice::WriteOnly | QIODevice::Append)))
         return fail(systemError(EINVAL));
     // O_NONBLOCK: a FIFO without a reader does not hold the open; a link is not followed.
     int flags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
@@ -314,7 +293,7 @@ std::unique_ptr<QFile> openOutputInPlace(const QString &path, QIODevice::OpenMod
     }
     if (!S_ISREG(opened.st_mode)) {
         ::close(fd);
-        return fail(standsThere(path, opened.st_mode));
+        return fail(outputFileRefusal(path));
     }
     // Cut only once known to be a regular file.
     if ((mode & QIODevice::Truncate) && ::ftruncate(fd, 0) != 0) {

@@ -73,9 +73,9 @@ private:
 };
 
 // Why no output file is written at the path: what stands there instead of a regular file, looked
-// at without following a link ("An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine
-// gewöhnliche Datei.", or a folder, a FIFO, a device, a socket), in plain words; empty when a
-// regular file or nothing stands there.
+// at without following a link, in the words of ovx::isRegularOrAbsent ("Die Datei ist eine
+// symbolische Verknüpfung, der nicht gefolgt wird.", or a folder, a FIFO, a device, a socket);
+// empty when a regular file or nothing stands there.
 QString outputFileRefusal(const QString &path);
 
 // A name (or a part of one) for a file written for the user: every character that a file name

@@ -12768,28 +12768,8 @@ is opened.</translation>
 %2</translation>
     </message>
     <message>
-        <source>An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine gewöhnliche Datei.</source>
-        <translation>A symbolic link to %1 stands in its place, not a regular file.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei.</source>
-        <translation>A folder stands in its place, not a regular file.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht eine benannte Pipe (FIFO), keine gewöhnliche Datei.</source>
-        <translation>A named pipe (FIFO) stands in its place, not a regular file.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht ein Gerät, keine gewöhnliche Datei.</source>
-        <translation>A device stands in its place, not a regular file.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht ein Socket, keine gewöhnliche Datei.</source>
-        <translation>A socket stands in its place, not a regular file.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht keine gewöhnliche Datei.</source>
-        <translation>Something other than a regular file stands in its place.</translation>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
 </context>
 <context>

@@ -12750,28 +12750,8 @@ wiederhergestellt.</source>
 %2</translation>
     </message>
     <message>
-        <source>An ihrer Stelle steht eine symbolische Verknüpfung auf %1, keine gewöhnliche Datei.</source>
-        <translation>En su lugar hay un enlace simbólico a %1, no un archivo normal.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei.</source>
-        <translation>En su lugar hay una carpeta, no un archivo normal.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht eine benannte Pipe (FIFO), keine gewöhnliche Datei.</source>
-        <translation>En su lugar hay una tubería con nombre (FIFO), no un archivo normal.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht ein Gerät, keine gewöhnliche Datei.</source>
-        <translation>En su lugar hay un dispositivo, no un archivo normal.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht ein Socket, keine gewöhnliche Datei.</source>
-        <translation>En su lugar hay un socket, no un archivo normal.</translation>
-    </message>
-    <message>
-        <source>An ihrer Stelle steht keine gewöhnliche Datei.</source>
-        <translation>En su lugar no hay un archivo normal.</translation>
+        <source>Die Datei %1</source>
+        <translation>El archivo %1</translation>
     </message>
 </context>
 <context>

@@ -104,8 +104,6 @@ private slots:
         QString error;
         QVERIFY(!ovx::writeOutputFile(target, "neu", &error));
         QVERIFY2(error.startsWith(ovxtest::refusalWords(kind)), qPrintable(error));
-        if (kind.contains("link"))
-            QVERIFY2(error.contains(QFileInfo(target).symLinkTarget()), qPrintable(error));
         QVERIFY(ovxtest::stillPlanted(kind, target, victim));
         QCOMPARE(ovxtest::namesIn(dir), QStringList{"bild.jpg"});
     }

@@ -69,14 +69,14 @@ inline QStringList namesIn(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// The words with which a file written for the user is refused where kind stands at its name.
+// The sentence with which a file written for the user is refused where kind stands at its name.
 inline QString refusalWords(const QString &kind)
 {
     if (kind.contains(QLatin1String("link")))
-        return QStringLiteral("An ihrer Stelle steht eine symbolische Verknüpfung auf ");
+        return QStringLiteral("Die Datei ist eine symbolische Verknüpfung, der nicht gefolgt wird.");
     if (kind == QLatin1String("folder"))
-        return QStringLiteral("An ihrer Stelle steht ein Ordner, keine gewöhnliche Datei.");
-    return QStringLiteral("An ihrer Stelle steht eine benannte Pipe (FIFO), keine gewöhnliche Datei.");
+        return QStringLiteral("Die Datei ist keine Datei, sondern ein Ordner.");
+    return QStringLiteral("Die Datei ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).");
 }
 
 // Runs build/tests/<program> with the arguments and its input closed; a child that has not
