@@ -217,7 +217,7 @@ public:
     // The master-data file written at target through an ovx::OutputFile, which takes the
     // target's place only when complete. False when not written, with the reason in *reason, or
     // reason empty after a message of the database's; an existing target stays.
-    bool writeMasterDataFileAt(const QString &target, QString *reason);
+    bool writeMasterDataFileAt(const QString &target, QString *reason = nullptr);
     // The box of a master-data export that was not written, with the reason when there is one.
     void tellMasterDataNotWritten(const QString &reason);
     // Where the exports of the File menu write: a folder (SD card) or a device on the USB cable.

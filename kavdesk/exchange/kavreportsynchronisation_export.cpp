@@ -116,6 +116,9 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
 
 bool KAVReportSynchronisation::writeMasterDataFileAt(const QString &target, QString *reason)
 {
+    QString ignored;
+    if (!reason)
+        reason = &ignored;
     reason->clear();
     // The previous file stays until the new one is complete.
     ovx::OutputFile file(target);

@@ -13,6 +13,7 @@
 #include "opener.h"
 #include "ovxoutputfile.h"
 #include "ovxerrorboxes.h"
+#include "ovxprintsupport.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
 #include "printscriptenv.h"

@@ -58,22 +58,21 @@ private slots:
     {
         QTest::addColumn<bool>("commit");
         QTest::newRow("given up") << false;
-        QTest::newRow("name taken by a folder") << true;
+        QTest::newRow("name taken by a folder meanwhile") << true;
     }
     void failureKeepsTheOldFile()
     {
         QFETCH(bool, commit);
         const QString dir = ovxtest::freshDir("failure");
         const QString target = dir + (commit ? "/Ordner.pdf" : "/Bericht.pdf");
-        if (commit)
-            QVERIFY(QDir().mkpath(target + "/inhalt"));
-        else
+        if (!commit)
             QVERIFY(ovxtest::writeFile(target, "alt"));
         {
             ovx::OutputFile out(target);
             QVERIFY(out.open());
             QVERIFY(out.device()->write("halb") > 0);
             if (commit) {
+                QVERIFY(QDir().mkpath(target + "/inhalt"));
                 QVERIFY(!out.commit());
                 QVERIFY(!out.errorString().isEmpty());
             }
