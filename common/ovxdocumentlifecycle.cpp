@@ -128,6 +128,25 @@ ovx::UserPort &OvxDocumentLifecycle::port() const
     return m_kind->userPort();
 }
 
+namespace {
+OvxDocumentLifecycle::StepHook &stepHook()
+{
+    static OvxDocumentLifecycle::StepHook hook;
+    return hook;
+}
+} // namespace
+
+void OvxDocumentLifecycle::setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void OvxDocumentLifecycle::passStep(const char *step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
+
 void OvxDocumentLifecycle::setWritableCheck(WritableCheck check)
 {
     writableCheck() = std::move(check);
@@ -577,7 +596,11 @@ QString OvxDocumentLifecycle::setAside(const QString &path, const QString &worki
                      tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
         return QString();
     }
-    return removeOrWarn(m_lockFilePath) ? aside : QString();
+    passStep("copy kept");
+    if (!removeOrWarn(m_lockFilePath))
+        return QString();
+    passStep("lock removed");
+    return aside;
 }
 
 // Deletes a file that must go; false (and the message) when it stays.

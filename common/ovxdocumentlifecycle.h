@@ -213,6 +213,12 @@ public:
     // Our own temporary files beside documents in the folder of path that no program holds; a
     // backup of path that a killed save dropped goes back to its place first (after its check).
     static void removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
+    // Called with the name of each step of keeping a lost run aside as it is done ("documents
+    // copied", "documents kept", "copy kept", "lock removed", "documents reset"): a test child
+    // stops there to be killed at that moment. None by default; an empty function removes it.
+    using StepHook = std::function<void(const char *step)>;
+    static void setStepHook(StepHook hook);
+    static void passStep(const char *step);
     // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests that
     // run as a user who may write everything).
     using WritableCheck = std::function<bool(const QString &path)>;

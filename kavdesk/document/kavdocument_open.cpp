@@ -205,12 +205,16 @@ void KAVDocument::keepLostRunAside(const QString &path, const QString &aside)
         const QString fresh = ovx::createFileBeside(target, &errorText);
         bool kept = !fresh.isEmpty() && OvxWorkingCopy::copyDocument(documents, fresh, false, &errorText) &&
                     KavDocuments::purge(fresh, userPort()) == 0 && ovx::syncFile(fresh);
+        if (kept)
+            OvxDocumentLifecycle::passStep("documents copied");
         if (kept && !ovx::renameNoReplace(fresh, target)) {
             kept = false;
             errorText = QFileInfo::exists(target) || QFileInfo(target).isSymLink()
                             ? tr("Unter diesem Namen steht bereits eine Datei.")
                             : QString();
         }
+        if (kept)
+            OvxDocumentLifecycle::passStep("documents kept");
         if (!fresh.isEmpty()) {
             if (!kept)
                 QFile::remove(fresh);
@@ -226,6 +230,7 @@ void KAVDocument::keepLostRunAside(const QString &path, const QString &aside)
         }
     }
     discardLostRun(path);
+    OvxDocumentLifecycle::passStep("documents reset");
 }
 
 bool KAVDocument::setUp(const QString &filePath, bool recovered)

@@ -103,14 +103,16 @@ private slots:
     }
 
     // Something other than a regular file at a name that opening writes beside the project (the
-    // lock file, the working copy and its journal), as another user of a shared folder may plant
-    // it: the open in a real second Velmora is refused with one box, nothing is written through
-    // a link, and what was planted stays as it was.
+    // lock file, the working copy and its journal) or that SQLite reads beside the project itself
+    // (its journal and log), as another user of a shared folder may plant it: the open in a real
+    // second Velmora is refused with one box (a FIFO does not hold it), nothing is written
+    // through a link, and what was planted stays as it was.
     void notRegularBesideTheProject_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
-        for (const QString name : {"P.fxp.udf", "P.fxp.workingcopy", "P.fxp.workingcopy-journal"})
+        for (const QString name : {"P.fxp.udf", "P.fxp.workingcopy", "P.fxp.workingcopy-journal", "P.fxp-journal",
+                                   "P.fxp-wal", "P.fxp-shm"})
             for (const QString &kind : ovxtest::plantedKinds())
                 QTest::newRow(qPrintable(name + QLatin1Char(' ') + kind)) << name << kind;
     }
