@@ -4,6 +4,7 @@
 #include "ovxstorednumber.h"
 #include "opener.h"
 #include "kavdropboxclient.h"
+#include "ovxdocfiles.h"
 #include "userport.h"
 
 #include <QDebug>
@@ -326,6 +327,11 @@ bool KAVCloudFolders::readDriveAccount(const QString &accountFolder, QString *em
     const QString dbPath = accountFolder + QStringLiteral("/sync_config.db");
     if (!QFileInfo(dbPath).isFile())
         return false;
+    if (const QString refusal = OvxDocFiles::databaseRefusal(dbPath); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     bool complete = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(DriveConnection));

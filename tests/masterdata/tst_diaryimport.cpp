@@ -124,11 +124,7 @@ private slots:
     // that names it (a FIFO there does not hold the import), and everything stays as it was.
     void plantedBesideTheSource_data()
     {
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QString>("kind");
-        for (const QString suffix : {"-journal", "-wal"})
-            for (const QString &kind : ovxtest::plantedKinds())
-                QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + kind)) << suffix << kind;
+        ovxtest::addSideFileRows();
     }
     void plantedBesideTheSource()
     {

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <atomic>
 #include <memory>
@@ -61,6 +62,17 @@ inline bool stillPlanted(const QString &kind, const QString &path, const QString
         return !info.isSymLink() && info.isDir() && QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     struct stat status;
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// The rows of a test of something planted beside a database where SQLite reads its journal or
+// log: the columns "suffix" ("-journal", "-wal") and "kind" (plantedKinds()).
+inline void addSideFileRows()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("kind");
+    for (const QString suffix : {"-journal", "-wal"})
+        for (const QString &kind : plantedKinds())
+            QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + kind)) << suffix << kind;
 }
 
 // Lets every reader through the FIFO at path while it lives, instead of holding it for good: a

@@ -222,11 +222,7 @@ private slots:
     // stored and everything stays as it was.
     void plantedBesideTheDiary_data()
     {
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QString>("kind");
-        for (const QString suffix : {"-journal", "-wal"})
-            for (const QString &kind : ovxtest::plantedKinds())
-                QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + kind)) << suffix << kind;
+        ovxtest::addSideFileRows();
     }
     void plantedBesideTheDiary()
     {
