@@ -548,9 +548,11 @@ private slots:
         }
         QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
         const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
-        QCOMPARE(QDir(dir + QStringLiteral("/share")).entryList(everything),
-                 QStringList({QFileInfo(planted).fileName(), "L.RECOVERED.01.qk2", "L.RECOVERED.01.qkb", "L.qk2",
-                              "L.qkb"}));
+        QStringList expected{QFileInfo(planted).fileName(), "L.RECOVERED.01.qk2", "L.RECOVERED.01.qkb", "L.qk2", "L.qkb"};
+        expected.sort();
+        QStringList files = QDir(dir + QStringLiteral("/share")).entryList(everything);
+        files.sort();
+        QCOMPARE(files, expected);
         // Read back by another reader.
         QCOMPARE(ovxtest::sqliteRows(aside, QStringLiteral("SELECT value FROM meta WHERE key = 'content'")),
                  QStringList{"unsaved"});
@@ -1346,6 +1348,7 @@ private slots:
         const QDir share(dir + QStringLiteral("/share"));
         const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList before = share.entryList(everything);
+        const QByteArray diary = ovxtest::readFile(path);
 
         const ovxtest::ChildOpen opened = ovxtest::openInChild(QStringLiteral("diarychild"), path);
         QCOMPARE(opened.exitCode, 3);
@@ -1358,7 +1361,8 @@ private slots:
         QVERIFY2(!QString(opened.boxes).remove(box).contains(QStringLiteral("Datei")), qPrintable(opened.boxes));
         QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
         QCOMPARE(share.entryList(everything), before);
-        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        // Its bytes: SQLite would read what stands beside it.
+        QCOMPARE(ovxtest::readFile(path), diary);
     }
 
     // Every name of a diary leads to its one file: a link opens the real file, whose working

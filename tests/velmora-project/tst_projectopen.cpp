@@ -129,6 +129,7 @@ private slots:
         const QDir share(dir + "/share");
         const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList before = share.entryList(everything);
+        const QByteArray project = ovxtest::readFile(path);
 
         const ovxtest::ChildOpen opened = ovxtest::openInChild(QStringLiteral("projectchild"), path);
         QCOMPARE(opened.exitCode, 3);
@@ -141,7 +142,8 @@ private slots:
         QVERIFY2(!QString(opened.boxes).remove(box).contains(QStringLiteral("Datei")), qPrintable(opened.boxes));
         QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
         QCOMPARE(share.entryList(everything), before);
-        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        // Its bytes: SQLite would read what stands beside it.
+        QCOMPARE(ovxtest::readFile(path), project);
     }
 
     // The project's folder is renamed while the working copy an open made is still on its way
