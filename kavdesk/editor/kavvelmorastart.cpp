@@ -166,6 +166,8 @@ int checkProjectFile(QWidget * /*parent*/, const QString &project, const QString
     QString failure;
     if (!QFileInfo(project).isFile()) {
         failure = KAVEntryWidget::tr("Die Datei %1 existiert nicht.").arg(native(project));
+    } else if (const QString refusal = OvxDocFiles::databaseRefusal(project); !refusal.isEmpty()) {
+        failure = refusal;
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
         db.setDatabaseName(project);

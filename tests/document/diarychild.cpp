@@ -21,6 +21,9 @@
 //                                    replaces only backup 0; that save stops once the backup it
 //                                    drops has left its name, prints "writing into backup" and
 //                                    waits there to be killed.
+//   diarychild aside <diary> <step>  opens the diary beside another user's lost run, which the
+//                                    open keeps aside; at the named step of keeping it, prints
+//                                    the step and waits there to be killed.
 //   diarychild limit <bytes> open|save|saveas <file> [<target>]
 //                                    the work once with writes beyond the size limit failing
 //                                    (ovxtest::runUnderSizeLimit), then again with room.
@@ -30,6 +33,7 @@
 #include "durablefile.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
+#include "ovxdocumentlifecycle.h"
 #include "ovxdocstore.h"
 #include "privatetemp.h"
 
@@ -75,6 +79,16 @@ int main(int argc, char **argv)
         result = ovxtest::runUnderSizeLimit(argc, argv, child);
         document.models().releaseModels();
         return result;
+    }
+    if (mode == QLatin1String("aside") && argc > 3) {
+        const QByteArray stop(argv[3]);
+        OvxDocumentLifecycle::setStepHook([stop](const char *step) {
+            if (stop != step)
+                return;
+            say(step);
+            for (;;)
+                ::pause();
+        });
     }
     if (mode == QLatin1String("write"))
         ovx::BackgroundFlush::setBeforeFlushHook([] { ::sleep(1); });
