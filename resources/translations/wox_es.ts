@@ -1984,6 +1984,10 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>Con %1 × %2 píxeles, la imagen es demasiado grande para leerla.</translation>
     </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No hay ninguna imagen guardada.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>
@@ -4164,6 +4168,10 @@ Estado: </translation>
     <message>
         <source>Status:</source>
         <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Der Plan kann nicht gezeigt werden.</source>
+        <translation>No se puede mostrar el plano.</translation>
     </message>
     <message>
         <source>Dem Mangel ist bereits ein Plan zugeordnet.
