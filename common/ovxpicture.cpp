@@ -467,12 +467,6 @@ QImage readFile(const QString &path, int edge, QString *reason)
     return file ? readWithin(*file, edge, reason, false) : QImage();
 }
 
-QSize fileSize(const QString &path)
-{
-    const std::unique_ptr<QFile> file = ovx::openRegularFile(path);
-    return file ? QImageReader(file.get()).size() : QSize();
-}
-
 QImage placeholder(const QString &reason)
 {
     QImage picture(PlaceholderSize, QImage::Format_RGB32);

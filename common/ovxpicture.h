@@ -46,12 +46,10 @@ constexpr int MostStoredEdge = 5000;
 // turned. Null with the reason in words when the bytes are empty, hold no picture or too large
 // a one.
 QImage readStored(const QByteArray &bytes, int edge, QString *reason = nullptr);
-// A picture file named by a path (a page the program drew, a picture a layout script names),
+// A picture file named by a path (a page the program drew),
 // opened only as a regular file and read as readStored reads bytes: within edge x edge, at its
 // own size where edge is 0, not turned. Null with the reason in words.
 QImage readFile(const QString &path, int edge, QString *reason = nullptr);
-// The size a picture file's header tells; invalid when it holds no picture or is no regular file.
-QSize fileSize(const QString &path);
 // What stands where a picture cannot be shown: a small grey field with the reason in words.
 constexpr QSize PlaceholderSize{320, 240};
 QImage placeholder(const QString &reason);

@@ -359,45 +359,6 @@ private slots:
         QCOMPARE(storedSize("plan", 1), QSize());
     }
 
-    // A grey or 1-bit PNG of 30,000 x 30,000 pixels (under a MB on disk), which Qt's reader
-    // decodes whole before it scales, is read row by row into the size it is stored at.
-    void greyAndOneBitPngsAreStoredWithinTheBound_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("coding");
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("grey plan") << "plan" << int(ovxtest::PngCoding::Grey) << "plan 5000x5000";
-        QTest::newRow("1-bit plan") << "plan" << int(ovxtest::PngCoding::OneBit) << "plan 5000x5000";
-        QTest::newRow("grey photo") << "photo" << int(ovxtest::PngCoding::Grey) << "photo 1000x1000";
-        QTest::newRow("1-bit photo") << "photo" << int(ovxtest::PngCoding::OneBit) << "photo 1000x1000";
-    }
-    void greyAndOneBitPngsAreStoredWithinTheBound()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, coding);
-        QFETCH(QString, stored);
-        const QString png = ovxtest::freshDir() + "/grau.png";
-        QVERIFY(ovxtest::writeLargePng(png, 30000, 30000, ovxtest::PngCoding(coding)));
-        const ovxtest::MeasuredRun run = runMeasured({kind, png}, ovxtest::PictureChildAddressSpace);
-        QVERIFY2(run.exitCode == 0, run.output.constData());
-        QCOMPARE(QString::fromUtf8(run.output).trimmed(), stored);
-        QVERIFY2(run.peakKilobytes < ovxtest::PictureReadPeakKilobytes, qPrintable(QString::number(run.peakKilobytes)));
-    }
-
-    // A project whose stored plan, photo and thumbnails are a grey PNG of 30,000 x 30,000 pixels
-    // (an exchange file or another program wrote them): each is read within the largest stored
-    // size or the thumbnail edge, as the plan preview, the photo dialog and the lists show them.
-    void storedLargePicturesAreReadWithinTheBound()
-    {
-        const QString png = ovxtest::freshDir() + "/grau.png";
-        QVERIFY(ovxtest::writeLargePng(png, 30000, 30000, ovxtest::PngCoding::Grey));
-        const ovxtest::MeasuredRun run = runMeasured({"stored", png}, ovxtest::PictureChildAddressSpace);
-        QVERIFY2(run.exitCode == 0, run.output.constData());
-        QCOMPARE(QString::fromUtf8(run.output).trimmed(),
-                 QStringLiteral("plan 5000x5000 thumbnail 240x240 photo 5000x5000 thumbnail 240x240"));
-        QVERIFY2(run.peakKilobytes < ovxtest::PictureReadPeakKilobytes, qPrintable(QString::number(run.peakKilobytes)));
-    }
-
     // The plan list's tool tip shows the thumbnail read within its edge and written anew as a
     // small JPEG, never the stored bytes (the tip's label would decode them whole); a thumbnail
     // that cannot be read is told in words.
@@ -440,6 +401,54 @@ private slots:
         QImageReader reader(&jpeg);
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         QCOMPARE(reader.size(), shown);
+    }
+};
+
+// Pictures of 30,000 x 30,000 pixels added and stored, each read in a child whose peak memory
+// is measured.
+class TestProjectLargePictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    // A grey or 1-bit PNG of 30,000 x 30,000 pixels (under a MB on disk), which Qt's reader
+    // decodes whole before it scales, is read row by row into the size it is stored at.
+    void greyAndOneBitPngsAreStoredWithinTheBound_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("coding");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("grey plan") << "plan" << int(ovxtest::PngCoding::Grey) << "plan 5000x5000";
+        QTest::newRow("1-bit plan") << "plan" << int(ovxtest::PngCoding::OneBit) << "plan 5000x5000";
+        QTest::newRow("grey photo") << "photo" << int(ovxtest::PngCoding::Grey) << "photo 1000x1000";
+        QTest::newRow("1-bit photo") << "photo" << int(ovxtest::PngCoding::OneBit) << "photo 1000x1000";
+    }
+    void greyAndOneBitPngsAreStoredWithinTheBound()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, coding);
+        QFETCH(QString, stored);
+        const QString png = ovxtest::freshDir() + "/grau.png";
+        QVERIFY(ovxtest::writeLargePng(png, 30000, 30000, ovxtest::PngCoding(coding)));
+        const ovxtest::MeasuredRun run = runMeasured({kind, png}, ovxtest::PictureChildAddressSpace);
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QCOMPARE(QString::fromUtf8(run.output).trimmed(), stored);
+        QVERIFY2(run.peakKilobytes < ovxtest::PictureReadPeakKilobytes, qPrintable(QString::number(run.peakKilobytes)));
+    }
+
+    // A project whose stored plan, photo and thumbnails are a grey PNG of 30,000 x 30,000 pixels
+    // (an exchange file or another program wrote them): each is read within the largest stored
+    // size or the thumbnail edge, as the plan preview, the photo dialog and the lists show them.
+    void storedLargePicturesAreReadWithinTheBound()
+    {
+        const QString png = ovxtest::freshDir() + "/grau.png";
+        QVERIFY(ovxtest::writeLargePng(png, 30000, 30000, ovxtest::PngCoding::Grey));
+        const ovxtest::MeasuredRun run = runMeasured({"stored", png}, ovxtest::PictureChildAddressSpace);
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QCOMPARE(QString::fromUtf8(run.output).trimmed(),
+                 QStringLiteral("plan 5000x5000 thumbnail 240x240 photo 5000x5000 thumbnail 240x240"));
+        QVERIFY2(run.peakKilobytes < ovxtest::PictureReadPeakKilobytes, qPrintable(QString::number(run.peakKilobytes)));
     }
 };
 
@@ -689,6 +698,7 @@ private slots:
 
 OVX_TEST_CLASS(TestProjectRecords)
 OVX_TEST_CLASS(TestProjectImages)
+OVX_TEST_CLASS(TestProjectLargePictures)
 OVX_TEST_CLASS(TestPdfPlans)
 OVX_TEST_CLASS(TestCompaction)
 OVX_TEST_CLASS(TestWoxConfig)

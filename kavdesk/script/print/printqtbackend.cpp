@@ -1,13 +1,13 @@
 #include "printqtbackend.h"
 
 #include "ovxfonts.h"
-#include "ovxpicture.h"
 #include "printmanager.h"
 #include "printoutput.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPicture>
 
@@ -211,7 +211,9 @@ bool PrintQTBackend::drawText(PrintManager *manager, const output::fixed::FixedT
 bool PrintQTBackend::imageSize(PrintManager *, const output::common::ImageItem &item, helper::Scale &width,
                                helper::Scale &height)
 {
-    const QSize size = OvxPicture::fileSize(item.path);
+    QSize size = QImageReader(item.path).size();
+    if (!size.isValid())
+        size = QImage(item.path).size();
     if (size.isEmpty())
         return false;
     width = helper::Scale(UNIT_PIXEL, size.width());
@@ -244,8 +246,7 @@ QRect PrintQTBackend::imageTarget(PrintManager *manager, const output::fixed::Fi
 
 bool PrintQTBackend::drawImage(PrintManager *manager, const output::fixed::FixedImageItem &item)
 {
-    // Read within the bound of every picture; one too large or unreadable is left out.
-    const QImage image = OvxPicture::readFile(item.path, 0);
+    const QImage image(item.path);
     if (image.isNull() || !m_painter)
         return false;
     const QRect target = imageTarget(manager, item, image.size());
