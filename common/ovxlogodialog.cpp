@@ -105,11 +105,13 @@ void OvxLogoPanel::read_image(int imageId, int align)
 {
     QSqlQuery query(m_store->database());
     QImage picture;
+    QString reason;
     if (!execPrepared(query, QStringLiteral("SELECT image FROM image WHERE id=:id"), {{QStringLiteral(":id"), imageId}}))
         m_store->reportError(tr("Das Logo konnte nicht gelesen werden."), query.lastError());
     else if (query.next())
-        picture.loadFromData(query.value(0).toByteArray());
+        picture = OvxPicture::readStored(query.value(0).toByteArray(), OvxPicture::MostStoredEdge, &reason);
     if (picture.isNull()) {
+        m_unreadable = reason;
         checkAlignment(Left);
         return;
     }
@@ -152,6 +154,8 @@ void OvxLogoPanel::show_image()
         if (width > 0 && height > 0 && (shown.width() > width || shown.height() > height))
             shown = shown.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         label->setPixmap(QPixmap::fromImage(shown));
+    } else if (!m_unreadable.isEmpty()) {
+        label->setPixmap(QPixmap::fromImage(OvxPicture::placeholder(m_unreadable)));
     }
     m_preview->setWidget(label);
     m_preview->setAlignment(Qt::AlignCenter);
@@ -200,6 +204,7 @@ void OvxLogoPanel::append_clicked()
         return;
     }
     m_picture = picture;
+    m_unreadable.clear();
     m_changed = true;
     m_align = defaultAlignment();
     show_image();
@@ -210,6 +215,7 @@ void OvxLogoPanel::delete_clicked()
     if (m_picture.isNull())
         return;
     m_picture = QImage();
+    m_unreadable.clear();
     m_changed = true;
     m_align = defaultAlignment();
     show_image();

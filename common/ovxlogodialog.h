@@ -80,6 +80,8 @@ private:
     OvxLogoStore *m_store;
     int m_index;
     QImage m_picture;
+    // Why the stored logo could not be read; shown in its place until another is chosen.
+    QString m_unreadable;
     int m_storedImageId = 0;
     int m_align = Left;
     bool m_changed = false;

@@ -231,12 +231,15 @@ QVariant KAVSqlTableModel::lookupDisplay(int code, const QVariant &value) const
 
 QVariant KAVSqlTableModel::photoToolTip(int row) const
 {
-    const QPixmap thumbnail = m_document
-                                  ? m_document->images().thumbnailPixmap(valueAt(row, QStringLiteral("photo_image_id"),
-                                                                        Qt::EditRole).toInt())
-                                  : QPixmap();
-    if (thumbnail.isNull())
+    if (!m_document)
         return EmptyText;
+    // The tip shows the thumbnail read within its edge and written anew, never the stored bytes;
+    // a row without a thumbnail has no tip, one whose thumbnail cannot be read says why.
+    const int imageId = valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt();
+    QString reason;
+    const QPixmap thumbnail = m_document->images().thumbnailPixmap(imageId, &reason);
+    if (thumbnail.isNull())
+        return m_document->images().thumbnailData(imageId).isEmpty() ? EmptyText : QVariant(reason);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

@@ -12856,6 +12856,10 @@ could not be saved. The import has been canceled.</translation>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>At %1 × %2 pixels the picture is too large to be read.</translation>
     </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No picture is stored.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>

@@ -12838,6 +12838,10 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>Con %1 × %2 píxeles, la imagen es demasiado grande para leerla.</translation>
     </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No hay ninguna imagen guardada.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>

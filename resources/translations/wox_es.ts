@@ -2012,6 +2012,10 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>Con %1 × %2 píxeles, la imagen es demasiado grande para leerla.</translation>
     </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No hay ninguna imagen guardada.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>
@@ -4192,6 +4196,10 @@ Estado: </translation>
     <message>
         <source>Status:</source>
         <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Der Plan kann nicht gezeigt werden.</source>
+        <translation>No se puede mostrar el plano.</translation>
     </message>
     <message>
         <source>Dem Mangel ist bereits ein Plan zugeordnet.
