@@ -4,11 +4,13 @@
 // report list, saves, and the diary closed and opened again, also without saving first. After
 // every save the complete rows of the diary file, read by Python's sqlite3, are those of the
 // model; after every step the grids show the model's rows. Closing without saving asks to save
-// exactly when a step since the last save changed the model; Discard leaves the file as last
-// saved, Cancel keeps the work.
+// exactly when a step since the last save changed the model (a step that leaves it as it was,
+// such as a row added and removed again, is none); Save leaves the work in the file, Discard
+// leaves the file as last saved, Cancel keeps the work.
 //
-// The run is seeded and bounded by steps: OVX_STRESS_SEED repeats a run, OVX_STRESS_STEPS sets
-// its length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
+// The runs are seeded and bounded by steps: ctest runs fixed seeds; OVX_STRESS_SEED=<n> runs
+// that seed alone, OVX_STRESS_SEED=random a random one (told at the start); OVX_STRESS_STEPS sets
+// the length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
 // raised above Qt Test's five minutes), OVX_STRESS_VERBOSE tells each step as it runs.
 #include "cellfixture.h"
 #include "dialogrunner.h"
@@ -303,28 +305,41 @@ public:
     }
 
     // The diary closed without saving first: the question to save comes exactly when the model
-    // holds work the file lacks. Cancel keeps the diary and the work; Discard (or no question)
-    // leaves the file as it was last saved, which is opened again.
+    // holds work the file lacks. Cancel keeps the diary and the work; Save leaves the work in the
+    // file; Discard (or no question) leaves the file as it was last saved. The file is opened
+    // again.
     bool closeWithoutSaving()
     {
-        const bool discard = pick(3) > 0;
-        note(QStringLiteral("close without saving, %1 if asked").arg(discard ? "Discard" : "Cancel"));
-        recorded.answer(discard ? ovx::BoxButton::Discard : ovx::BoxButton::Cancel);
+        const int choice = pick(6);
+        const ovx::BoxButton answer = choice < 3   ? ovx::BoxButton::Discard
+                                      : choice < 5 ? ovx::BoxButton::Save
+                                                   : ovx::BoxButton::Cancel;
+        note(QStringLiteral("close without saving, %1 if asked")
+                 .arg(answer == ovx::BoxButton::Discard ? "Discard" : answer == ovx::BoxButton::Save ? "Save" : "Cancel"));
+        recorded.answer(answer);
         const bool closed = d.window->closeDocument(true);
         recorded.answers.clear();
         const bool asked = recorded.titles().contains(QStringLiteral("Dokument geändert"));
         if (asked != unsaved)
             return fail(unsaved ? QStringLiteral("closing did not ask to save the unsaved work")
                                 : QStringLiteral("closing asked to save, but the file holds all the work"));
-        if (asked && !discard)
+        if (asked && answer == ovx::BoxButton::Cancel)
             return !closed || fail(QStringLiteral("Cancel closed the diary"));
         if (!closed)
             return fail(QStringLiteral("closing without saving was refused"));
+        if (asked && answer == ovx::BoxButton::Save) {
+            const QStringList failures = failuresTold(recorded);
+            if (!failures.isEmpty())
+                return fail(QStringLiteral("saving at the question told a failure: ") + failures.join(QLatin1Char('\n')));
+            if (!fileMatches(QStringLiteral("after Save at the question")))
+                return false;
+            savedReports = reports;
+        }
         reports = savedReports;
         unsaved = false;
         if (d.window->openDocument(path, false, true) != ovx::OpenResult::Opened)
             return fail(QStringLiteral("the saved diary did not open"));
-        return fileMatches(QStringLiteral("after closing without saving and opening again"));
+        return fileMatches(QStringLiteral("after closing and opening again"));
     }
 
     QString failure;
@@ -526,9 +541,6 @@ private:
         if (!ran)
             return fail(QStringLiteral("the click on workforce row %1 opened no time recording").arg(crew.id));
         if (confirmed) {
-            // OK writes what the dialog touched, also a row added and removed again.
-            if (touched)
-                unsaved = true;
             crew.recordings = draft;
             crew.persons = 0;
             QStringList kinds;
@@ -724,11 +736,18 @@ private:
     QElapsedTimer clock;
 };
 
-quint32 stressSeed()
+// The seed a run was asked for: OVX_STRESS_SEED, or a random one with OVX_STRESS_SEED=random;
+// none (the table's fixed seeds run) without the variable.
+bool askedSeed(quint32 *seed)
 {
+    const QString asked = qEnvironmentVariable("OVX_STRESS_SEED");
+    if (asked.isEmpty())
+        return false;
     bool given = false;
-    const quint32 seed = qEnvironmentVariable("OVX_STRESS_SEED").toUInt(&given);
-    return given ? seed : QRandomGenerator::global()->generate();
+    *seed = asked.toUInt(&given);
+    if (!given)
+        *seed = QRandomGenerator::global()->generate();
+    return true;
 }
 
 int stressSteps(int ciSteps)
@@ -745,12 +764,25 @@ class TestReportStress : public EntryTestCase
 private slots:
     void cleanup() { ovx::setDialogRunner({}); }
 
+    // Fixed seeds, among them runs that once met a time-recording row added and removed again
+    // (seed 4 at step 258, seed 20 at step 39).
+    void randomStepsMatchTheFile_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        quint32 asked = 0;
+        if (askedSeed(&asked)) {
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked;
+            return;
+        }
+        for (const quint32 seed : {4u, 20u, 1u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
     void randomStepsMatchTheFile()
     {
+        QFETCH(quint32, seed);
         ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow(twoReportsFromEight);
         QVERIFY(d);
-        const quint32 seed = stressSeed();
         const int steps = stressSteps(300);
         qInfo("seed %u, %d steps (OVX_STRESS_SEED=%u OVX_STRESS_STEPS=%d repeat this run)", seed, steps, seed, steps);
         ReportRun run(*d, recorded, seed);
