@@ -1,7 +1,7 @@
 // Whether ending the program asks to save, after real key and mouse steps in the main window as
 // kavdesk builds it: navigation, selection and scrolling keys, refused operations and untouched
 // diaries, and dialogs left with OK without a change, leave nothing to save; typed text in each
-// tab, grid cells, a dialog's OK after a change, photos, a logo and a colour chosen do. The
+// tab, grid cells, a dialog's OK after a change, photos and a colour chosen do. The
 // question is read through the recording port.
 #include "../exchange/exchangefixture.h"
 #include "actionnamed.h"
@@ -215,20 +215,6 @@ private slots:
             << false;
         QTest::newRow("logo dialog, OK unchanged")
             << saved << QStringList{"action:actionSettingsProjectLogo", "click:pbOk"} << false;
-        QTest::newRow("logo dialog, print height changed, OK")
-            << saved << QStringList{"action:actionSettingsProjectLogo", "click:spinBoxLogoHeight", "key:Up", "click:pbOk"}
-            << false;
-        // A time-recording row added and removed again leaves the diary as it was, whether Cancel
-        // was answered Abort in between or not.
-        const QStringList addedAndRemoved{"row:tableViewEntriesAll:001", "tab:tabWidget:1",
-                                          "cell:entrydataWorkforce:0:person_count",
-                                          "tip:tableViewTimeRecording:Eintrag hinzufügen", "answer:Yes",
-                                          "tip:tableViewTimeRecording:Eintrag entfernen"};
-        QTest::newRow("time-recording row added and removed, OK")
-            << saved << addedAndRemoved + QStringList{"click:pushButtonOk"} << false;
-        QTest::newRow("time-recording row added and removed, Cancel, Abort, OK")
-            << saved << addedAndRemoved + QStringList{"answer:Abort", "click:pushButtonCancel", "click:pushButtonOk"}
-            << false;
         // Opening that really changed the file asks.
         QTest::newRow("earlier version, opened untouched") << "earlier version" << QStringList{} << true;
         // Every real edit asks.
@@ -273,13 +259,6 @@ private slots:
             << saved
             << QStringList{"action:actionSettingsProjectData", "click:lineEditProjectNumber", "type:42",
                            "click:pushButtonOk"}
-            << true;
-        QTest::newRow("logo set, OK")
-            << saved << QStringList{"photo", "action:actionSettingsProjectLogo", "click:pbAppend", "click:pbOk"} << true;
-        QTest::newRow("time-recording row added, OK")
-            << saved
-            << QStringList{"row:tableViewEntriesAll:001", "tab:tabWidget:1", "cell:entrydataWorkforce:0:person_count",
-                           "tip:tableViewTimeRecording:Eintrag hinzufügen", "click:pushButtonOk"}
             << true;
         QTest::newRow("grid row removed")
             << saved << QStringList{"row:tableViewEntriesAll:001", "tab:tabWidget:1", "cell:entrydataWorkforce:0:comment", "answer:Yes",

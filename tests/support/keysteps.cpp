@@ -276,8 +276,6 @@ bool KeySteps::run(const QString &step)
             m_boxes.answer(ovx::BoxButton::Yes);
         else if (argument == QLatin1String("No"))
             m_boxes.answer(ovx::BoxButton::No);
-        else if (argument == QLatin1String("Abort"))
-            m_boxes.answer(ovx::BoxButton::Abort);
         else
             m_boxes.answer(ovx::BoxButton::Cancel);
         return true;

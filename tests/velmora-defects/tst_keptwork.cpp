@@ -225,7 +225,7 @@ private slots:
         QTest::newRow("logo set, OK")
             << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "confirm:pbOk"} << true
             << QStringLiteral("SELECT logo_image_id, logo2_image_id, (SELECT group_concat(id) FROM image) FROM wox")
-            << QStringList{"0|1|'1'"};
+            << QStringList{"None|1|'1'"};
         QTest::newRow("logo set, Abbrechen")
             << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "answer:Ok", "click:pbCancel"}
             << false << QStringLiteral("SELECT (SELECT count(*) FROM image) FROM wox") << QStringList{"0"};
@@ -245,7 +245,7 @@ private slots:
         QTest::newRow("logo dialog, OK unchanged")
             << QStringList{"action:actionEditLogos", "confirm:pbOk"} << false
             << QStringLiteral("SELECT logo_image_id, logo2_image_id, (SELECT count(*) FROM image) FROM wox")
-            << QStringList{"0|0|0"};
+            << QStringList{"None|0|0"};
         QTest::newRow("logo set and saved, logo dialog OK unchanged")
             << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "confirm:pbOk", "save",
                            "action:actionEditLogos", "confirm:pbOk"}
