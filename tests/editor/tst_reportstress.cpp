@@ -4,8 +4,9 @@
 // report list, saves, and the diary closed and opened again, also without saving first. After
 // every save the complete rows of the diary file, read by Python's sqlite3, are those of the
 // model; after every step the grids show the model's rows. Closing without saving asks to save
-// exactly when a step since the last save changed the model (a step that leaves it as it was,
-// such as a row added and removed again, is none); Save leaves the work in the file, Discard
+// exactly when the model holds what the file lacks, or held it when the working copy was last
+// written (a report switched); edits taken back before their report was written, such as a row
+// added and removed again, leave nothing to save. Save leaves the work in the file, Discard
 // leaves the file as last saved, Cancel keeps the work.
 //
 // The runs are seeded and bounded by steps: ctest runs fixed seeds; OVX_STRESS_SEED=<n> runs
@@ -258,7 +259,6 @@ public:
         }
         const int kind = pick(100);
         bool done = true;
-        const QList<QStringList> before = expectedRows(reports);
         if (kind < 10)
             done = switchReport();
         else if (kind < 18)
@@ -277,9 +277,10 @@ public:
             done = closeWithoutSaving();
         else
             done = saveAndReopen();
-        // A step of the user's that changed the model leaves work the file lacks.
-        if (kind < 84 && expectedRows(reports) != before)
-            unsaved = true;
+        // Switching reports writes the report left to the working copy: what the model then holds
+        // beyond the file stays work to save, also when later steps take it back.
+        if (kind < 10 && expectedRows(reports) != expectedRows(savedReports))
+            written = true;
         recorded.answers.clear();
         if (verbose)
             qInfo("step %d (%lld ms): report %d shown, list row %d", number, clock.restart(), d.form->currentEntryId(),
@@ -320,11 +321,15 @@ public:
         const bool closed = d.window->closeDocument(true);
         recorded.answers.clear();
         const bool asked = recorded.titles().contains(QStringLiteral("Dokument geändert"));
+        const bool unsaved = written || expectedRows(reports) != expectedRows(savedReports);
         if (asked != unsaved)
             return fail(unsaved ? QStringLiteral("closing did not ask to save the unsaved work")
                                 : QStringLiteral("closing asked to save, but the file holds all the work"));
-        if (asked && answer == ovx::BoxButton::Cancel)
+        if (asked && answer == ovx::BoxButton::Cancel) {
+            // Closing wrote the report first.
+            written = unsaved;
             return !closed || fail(QStringLiteral("Cancel closed the diary"));
+        }
         if (!closed)
             return fail(QStringLiteral("closing without saving was refused"));
         if (asked && answer == ovx::BoxButton::Save) {
@@ -336,7 +341,7 @@ public:
             savedReports = reports;
         }
         reports = savedReports;
-        unsaved = false;
+        written = false;
         if (d.window->openDocument(path, false, true) != ovx::OpenResult::Opened)
             return fail(QStringLiteral("the saved diary did not open"));
         return fileMatches(QStringLiteral("after closing and opening again"));
@@ -674,7 +679,7 @@ private:
         if (!fileMatches(QStringLiteral("after the save")))
             return false;
         savedReports = reports;
-        unsaved = false;
+        written = false;
         return true;
     }
 
@@ -725,9 +730,10 @@ private:
     quint32 seed;
     QRandomGenerator random;
     QList<Report> reports;
-    // The model as last saved, and whether a step since changed what the file holds.
+    // The model as last saved, and whether the working copy was written since while the model
+    // held more than the file: closing asks then, or when the model holds more than the file now.
     QList<Report> savedReports;
-    bool unsaved = false;
+    bool written = false;
     QString path;
     ovxtest::SqliteReader reader;
     int stepNumber = 0;
@@ -764,26 +770,28 @@ class TestReportStress : public EntryTestCase
 private slots:
     void cleanup() { ovx::setDialogRunner({}); }
 
-    // Fixed seeds, among them runs that once met a time-recording row added and removed again
-    // (seed 4 at step 258, seed 20 at step 39).
+    // Fixed seeds, each with its number of steps, among them runs that meet a row added and
+    // removed again: seed 4 at step 258 and seed 20 at step 39 (a workforce row taken back before
+    // its report was written), seed 12 at step 339 (a time-recording row, OK).
     void randomStepsMatchTheFile_data()
     {
         QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("steps");
         quint32 asked = 0;
         if (askedSeed(&asked)) {
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked << stressSteps(300);
             return;
         }
-        for (const quint32 seed : {4u, 20u, 1u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        for (const auto &run : {qMakePair(4u, 300), qMakePair(12u, 400), qMakePair(20u, 300)})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(run.first))) << run.first << stressSteps(run.second);
     }
     void randomStepsMatchTheFile()
     {
         QFETCH(quint32, seed);
+        QFETCH(int, steps);
         ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow(twoReportsFromEight);
         QVERIFY(d);
-        const int steps = stressSteps(300);
         qInfo("seed %u, %d steps (OVX_STRESS_SEED=%u OVX_STRESS_STEPS=%d repeat this run)", seed, steps, seed, steps);
         ReportRun run(*d, recorded, seed);
         for (int step = 1; step <= steps; ++step)
