@@ -28,6 +28,7 @@
 #include "recordedboxes.h"
 #include "reportsteps.h"
 #include "sqlitereader.h"
+#include "stressrun.h"
 #include "windowdiary.h"
 
 #include <QAction>
@@ -742,26 +743,6 @@ private:
     QElapsedTimer clock;
 };
 
-// The seed a run was asked for: OVX_STRESS_SEED, or a random one with OVX_STRESS_SEED=random;
-// none (the table's fixed seeds run) without the variable.
-bool askedSeed(quint32 *seed)
-{
-    const QString asked = qEnvironmentVariable("OVX_STRESS_SEED");
-    if (asked.isEmpty())
-        return false;
-    bool given = false;
-    *seed = asked.toUInt(&given);
-    if (!given)
-        *seed = QRandomGenerator::global()->generate();
-    return true;
-}
-
-int stressSteps(int ciSteps)
-{
-    const int steps = qEnvironmentVariableIntValue("OVX_STRESS_STEPS");
-    return steps > 0 ? steps : ciSteps;
-}
-
 } // namespace
 
 class TestReportStress : public EntryTestCase
@@ -778,12 +759,12 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
         quint32 asked = 0;
-        if (askedSeed(&asked)) {
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked << stressSteps(300);
+        if (ovxtest::askedStressSeed(&asked)) {
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked << ovxtest::stressSteps(300);
             return;
         }
         for (const auto &run : {qMakePair(4u, 300), qMakePair(12u, 400), qMakePair(20u, 300)})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(run.first))) << run.first << stressSteps(run.second);
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(run.first))) << run.first << ovxtest::stressSteps(run.second);
     }
     void randomStepsMatchTheFile()
     {

@@ -22,6 +22,7 @@
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "sqlitereader.h"
+#include "stressrun.h"
 #include "woxdefecteditor.h"
 #include "woxmarkeritem.h"
 #include "woxmarkertextitem.h"
@@ -1691,26 +1692,6 @@ private:
     QElapsedTimer clock;
 };
 
-// The seed a run was asked for: OVX_STRESS_SEED, or a random one with OVX_STRESS_SEED=random;
-// none (the table's fixed seeds run) without the variable.
-bool askedSeed(quint32 *seed)
-{
-    const QString asked = qEnvironmentVariable("OVX_STRESS_SEED");
-    if (asked.isEmpty())
-        return false;
-    bool given = false;
-    *seed = asked.toUInt(&given);
-    if (!given)
-        *seed = QRandomGenerator::global()->generate();
-    return true;
-}
-
-int stressSteps(int ciSteps)
-{
-    const int steps = qEnvironmentVariableIntValue("OVX_STRESS_STEPS");
-    return steps > 0 ? steps : ciSteps;
-}
-
 } // namespace
 
 class TestWoxRandomSteps : public QObject
@@ -1732,7 +1713,7 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         quint32 asked = 0;
-        if (askedSeed(&asked)) {
+        if (ovxtest::askedStressSeed(&asked)) {
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked;
             return;
         }
@@ -1750,7 +1731,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         const QString path = ovxtest::freshDir() + QStringLiteral("/Zufall.fxp");
         ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
-        const int steps = stressSteps(300);
+        const int steps = ovxtest::stressSteps(300);
         qInfo("seed %u, %d steps (OVX_STRESS_SEED=%u OVX_STRESS_STEPS=%d repeat this run)", seed, steps, seed, steps);
         ProjectRun run(w, recorded, seed, path);
         QVERIFY2(run.start(), qPrintable(run.failure));
