@@ -9,9 +9,9 @@
 // (columns the steps do not touch keep the value they were first saved with; plans with their
 // name, date and picture size, markers with their kind, the point they mark and their turn);
 // after every step the defect table shows the model's defects. File › New asks to save exactly
-// when a step since the last save changed the model (the model before and after each step is
-// compared; a step that leaves it as it was is none); Save leaves the work in the file, Discard
-// leaves the file as last saved, Cancel keeps the work.
+// when the model holds what the file lacks, or held it when the working copy was last written
+// (each step's edits are written as it ends, the plan list's one by one); Save leaves the work in
+// the file, Discard leaves the file as last saved, Cancel keeps the work.
 //
 // The runs are seeded and bounded by steps: ctest runs fixed seeds; OVX_STRESS_SEED=<n> runs
 // that seed alone, OVX_STRESS_SEED=random a random one (told at the start); OVX_STRESS_STEPS sets
@@ -266,7 +266,6 @@ public:
         recorded.asked.clear();
         const int kind = pick(100);
         bool done = true;
-        const QString before = modelState();
         if (kind < 18)
             done = addDefect();
         else if (kind < 42)
@@ -283,9 +282,9 @@ public:
             done = newWithoutSaving();
         else
             done = saveAndReopen();
-        // An edit that changed the model leaves work the file lacks.
-        if (kind < 78 && modelState() != before)
-            unsaved = true;
+        // Each kind of edit writes its work to the working copy as it ends.
+        if (kind < 78)
+            noteWritten();
         recorded.answers.clear();
         if (!done)
             return false;
@@ -293,6 +292,14 @@ public:
         if (!failures.isEmpty())
             return fail(QStringLiteral("a failure was told: ") + failures.join(QLatin1Char('\n')));
         return tableMatches();
+    }
+
+    // The working copy was written: what the model holds beyond the file then stays work to
+    // save, also when a later edit takes it back.
+    void noteWritten()
+    {
+        if (modelState() != savedState)
+            written = true;
     }
 
     // Everything the model holds, as one text: what the file must hold after a save.
@@ -357,6 +364,7 @@ public:
         recorded.answers.clear();
         const bool asked = recorded.titles().contains(QStringLiteral("Projekt geändert"));
         ++tally[asked ? QStringLiteral("File › New asked") : QStringLiteral("File › New not asked")];
+        const bool unsaved = written || modelState() != savedState;
         if (asked != unsaved)
             return fail(unsaved ? QStringLiteral("File › New did not ask to save the unsaved work")
                                 : QStringLiteral("File › New asked to save, but the file holds all the work"));
@@ -376,13 +384,14 @@ public:
             savedPlans = plans;
             savedMarkers = markers;
             savedTexts = texts;
+            savedState = modelState();
         }
         defects = savedDefects;
         companies = savedCompanies;
         plans = savedPlans;
         markers = savedMarkers;
         texts = savedTexts;
-        unsaved = false;
+        written = false;
         note(QStringLiteral("File › Open of the project"));
         w.trigger(QStringLiteral("actionOpenFile"));
         if (w.project()->filepath() != path || !w.project()->isValid())
@@ -1405,6 +1414,8 @@ private:
                 return false;
             if (!matches(QStringLiteral("after ") + journal.last().trimmed()))
                 return false;
+            // The plan list writes each edit at once.
+            noteWritten();
         }
         return true;
     }
@@ -1425,7 +1436,8 @@ private:
         savedPlans = plans;
         savedMarkers = markers;
         savedTexts = texts;
-        unsaved = false;
+        savedState = modelState();
+        written = false;
         return true;
     }
 
@@ -1662,13 +1674,15 @@ private:
     QString path;
     QList<Defect> defects;
     QList<Company> companies;
-    // The model as last saved, and whether a step since changed what the file holds.
+    // The model as last saved, and whether the working copy was written since while the model
+    // held more than the file: File › New asks then, or when the model holds more than the file.
     QList<Defect> savedDefects;
     QList<Company> savedCompanies;
     QList<Plan> savedPlans;
     QMap<int, Marker> savedMarkers;
     QMap<int, MarkerText> savedTexts;
-    bool unsaved = false;
+    QString savedState;
+    bool written = false;
     QList<Plan> plans;
     QMap<int, Marker> markers;
     QMap<int, MarkerText> texts;
