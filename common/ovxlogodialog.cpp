@@ -85,6 +85,7 @@ OvxLogoPanel::OvxLogoPanel(OvxLogoStore *store, int logoIndex, QWidget *parent)
 
     read_row_image();
     show_image();
+    m_readAlignment = this->alignment();
 }
 
 void OvxLogoPanel::read_row_image()
@@ -223,6 +224,8 @@ void OvxLogoPanel::delete_clicked()
 
 bool OvxLogoPanel::save_logo()
 {
+    if (!isEdited())
+        return true;
     int imageId = m_storedImageId;
     if (m_changed) {
         if (m_storedImageId != 0) {
@@ -316,6 +319,8 @@ void OvxLogoDialog::showEvent(QShowEvent *event)
 void OvxLogoDialog::accept_clicked()
 {
     setWaitCursor();
+    // OK without an edit writes nothing: the document stays as it was.
+    const bool edited = m_first->isEdited() || m_second->isEdited();
     m_store->beginTransaction();
     const bool stored = m_first->save_logo() && m_second->save_logo();
     bool committed = false;
@@ -334,6 +339,7 @@ void OvxLogoDialog::accept_clicked()
     QSettings settings;
     settings.setValue(UnderHeaderKey, m_underHeader->isChecked());
     settings.setValue(PrintHeightKey, m_height->value());
-    m_store->markModified();
+    if (edited)
+        m_store->markModified();
     accept();
 }

@@ -257,6 +257,12 @@ bool KAVSqlTableModel::setData(const QModelIndex &index, const QVariant &value, 
     QVariant stored = value;
     if (role == Qt::EditRole || role == Qt::DisplayRole)
         stored = toStoredValue(value, kind);
+    // NULL over NULL is no change, whatever kind either NULL was read or converted as (the base
+    // class compares the kinds too): the row stays as it is and nothing is written for it. A
+    // new row takes every value it is given.
+    if (role == Qt::EditRole && index.isValid() && stored.isNull() && !isPendingInsert(index.row())
+        && !isPendingRemoval(index.row()) && QSqlTableModel::data(index, Qt::EditRole).isNull())
+        return true;
     // A kept row that changes is written again: a change stores it, an insert fails loudly.
     if (!m_keptRows.isEmpty() && index.isValid())
         m_keptRows.remove(index.row());

@@ -88,9 +88,14 @@ private slots:
             QCOMPARE(checked(dialog, index), QStringLiteral("Links"));
         }
         QVERIFY(dialog.findChild<QPushButton *>("pbCancel")->isDefault());
+        const QVariantList before =
+            column("SELECT quote(logo_image_id) || ',' || logo_align || ',' || logo2_image_id || ',' || logo2_align FROM wox");
         ok(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(logoRow(), QStringLiteral("0,0,0,0"));
+        // Nothing changed: the row stays as it was.
+        QCOMPARE(column("SELECT quote(logo_image_id) || ',' || logo_align || ',' || logo2_image_id || ',' || logo2_align "
+                        "FROM wox"),
+                 before);
     }
 
     void insertingTakesThePanelsAlignment()
@@ -235,6 +240,7 @@ private slots:
                               "SELECT RAISE(ABORT, 'refused'); END"));
         WOXLogoDialog dialog(w.project(), &w.window);
         insertLogo(dialog, 0, pictureFile(QSize(50, 50)));
+        insertLogo(dialog, 1, pictureFile(QSize(30, 30)));
         ok(dialog);
         // The second logo's row could not be written: the first logo's replacement and the
         // deletion of its old picture are taken back as well, and the dialog stays open.
