@@ -6,7 +6,8 @@
 
 namespace ovx {
 
-// False (the old file, if any, left as it was) when the file cannot be written.
+// False (the old file, if any, left as it was) when the file cannot be written, or when
+// something other than a regular file (a link, a folder, a FIFO, a device) stands at the name.
 bool saveWholeFile(const QString &path, const QByteArray &bytes);
 
 } // namespace ovx

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "vcfiles.h"
 
 #include <QDir>
@@ -87,6 +88,26 @@ private slots:
         QVERIFY(vercheck::write_data_file(fresh, "no messages again"));
         QVERIFY(!(QFile::permissions(fresh) & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
         QCOMPARE(ovxtest::readFile(fresh), QByteArray("no messages again"));
+    }
+
+    // A link (to a file of someone else's, or to nothing), a folder or a FIFO at the name of a
+    // data file is left as it stands: nothing is written through it, in the folder or outside it.
+    void dataFileIsNotWrittenThroughWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ovxtest::plantedKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void dataFileIsNotWrittenThroughWhatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        const QString dir = ovxtest::freshDir("update");
+        const QString path = dir + "/msg1.txt";
+        const QString victim = ovxtest::freshDir("other") + "/notes.txt";
+        QVERIFY(ovxtest::plant(kind, path, victim));
+        QVERIFY(!vercheck::write_data_file(path, "no messages"));
+        QVERIFY(ovxtest::stillPlanted(kind, path, victim));
+        QCOMPARE(ovxtest::namesIn(dir), QStringList{"msg1.txt"});
     }
 };
 
