@@ -128,6 +128,25 @@ ovx::UserPort &OvxDocumentLifecycle::port() const
     return m_kind->userPort();
 }
 
+namespace {
+OvxDocumentLifecycle::StepHook &stepHook()
+{
+    static OvxDocumentLifecycle::StepHook hook;
+    return hook;
+}
+} // namespace
+
+void OvxDocumentLifecycle::setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void OvxDocumentLifecycle::passStep(const char *step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
+
 void OvxDocumentLifecycle::setWritableCheck(WritableCheck check)
 {
     writableCheck() = std::move(check);
@@ -322,6 +341,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             reportCopyFailure(reason);
             return false;
         }
+        passStep("copy made");
     }
     // A damaged file opened anyway, with the newest intact backup and the number of backups.
     bool openedDamaged = false;
@@ -408,6 +428,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             return false;
         }
         workingCopy = named;
+        passStep("copy named");
     }
     if (!isWritable(workingCopy))
         QFile::setPermissions(workingCopy,
@@ -430,6 +451,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
         abandonOpen(path, workingCopy, !recovered);
         return false;
     }
+    passStep("connection open");
     if (!pending && !m_lockFilePath.isEmpty())
         OvxDocFiles::writeLockFile(m_lockFilePath, namesProcess, path);
     // What opening writes into a working copy it made follows from the file, and the next open
@@ -466,6 +488,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     markOpened(path, workingCopy);
     if (flushing >= 0)
         resumeFlushing(m_kind->connection(), flushing);
+    passStep("set up");
     // The copy and what opening wrote into it reach the disk while the user works.
     if (pending) {
         m_pendingLock = pendingLock;

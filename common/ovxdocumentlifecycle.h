@@ -173,7 +173,9 @@ public:
 
     // Opens the file as the document: true when it is open. reportFailure is set true first and
     // false wherever the user was told everything; the caller shows its general message only
-    // when it is still true.
+    // when it is still true. Its steps pass the step hook as "copy made" (a fresh copy of the
+    // file beside it), "copy named" (the copy took the working copy's name), "connection open"
+    // and "set up" (the program's checks done).
     bool open(const QString &path, bool &reportFailure);
     // Cancelled: refused or cancelled after telling why; Failed: failed after a message, or no
     // document open. An empty newPath (or the file's own name) saves over the file with backups.
@@ -213,6 +215,12 @@ public:
     // Our own temporary files beside documents in the folder of path that no program holds; a
     // backup of path that a killed save dropped goes back to its place first (after its check).
     static void removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
+    // Called with the name of each step of keeping a lost run aside as it is done ("documents
+    // copied", "documents kept", "copy kept", "lock removed", "documents reset"): a test child
+    // stops there to be killed at that moment. None by default; an empty function removes it.
+    using StepHook = std::function<void(const char *step)>;
+    static void setStepHook(StepHook hook);
+    static void passStep(const char *step);
     // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests that
     // run as a user who may write everything).
     using WritableCheck = std::function<bool(const QString &path)>;
