@@ -24,6 +24,7 @@ namespace OvxWorkingCopy {
 class DocumentCheck;
 }
 namespace ovx {
+class HeldFolder;
 class UserPort;
 }
 
@@ -260,6 +261,10 @@ private:
     QString makePrivateCopy(const QString &path, QString *errorText);
     void reportCopyFailure(const QString &errorText);
     void abandonOpen(const QString &path, const QString &workingCopy, bool madeByThisOpen);
+    // The folder was renamed, moved or deleted while the file opened: the open ends, told once;
+    // lockMade: this open wrote the lock file; hadSideFiles: a lost run's copy came with them.
+    void endMovedOpen(const ovx::HeldFolder &folder, const QString &path, const QString &workingCopy,
+                      bool madeByThisOpen, bool lockMade, bool hadSideFiles);
     Attach attach(const QString &workingCopy, QSqlError &error);
     ovx::SaveResult saveToOwnFile();
     ovx::SaveResult saveUnderNewName(const QString &target);

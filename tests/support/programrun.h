@@ -224,7 +224,7 @@ inline QString checkFolderMovedWhileOpening(const EndRequest &test, const QStrin
                                        "des Öffnens umbenannt, verschoben oder gelöscht. Er steht jetzt unter\n%3\nÖffnen "
                                        "Sie die Datei dort erneut.%4\n")
                             .arg(test.document, folder, moved,
-                                 recovered ? QStringLiteral(" Die Working Copy mit Ihren noch nicht gespeicherten "
+                                 recovered ? QStringLiteral(" Die Arbeitskopie mit Ihren noch nicht gespeicherten "
                                                             "Änderungen liegt dort und wird dabei wiederhergestellt.")
                                            : QString());
     // Besides, only the notice of the lost run's work came (before the folder moved).
