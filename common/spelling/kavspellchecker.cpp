@@ -140,11 +140,7 @@ void KAVSpellChecker::loadUserWordList()
 
 bool KAVSpellChecker::readUserWordList(QByteArray *bytes, QString *reason) const
 {
-    QString why;
-    if (ovx::readRegularFile(m_userWordListPath, bytes, &why, ovx::FollowLinks::No, MostUserWordListBytes))
-        return true;
-    *reason = tr("Die Datei %1").arg(why);
-    return false;
+    return ovx::readRegularFile(m_userWordListPath, bytes, reason, ovx::FollowLinks::No, MostUserWordListBytes);
 }
 
 QByteArray KAVSpellChecker::codecName() const
@@ -194,7 +190,9 @@ void KAVSpellChecker::addToUserWordlist(const QString &word)
     QByteArray bytes;
     QString reason;
     bool written = readUserWordList(&bytes, &reason);
-    if (written) {
+    if (!written) {
+        reason = tr("Die Datei %1").arg(reason);
+    } else {
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += '\n';
         {

@@ -4,6 +4,7 @@
 #include "ovxstorednumber.h"
 #include "opener.h"
 #include "kavdropboxclient.h"
+#include "ovxdocfiles.h"
 #include "userport.h"
 #include "regularfile.h"
 
@@ -363,6 +364,11 @@ bool KAVCloudFolders::readDriveAccount(const QString &accountFolder, QString *em
                 *error = tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(dbPath), reason);
             return false;
         }
+    }
+    if (const QString refusal = OvxDocFiles::databaseRefusal(dbPath); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
     }
     bool complete = false;
     {

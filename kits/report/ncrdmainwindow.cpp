@@ -34,6 +34,8 @@ NCRDMainWindow::NCRDMainWindow(QWidget *parent, Qt::WindowFlags flags)
     m_editor->setTabStopDistance(4 * m_editor->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     setCentralWidget(m_editor);
     m_status = new QLabel(this);
+    // The template's file name, as text.
+    m_status->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(m_status, 1);
 
     QMenu *file = menuBar()->addMenu(tr("&Datei"));

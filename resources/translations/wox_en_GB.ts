@@ -1452,6 +1452,26 @@ If the first line holds column names, you can start the import at the second lin
         <source>unbekannt</source>
         <translation>unknown</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not a regular file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+steht unter dem Namen
+%2
+keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm würde es als Teil der Datei lesen; die Datei wird deshalb nicht geöffnet.</source>
+        <translation>Beside the file
+%1
+there is, under the name
+%2
+no ordinary file but a link, a folder or a device. The program would read it as part of the file; the file is therefore not opened.</translation>
+    </message>
 </context>
 <context>
     <name>OvxDocumentLifecycle</name>
@@ -1992,6 +2012,10 @@ could not be saved. The import has been cancelled.</translation>
     <message>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>At %1 × %2 pixels the picture is too large to be read.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No picture is stored.</translation>
     </message>
 </context>
 <context>
@@ -4173,6 +4197,10 @@ Status: </translation>
     <message>
         <source>Status:</source>
         <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Der Plan kann nicht gezeigt werden.</source>
+        <translation>The plan cannot be shown.</translation>
     </message>
     <message>
         <source>Dem Mangel ist bereits ein Plan zugeordnet.

@@ -1452,6 +1452,26 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <source>unbekannt</source>
         <translation>desconocido</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un archivo normal y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+steht unter dem Namen
+%2
+keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm würde es als Teil der Datei lesen; die Datei wird deshalb nicht geöffnet.</source>
+        <translation>Junto al archivo
+%1
+no hay, con el nombre
+%2
+un archivo normal, sino un enlace, una carpeta o un dispositivo. El programa lo leería como parte del archivo; por eso el archivo no se abre.</translation>
+    </message>
 </context>
 <context>
     <name>OvxDocumentLifecycle</name>
@@ -1991,6 +2011,10 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
     <message>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>Con %1 × %2 píxeles, la imagen es demasiado grande para leerla.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No hay ninguna imagen guardada.</translation>
     </message>
 </context>
 <context>
@@ -4172,6 +4196,10 @@ Estado: </translation>
     <message>
         <source>Status:</source>
         <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Der Plan kann nicht gezeigt werden.</source>
+        <translation>No se puede mostrar el plano.</translation>
     </message>
     <message>
         <source>Dem Mangel ist bereits ein Plan zugeordnet.

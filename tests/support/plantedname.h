@@ -11,8 +11,15 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ovxtest {
 
@@ -60,6 +67,77 @@ inline bool stillPlanted(const QString &kind, const QString &path, const QString
         return !info.isSymLink() && info.isDir() && QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     struct stat status;
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// The rows of a test of something planted beside a database where SQLite reads its journal or
+// log: the columns "suffix" ("-journal", "-wal") and "kind" (plantedKinds()).
+inline void addSideFileRows()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("kind");
+    for (const QString suffix : {"-journal", "-wal"})
+        for (const QString &kind : plantedKinds())
+            QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + kind)) << suffix << kind;
+}
+
+// Lets every reader through the FIFO at path while it lives, instead of holding it for good: a
+// thread opens the FIFO for writing, which returns once a reader opens it, and closes it again
+// at once. Code that should never open the FIFO then fails its test instead of hanging it.
+class FifoRelease
+{
+public:
+    // Nothing is done for an empty path.
+    explicit FifoRelease(const QString &path)
+        : m_name(QFile::encodeName(path))
+    {
+        if (m_name.isEmpty())
+            return;
+        m_thread = std::thread([this] {
+            while (!m_stopping) {
+                const int fd = ::open(m_name.constData(), O_WRONLY | O_CLOEXEC);
+                if (fd < 0)
+                    return;
+                ::close(fd);
+            }
+        });
+    }
+    ~FifoRelease()
+    {
+        if (!m_thread.joinable())
+            return;
+        m_stopping = true;
+        // The thread's open returns once this reader is there.
+        const int fd = ::open(m_name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_thread.join();
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FifoRelease(const FifoRelease &) = delete;
+    FifoRelease &operator=(const FifoRelease &) = delete;
+
+private:
+    const QByteArray m_name;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
+};
+
+// Plants kind at path as plant() does; a FIFO lets its readers through while the returned
+// object lives.
+inline std::unique_ptr<FifoRelease> plantReleased(const QString &kind, const QString &path, const QString &victim)
+{
+    if (!plant(kind, path, victim))
+        return nullptr;
+    return std::make_unique<FifoRelease>(kind == QLatin1String("fifo") ? path : QString());
+}
+
+// The words with which a database is refused beside which something other than a regular file
+// stands at a name where SQLite reads its journal or log.
+inline QString besideDatabaseText(const QString &path, const QString &blocked)
+{
+    return QStringLiteral("Neben der Datei\n%1\nsteht unter dem Namen\n%2\nkeine gewöhnliche Datei, sondern eine "
+                          "Verknüpfung, ein Ordner oder ein Gerät. Das Programm würde es als Teil der Datei lesen; die "
+                          "Datei wird deshalb nicht geöffnet.")
+        .arg(path, blocked);
 }
 
 // Runs build/tests/<program> with the arguments and its input closed; a child that has not

@@ -206,8 +206,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     }
     // A damaged page renders as one plain colour with exit code 0; what the converter said
     // about it (a line for every fault it met) goes into the box's scrollable details.
-    const int planSize = QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt();
-    if (isBlankPicture(page, maxSize >= 1 ? maxSize : planSize)) {
+    if (isBlankPicture(page, maxSize >= 1 ? maxSize : WOXConfig::storedPlanSize())) {
         removeConverterFiles(pdfCopy, base);
         ovx::Message request;
         request.icon = ovx::BoxIcon::Critical;
