@@ -1,6 +1,7 @@
 #include "ovxdocumentlifecycle.h"
 
 #include "durablefile.h"
+#include "heldfolder.h"
 #include "ovxdates.h"
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
@@ -339,6 +340,16 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     if (lock == ovx::FileLock::Result::Locked)
         removeLeftoverTemporaryFiles(path, m_kind->companionPath(path));
 
+    // The folder as this open found it: renamed, moved or deleted meanwhile, it ends the open.
+    const ovx::HeldFolder folder(QFileInfo(path).absolutePath());
+    bool lockMade = false;
+    bool hadSideFiles = false;
+    const auto folderMoved = [&] {
+        if (sample || !folder.isMoved())
+            return false;
+        endMovedOpen(folder, path, workingCopy, !recovered, lockMade, hadSideFiles);
+        return true;
+    };
     // A file that stands alone, held by this program, is checked on a thread of its own while it
     // is copied.
     OvxWorkingCopy::DocumentCheck documentCheck;
@@ -356,6 +367,9 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             reportCopyFailure(reason);
             return false;
         }
+        passStep("copy made");
+        if (folderMoved())
+            return false;
     }
     // A damaged file opened anyway, with the newest intact backup and the number of backups.
     bool openedDamaged = false;
@@ -432,9 +446,12 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     const bool pending = !recovered && !m_lockFilePath.isEmpty() &&
                          OvxDocFiles::writePendingLockFile(m_lockFilePath, namesProcess, path, &lockDescriptor);
     const auto pendingLock = pending ? std::make_shared<PendingLock>(lockDescriptor) : nullptr;
+    lockMade = pending;
     if (!recovered && !sample) {
         const QString named = OvxDocFiles::workingCopyPath(path);
         if (!OvxWorkingCopy::nameFreshCopy(workingCopy, named, !pending)) {
+            if (folderMoved())
+                return false;
             dropFreshCopy();
             if (pending)
                 QFile::remove(m_lockFilePath);
@@ -442,7 +459,10 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             return false;
         }
         workingCopy = named;
+        passStep("copy named");
     }
+    if (folderMoved())
+        return false;
     if (!isWritable(workingCopy))
         QFile::setPermissions(workingCopy,
                               QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
@@ -455,17 +475,24 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
                          .arg(native(path)));
         setWaitCursor();
     }
+    // A lost run's copy may come with a journal of its last transaction.
+    hadSideFiles = recovered && !OvxDocFiles::existingSideFiles(workingCopy).isEmpty();
     QSqlError error;
     const Attach attached = attach(workingCopy, error);
     if (attached != Attach::Ok) {
+        if (folderMoved())
+            return false;
         restoreCursor();
         ovx::WithoutWindow alone(port);
         showDatabaseError(alone, tr("Die Working Copy des Dokuments konnte nicht geöffnet werden."), error);
         abandonOpen(path, workingCopy, !recovered);
         return false;
     }
+    passStep("connection open");
+    if (folderMoved())
+        return false;
     if (!pending && !m_lockFilePath.isEmpty())
-        OvxDocFiles::writeLockFile(m_lockFilePath, namesProcess, path);
+        lockMade = OvxDocFiles::writeLockFile(m_lockFilePath, namesProcess, path);
     // What opening writes into a working copy it made follows from the file, and the next open
     // writes it again if it is lost; a flush would only wait for the copy just made. A recovered
     // working copy holds unsaved work and is flushed as always.
@@ -476,6 +503,8 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     m_workingCopy = workingCopy;
     if (!m_kind->setUp(path, recovered)) {
         m_valid = false;
+        if (folderMoved())
+            return false;
         abandonOpen(path, workingCopy, !recovered);
         return false;
     }
@@ -500,15 +529,33 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     markOpened(path, workingCopy);
     if (flushing >= 0)
         resumeFlushing(m_kind->connection(), flushing);
-    // The copy and what opening wrote into it reach the disk while the user works.
+    passStep("set up");
+    // The copy and what opening wrote into it reach the disk while the user works. A copy that
+    // cannot be opened for that is flushed now; where that fails too, the open ends: the flush
+    // gate would refuse every change.
+    bool onDisk = true;
     if (pending) {
         m_pendingLock = pendingLock;
-        m_workingCopyFlush.start(workingCopy, [pendingLock] {
-            pendingLock->flushed = true;
-            pendingLock->confirmed = OvxDocFiles::confirmLockFile(pendingLock->fd);
-        });
-        openFlushGate();
+        if (!m_workingCopyFlush.start(workingCopy, [pendingLock] {
+                pendingLock->flushed = true;
+                pendingLock->confirmed = OvxDocFiles::confirmLockFile(pendingLock->fd);
+            })) {
+            pendingLock->flushed = ovx::syncFile(workingCopy);
+            pendingLock->confirmed = pendingLock->flushed && OvxDocFiles::confirmLockFile(pendingLock->fd);
+            onDisk = pendingLock->confirmed;
+        }
     }
+    if (folderMoved())
+        return false;
+    if (!onDisk) {
+        m_valid = false;
+        m_pendingLock.reset();
+        abandonOpen(path, workingCopy, true);
+        reportCopyFailure(QString());
+        return false;
+    }
+    if (pending)
+        openFlushGate();
     // The backup the first save writes over is read while the disk writes the copy.
     if (!sample && isWritable(path))
         OvxDocStore::readAheadFirstSaveBackup(path, configuredBackups(m_kind->backupsKey(), DefaultBackups));
@@ -850,6 +897,45 @@ QString OvxDocumentLifecycle::makePrivateCopy(const QString &path, QString *erro
     QFile::remove(temporary);
     OvxDocFiles::removeSideFiles(temporary);
     return QString();
+}
+
+// The folder of the file was renamed, moved or deleted while the file opened, and the working
+// copy went with it: the open ends with one box that says so and where the folder is now. What
+// this open made goes from there; a lost run's working copy stays there with its work and the
+// side files it came with (the connection, closed, no longer removes its own by their old name).
+void OvxDocumentLifecycle::endMovedOpen(const ovx::HeldFolder &folder, const QString &path,
+                                        const QString &workingCopy, bool madeByThisOpen, bool lockMade,
+                                        bool hadSideFiles)
+{
+    m_valid = false;
+    m_workingCopyFlush.finish();
+    m_pendingLock.reset();
+    const QString now = folder.currentPath();
+    // A file of the folder under the folder's present name.
+    const auto there = [&folder, &now](const QString &file) {
+        const QFileInfo info(file);
+        return info.absolutePath() == folder.path() ? QDir(now).filePath(info.fileName()) : file;
+    };
+    if (now.isEmpty()) {
+        m_kind->tearDown(false);
+        m_kind->closeConnection();
+    } else {
+        m_lockFilePath = lockMade ? there(m_lockFilePath) : QString();
+        abandonOpen(there(path), there(workingCopy), madeByThisOpen);
+        if (!madeByThisOpen && !hadSideFiles)
+            OvxDocFiles::removeSideFiles(there(workingCopy));
+    }
+    restoreCursor();
+    QString text = tr("Die Datei\n%1\nwurde nicht geöffnet: ihr Ordner\n%2\nwurde während des Öffnens umbenannt, "
+                      "verschoben oder gelöscht.")
+                       .arg(native(path), native(folder.path()));
+    if (!now.isEmpty()) {
+        text += tr(" Er steht jetzt unter\n%1\nÖffnen Sie die Datei dort erneut.").arg(native(now));
+        if (!madeByThisOpen)
+            text += tr(" Die Arbeitskopie mit Ihren noch nicht gespeicherten Änderungen liegt dort und wird dabei "
+                       "wiederhergestellt.");
+    }
+    ovx::warning(port(), tr("Datei öffnen"), text);
 }
 
 // After a failure past the working copy: nothing of this open stays in the way of the next.

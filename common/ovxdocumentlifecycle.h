@@ -24,6 +24,7 @@ namespace OvxWorkingCopy {
 class DocumentCheck;
 }
 namespace ovx {
+class HeldFolder;
 class UserPort;
 }
 
@@ -176,7 +177,9 @@ public:
 
     // Opens the file as the document: true when it is open. reportFailure is set true first and
     // false wherever the user was told everything; the caller shows its general message only
-    // when it is still true.
+    // when it is still true. Its steps pass the step hook as "copy made" (a fresh copy of the
+    // file beside it), "copy named" (the copy took the working copy's name), "connection open"
+    // and "set up" (the program's checks done).
     bool open(const QString &path, bool &reportFailure);
     // Cancelled: refused or cancelled after telling why; Failed: failed after a message, or no
     // document open. An empty newPath (or the file's own name) saves over the file with backups.
@@ -217,9 +220,9 @@ public:
     // backup of path that a killed save dropped goes back to its place first (after its check).
     static void removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
     // Called with the name of each step of keeping another user's lost run aside as it is done
-    // ("documents copied", "documents kept", "copy kept", "documents reset", "lock removed"): a
-    // test child stops there to be killed at that moment. None by default; an empty function
-    // removes it.
+    // ("documents copied", "documents kept", "copy kept", "documents reset", "lock removed") and
+    // of opening (see open()): a test child stops there to be killed at that moment, or while
+    // the test changes the files. None by default; an empty function removes it.
     using StepHook = std::function<void(const char *step)>;
     static void setStepHook(StepHook hook);
     static void passStep(const char *step);
@@ -268,6 +271,10 @@ private:
     QString makePrivateCopy(const QString &path, QString *errorText);
     void reportCopyFailure(const QString &errorText);
     void abandonOpen(const QString &path, const QString &workingCopy, bool madeByThisOpen);
+    // The folder was renamed, moved or deleted while the file opened: the open ends, told once;
+    // lockMade: this open wrote the lock file; hadSideFiles: a lost run's copy came with them.
+    void endMovedOpen(const ovx::HeldFolder &folder, const QString &path, const QString &workingCopy,
+                      bool madeByThisOpen, bool lockMade, bool hadSideFiles);
     Attach attach(const QString &workingCopy, QSqlError &error);
     ovx::SaveResult saveToOwnFile();
     ovx::SaveResult saveUnderNewName(const QString &target);

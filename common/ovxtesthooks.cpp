@@ -1,6 +1,7 @@
 #include "ovxtesthooks.h"
 
 #include "dialogrunner.h"
+#include "ovxdocumentlifecycle.h"
 #include "messageboxport.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ const char *const ExitCodesVariable = "OVX_TEST_EXIT_CODES";
 const char *const StartLogVariable = "OVX_TEST_START_LOG";
 const char *const AnswerAllVariable = "OVX_TEST_ANSWER_ALL";
 const char *const ActionsVariable = "OVX_TEST_ACTIONS";
+const char *const StopVariable = "OVX_TEST_STOP_AT";
 
 void triggerActions(const QStringList &names)
 {
@@ -48,6 +50,21 @@ void ovxApplyTestAnswers()
     ovx::setDialogRunner([](QDialog *dialog) {
         dialog->accept();
         return dialog->result();
+    });
+}
+
+void ovxApplyTestStops()
+{
+    const QByteArray stop = qgetenv(StopVariable);
+    if (stop.isEmpty())
+        return;
+    OvxDocumentLifecycle::setStepHook([stop](const char *step) {
+        if (stop != step)
+            return;
+        std::printf("%s\n", step);
+        std::fflush(stdout);
+        for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin)) {
+        }
     });
 }
 

@@ -13,3 +13,7 @@ void ovxApplyTestStartHook(const QStringList &arguments);
 // to standard error, and every dialog of our own is accepted, so that a
 // program started by another one in a test runs without a user. Nothing happens without it.
 void ovxApplyTestAnswers();
+// With OVX_TEST_STOP_AT naming a step of opening a document (OvxDocumentLifecycle::open), the
+// open stops there: the step's name is printed as a line on standard output and the program
+// waits for a line on standard input, while the test changes the files. Nothing happens without it.
+void ovxApplyTestStops();

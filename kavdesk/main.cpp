@@ -97,6 +97,7 @@ int main(int argc, char *argv[])
 
 #ifdef OVX_TEST_HOOKS
     ovxApplyTestAnswers();
+    ovxApplyTestStops();
 #endif
     window.openStartDocument(kavTakeStartDocument(QCoreApplication::arguments()));
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);

@@ -116,6 +116,7 @@ int main(int argc, char *argv[])
 
 #ifdef OVX_TEST_HOOKS
     ovxApplyTestAnswers();
+    ovxApplyTestStops();
 #endif
     if (!openStartProject(window, woxTakeStartRequest(QCoreApplication::arguments()))) {
         setOvxMainWindow(nullptr);

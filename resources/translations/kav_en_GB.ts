@@ -12461,6 +12461,30 @@ ist schreibgeschützt. Kopieren Sie die Datei zum Bearbeiten in einen Ordner, in
 is read-only. To edit the file, copy it to a folder you may write to.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+wurde nicht geöffnet: ihr Ordner
+%2
+wurde während des Öffnens umbenannt, verschoben oder gelöscht.</source>
+        <translation>The file
+%1
+was not opened: its folder
+%2
+was renamed, moved or deleted while the file was being opened.</translation>
+    </message>
+    <message>
+        <source> Er steht jetzt unter
+%1
+Öffnen Sie die Datei dort erneut.</source>
+        <translation> It is now at
+%1
+Open the file there again.</translation>
+    </message>
+    <message>
+        <source> Die Arbeitskopie mit Ihren noch nicht gespeicherten Änderungen liegt dort und wird dabei wiederhergestellt.</source>
+        <translation> The working copy with your changes not yet saved is there and will be restored then.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
         <translation>The file %1 could not be renamed to %2.</translation>
     </message>

@@ -1626,6 +1626,30 @@ ist schreibgeschützt. Kopieren Sie die Datei zum Bearbeiten in einen Ordner, in
 es de solo lectura. Para editar el archivo, cópielo a una carpeta en la que pueda escribir.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+wurde nicht geöffnet: ihr Ordner
+%2
+wurde während des Öffnens umbenannt, verschoben oder gelöscht.</source>
+        <translation>El archivo
+%1
+no se ha abierto: su carpeta
+%2
+se ha renombrado, movido o eliminado mientras se abría.</translation>
+    </message>
+    <message>
+        <source> Er steht jetzt unter
+%1
+Öffnen Sie die Datei dort erneut.</source>
+        <translation> Ahora se encuentra en
+%1
+Vuelva a abrir el archivo allí.</translation>
+    </message>
+    <message>
+        <source> Die Arbeitskopie mit Ihren noch nicht gespeicherten Änderungen liegt dort und wird dabei wiederhergestellt.</source>
+        <translation> La copia de trabajo con sus cambios aún no guardados está allí y se restaurará entonces.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
         <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
     </message>

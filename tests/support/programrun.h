@@ -20,12 +20,16 @@ namespace ovxtest {
 class ProgramRun
 {
 public:
-    ProgramRun(const QString &name, const QStringList &arguments, const QStringList &actions = {})
+    // stopAt: the step of opening a document at which the program stops (OVX_TEST_STOP_AT).
+    ProgramRun(const QString &name, const QStringList &arguments, const QStringList &actions = {},
+               const QString &stopAt = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("OVX_TEST_ANSWER_ALL"), QStringLiteral("1"));
         environment.insert(QStringLiteral("OVX_TEST_ACTIONS"), actions.join(QLatin1Char(',')));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!stopAt.isEmpty())
+            environment.insert(QStringLiteral("OVX_TEST_STOP_AT"), stopAt);
         m_process.setProcessEnvironment(environment);
         m_process.start(buildDir() + QStringLiteral("/testbin/") + name, arguments);
         if (m_process.waitForStarted())
@@ -37,6 +41,10 @@ public:
 
     // The program runs its event loop, the actions triggered.
     bool waitUntilReady() { return waitForLine(m_process, "ready"); }
+    // The program stopped at the step it was told to stop at.
+    bool waitUntilStopped(const QString &step) { return waitForLine(m_process, step.toUtf8()); }
+    // The program goes on from the step it stopped at.
+    bool goOn() { return m_process.write("\n") == 1 && m_process.waitForBytesWritten(30000); }
 
     // Sends the signal and waits for the end: true when the program ended by itself with 0.
     bool endBy(int signalNumber)
@@ -173,6 +181,80 @@ inline QString checkWorkBesideLockFile(const EndRequest &test, const QString &lo
     if (save ? !leftBeside(test.document).isEmpty() : waiting != rows + 1)
         return QStringLiteral("left beside the document after the second run: ") +
                leftBeside(test.document).join(QLatin1Char(' ')) + QStringLiteral(" (%1 rows waiting)").arg(waiting);
+    return QString();
+}
+
+// The folder of the document is renamed (by a file manager, a sync client) while the program
+// opens the document, at the named step of the open; the program's unsaved command then runs and
+// the program is ended from outside. With recovered, the document has unsaved work of the last
+// run (ended from outside after the unsaved command), which this open reopens. Empty when one box
+// said that the folder was moved during the open and where it is now, no box spoke of the file or
+// the database besides, and the moved folder holds what it held before: the document as it was
+// and, when recovered, the lost run's work, which the next open there brings back and saves; else
+// what went wrong.
+inline QString checkFolderMovedWhileOpening(const EndRequest &test, const QString &step, bool recovered)
+{
+    const QFileInfo document(test.document);
+    const QString folder = document.absolutePath();
+    const QString moved = folder + QStringLiteral("-moved");
+    const QString movedDocument = moved + QLatin1Char('/') + document.fileName();
+    const int rows = sqliteRowCount(test.document, test.table);
+    QDir(moved).removeRecursively();
+    if (recovered) {
+        ProgramRun lost(test.program, {test.document}, {test.unsavedCommand});
+        if (!lost.waitUntilReady() || !lost.endBy(SIGTERM))
+            return QStringLiteral("the lost run did not end by itself: ") + lost.boxes();
+    }
+    const QByteArray bytes = readFile(test.document);
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QString boxes;
+    {
+        ProgramRun run(test.program, {test.document}, {test.unsavedCommand}, step);
+        if (!run.waitUntilStopped(step))
+            return QStringLiteral("the open did not stop at ") + step + QStringLiteral(": ") + run.boxes();
+        if (!QDir().rename(folder, moved))
+            return QStringLiteral("the folder could not be renamed");
+        if (!run.goOn() || !run.waitUntilReady())
+            return QStringLiteral("the run did not go on: ") + run.boxes();
+        if (!run.endBy(SIGTERM))
+            return QStringLiteral("the run did not end by itself: ") + run.boxes();
+        boxes = run.boxes();
+    }
+    const QString box = QStringLiteral("Datei öffnen: Die Datei\n%1\nwurde nicht geöffnet: ihr Ordner\n%2\nwurde während "
+                                       "des Öffnens umbenannt, verschoben oder gelöscht. Er steht jetzt unter\n%3\nÖffnen "
+                                       "Sie die Datei dort erneut.%4\n")
+                            .arg(test.document, folder, moved,
+                                 recovered ? QStringLiteral(" Die Arbeitskopie mit Ihren noch nicht gespeicherten "
+                                                            "Änderungen liegt dort und wird dabei wiederhergestellt.")
+                                           : QString());
+    // Besides, only the notice of the lost run's work came (before the folder moved).
+    const QString opening = QStringLiteral("Datei öffnen: ");
+    if (boxes.count(box) != 1 || boxes.count(opening) != (recovered ? 2 : 1) ||
+        (recovered && !boxes.contains(opening + test.recoveredText)))
+        return QStringLiteral("the run showed: ") + boxes;
+    const QString besides = QString(boxes).remove(box);
+    for (const QString &word : {QStringLiteral("Dateifehler"), QStringLiteral("Datei-Warnung"), QStringLiteral("Datenbank"),
+                                QStringLiteral("database"), QStringLiteral("constraint"), QStringLiteral("fetch row")})
+        if (besides.contains(word))
+            return QStringLiteral("the run showed besides: ") + besides;
+    if (QFileInfo::exists(folder))
+        return QStringLiteral("the old folder is back");
+    const QStringList after = QDir(moved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (after != before)
+        return QStringLiteral("the moved folder holds %1 instead of %2").arg(after.join(QLatin1Char(' ')), before.join(QLatin1Char(' ')));
+    if (readFile(movedDocument) != bytes)
+        return QStringLiteral("the document changed");
+    if (!recovered)
+        return QString();
+    if (sqliteRowCount(movedDocument + QStringLiteral(".workingcopy"), test.table) != rows + 1)
+        return QStringLiteral("the lost run's work is not in the moved folder: ") + after.join(QLatin1Char(' '));
+    ProgramRun again(test.program, {movedDocument}, {test.saveCommand});
+    if (!again.waitUntilReady() || !again.boxes().contains(test.recoveredText))
+        return QStringLiteral("the open in the moved folder showed: ") + again.boxes();
+    if (!again.endBy(SIGTERM))
+        return QStringLiteral("the open in the moved folder did not end by itself: ") + again.boxes();
+    if (sqliteRowCount(movedDocument, test.table) != rows + 1 || !leftBeside(movedDocument).isEmpty())
+        return QStringLiteral("the work was not saved in the moved folder: ") + leftBeside(movedDocument).join(QLatin1Char(' '));
     return QString();
 }
 
