@@ -441,6 +441,26 @@ QList<PdfImage> pdfImages(const QString &path)
     return images;
 }
 
+QStringList pdfLinkTargets(const QString &path, QString *failure)
+{
+    const QString qdf = freshDir() + QStringLiteral("/links.qdf");
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, qdf});
+    if (!qpdf.waitForFinished(60000) || qpdf.exitCode() != 0) {
+        *failure = QStringLiteral("qpdf failed: ") + QString::fromLocal8Bit(qpdf.readAllStandardError());
+        return {};
+    }
+    const QString text = QString::fromLatin1(readFile(qdf));
+    QStringList targets;
+    static const QRegularExpression target(QStringLiteral("/(URI|F|JS)\\s*\\(((?:[^)\\\\]|\\\\.)*)\\)"));
+    for (auto it = target.globalMatch(text); it.hasNext();)
+        targets << it.next().captured(2);
+    const int annotations = text.count(QStringLiteral("/Subtype /Link"));
+    if (annotations != targets.size())
+        targets << QStringLiteral("%1 link annotations").arg(annotations);
+    return targets;
+}
+
 QList<QByteArray> pdfJpegStreams(const QString &path)
 {
     const QString folder = freshDir();
