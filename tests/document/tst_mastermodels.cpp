@@ -7,6 +7,7 @@
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
+#include "ovxtextdocument.h"
 
 #include <QPointer>
 #include <QSqlQuery>
@@ -276,7 +277,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, unchanged);
-        QCOMPARE(KAVDocumentModels::isStoredRichText(text), unchanged);
+        QCOMPARE(ovx::isStoredRichText(text), unchanged);
         const QString result = KAVDocumentModels::richTextOf(text);
         if (unchanged) {
             QCOMPARE(result, text);

@@ -340,11 +340,11 @@ private slots:
         ovxtest::RecordedBoxes recorded;
         d->action("actionFileSave")->trigger();
         QCOMPARE(failuresTold(recorded), QStringList());
-        const QStringList rows =
-            rowsAsRead(d->doc->filepath(), QStringLiteral("SELECT replace(tests, char(10), ' ') FROM entry WHERE id = 1"));
-        QCOMPARE(rows.size(), 1);
+        // One value over several lines.
+        const QStringList lines = rowsAsRead(d->doc->filepath(), QStringLiteral("SELECT tests FROM entry WHERE id = 1"));
+        QVERIFY(!lines.isEmpty());
         QTextDocument read;
-        read.setHtml(rows.first());
+        read.setHtml(lines.join(QLatin1Char('\n')));
         QCOMPARE(read.toPlainText(), shown + QStringLiteral(" X"));
     }
 };

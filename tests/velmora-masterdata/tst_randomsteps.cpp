@@ -18,6 +18,7 @@
 #include "filechooser.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
+#include "ovxtextdocument.h"
 #include "recordedboxes.h"
 #include "sqlitereader.h"
 #include "woxdefecteditor.h"
@@ -65,11 +66,7 @@ QString shown(const QVariant &value)
 // Plain text of a stored description: rich text converted, plain text as it is.
 QString plainDescription(const QString &stored)
 {
-    if (!Qt::mightBeRichText(stored))
-        return stored;
-    QTextDocument document;
-    document.setHtml(stored);
-    return document.toPlainText();
+    return ovx::shownText(stored);
 }
 
 // What the user did, as the project must hold it after a save.

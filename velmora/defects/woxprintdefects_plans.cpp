@@ -7,6 +7,7 @@
 #include "woxprintdefects.h"
 
 #include "ovxphotopages.h"
+#include "ovxtextdocument.h"
 #include "woxplangraphicsscene.h"
 #include "woxplangraphicsview.h"
 #include "woxprinttexts.h"
@@ -15,6 +16,7 @@
 
 #include <QBuffer>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QPainter>
 #include <QSet>
@@ -123,6 +125,9 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         view.showOnlyDefects(listed);
         view.loadMarkers();
         view.loadMarkerTexts();
+        for (QGraphicsItem *item : scene.items())
+            if (auto *text = qobject_cast<QGraphicsTextItem *>(item->toGraphicsObject()))
+                ovx::keepPrintableLinks(*text->document());
         const QRectF source = scene.itemsBoundingRect();
         scene.setSceneRect(source);
         // The drawing's width and height on the page.
