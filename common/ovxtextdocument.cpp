@@ -178,6 +178,8 @@ QSizeF OvxTextDocument::intrinsicSize(QTextDocument *, int, const QTextFormat &f
     // Laid out for a printer, the picture takes on paper what it takes on the screen.
     if (const QPaintDevice *device = documentLayout()->paintDevice())
         size *= device->logicalDpiY() / screenDpi();
+    if (shown && m_pictureRoom.isValid() && (size.width() > m_pictureRoom.width() || size.height() > m_pictureRoom.height()))
+        size = size.scaled(m_pictureRoom, Qt::KeepAspectRatio);
     return size;
 }
 

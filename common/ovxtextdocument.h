@@ -37,6 +37,11 @@ public:
     // of QTextDocument::clone, whose copy would lay its pictures out by loading them.
     static OvxTextDocument *copyOf(const QTextDocument &source, QObject *parent = nullptr);
 
+    // The most room a shown picture takes, in the units of the layout's paint device (on paper:
+    // the text's width and what a page holds); a larger one is laid out smaller, its aspect ratio
+    // kept. No room is set by default. Set it before the text is laid out.
+    void setPictureRoom(const QSizeF &room) { m_pictureRoom = room; }
+
     // QTextObjectInterface: the size and drawing of a picture of the text.
     QSizeF intrinsicSize(QTextDocument *document, int posInDocument, const QTextFormat &format) override;
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int posInDocument,
@@ -54,6 +59,7 @@ private:
     QHash<QString, QImage> m_pictures;
     QStringList m_pictureOrder;
     qint64 m_pictureBytes = 0;
+    QSizeF m_pictureRoom;
 };
 
 namespace ovx {

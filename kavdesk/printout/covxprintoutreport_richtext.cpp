@@ -124,12 +124,17 @@ void splitTallParagraphs(QTextDocument *document, int height)
     cursor.endEditBlock();
 }
 
+// The text laid out at the width; a picture in it takes at most the width and, with a line of
+// the font to spare, the height a fresh page holds (a line taller than a page could only be
+// sliced a row a page).
 std::unique_ptr<QTextDocument> buildDocument(QPainter &painter, const QFont &font, const QString &html, int width,
-                                             int splitTallerThan = 0)
+                                             int pageRoom, int splitTallerThan = 0)
 {
     auto document = std::make_unique<ReportTextDocument>();
     document->setDefaultFont(font);
     document->documentLayout()->setPaintDevice(painter.device());
+    const int line = QFontMetrics(font, painter.device()).height();
+    document->setPictureRoom(QSizeF(qMax(1, width), qMax(1, pageRoom - 2 * line)));
     QTextOption option = document->defaultTextOption();
     option.setTabStopDistance(QFontMetrics(font, painter.device()).horizontalAdvance(QString(12, QLatin1Char(' '))));
     document->setDefaultTextOption(option);
@@ -183,7 +188,7 @@ bool COvxPrintoutReport::rich_text_fits(QPainter &painter, const COvxSectionColu
     if (column.isEmpty() || column.first().isEmpty())
         return true;
     auto document = buildDocument(painter, body_font, restyle_rich_text(column.first().first().text),
-                                  content_width - gap - caption_width);
+                                  content_width - gap - caption_width, fresh_page_room() - 2);
     const QTextBlock first = document->begin();
     if (!first.isValid())
         return true;
@@ -223,7 +228,7 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
         if (cell.isEmpty())
             continue;
         const int freshSlice = fresh_page_room() - 2;
-        auto document = buildDocument(painter, body_font, restyle_rich_text(cell.first().text), w, freshSlice);
+        auto document = buildDocument(painter, body_font, restyle_rich_text(cell.first().text), w, freshSlice, freshSlice);
         const int docH = int(document->size().height() + 0.999);
         // The height of the slice from document row top that ends at a paragraph end, and the
         // paragraph the next slice starts with (invalid when none is left). A paragraph that

@@ -189,17 +189,22 @@ private slots:
     }
 
     // A picture the text carries is decoded within a screen's edge (2,048 pixels) where the report
-    // form shows it and where the printout prints it, never at its own size.
+    // form shows it and where the printout prints it, never at its own size; on paper it takes at
+    // most the text's width and a page, so the report keeps its one page.
     void carriedPictureWithinTheBound_data()
     {
         QTest::addColumn<bool>("imported");
-        QTest::newRow("stored") << false;
-        QTest::newRow("imported") << true;
+        QTest::addColumn<QSize>("carried");
+        QTest::newRow("stored, wide") << false << QSize(5200, 2600);
+        QTest::newRow("imported, wide") << true << QSize(5200, 2600);
+        QTest::newRow("stored, tall") << false << QSize(600, 4100);
+        QTest::newRow("imported, a screen high") << true << QSize(900, 1800);
     }
     void carriedPictureWithinTheBound()
     {
         QFETCH(bool, imported);
-        const QString source = carriedPicture(QSize(5200, 2600));
+        QFETCH(QSize, carried);
+        const QString source = carriedPicture(carried);
         const QString html =
             QStringLiteral("<html><body><p>Vorher <img src=\"%1\"/> Nachher</p></body></html>").arg(source);
         OpenDiary diary(1000);
@@ -222,12 +227,27 @@ private slots:
         QVERIFY2(!size.isEmpty() && size.width() <= 2048 && size.height() <= 2048,
                  qPrintable(QStringLiteral("shown at %1 x %2").arg(size.width()).arg(size.height())));
 
-        const QList<ovxtest::PdfImage> printed = ovxtest::pdfImages(printedReport(diary));
+        const QString pdf = printedReport(diary);
+        QCOMPARE(ovxtest::pdfPages(pdf), 1);
+        const QStringList page = ovxtest::pdfPageSize(pdf).split(QLatin1Char(' '));
+        QVERIFY(page.size() >= 3);
+        const QSizeF paper(page.at(0).toDouble(), page.at(2).toDouble());
+        const QList<ovxtest::PdfImage> printed = ovxtest::pdfImages(pdf);
+        const QList<int> resolutions = ovxtest::pdfImageResolutions(pdf);
+        QCOMPARE(resolutions.size(), printed.size());
         bool found = false;
-        for (const ovxtest::PdfImage &image : printed) {
-            found = found || image.size.width() * 2 == image.size.height() * 4;
-            QVERIFY2(image.size.width() <= 2048 && image.size.height() <= 2048,
-                     qPrintable(QStringLiteral("printed at %1 x %2").arg(image.size.width()).arg(image.size.height())));
+        for (int i = 0; i < printed.size(); ++i) {
+            const QSize image = printed.at(i).size;
+            QVERIFY2(image.width() <= 2048 && image.height() <= 2048,
+                     qPrintable(QStringLiteral("printed at %1 x %2").arg(image.width()).arg(image.height())));
+            if (qAbs(qreal(image.width()) / image.height() - qreal(carried.width()) / carried.height()) > 0.02)
+                continue;
+            found = true;
+            // Its size on paper, in points.
+            const QSizeF placed = QSizeF(image) * 72.0 / qMax(1, resolutions.at(i));
+            QVERIFY2(placed.width() < paper.width() && placed.height() < paper.height(),
+                     qPrintable(QStringLiteral("%1 x %2 pt on a page of %3 x %4 pt")
+                                    .arg(placed.width()).arg(placed.height()).arg(paper.width()).arg(paper.height())));
         }
         QVERIFY2(found, "the picture is printed");
     }
