@@ -18,7 +18,6 @@
 #include "filechooser.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
-#include "ovxtextdocument.h"
 #include "recordedboxes.h"
 #include "sqlitereader.h"
 #include "woxdefecteditor.h"
@@ -66,7 +65,11 @@ QString shown(const QVariant &value)
 // Plain text of a stored description: rich text converted, plain text as it is.
 QString plainDescription(const QString &stored)
 {
-    return ovx::shownText(stored);
+    if (!Qt::mightBeRichText(stored))
+        return stored;
+    QTextDocument document;
+    document.setHtml(stored);
+    return document.toPlainText();
 }
 
 // What the user did, as the project must hold it after a save.
