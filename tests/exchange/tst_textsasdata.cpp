@@ -164,25 +164,11 @@ private slots:
         opened = traps.opened();
         QVERIFY2(opened.isEmpty(), qPrintable(QStringLiteral("enlarged editor: ") + opened));
         large.reject();
-    }
 
-    // The report printout of such a text opens nothing it names either (a FIFO named would block
-    // the print for good) and prints the words around what it names.
-    void printedReportOpensNothing_data() { namedFilesAreNeverOpened_data(); }
-    void printedReportOpensNothing()
-    {
-        QFETCH(bool, imported);
-        QFETCH(int, trap);
-        ResourceTraps traps;
-        QVERIFY(traps.isValid());
-        const QString html = traps.html(ResourceTraps::Trap(trap));
-        OpenDiary diary(1000);
-        QVERIFY(diary.doc);
-        QVERIFY(addReport(diary, imported, {{"progress", html}, {"notice", html}}));
-        QCOMPARE(diary.scalar("SELECT progress FROM entry").toString(), html);
-        traps.reset();
+        // The report's printout (a FIFO named would block it for good) prints the words around
+        // what the text names.
         const QString pdf = printedReport(diary);
-        const QString opened = traps.opened();
+        opened = traps.opened();
         QVERIFY2(opened.isEmpty(), qPrintable(QStringLiteral("printout: ") + opened));
         const QString text = ovxtest::pdfText(pdf);
         QVERIFY2(text.contains(QLatin1String("Vorher")) && text.contains(QLatin1String("Nachher")), qPrintable(text));

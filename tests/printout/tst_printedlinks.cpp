@@ -12,23 +12,7 @@ class TestPrintedLinks : public QObject
 {
     Q_OBJECT
 private slots:
-    void onlyWebAndMailLinksStay_data()
-    {
-        QTest::addColumn<QString>("href");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("javascript") << "javascript:alert(1)" << false;
-        QTest::newRow("JavaScript in capitals") << "JaVaScRiPt:alert(1)" << false;
-        QTest::newRow("javascript after a blank") << " javascript:alert(1)" << false;
-        QTest::newRow("file") << "file:///etc/passwd" << false;
-        QTest::newRow("absolute path") << "/usr/bin/xterm" << false;
-        QTest::newRow("relative path") << "programm.exe" << false;
-        QTest::newRow("data") << "data:text/html,<script>alert(1)</script>" << false;
-        QTest::newRow("smb") << "smb://server/freigabe" << false;
-        QTest::newRow("ftp") << "ftp://example.com/plan.pdf" << false;
-        QTest::newRow("http") << "http://example.com/plan" << true;
-        QTest::newRow("https in capitals") << "HTTPS://example.com/plan" << true;
-        QTest::newRow("mailto") << "mailto:bauleitung@example.com" << true;
-    }
+    void onlyWebAndMailLinksStay_data() { ovxtest::addPrintedLinkRows(); }
     void onlyWebAndMailLinksStay()
     {
         QFETCH(QString, href);

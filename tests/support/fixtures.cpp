@@ -461,6 +461,25 @@ QStringList pdfLinkTargets(const QString &path, QString *failure)
     return targets;
 }
 
+void addPrintedLinkRows()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("JavaScript in capitals") << "JaVaScRiPt:alert(1)" << false;
+    QTest::newRow("javascript after a blank") << " javascript:alert(1)" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("absolute path") << "/usr/bin/xterm" << false;
+    QTest::newRow("relative path") << "programm.exe" << false;
+    QTest::newRow("data") << "data:text/html,<script>alert(1)</script>" << false;
+    QTest::newRow("smb") << "smb://server/freigabe" << false;
+    QTest::newRow("ftp") << "ftp://example.com/plan.pdf" << false;
+    QTest::newRow("anchor without a target") << "" << false;
+    QTest::newRow("http") << "http://example.com/plan" << true;
+    QTest::newRow("https in capitals") << "HTTPS://example.com/plan" << true;
+    QTest::newRow("mailto") << "mailto:bauleitung@example.com" << true;
+}
+
 QList<QByteArray> pdfJpegStreams(const QString &path)
 {
     const QString folder = freshDir();

@@ -294,22 +294,7 @@ private slots:
     // The marker texts on the plan annex keep the printouts' one link rule: web pages and mail
     // addresses stay links of the PDF, every other link (a script, a file, a program) is its text
     // alone; read back from the PDF's link annotations.
-    void markerTextLinksOnThePlanAnnex_data()
-    {
-        QTest::addColumn<QString>("href");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("javascript") << "javascript:alert(1)" << false;
-        QTest::newRow("JavaScript in capitals") << "JaVaScRiPt:alert(1)" << false;
-        QTest::newRow("file") << "file:///etc/passwd" << false;
-        QTest::newRow("absolute path") << "/usr/bin/xterm" << false;
-        QTest::newRow("relative path") << "programm.exe" << false;
-        QTest::newRow("data") << "data:text/html,<script>alert(1)</script>" << false;
-        QTest::newRow("smb") << "smb://server/freigabe" << false;
-        QTest::newRow("anchor without a target") << "" << false;
-        QTest::newRow("http") << "http://example.com/plan" << true;
-        QTest::newRow("https in capitals") << "HTTPS://example.com/plan" << true;
-        QTest::newRow("mailto") << "mailto:bauleitung@example.com" << true;
-    }
+    void markerTextLinksOnThePlanAnnex_data() { ovxtest::addPrintedLinkRows(); }
     void markerTextLinksOnThePlanAnnex()
     {
         QFETCH(QString, href);
