@@ -80,6 +80,18 @@ bool addReport(OpenDiary &diary, bool imported, const QVariantMap &texts)
     return engine.importExchangeFile(path, masterData) == KAVReportSynchronisation::FileImportResult::Imported;
 }
 
+// The report form showing the diary's first report.
+bool showFirstReport(KAVEntryWidget &form, OpenDiary &diary)
+{
+    form.slotDocumentOpened(diary.doc);
+    form.resize(1200, 900);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    form.actionGoto(0);
+    return true;
+}
+
 // The report's PDF as the printout writes it.
 QString printedReport(OpenDiary &diary)
 {
@@ -137,11 +149,7 @@ private slots:
         QVERIFY2(opened.isEmpty(), qPrintable(QStringLiteral("import: ") + opened));
 
         KAVEntryWidget form;
-        form.slotDocumentOpened(diary.doc);
-        form.resize(1200, 900);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.actionGoto(0);
+        QVERIFY(showFirstReport(form, diary));
         for (const char *name : FieldWidgets) {
             auto *rich = form.findChild<KAVRichTextEdit *>(QString::fromLatin1(name));
             QVERIFY2(rich, name);
@@ -198,11 +206,7 @@ private slots:
         QVERIFY(addReport(diary, imported, {{"progress", html}}));
 
         KAVEntryWidget form;
-        form.slotDocumentOpened(diary.doc);
-        form.resize(1200, 900);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.actionGoto(0);
+        QVERIFY(showFirstReport(form, diary));
         auto *progress = form.findChild<KAVRichTextEdit *>(QStringLiteral("entrydataProgress"));
         QVERIFY(progress);
         progress->editor()->repaint();

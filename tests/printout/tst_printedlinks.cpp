@@ -26,13 +26,8 @@ private slots:
         COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
         QVERIFY(QFile::exists(path));
-        QString failure;
-        const QStringList targets = ovxtest::pdfLinkTargets(path, &failure);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        if (kept)
-            QCOMPARE(targets.size(), 1);
-        else
-            QVERIFY2(targets.isEmpty(), qPrintable(targets.join(QLatin1Char('|'))));
+        const QString broken = ovxtest::printedLinksAgainstRule(path, kept);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
         // The text of the link is printed either way.
         QVERIFY2(ovxtest::pdfText(path).contains(QLatin1String("Verweistext")), qPrintable(ovxtest::pdfText(path)));
     }

@@ -461,6 +461,17 @@ QStringList pdfLinkTargets(const QString &path, QString *failure)
     return targets;
 }
 
+QString printedLinksAgainstRule(const QString &path, bool kept)
+{
+    QString failure;
+    const QStringList targets = pdfLinkTargets(path, &failure);
+    if (!failure.isEmpty())
+        return failure;
+    if (kept ? targets.size() == 1 : targets.isEmpty())
+        return QString();
+    return QStringLiteral("%1 links: %2").arg(targets.size()).arg(targets.join(QLatin1Char('|')));
+}
+
 void addPrintedLinkRows()
 {
     QTest::addColumn<QString>("href");

@@ -95,6 +95,8 @@ QStringList pdfLinkTargets(const QString &path, QString *failure);
 // keeps a link to a web page or a mail address (http, https, mailto) and prints any other (a
 // script, a file, a program; "" for an anchor without a target) as its text alone.
 void addPrintedLinkRows();
+// Empty when the PDF keeps its one printed link (kept) or has none; otherwise what it has.
+QString printedLinksAgainstRule(const QString &path, bool kept);
 // The streams of the PDF's JPEG pictures in order, by pdfimages -j.
 QList<QByteArray> pdfJpegStreams(const QString &path);
 // What a JPEG shows: its decoded size and a digest of its decoded pixels ("" when it does not

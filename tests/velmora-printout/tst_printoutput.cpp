@@ -337,13 +337,8 @@ private slots:
                            false, true);
         }
         QCOMPARE(ovxtest::pdfPages(path), 2);
-        QString failure;
-        const QStringList targets = ovxtest::pdfLinkTargets(path, &failure);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        if (kept)
-            QCOMPARE(targets.size(), 1);
-        else
-            QVERIFY2(targets.isEmpty(), qPrintable(targets.join(QLatin1Char('|'))));
+        const QString broken = ovxtest::printedLinksAgainstRule(path, kept);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
         // The marker text is printed on the annex page either way.
         const QString annex = ovxtest::runTogether(path, 2);
         QVERIFY2(annex.contains(QLatin1String("SieheVerweistextdort")), qPrintable(annex));
