@@ -2,6 +2,7 @@
 
 #include "kavimageeditorshapes.h"
 #include "ovxhelpers.h"
+#include "ovxtextdocument.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -23,8 +24,7 @@ void KAVImageEditorGraphicsScene::setPendingDocument(QTextDocument *document)
 {
     clearPendingDocument();
     if (document) {
-        m_pendingDocument = document->clone(nullptr);
-        m_pendingDocument->setParent(this);
+        m_pendingDocument = OvxTextDocument::copyOf(*document, this);
     }
 }
 

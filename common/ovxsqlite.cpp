@@ -110,13 +110,6 @@ void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data)
 }
 
 
-QString shownText(const QString &stored)
-{
-    if (stored.isEmpty())
-        return stored;
-    return plainTextOfHtml(stored);
-}
-
 namespace {
 void shownTextFunction(sqlite3_context *context, int count, sqlite3_value **values)
 {

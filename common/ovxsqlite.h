@@ -34,9 +34,6 @@ QString writeFailureInWords(const QSqlDatabase &db);
 // SQLite holds data until the hook is replaced or the connection closes.
 void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data);
 
-// The text a stored rich-text document shows (its plain text); any other text as a rich-text
-// view shows it.
-QString shownText(const QString &stored);
 // Makes the connection know the SQL function ovx_shown_text(value), shownText of a text, and
 // the collation "ovx_locale", the order of the default locale without regard to case (QCollator),
 // so that "ORDER BY ovx_shown_text(description) COLLATE ovx_locale" sorts as the user reads.

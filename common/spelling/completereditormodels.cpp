@@ -1,6 +1,7 @@
 #include "completereditormodels.h"
 
 #include "completerlists.h"
+#include "ovxdatatextedit.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -112,7 +113,7 @@ void CompleterStringListModel::sl_dataChanged()
 
 QWidget *CompleterDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return new QTextEdit(parent);
+    return new OvxDataTextEdit(parent);
 }
 
 void CompleterDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

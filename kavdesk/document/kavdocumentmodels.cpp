@@ -3,6 +3,7 @@
 #include "kavdocumentmodels.h"
 
 #include "ovxsqlerror.h"
+#include "ovxtextdocument.h"
 
 #include "kavdocument.h"
 #include "kavdocumentupgrade.h"
@@ -222,7 +223,7 @@ bool KAVDocumentModels::tidyEntryRows()
                 changes << Change{id, QStringLiteral("number"), tidied};
             for (int i = 0; i < richFields.size(); ++i) {
                 const QString text = read.value(2 + i).toString();
-                if (isStoredRichText(text))
+                if (ovx::isStoredRichText(text))
                     continue;
                 changes << Change{id, richFields.at(i), richTexts.of(text)};
             }
@@ -341,16 +342,11 @@ QString convertedIn(QTextDocument &document, const QString &text)
 }
 } // namespace
 
-bool KAVDocumentModels::isStoredRichText(const QString &text)
-{
-    return Qt::mightBeRichText(text);
-}
-
 QString KAVDocumentModels::richTextOf(const QString &text, TextSource source)
 {
-    if (source == TextSource::Diary ? isStoredRichText(text) : isRichTextDocument(text))
+    if (source == TextSource::Diary ? ovx::isStoredRichText(text) : isRichTextDocument(text))
         return text;
-    QTextDocument document;
+    OvxTextDocument document;
     prepareConversion(document);
     return convertedIn(document, text);
 }
@@ -433,10 +429,10 @@ QString KAVDocumentModels::RichTexts::of(const QString &text)
     auto found = m_converted.constFind(text);
     if (found != m_converted.constEnd())
         return found.value();
-    if (m_source == TextSource::Diary ? isStoredRichText(text) : isRichTextDocument(text))
+    if (m_source == TextSource::Diary ? ovx::isStoredRichText(text) : isRichTextDocument(text))
         return text;
     if (!m_document) {
-        m_document = std::make_unique<QTextDocument>();
+        m_document = std::make_unique<OvxTextDocument>();
         // Nothing of one text is to be undone by the next.
         m_document->setUndoRedoEnabled(false);
         prepareConversion(*m_document);

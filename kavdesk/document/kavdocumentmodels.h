@@ -57,11 +57,8 @@ public:
     // it: an HTML document that opens with its document type or <html> (after white space).
     // Any other text is plain, "<" and ">" in it included.
     static bool isRichTextDocument(const QString &text);
-    // A report text as a diary holds it is rich text when Qt::mightBeRichText reads it so (an
-    // HTML document, or a fragment such as "<p>...</p>" that a diary written elsewhere holds);
-    // such a text is kept as it is.
-    static bool isStoredRichText(const QString &text);
-    // Where a text comes from: a diary (rich as isStoredRichText reads it), or an exchange file
+    // Where a text comes from: a diary (rich as ovx::isStoredRichText reads it: an HTML document,
+    // or a fragment such as "<p>...</p>" that a diary written elsewhere holds), or an exchange file
     // of the mobile app, whose texts are plain but for rich-text documents (isRichTextDocument):
     // "<Keller>" and "a < b" typed on the device stay what they are.
     enum class TextSource { Diary, ExchangeFile };

@@ -47,7 +47,7 @@ QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine,
         return QScriptValue(engine, value.toDouble());
     case QVariant::String: {
         const QString text = value.toString();
-        if (richTextField && KAVDocumentModels::isStoredRichText(text))
+        if (richTextField && ovx::isStoredRichText(text))
             return QScriptValue(engine, ovx::fragmentOfHtml(text).toPlainText());
         return QScriptValue(engine, text);
     }

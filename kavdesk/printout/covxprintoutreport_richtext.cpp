@@ -17,31 +17,14 @@
 #include <QUrl>
 
 namespace {
-bool isEmbeddedResource(const QString &name)
-{
-    const QString scheme = QUrl(name).scheme().toLower();
-    return scheme == QLatin1String("data") || scheme == QLatin1String("qrc") || name.startsWith(QLatin1Char(':'));
-}
-
-// The links a printout keeps: web pages and mail addresses, read as the PDF writer reads them.
-bool isPrintableLink(const QString &href)
-{
-    const QUrl url(href);
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
-}
-
-// A report's HTML may name images; only embedded (data:) and compiled-in (qrc:) resources are
-// loaded, never a file of the computer.
-class ReportTextDocument : public QTextDocument
+// A report's text laid out as every text of the programs is (it loads only the pictures the text
+// carries), and printed with the printouts' one link rule.
+class ReportTextDocument : public OvxTextDocument
 {
 public:
-    using QTextDocument::QTextDocument;
+    using OvxTextDocument::OvxTextDocument;
 
-    // Images that name anything else are taken out of the text (the text layout would load
-    // them from the disk by their name).
+    // Pictures the text does not carry are taken out of it: a placeholder has no place on paper.
     void removeForeignImages()
     {
         QList<QPair<int, int>> ranges;
@@ -49,7 +32,7 @@ public:
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (fragment.isValid() && fragment.charFormat().isImageFormat()
-                    && !isEmbeddedResource(fragment.charFormat().toImageFormat().name()))
+                    && !isCarriedResource(QUrl(fragment.charFormat().toImageFormat().name())))
                     ranges.prepend({fragment.position(), fragment.length()});
             }
         }
@@ -59,39 +42,6 @@ public:
             cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
-    }
-
-    // Links that lead anywhere but to a web page or a mail become their text alone: the PDF
-    // writer makes every link an action of the reader (a script, a file, a program).
-    void removeForeignLinks()
-    {
-        QList<QPair<int, int>> ranges;
-        for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                const QTextCharFormat format = fragment.charFormat();
-                if (fragment.isValid() && (format.isAnchor() || !format.anchorHref().isEmpty())
-                    && !isPrintableLink(format.anchorHref()))
-                    ranges.append({fragment.position(), fragment.length()});
-            }
-        }
-        for (const auto &range : qAsConst(ranges)) {
-            QTextCursor cursor(this);
-            cursor.setPosition(range.first);
-            cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
-            QTextCharFormat plain = cursor.charFormat();
-            plain.setAnchor(false);
-            plain.clearProperty(QTextFormat::AnchorHref);
-            cursor.setCharFormat(plain);
-        }
-    }
-
-protected:
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        if (isEmbeddedResource(name.toString()))
-            return QTextDocument::loadResource(type, name);
-        return QVariant();
     }
 };
 
@@ -174,19 +124,24 @@ void splitTallParagraphs(QTextDocument *document, int height)
     cursor.endEditBlock();
 }
 
+// The text laid out at the width; a picture in it takes at most the width and, with a line of
+// the font to spare, the height a fresh page holds (a line taller than a page could only be
+// sliced a row a page).
 std::unique_ptr<QTextDocument> buildDocument(QPainter &painter, const QFont &font, const QString &html, int width,
-                                             int splitTallerThan = 0)
+                                             int pageRoom, int splitTallerThan = 0)
 {
     auto document = std::make_unique<ReportTextDocument>();
     document->setDefaultFont(font);
     document->documentLayout()->setPaintDevice(painter.device());
+    const int line = QFontMetrics(font, painter.device()).height();
+    document->setPictureRoom(QSizeF(qMax(1, width), qMax(1, pageRoom - 2 * line)));
     QTextOption option = document->defaultTextOption();
     option.setTabStopDistance(QFontMetrics(font, painter.device()).horizontalAdvance(QString(12, QLatin1Char(' '))));
     document->setDefaultTextOption(option);
     document->setDocumentMargin(0);
     document->setHtml(html);
     document->removeForeignImages();
-    document->removeForeignLinks();
+    ovx::keepPrintableLinks(*document);
     document->setTextWidth(width);
     if (splitTallerThan > 0)
         splitTallParagraphs(document.get(), splitTallerThan);
@@ -233,7 +188,7 @@ bool COvxPrintoutReport::rich_text_fits(QPainter &painter, const COvxSectionColu
     if (column.isEmpty() || column.first().isEmpty())
         return true;
     auto document = buildDocument(painter, body_font, restyle_rich_text(column.first().first().text),
-                                  content_width - gap - caption_width);
+                                  content_width - gap - caption_width, fresh_page_room() - 2);
     const QTextBlock first = document->begin();
     if (!first.isValid())
         return true;
@@ -273,7 +228,7 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
         if (cell.isEmpty())
             continue;
         const int freshSlice = fresh_page_room() - 2;
-        auto document = buildDocument(painter, body_font, restyle_rich_text(cell.first().text), w, freshSlice);
+        auto document = buildDocument(painter, body_font, restyle_rich_text(cell.first().text), w, freshSlice, freshSlice);
         const int docH = int(document->size().height() + 0.999);
         // The height of the slice from document row top that ends at a paragraph end, and the
         // paragraph the next slice starts with (invalid when none is left). A paragraph that

@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "ovxdates.h"
+#include "ovxtextdocument.h"
 #include "ovxtextmatch.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ public:
             return Texts();
         const QString text = value.toString();
         if (kind == Kind::Text)
-            return {KAVDocumentModels::isStoredRichText(text) ? KAVSearchIndex::plainText(text) : text, QString()};
+            return {ovx::isStoredRichText(text) ? KAVSearchIndex::plainText(text) : text, QString()};
         QHash<QString, Texts> &cache = m_caches[int(kind)];
         const auto known = cache.constFind(text);
         if (known != cache.constEnd())

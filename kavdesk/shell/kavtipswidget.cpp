@@ -1,5 +1,6 @@
 #include "kavtipswidget.h"
 
+#include "ovxdatatextedit.h"
 #include "ovxstorednumber.h"
 #include "kavconstants.h"
 #include "kavhelp.h"
@@ -81,6 +82,7 @@ void KAVTipsWidget::setupUi()
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);
     m_textBrowser = new QTextBrowser(this);
+    ovx::useTextDocumentForData(m_textBrowser);
     m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
     grid->addWidget(m_textBrowser, 0, 0, 1, 3);
     m_checkBoxShowTips = new QCheckBox(formText(QT_TRANSLATE_NOOP("KAVTipsWidgetClass", "Tipps beim Starten anzeigen")), this);

@@ -6,16 +6,22 @@
 #include "ovxtextdocument.h"
 #include "resourcetraps.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QUrl>
 
 #include <memory>
 
@@ -150,6 +156,75 @@ private slots:
         QVERIFY2(opened.isEmpty(), qPrintable(opened));
         QVERIFY2(shownPlain.contains(QLatin1String("Vorher")) && shownPlain.contains(QLatin1String("Nachher")),
                  qPrintable(shownPlain));
+    }
+
+    // A picture keeps to its place whatever size it has or the text states: one the text carries
+    // is decoded and laid out at no more than a screen's edge (2,048 pixels), and a picture not
+    // loaded keeps a small placeholder, so that the words after it stay in view.
+    void picturesKeepToTheirPlace_data()
+    {
+        QTest::addColumn<QSize>("carried");
+        QTest::addColumn<QString>("stated");
+        QTest::addColumn<int>("most");
+        QTest::newRow("carried, larger than a screen") << QSize(5000, 3000) << QString() << 2048;
+        QTest::newRow("carried, taller than a screen") << QSize(600, 4100) << QString() << 2048;
+        QTest::newRow("carried, stated larger") << QSize(120, 90) << "width=\"99999\" height=\"99999\"" << 2048;
+        QTest::newRow("carried, stated width alone") << QSize(120, 90) << "width=\"99999\"" << 2048;
+        QTest::newRow("named, stated larger") << QSize() << "width=\"99999\" height=\"99999\"" << 16;
+        QTest::newRow("named, stated height alone") << QSize() << "height=\"99999\"" << 16;
+        QTest::newRow("named, stated small") << QSize() << "width=\"10\" height=\"12\"" << 16;
+    }
+    void picturesKeepToTheirPlace()
+    {
+        QFETCH(QSize, carried);
+        QFETCH(QString, stated);
+        QFETCH(int, most);
+        ResourceTraps traps;
+        QVERIFY(traps.isValid());
+        QString source = traps.path(ResourceTraps::PrivatePicture);
+        if (carried.isValid()) {
+            QImage picture(carried, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(picture.save(&buffer, "PNG"));
+            source = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+        }
+        OvxDataTextEdit edit;
+        edit.setLineWrapMode(QTextEdit::NoWrap);
+        edit.resize(400, 300);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.setHtml(QStringLiteral("<html><body><p>Vorher <img src=\"%1\" %2/> Nachher</p></body></html>")
+                         .arg(source, stated));
+        edit.document()->setDocumentMargin(0);
+        edit.repaint();
+        QCoreApplication::processEvents();
+        // The picture as the layout places it: the line it stands on holds it.
+        QTextCursor at(edit.document());
+        at.setPosition(QStringLiteral("Vorher ").size());
+        const QTextBlock block = at.block();
+        const QRectF line = edit.document()->documentLayout()->blockBoundingRect(block);
+        const qreal words = QFontMetricsF(edit.document()->defaultFont()).horizontalAdvance(QStringLiteral("Vorher  Nachher"));
+        QVERIFY2(line.height() <= most + 30, qPrintable(QStringLiteral("laid out %1 high").arg(line.height())));
+        QVERIFY2(edit.document()->idealWidth() <= most + words + 30,
+                 qPrintable(QStringLiteral("laid out %1 wide").arg(edit.document()->idealWidth())));
+        if (carried.isValid()) {
+            // Decoded within the edge, never at the picture's own size.
+            const QVariant decoded = edit.document()->resource(QTextDocument::ImageResource, QUrl(source));
+            const QSize size = decoded.userType() == QMetaType::QPixmap ? decoded.value<QPixmap>().size()
+                                                                        : decoded.value<QImage>().size();
+            QVERIFY2(!size.isEmpty() && size.width() <= 2048 && size.height() <= 2048,
+                     qPrintable(QStringLiteral("decoded at %1 x %2").arg(size.width()).arg(size.height())));
+        } else {
+            // The words after a picture not loaded stay in view.
+            QTextCursor after(edit.document());
+            after.setPosition(edit.toPlainText().indexOf(QLatin1String("Nachher")));
+            QVERIFY2(edit.viewport()->rect().contains(edit.cursorRect(after).center()),
+                     qPrintable(QStringLiteral("'Nachher' at %1, %2").arg(edit.cursorRect(after).x()).arg(edit.cursorRect(after).y())));
+        }
+        QVERIFY(traps.opened().isEmpty());
     }
 
     // The pictures a text carries itself are shown; a named file is a blank the size of a dot.

@@ -7,6 +7,7 @@
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
+#include "ovxtextdocument.h"
 
 #include <QPointer>
 #include <QSqlQuery>
@@ -252,8 +253,8 @@ private slots:
         }
     }
 
-    // A diary's text is rich when Qt::mightBeRichText reads it so, and then kept byte for byte;
-    // any other text is converted.
+    // A diary's text is rich when it begins with a tag or a document type and Qt::mightBeRichText
+    // agrees, and then kept byte for byte; any other text is converted.
     void storedRichText_data()
     {
         QTest::addColumn<QString>("text");
@@ -265,6 +266,9 @@ private slots:
         QTest::newRow("editor's document")
             << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\n<html><body><p>a</p></body></html>" << true;
         QTest::newRow("comparison") << "a < b" << false;
+        QTest::newRow("words before a tag") << "a < b und <Keller>" << false;
+        QTest::newRow("words before a bold tag") << "Wert a<b>c</b>" << false;
+        QTest::newRow("entity after words") << "a &lt; b" << false;
         QTest::newRow("unknown tag") << "<Keller> fertig" << false;
         QTest::newRow("lines") << "erste Zeile\nzweite Zeile" << false;
         QTest::newRow("empty") << "" << false;
@@ -273,7 +277,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, unchanged);
-        QCOMPARE(KAVDocumentModels::isStoredRichText(text), unchanged);
+        QCOMPARE(ovx::isStoredRichText(text), unchanged);
         const QString result = KAVDocumentModels::richTextOf(text);
         if (unchanged) {
             QCOMPARE(result, text);

@@ -8,6 +8,7 @@
 #include "lifecycle.h"
 #include "openpass.h"
 #include "ovxtest.h"
+#include "ovxtextdocument.h"
 
 #include <QFile>
 #include <QProcess>
@@ -45,7 +46,7 @@ bool tidyThroughModel(QSqlDatabase db)
         for (const char *name : RichTextFields) {
             const QModelIndex index = model.index(row, model.fieldIndex(QString::fromLatin1(name)));
             const QString text = model.data(index, Qt::EditRole).toString();
-            if (!Qt::mightBeRichText(text))
+            if (!ovx::isStoredRichText(text))
                 model.setData(index, KAVDocumentModels::richTextOf(text), Qt::EditRole);
         }
     }

@@ -1,6 +1,6 @@
 // The report editor's work saved through the real main window: the time recording of a
 // workforce row through its real dialog, times typed as digits, a save the diary refuses and
-// closing after it. Files are read back with Python's sqlite3.
+// closing after it, a stored text typed into. Files are read back with Python's sqlite3.
 #include "cellfixture.h"
 #include "dialogrunner.h"
 #include "entryfixture.h"
@@ -14,6 +14,8 @@
 #include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
+#include "kavrichtextedit.h"
+#include "kavspellcheckercompletertextedit.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavtimeedit.h"
@@ -34,7 +36,10 @@
 #include <QPalette>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -291,6 +296,56 @@ private slots:
         QCOMPARE(failuresTold(recorded), QStringList());
         QVERIFY(again->window->closeDocument(false));
         QCOMPARE(rowsAsRead(path, workAsRead), QStringList{kept ? "wolkig" : "sonnig"});
+    }
+
+    // A report text as an older diary holds it: plain text with "<" in it is shown as typed and
+    // kept whole after an edit; a text that begins with a tag stays rich text. Typed into the
+    // real form, saved through the window, the file read back by Python's sqlite3.
+    void storedTextShownAndKeptWhole_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("words before a tag") << "a < b und <Keller>"
+                                           << "a < b und <Keller>";
+        QTest::newRow("words before a bold tag") << "Wert a<b>c</b>"
+                                                 << "Wert a<b>c</b>";
+        QTest::newRow("entity after words") << "a &lt; b" << "a &lt; b";
+        QTest::newRow("unknown tag first") << "<Keller> nass, a < b" << "<Keller> nass, a < b";
+        QTest::newRow("rich text") << "<p>schon <b>fett</b></p>" << "schon fett";
+        QTest::newRow("rich text after blanks") << "  <b>fett</b> und mehr" << "fett und mehr";
+    }
+    void storedTextShownAndKeptWhole()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        std::unique_ptr<WindowDiary> d = shownWindow([&stored](ovxtest::DiaryFixture &diary) {
+            twoReports(diary);
+            QVERIFY(diary.exec(QStringLiteral("UPDATE entry SET tests = ? WHERE id = 1"), {stored}));
+        });
+        QVERIFY(d);
+        QVERIFY(showReport(*d, 1));
+        auto *tabs = d->form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QVERIFY(tabs);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(4).center());
+        auto *tests = d->form->findChild<KAVRichTextEdit *>(QStringLiteral("entrydataTests"));
+        QVERIFY(tests && tests->editor()->isVisible());
+        QTextEdit *editor = tests->editor();
+        QCOMPARE(editor->toPlainText(), shown);
+
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral(" X"));
+        settle();
+        QCOMPARE(editor->toPlainText(), shown + QStringLiteral(" X"));
+        ovxtest::RecordedBoxes recorded;
+        d->action("actionFileSave")->trigger();
+        QCOMPARE(failuresTold(recorded), QStringList());
+        // One value over several lines.
+        const QStringList lines = rowsAsRead(d->doc->filepath(), QStringLiteral("SELECT tests FROM entry WHERE id = 1"));
+        QVERIFY(!lines.isEmpty());
+        QTextDocument read;
+        read.setHtml(lines.join(QLatin1Char('\n')));
+        QCOMPARE(read.toPlainText(), shown + QStringLiteral(" X"));
     }
 };
 

@@ -441,6 +441,56 @@ QList<PdfImage> pdfImages(const QString &path)
     return images;
 }
 
+QStringList pdfLinkTargets(const QString &path, QString *failure)
+{
+    const QString qdf = freshDir() + QStringLiteral("/links.qdf");
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, qdf});
+    if (!qpdf.waitForFinished(60000) || qpdf.exitCode() != 0) {
+        *failure = QStringLiteral("qpdf failed: ") + QString::fromLocal8Bit(qpdf.readAllStandardError());
+        return {};
+    }
+    const QString text = QString::fromLatin1(readFile(qdf));
+    QStringList targets;
+    static const QRegularExpression target(QStringLiteral("/(URI|F|JS)\\s*\\(((?:[^)\\\\]|\\\\.)*)\\)"));
+    for (auto it = target.globalMatch(text); it.hasNext();)
+        targets << it.next().captured(2);
+    const int annotations = text.count(QStringLiteral("/Subtype /Link"));
+    if (annotations != targets.size())
+        targets << QStringLiteral("%1 link annotations").arg(annotations);
+    return targets;
+}
+
+QString printedLinksAgainstRule(const QString &path, bool kept)
+{
+    QString failure;
+    const QStringList targets = pdfLinkTargets(path, &failure);
+    if (!failure.isEmpty())
+        return failure;
+    if (kept ? targets.size() == 1 : targets.isEmpty())
+        return QString();
+    return QStringLiteral("%1 links: %2").arg(targets.size()).arg(targets.join(QLatin1Char('|')));
+}
+
+void addPrintedLinkRows()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("JavaScript in capitals") << "JaVaScRiPt:alert(1)" << false;
+    QTest::newRow("javascript after a blank") << " javascript:alert(1)" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("absolute path") << "/usr/bin/xterm" << false;
+    QTest::newRow("relative path") << "programm.exe" << false;
+    QTest::newRow("data") << "data:text/html,<script>alert(1)</script>" << false;
+    QTest::newRow("smb") << "smb://server/freigabe" << false;
+    QTest::newRow("ftp") << "ftp://example.com/plan.pdf" << false;
+    QTest::newRow("anchor without a target") << "" << false;
+    QTest::newRow("http") << "http://example.com/plan" << true;
+    QTest::newRow("https in capitals") << "HTTPS://example.com/plan" << true;
+    QTest::newRow("mailto") << "mailto:bauleitung@example.com" << true;
+}
+
 QList<QByteArray> pdfJpegStreams(const QString &path)
 {
     const QString folder = freshDir();

@@ -87,6 +87,16 @@ struct PdfImage {
     QString encoding;
 };
 QList<PdfImage> pdfImages(const QString &path);
+// The targets of a PDF's link annotations read with qpdf (/URI of a URI action, /F of a launch or
+// a go-to-file action, /JS of a script), in the order the uncompressed file holds them; a link
+// without such a target counts as "N link annotations". Empty, with the failure, when qpdf fails.
+QStringList pdfLinkTargets(const QString &path, QString *failure);
+// The addresses of a printed link as a table of cases (columns "href" and "kept"): every printout
+// keeps a link to a web page or a mail address (http, https, mailto) and prints any other (a
+// script, a file, a program; "" for an anchor without a target) as its text alone.
+void addPrintedLinkRows();
+// Empty when the PDF keeps its one printed link (kept) or has none; otherwise what it has.
+QString printedLinksAgainstRule(const QString &path, bool kept);
 // The streams of the PDF's JPEG pictures in order, by pdfimages -j.
 QList<QByteArray> pdfJpegStreams(const QString &path);
 // What a JPEG shows: its decoded size and a digest of its decoded pixels ("" when it does not

@@ -1,6 +1,7 @@
 // The defect editor: its fields and choices, the diary-change mark and the project-modified flag
 // on OK, what Cancel keeps, the plan assignment, and the main window's defect commands.
 #include "defectfixture.h"
+#include "actionnamed.h"
 #include "dialogrunner.h"
 #include "languagefixture.h"
 #include "woxfilterdialog.h"
@@ -8,6 +9,7 @@
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
+#include "sqlitereader.h"
 #include "woxcompleter.h"
 #include "woxprojectimages.h"
 #include "woxdateedit.h"
@@ -42,6 +44,8 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <memory>
 #include <QStandardItemModel>
@@ -450,6 +454,52 @@ private slots:
         QCOMPARE(storedValue(id, "description").toString(), QStringLiteral("Zeile 1\nZeile 2"));
         QVERIFY(!w.project()->changes().isChanged());
         QCOMPARE(woxDescriptionPlainText("<p>Zeile 1</p><p>Zeile 2</p>"), QStringLiteral("Zeile 1\nZeile 2"));
+    }
+    // A description as an older project holds it: plain text with "<" in it is shown as typed, in
+    // the defect table and the editor, and kept whole after an edit; one that begins with a tag
+    // is rich text. Typed into the real editor, saved through the window, read back by Python.
+    void storedDescriptionShownAndKeptWhole_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("words before a tag") << "a < b und <Keller>" << "a < b und <Keller>";
+        QTest::newRow("words before a bold tag") << "Wert a<b>c</b>" << "Wert a<b>c</b>";
+        QTest::newRow("unknown tag first") << "<Keller> nass, a < b" << "<Keller> nass, a < b";
+        QTest::newRow("rich text") << "<p>schon <b>fett</b></p>" << "schon fett";
+    }
+    void storedDescriptionShownAndKeptWhole()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        Window w;
+        w.window.resize(1200, 800);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const int id = addDefect(w.project(), {{"number", "0001"}, {"description", stored}});
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Haus.fxp");
+        QCOMPARE(w.project()->saveProject(path), ovx::SaveResult::Saved);
+        WOXSqlTableModel *defects = w.project()->models().defectModel();
+        QCOMPARE(defects->index(defects->rowOfId(id), defects->fieldIndex("description")).data().toString(), shown);
+
+        Editor e(w, id);
+        e.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.dialog.data()));
+        auto *description = e.child<QTextEdit>("teDescription");
+        QCOMPARE(description->toPlainText(), shown);
+        QTest::mouseClick(description->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::keyClick(description, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(description, QStringLiteral(" X"));
+        QCOMPARE(description->toPlainText(), shown + QStringLiteral(" X"));
+        e.ok();
+        ovxtest::actionNamed(w.window.actionsInOrder(), "actionSaveFile")->trigger();
+        QVERIFY(!w.project()->changes().isChanged());
+        ovxtest::SqliteReader reader;
+        const QList<ovxtest::SqliteReader::Table> tables =
+            reader.read(path, {QStringLiteral("SELECT description FROM defect WHERE id = %1").arg(id)});
+        QVERIFY2(tables.size() == 1 && tables.first().rows.size() == 1, qPrintable(reader.error()));
+        QTextDocument read;
+        read.setHtml(tables.first().rows.first().value(0).toString());
+        QCOMPARE(read.toPlainText(), shown + QStringLiteral(" X"));
     }
     void cancelKeepsTheNewPhotoCount()
     {

@@ -291,6 +291,59 @@ private slots:
         QCOMPARE(QSettings().value("FileDialogPaths/PDFPath").toString(), folder);
     }
 
+    // The marker texts on the plan annex keep the printouts' one link rule: web pages and mail
+    // addresses stay links of the PDF, every other link (a script, a file, a program) is its text
+    // alone; read back from the PDF's link annotations.
+    void markerTextLinksOnThePlanAnnex_data() { ovxtest::addPrintedLinkRows(); }
+    void markerTextLinksOnThePlanAnnex()
+    {
+        QFETCH(QString, href);
+        QFETCH(bool, kept);
+        Window w;
+        const int plan = addPlan(w.project(), QStringLiteral("Erdgeschoss"), QStringLiteral("A"), 1200, 800);
+        const int id = addDefect(w.project(), {{"number", "0001"}, {"description", "Kabel lose"},
+                                               {"plan_info_id", plan}, {"plan_id", planOf(w.project(), plan)}});
+        WOXMarkerRecord marker;
+        marker.type = 1;
+        marker.pos_x = 300;
+        marker.pos_y = 200;
+        marker.scale_factor = 0.3;
+        marker.color1 = QStringLiteral("#0000ff");
+        marker.color2 = QStringLiteral("#000000");
+        marker.linewidth = 9;
+        marker.plan_info_id = plan;
+        marker.defect_id = id;
+        w.project()->records().appendMarker(marker);
+        WOXMarkerTextRecord text;
+        text.pos_x = 300;
+        text.pos_y = 400;
+        text.scale_factor = 1.5;
+        const QString anchor = href.isEmpty() ? QStringLiteral("<a name=\"stelle\">") : QStringLiteral("<a href=\"%1\">").arg(href.toHtmlEscaped());
+        text.text = QStringLiteral("<html><body><p>Siehe %1Verweistext</a> dort</p></body></html>").arg(anchor);
+        text.color = QStringLiteral("#000000");
+        text.font_family = QStringLiteral("Liberation Sans");
+        text.font_size = 10;
+        text.plan_info_id = plan;
+        text.defect_id = id;
+        w.project()->records().appendMarkerText(text);
+        QVERIFY(w.project()->models().markerModel()->submitChanges(false));
+        QVERIFY(w.project()->models().markerTextModel()->submitChanges(false));
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        SaveAnswers save({path});
+        ovxtest::RecordingOpener opener;
+        {
+            WOXPrintDefects printout(w.project(), nullptr);
+            printout.print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Detailed, false,
+                           false, true);
+        }
+        QCOMPARE(ovxtest::pdfPages(path), 2);
+        const QString broken = ovxtest::printedLinksAgainstRule(path, kept);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        // The marker text is printed on the annex page either way.
+        const QString annex = ovxtest::runTogether(path, 2);
+        QVERIFY2(annex.contains(QLatin1String("SieheVerweistextdort")), qPrintable(annex));
+    }
+
     // Mend: a landscape plan lies turned on its annex page and fills the page's height, about
     // 1.3 times as large as across the page's width; its top lies along the page's left edge,
     // and the info line stays under it.

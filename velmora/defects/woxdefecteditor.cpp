@@ -93,7 +93,7 @@ public:
             return;
         }
         const QString stored = index.data(Qt::EditRole).toString();
-        if (Qt::mightBeRichText(stored))
+        if (ovx::isStoredRichText(stored))
             m_description->setHtml(stored);
         else
             m_description->setPlainText(stored);
@@ -138,9 +138,7 @@ template <typename T> T *named(T *widget, const char *name)
 
 QString woxDescriptionPlainText(const QString &stored)
 {
-    if (!Qt::mightBeRichText(stored))
-        return stored;
-    return ovx::plainTextOfHtml(stored);
+    return ovx::shownText(stored);
 }
 
 WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXDefectHost *host,

@@ -7,6 +7,7 @@
 #include "woxprintdefects.h"
 
 #include "ovxphotopages.h"
+#include "ovxtextdocument.h"
 #include "woxplangraphicsscene.h"
 #include "woxplangraphicsview.h"
 #include "woxprinttexts.h"
@@ -14,6 +15,7 @@
 #include "woxsqltablemodel.h"
 
 #include <QGraphicsPixmapItem>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QSet>
 
@@ -111,6 +113,9 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         view.showOnlyDefects(listed);
         view.loadMarkers();
         view.loadMarkerTexts();
+        for (QGraphicsItem *item : scene.items())
+            if (auto *text = qobject_cast<QGraphicsTextItem *>(item->toGraphicsObject()))
+                ovx::keepPrintableLinks(*text->document());
         const QRectF source = scene.itemsBoundingRect();
         scene.setSceneRect(source);
         // The drawing's width and height on the page.

@@ -71,9 +71,7 @@ WOXImportProject::WOXImportProject(QSqlDatabase db) : m_db(db) {}
 
 QString WOXImportProject::plainDescription(const QString &stored)
 {
-    if (!Qt::mightBeRichText(stored))
-        return stored;
-    return ovx::plainTextOfHtml(stored);
+    return ovx::shownText(stored);
 }
 
 bool WOXImportProject::fail(const QString &text)

@@ -1,5 +1,6 @@
 #include "woxplangraphicsscene.h"
 
+#include "ovxtextdocument.h"
 #include "woxmarkeritem.h"
 
 #include <QTextDocument>
@@ -27,7 +28,7 @@ void WOXPlanGraphicsScene::setPendingDocument(const QTextDocument *document)
 {
     clearPendingDocument();
     if (document)
-        m_pendingDocument = document->clone(nullptr);
+        m_pendingDocument = OvxTextDocument::copyOf(*document);
 }
 
 QTextDocument *WOXPlanGraphicsScene::takePendingDocument()

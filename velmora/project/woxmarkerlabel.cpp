@@ -29,12 +29,12 @@ QString woxDefaultMarkerLabel(const QString &number, const QString &plainDescrip
 
 QString woxDefectMarkerLabel(const QString &number, const QString &storedDescription)
 {
-    return woxDefaultMarkerLabel(number, ovx::plainTextOfHtml(storedDescription));
+    return woxDefaultMarkerLabel(number, ovx::shownText(storedDescription));
 }
 
 QString woxMarkerTextHtml(const QString &label, const QString &fontFamily, int fontSize, int properties)
 {
-    QTextDocument formatted;
+    OvxTextDocument formatted;
     formatted.setPlainText(label);
     QTextCursor cursor(&formatted);
     cursor.select(QTextCursor::Document);

@@ -2,6 +2,7 @@
 
 #include "ovxdates.h"
 #include "ovxsqlite.h"
+#include "ovxtextdocument.h"
 #include "woxhelpers.h"
 #include "woxitemdelegate.h"
 #include "woxproject.h"

@@ -5,6 +5,7 @@
 #include "kavmailhandoffresult.h"
 #include "kavreportsynchronisation.h"
 #include "mailhandoff.h"
+#include "ovxdatatextedit.h"
 #include "ovxdates.h"
 
 #include <QDateTime>
@@ -51,7 +52,7 @@ KAVSynchronisationMailDialog::KAVSynchronisationMailDialog(KAVDocument *document
     , m_resetButton(new QPushButton(this))
     , m_recipients(new QLineEdit(this))
     , m_subject(new QLineEdit(this))
-    , m_text(new QTextEdit(this))
+    , m_text(new OvxDataTextEdit(this))
     , m_sendButton(new QPushButton(this))
     , m_cancelButton(new QPushButton(this))
     , m_document(document)
