@@ -389,14 +389,14 @@ private slots:
                 return int(QDialog::Rejected);
             for (int list : {1, 2}) {
                 KAVCompanyTableView *view = table(d, list);
-                QTest::qWaitFor([&] { return cutValues(view).isEmpty(); });
+                static_cast<void>(QTest::qWaitFor([&] { return cutValues(view).isEmpty(); }));
                 cut << cutValues(view);
             }
             // Wider after it was shown: the room goes to the columns, not to the last one alone.
             d->resize(width + 300, d->height());
             for (int list : {1, 2}) {
                 KAVCompanyTableView *view = table(d, list);
-                QTest::qWaitFor([&] { return cutValues(view).isEmpty(); });
+                static_cast<void>(QTest::qWaitFor([&] { return cutValues(view).isEmpty(); }));
                 cut << cutValues(view);
             }
             click(d, "pushButtonCancel");
