@@ -484,7 +484,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
             return false;
         restoreCursor();
         ovx::WithoutWindow alone(port);
-        showDatabaseError(alone, tr("Die Working Copy des Dokuments konnte nicht geöffnet werden."), error);
+        showDatabaseError(alone, tr("Die Arbeitskopie des Dokuments konnte nicht geöffnet werden."), error);
         abandonOpen(path, workingCopy, !recovered);
         return false;
     }
@@ -575,7 +575,7 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
         && !takesFiles(folder, workingCopy)) {
         restoreCursor();
         ovx::warning(port(), tr("Datei öffnen"),
-                     tr("In den Ordner\n%1\nkann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung\n"
+                     tr("In den Ordner\n%1\nkann nicht geschrieben werden. Die Arbeitskopie der letzten Bearbeitung\n"
                         "%2\nmit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf "
                         "das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei "
                         "wird jetzt nicht geöffnet.")
@@ -601,7 +601,7 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
         const QString aside = setAside(path, workingCopy, QStringLiteral("WORKINGCOPY-ERROR"));
         if (aside.isEmpty())
             return Leftover::Failed;
-        tell(tr("Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie Datei "
+        tell(tr("Die Arbeitskopie der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie Datei "
                 "wird im zuletzt gespeicherten Stand geöffnet.")
                  .arg(native(aside)));
         return Leftover::OpenFresh;
@@ -715,7 +715,7 @@ void OvxDocumentLifecycle::reportCopyFailure(const QString &reason)
 {
     restoreCursor();
     ovx::critical(port(), tr("Dateifehler"),
-                  withReason(tr("Die Working Copy Datei konnte nicht erstellt werden."), reason));
+                  withReason(tr("Die Arbeitskopie konnte nicht erstellt werden."), reason));
 }
 
 OvxDocumentLifecycle::FileState OvxDocumentLifecycle::checkFile(const QString &path, const QString &copy,
@@ -1137,7 +1137,7 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
     m_workingCopyFlush.finish();
     settlePendingLock();
     if (commitFailed)
-        return failSave(withReason(tr("Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. "
+        return failSave(withReason(tr("Die letzten Änderungen konnten nicht in die Arbeitskopie geschrieben werden. "
                                       "Die Datei\n%1\nwurde nicht gespeichert.")
                                        .arg(native(newPath.isEmpty() ? m_filePath : newPath)),
                                    commitFailure),
@@ -1191,7 +1191,7 @@ ovx::SaveResult OvxDocumentLifecycle::saveToOwnFile()
 ovx::SaveResult OvxDocumentLifecycle::saveUnderNewName(const QString &target)
 {
     const QString oldPath = m_filePath;
-    const QString workingCopyFailed = tr("Fehler beim Kopieren der Working Copy Datei.");
+    const QString workingCopyFailed = tr("Fehler beim Kopieren der Arbeitskopie.");
     // The companion of the new file is complete beside its name before anything is replaced.
     QString stagedCompanion;
     if (!m_kind->stageCompanion(oldPath, target, &stagedCompanion))
@@ -1257,7 +1257,7 @@ ovx::SaveResult OvxDocumentLifecycle::failSave(const QString &message, bool crit
                                               .arg(native(m_filePath)));
     } else if (!reopened) {
         text = withReason(text.isEmpty() ? tr("Das Dokument konnte nicht gespeichert werden.") : text,
-                          tr("Die Working Copy konnte danach nicht wieder geöffnet werden: %1").arg(error.text()));
+                          tr("Die Arbeitskopie konnte danach nicht wieder geöffnet werden: %1").arg(error.text()));
         critical = true;
     }
     if (!text.isEmpty()) {

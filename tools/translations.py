@@ -19,7 +19,8 @@ tr() texts and the texts marked with QT_TR_NOOP (tools/scripttexts.py reads them
 catalogues beside what lupdate collects.
 
 Plural forms: a source written with %n and translated through tr() with a count (numerus) gets
-its forms in one field, singular first, separated by "||" (also in de.tsv).
+its forms in one field, singular first, separated by "||" (also in de.tsv); such an entry may
+stand beside a plain one of the same source ("Personen" alone as a title, after a count as a unit).
 
   tools/translations.py            write the .ts files
   tools/translations.py --check    write nothing; fail when a committed .ts file is missing,
@@ -60,6 +61,10 @@ PRODUCT_NAMES = {
     'en_US': ['Ostrel'],
     'es': ['Ostrano'],
 }
+
+# English words that slipped into German source texts, and the German word the source says instead:
+# a source text is what a German user reads, so none of them may stand in one.
+ENGLISH_IN_SOURCE = {'Working Copy': 'Arbeitskopie'}
 
 # British spellings and their American forms, matched as whole words or word stems.
 AMERICAN = [
@@ -111,7 +116,8 @@ def unescape(field):
 
 
 def read_dictionary(path, problems):
-    """{source: {'en_GB':…, 'en_US':…, 'es':…}} of one dictionary file."""
+    """{(source, plural): {'en_GB':…, 'en_US':…, 'es':…}} of one dictionary file; a source may
+    have an entry of plural forms beside its plain one (a unit after a count, a title alone)."""
     entries = {}
     with open(path, encoding='utf-8') as f:
         for number, line in enumerate(f, 1):
@@ -124,19 +130,20 @@ def read_dictionary(path, problems):
                 problems.append('%s: expected source, en_GB, es [, en_US]' % where)
                 continue
             source = unescape(fields[0])
-            if source in entries:
-                problems.append('%s: "%s" given twice' % (where, fields[0]))
             row = {'en_GB': unescape(fields[1]), 'es': unescape(fields[2])}
+            key = (source, PLURAL_SEPARATOR in row['en_GB'])
+            if key in entries:
+                problems.append('%s: "%s" given twice' % (where, fields[0]))
             row['en_US'] = unescape(fields[3]) if len(fields) == 4 else american(row['en_GB'])
             for lang in LANGUAGES:
                 for problem in compare_forms(source, row[lang]) + foreign_product_names(row[lang], lang):
                     problems.append('%s (%s): %s' % (where, lang, problem))
-            entries[source] = row
+            entries[key] = row
     return entries
 
 
 def read_source_dictionary(path, problems):
-    """{source: {'de': text}} of the source language's dictionary."""
+    """{(source, plural): {'de': text}} of the source language's dictionary."""
     entries = {}
     if not os.path.exists(path):
         return entries
@@ -151,12 +158,13 @@ def read_source_dictionary(path, problems):
                 problems.append('%s: expected source, German text' % where)
                 continue
             source = unescape(fields[0])
-            if source in entries:
-                problems.append('%s: "%s" given twice' % (where, fields[0]))
             text = unescape(fields[1])
+            key = (source, PLURAL_SEPARATOR in text)
+            if key in entries:
+                problems.append('%s: "%s" given twice' % (where, fields[0]))
             for problem in compare_forms(source, text):
                 problems.append('%s (de): %s' % (where, problem))
-            entries[source] = {SOURCE_LANGUAGE: text}
+            entries[key] = {SOURCE_LANGUAGE: text}
     return entries
 
 
@@ -284,7 +292,7 @@ def fill(template, lang, dictionaries):
         if lang == SOURCE_LANGUAGE:
             # The source language's catalogue holds only what differs from the source.
             messages = [m for m in messages if m.get('numerus') == 'yes'
-                        or any(m.findtext('source') in d for d in dictionaries)]
+                        or any((m.findtext('source'), False) in d for d in dictionaries)]
             if not messages:
                 continue
         lines += ['<context>', '    <name>%s</name>' % escape(name)]
@@ -296,9 +304,7 @@ def fill(template, lang, dictionaries):
             lines.append('        <source>%s</source>' % escape(source))
             if comment is not None:
                 lines.append('        <comment>%s</comment>' % escape(comment))
-            text = next((d[source][lang] for d in dictionaries if source in d), None)
-            if text is not None and numerus != (PLURAL_SEPARATOR in text):
-                text = None
+            text = next((d[(source, numerus)][lang] for d in dictionaries if (source, numerus) in d), None)
             if text is None:
                 missing.append((name, source))
                 lines.append('        <translation type="unfinished"></translation>')
@@ -313,6 +319,18 @@ def fill(template, lang, dictionaries):
         lines.append('</context>')
     lines.append('</TS>')
     return '\n'.join(lines) + '\n', missing
+
+
+def english_in_sources(template):
+    """(context, source, word) of every source text of the template holding an English word."""
+    found = []
+    for context in ET.parse(template).getroot().findall('context'):
+        for message in context.findall('message'):
+            source = message.findtext('source') or ''
+            for word in sorted(ENGLISH_IN_SOURCE):
+                if word in source:
+                    found.append((context.findtext('name'), source, word))
+    return found
 
 
 def unfinished_entries(path):
@@ -357,6 +375,10 @@ def main():
             template = os.path.join(temp, '%s.ts' % program)
             for warning in run_lupdate(args.lupdate, program, template):
                 print('lupdate: ' + warning)
+                failed = True
+            for context, source, word in english_in_sources(template):
+                print('%s: source text says "%s", not "%s": %s: %s' % (
+                    program, word, ENGLISH_IN_SOURCE[word], context, source.replace('\n', '\\n')))
                 failed = True
             for lang in LANGUAGES + [SOURCE_LANGUAGE]:
                 used = [dictionaries[d] for d in PROGRAMS[program]['dictionaries']]

@@ -15,7 +15,9 @@
 #include "kavvelmorastart.h"
 #include "launcher.h"
 
+#include <QFrame>
 #include <QLayout>
+#include <QScrollArea>
 
 KAVEntryListView *KAVReportEditorProvider::createEntryList(QWidget *parent)
 {
@@ -32,10 +34,17 @@ KAVReportEditorPort *KAVReportEditorProvider::placeReportEditor(KAVMainWindow *w
 {
     QWidget *placeholder = window->form().widgetEntry;
     QWidget *area = placeholder ? placeholder->parentWidget() : nullptr;
-    auto *editor = new KAVEntryWidget(area);
+    // Where the window is narrower than the form needs (a small screen with the report list
+    // beside it), the form scrolls in its place instead of widening the window past the screen.
+    auto *scroll = new QScrollArea(area);
+    scroll->setObjectName(QStringLiteral("widgetEntryArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *editor = new KAVEntryWidget;
     editor->setObjectName(QStringLiteral("widgetEntry"));
+    scroll->setWidget(editor);
     if (area && area->layout()) {
-        delete area->layout()->replaceWidget(placeholder, editor);
+        delete area->layout()->replaceWidget(placeholder, scroll);
         delete placeholder;
     }
     window->form().widgetEntry = editor;

@@ -62,7 +62,7 @@ COvxPrintoutTimeRecording::COvxPrintoutTimeRecording(QObject *parent, const QSql
 
 QString COvxPrintoutTimeRecording::hourText(double hours)
 {
-    return QLocale().toString(hours, 'f', 2) + QLatin1Char(' ') + tr("Mannstunden");
+    return tr("%1 Mannstunden").arg(QLocale().toString(hours, 'f', 2));
 }
 
 QString COvxPrintoutTimeRecording::clockTimeText(const QString &value)
@@ -142,7 +142,7 @@ int COvxPrintoutTimeRecording::getTimeRecordingData(int entryId, QList<COvxSecti
                 if (sumPersons > 0 || sumHours > 0) {
                     open[0] << COvxTextBlock() << COvxTextBlock(sumPersons > 0 ? QString::number(sumPersons) : QString());
                     open[1] << COvxTextBlock()
-                            << COvxTextBlock(sumPersons == 1 ? tr("Person") : sumPersons > 1 ? tr("Personen") : QString());
+                            << COvxTextBlock(sumPersons > 0 ? tr("Personen", "after a count", sumPersons) : QString());
                     open[4] << COvxTextBlock() << COvxTextBlock(sumHours > 0 ? hourText(sumHours) : QString());
                 }
                 sumPersons = 0;

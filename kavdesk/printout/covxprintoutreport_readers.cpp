@@ -694,9 +694,9 @@ int COvxPrintoutReport::get_workforce(int entryId, QList<COvxSectionColumn> &col
         if (groupPersons > 0 || groupHours > 0) {
             open[0] << COvxTextBlock() << COvxTextBlock(groupPersons > 0 ? QString::number(groupPersons) : QString());
             open[1] << COvxTextBlock()
-                    << COvxTextBlock(groupPersons == 1 ? tr("Person") : groupPersons > 1 ? tr("Personen") : QString());
+                    << COvxTextBlock(groupPersons > 0 ? tr("Personen", "after a count", groupPersons) : QString());
             open[4] << COvxTextBlock()
-                    << COvxTextBlock(groupHours > 0 ? hours(groupHours) + QLatin1Char(' ') + tr("Mannstunden") : QString());
+                    << COvxTextBlock(groupHours > 0 ? tr("%1 Mannstunden").arg(hours(groupHours)) : QString());
         }
         groupPersons = 0;
         groupHours = 0.0;
@@ -737,7 +737,7 @@ int COvxPrintoutReport::get_workforce(int entryId, QList<COvxSectionColumn> &col
                                      ? QStringLiteral("(- %1 %2)").arg(breaks).arg(tr("min"))
                                      : QString(),
                                  small_font);
-        open[4] << COvxTextBlock(h > 0 ? hours(h) + QLatin1Char(' ') + tr("Mannstunden") : QString());
+        open[4] << COvxTextBlock(h > 0 ? tr("%1 Mannstunden").arg(hours(h)) : QString());
         groupPersons += persons;
         groupHours += h;
     }

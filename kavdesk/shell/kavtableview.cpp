@@ -116,6 +116,7 @@ void KAVTableView::setModel(QAbstractItemModel *model)
         connect(m_orderModel, &QAbstractItemModel::modelReset, this, &KAVTableView::followRowOrder);
     }
     m_widthRules.clear();
+    m_valuesWhole = false;
     followRowOrder();
 }
 
@@ -373,6 +374,8 @@ void KAVTableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     centreHintLabel(width());
+    if (m_valuesWhole && m_firstPaintDone && event->size().width() != event->oldSize().width())
+        adjustColumnWidths();
 }
 
 void KAVTableView::centreHintLabel(int width)

@@ -53,7 +53,9 @@ public:
     // A company list's width rules: the stored pixel widths of type to email
     // ("Geometries/ProjectData/Company1ColumnWidths" or "...Company2ColumnWidths"), else, also
     // for a stored list with fewer than eleven entries, 10 % of the rest for company and 9 % for
-    // each other column. Nothing for a view of another table.
+    // each other column, every column at least as wide as its header and its values (the list
+    // scrolls sideways where the view is narrower), shared again whenever the view's width
+    // changes. Nothing for a view of another table.
     void applyCompanyRules();
     // The list's key holds stored widths.
     bool hasStoredCompanyWidths() const;
@@ -157,6 +159,9 @@ private:
     void centreHintLabel(int width);
     void updateHintLabel();
     void applyFirstPaintWidths();
+    // The ruled widths with the sharing columns' parts given anew: their shares of what the
+    // others leave of available, each at least its header's and its values' width.
+    QMap<int, int> wholeValueWidths(const QMap<int, int> &ruled, int available) const;
     void saveGeometryOf(int reportId);
     void restoreGeometryOf(int reportId);
     // The documents database of the row could not be opened: told to the user, false.
@@ -169,6 +174,8 @@ private:
     QToolButton *m_enlargeButton = nullptr;
     bool m_removesRowsItself = true;
     QMap<int, WidthRule> m_widthRules;
+    // The shares of the rules go to columns at least as wide as their headers and values.
+    bool m_valuesWhole = false;
     // The cell editor the view's current model made for it; the next model's replaces it.
     QPointer<QAbstractItemDelegate> m_ownDelegate;
     bool m_selectionInProgress = false;

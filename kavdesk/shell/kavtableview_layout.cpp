@@ -99,12 +99,38 @@ void KAVTableView::adjustColumnWidths()
     QVector<bool> hidden(header->count());
     for (int column = 0; column < hidden.size(); ++column)
         hidden[column] = isColumnHidden(column);
-    const QMap<int, int> widths = ruledWidths(hidden, m_widthRules, available, header->minimumSectionSize());
+    QMap<int, int> widths = ruledWidths(hidden, m_widthRules, available, header->minimumSectionSize());
     // A column is never narrower than its title in the language shown ("Cantidad", "Author"),
     // unless the user set the widths of the company list himself.
     const bool ownWidths = tableName() == CompanyTable && hasStoredCompanyWidths();
+    if (m_valuesWhole && !ownWidths)
+        widths = wholeValueWidths(widths, available);
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
         header->resizeSection(it.key(), ownWidths ? it.value() : qMax(it.value(), header->sectionSizeHint(it.key())));
+}
+
+QMap<int, int> KAVTableView::wholeValueWidths(const QMap<int, int> &ruled, int available) const
+{
+    // The columns of a width of their own keep it; those that share the rest divide it by their
+    // shares, none narrower than its header or its widest value.
+    QMap<int, int> widths = ruled;
+    QMap<int, int> shares;
+    QMap<int, int> least;
+    int remaining = available;
+    const bool rows = model() && model()->rowCount() > 0;
+    for (auto it = ruled.constBegin(); it != ruled.constEnd(); ++it) {
+        const auto rule = m_widthRules.constFind(it.key());
+        if (rule == m_widthRules.constEnd() || rule->mode != ovx::ColumnWidth::ShareOfRest) {
+            remaining -= it.value();
+            continue;
+        }
+        shares.insert(it.key(), rule->value);
+        least.insert(it.key(), qMax(horizontalHeader()->sectionSizeHint(it.key()), rows ? sizeHintForColumn(it.key()) : 0));
+    }
+    const QMap<int, int> shared = ovx::shareWidths(shares, least, remaining);
+    for (auto it = shared.constBegin(); it != shared.constEnd(); ++it)
+        widths.insert(it.key(), it.value());
+    return widths;
 }
 
 void KAVTableView::applyFirstPaintWidths()
@@ -145,7 +171,8 @@ void KAVTableView::applyCompanyRules()
     QSettings settings;
     const QList<int> widths = key.isEmpty() ? QList<int>() : ovx::storedNumbers(settings, key, ovx::SectionSizeRange, ovx::MostSections);
     // The project data dialog stores the widths from type on; a shorter list is not used.
-    if (widths.size() >= int(std::size(CompanyColumns))) {
+    m_valuesWhole = widths.size() < int(std::size(CompanyColumns));
+    if (!m_valuesWhole) {
         for (int i = 0; i < int(std::size(CompanyColumns)); ++i)
             setColumnWidthByName(QString::fromLatin1(CompanyColumns[i]), ovx::ColumnWidth::Fixed, widths.at(i));
         return;

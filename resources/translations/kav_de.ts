@@ -9,6 +9,28 @@
     </message>
 </context>
 <context>
+    <name>COvxPrintoutReport</name>
+    <message numerus="yes">
+        <source>Personen</source>
+        <comment>after a count</comment>
+        <translation>
+            <numerusform>Person</numerusform>
+            <numerusform>Personen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>COvxPrintoutTimeRecording</name>
+    <message numerus="yes">
+        <source>Personen</source>
+        <comment>after a count</comment>
+        <translation>
+            <numerusform>Person</numerusform>
+            <numerusform>Personen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>KAVImageManagerWidget</name>
     <message numerus="yes">
         <source>%n Bilder wurden exportiert.</source>
@@ -33,41 +55,6 @@
     <message>
         <source>Pdf files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>OvxDocumentLifecycle</name>
-    <message>
-        <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
-        <translation>Die Arbeitskopie des Dokuments konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
-%1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Die Arbeitskopie der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
-%1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>Die Arbeitskopie konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die Datei
-%1
-wurde nicht gespeichert.</source>
-        <translation>Die letzten Änderungen konnten nicht in die Arbeitskopie geschrieben werden. Die Datei
-%1
-wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Fehler beim Kopieren der Arbeitskopie.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
-        <translation>Die Arbeitskopie konnte danach nicht wieder geöffnet werden: %1</translation>
     </message>
 </context>
 </TS>

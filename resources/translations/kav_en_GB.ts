@@ -638,17 +638,17 @@ cannot be written.</translation>
         <source>Stunden</source>
         <translation>Hours</translation>
     </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Personen</source>
-        <translation>Persons</translation>
+        <comment>after a count</comment>
+        <translation>
+            <numerusform>person</numerusform>
+            <numerusform>persons</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Mannstunden</source>
-        <translation>Man-hours</translation>
+        <source>%1 Mannstunden</source>
+        <translation>%1 man-hours</translation>
     </message>
     <message>
         <source>min</source>
@@ -725,16 +725,16 @@ Please choose a font size smaller than 6 points.</translation>
 <context>
     <name>COvxPrintoutTimeRecording</name>
     <message>
-        <source>Mannstunden</source>
-        <translation>Man-hours</translation>
+        <source>%1 Mannstunden</source>
+        <translation>%1 man-hours</translation>
     </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Personen</source>
-        <translation>Persons</translation>
+        <comment>after a count</comment>
+        <translation>
+            <numerusform>person</numerusform>
+            <numerusform>persons</numerusform>
+        </translation>
     </message>
     <message>
         <source>min</source>
@@ -12371,13 +12371,13 @@ If you want to save the file, you can only do so under another name or in anothe
 To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
-        <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
+        <source>Die Arbeitskopie des Dokuments konnte nicht geöffnet werden.</source>
         <translation>The document&apos;s working copy could not be opened.</translation>
     </message>
     <message>
         <source>In den Ordner
 %1
-kann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung
+kann nicht geschrieben werden. Die Arbeitskopie der letzten Bearbeitung
 %2
 mit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt nicht geöffnet.</source>
         <translation>The folder
@@ -12391,7 +12391,7 @@ with the changes not yet saved stays there and waits for the next opening of the
         <translation>Database error</translation>
     </message>
     <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+        <source>Die Arbeitskopie der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
 %1
 Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
         <translation>The working copy of the last editing is damaged. It has been renamed to
@@ -12415,7 +12415,7 @@ The file is opened as last saved.</translation>
  failed.</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <source>Die Arbeitskopie konnte nicht erstellt werden.</source>
         <translation>The working copy file could not be created.</translation>
     </message>
     <message>
@@ -12569,7 +12569,7 @@ kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
 cannot be overwritten because it is being edited.</translation>
     </message>
     <message>
-        <source>Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die Datei
+        <source>Die letzten Änderungen konnten nicht in die Arbeitskopie geschrieben werden. Die Datei
 %1
 wurde nicht gespeichert.</source>
         <translation>The latest changes could not be written to the working copy. The file
@@ -12605,7 +12605,7 @@ was not saved.</translation>
  failed.</translation>
     </message>
     <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <source>Fehler beim Kopieren der Arbeitskopie.</source>
         <translation>Error copying the working copy file.</translation>
     </message>
     <message>
@@ -12633,7 +12633,7 @@ is unchanged. Your changes are kept, but they are not saved yet.</translation>
         <translation>The document could not be saved.</translation>
     </message>
     <message>
-        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <source>Die Arbeitskopie konnte danach nicht wieder geöffnet werden: %1</source>
         <translation>The working copy could not be opened again afterwards: %1</translation>
     </message>
     <message>

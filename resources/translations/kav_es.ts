@@ -638,17 +638,17 @@ no se puede escribir.</translation>
         <source>Stunden</source>
         <translation>Horas</translation>
     </message>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Personen</source>
-        <translation>Personas</translation>
+        <comment>after a count</comment>
+        <translation>
+            <numerusform>persona</numerusform>
+            <numerusform>personas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Mannstunden</source>
-        <translation>Horas-hombre</translation>
+        <source>%1 Mannstunden</source>
+        <translation>%1 horas-hombre</translation>
     </message>
     <message>
         <source>min</source>
@@ -725,16 +725,16 @@ Elija un tamaño de letra inferior a 6 puntos.</translation>
 <context>
     <name>COvxPrintoutTimeRecording</name>
     <message>
-        <source>Mannstunden</source>
-        <translation>Horas-hombre</translation>
+        <source>%1 Mannstunden</source>
+        <translation>%1 horas-hombre</translation>
     </message>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Personen</source>
-        <translation>Personas</translation>
+        <comment>after a count</comment>
+        <translation>
+            <numerusform>persona</numerusform>
+            <numerusform>personas</numerusform>
+        </translation>
     </message>
     <message>
         <source>min</source>
@@ -12359,13 +12359,13 @@ Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpet
 Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
-        <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
+        <source>Die Arbeitskopie des Dokuments konnte nicht geöffnet werden.</source>
         <translation>No se pudo abrir la copia de trabajo del documento.</translation>
     </message>
     <message>
         <source>In den Ordner
 %1
-kann nicht geschrieben werden. Die Working Copy der letzten Bearbeitung
+kann nicht geschrieben werden. Die Arbeitskopie der letzten Bearbeitung
 %2
 mit den Änderungen, die noch nicht gespeichert sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt nicht geöffnet.</source>
         <translation>No se puede escribir en la carpeta
@@ -12379,7 +12379,7 @@ con los cambios aún no guardados se conserva allí y espera a la próxima apert
         <translation>Error de base de datos</translation>
     </message>
     <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+        <source>Die Arbeitskopie der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
 %1
 Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
         <translation>La copia de trabajo de la última edición está dañada. Se ha cambiado su nombre a
@@ -12401,7 +12401,7 @@ El archivo se abre en el estado guardado por última vez.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <source>Die Arbeitskopie konnte nicht erstellt werden.</source>
         <translation>No se ha podido crear la copia de trabajo.</translation>
     </message>
     <message>
@@ -12555,7 +12555,7 @@ kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
 no se puede sobrescribir porque se está editando.</translation>
     </message>
     <message>
-        <source>Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die Datei
+        <source>Die letzten Änderungen konnten nicht in die Arbeitskopie geschrieben werden. Die Datei
 %1
 wurde nicht gespeichert.</source>
         <translation>Los últimos cambios no se pudieron escribir en la copia de trabajo. El archivo
@@ -12588,7 +12588,7 @@ no se ha guardado.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <source>Fehler beim Kopieren der Arbeitskopie.</source>
         <translation>Error al copiar la copia de trabajo.</translation>
     </message>
     <message>
@@ -12616,7 +12616,7 @@ no ha cambiado. Sus cambios se conservan, pero aún no están guardados.</transl
         <translation>No se ha podido guardar el documento.</translation>
     </message>
     <message>
-        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
+        <source>Die Arbeitskopie konnte danach nicht wieder geöffnet werden: %1</source>
         <translation>Después no se ha podido volver a abrir la copia de trabajo: %1</translation>
     </message>
     <message>

@@ -2,41 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>OvxDocumentLifecycle</name>
-    <message>
-        <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
-        <translation>Die Arbeitskopie des Dokuments konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
-%1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Die Arbeitskopie der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
-%1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>Die Arbeitskopie konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die Datei
-%1
-wurde nicht gespeichert.</source>
-        <translation>Die letzten Änderungen konnten nicht in die Arbeitskopie geschrieben werden. Die Datei
-%1
-wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Fehler beim Kopieren der Arbeitskopie.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy konnte danach nicht wieder geöffnet werden: %1</source>
-        <translation>Die Arbeitskopie konnte danach nicht wieder geöffnet werden: %1</translation>
-    </message>
-</context>
-<context>
     <name>WOXPrintDefects</name>
     <message>
         <source>Pdf files (*.pdf)</source>

@@ -3,14 +3,18 @@
 // that could not be put back is told without a typo.
 #include "filerights.h"
 #include "fixtures.h"
+#include "identity.h"
 #include "kavdocument.h"
 #include "languagefixture.h"
 #include "lifecycle.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+
+#include <sys/stat.h>
 
 using namespace lifecycle;
 
@@ -76,6 +80,32 @@ private slots:
         QCOMPARE(recorded.texts().size(), 1);
         const QString text = recorded.texts().first();
         QVERIFY2(text.contains(QStringLiteral("Die Arbeitskopie konnte danach nicht wieder geöffnet werden: ")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Working Copy")), qPrintable(text));
+    }
+
+    // Work kept after a failed save behind a folder that takes no file: the box says that the
+    // working copy waits there, in German words.
+    void keptWorkBehindReadOnlyFolder()
+    {
+        const QString dir = ovxtest::freshDir() + QStringLiteral("/Baustelle");
+        const QString path = dir + QStringLiteral("/K.qk2");
+        const QString workingCopy = path + QStringLiteral(".workingcopy");
+        QVERIFY(QDir().mkpath(dir) && makeDiary(path) && makeDiary(workingCopy, "unsaved"));
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/K.udf"),
+                                   (QStringList{ovx::userName(), ovx::computerName(), "1.2.20", "08:00"}.join('\n') + '\n')
+                                       .toUtf8()));
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0555) == 0);
+        const auto writable = qScopeGuard([&dir] { ::chmod(QFile::encodeName(dir).constData(), 0755); });
+        ovxtest::RecordedBoxes recorded;
+        {
+            ovxtest::FileRightsApply rights;
+            Document d;
+            QVERIFY(!d.open(path));
+        }
+        QCOMPARE(recorded.texts().size(), 1);
+        const QString text = recorded.texts().first();
+        QVERIFY2(text.contains(QStringLiteral("kann nicht geschrieben werden. Die Arbeitskopie der letzten Bearbeitung\n")),
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Working Copy")), qPrintable(text));
     }

@@ -108,7 +108,7 @@ QStringList connections()
 
 QString movedAsideText(const QString &aside)
 {
-    return QStringLiteral("Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie "
+    return QStringLiteral("Die Arbeitskopie der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie "
                           "Datei wird im zuletzt gespeicherten Stand geöffnet.")
         .arg(aside);
 }
@@ -1121,7 +1121,7 @@ private slots:
         QVERIFY(!d.open(path));
         // The message is the only one: nothing is left to report.
         QVERIFY(!d.reportFailure);
-        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden.\n\nDer "
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Arbeitskopie konnte nicht erstellt werden.\n\nDer "
                                                            "Ordner\n%1\nist schreibgeschützt. Kopieren Sie die Datei "
                                                            "zum Bearbeiten in einen Ordner, in dem Sie schreiben dürfen.")
                                                 .arg(dir)});
@@ -1153,7 +1153,7 @@ private slots:
             QVERIFY(!d.reportFailure);
             QVERIFY2(recorded.titles() == QStringList{"Datei öffnen"}, qPrintable(recorded.texts().join('|')));
             QCOMPARE(recorded.texts(),
-                     QStringList{QStringLiteral("In den Ordner\n%1\nkann nicht geschrieben werden. Die Working Copy der "
+                     QStringList{QStringLiteral("In den Ordner\n%1\nkann nicht geschrieben werden. Die Arbeitskopie der "
                                                 "letzten Bearbeitung\n%2\nmit den Änderungen, die noch nicht gespeichert "
                                                 "sind, bleibt dort erhalten und wartet auf das nächste Öffnen der Datei, "
                                                 "wenn in den Ordner wieder geschrieben werden kann. Die Datei wird jetzt "

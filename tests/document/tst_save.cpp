@@ -386,7 +386,7 @@ private slots:
             QVERIFY2(recorded.texts().at(0).startsWith(
                          QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy"))
                          + QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(ENOENT))
-                         + QStringLiteral("\n\nDie Working Copy konnte danach nicht wieder geöffnet werden: ")),
+                         + QStringLiteral("\n\nDie Arbeitskopie konnte danach nicht wieder geöffnet werden: ")),
                      qPrintable(recorded.texts().at(0)));
             QVERIFY(!d->isValid());
             return;
@@ -592,7 +592,7 @@ private slots:
         QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
         QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
         QVERIFY2(boxes.texts.value(0).startsWith(
-                     QStringLiteral("Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die "
+                     QStringLiteral("Die letzten Änderungen konnten nicht in die Arbeitskopie geschrieben werden. Die "
                                     "Datei\n%1\nwurde nicht gespeichert.")
                          .arg(path)),
                  qPrintable(boxes.texts.value(0)));

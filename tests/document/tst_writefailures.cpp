@@ -19,11 +19,11 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("filesMeanwhile");
-        QTest::newRow("working copy") << "open" << "Die Working Copy Datei konnte nicht erstellt werden."
+        QTest::newRow("working copy") << "open" << "Die Arbeitskopie konnte nicht erstellt werden."
                                       << QStringList{"W.qk2"};
         QTest::newRow("save") << "save" << "Kopieren der Datei"
                               << QStringList{"W.qk2", "W.qk2.workingcopy", "W.udf"};
-        QTest::newRow("save as") << "saveas" << "Fehler beim Kopieren der Working Copy Datei."
+        QTest::newRow("save as") << "saveas" << "Fehler beim Kopieren der Arbeitskopie."
                                  << QStringList{"W.qk2", "W.qk2.workingcopy", "W.udf"};
     }
     void failedWriteKeepsTheDiary()

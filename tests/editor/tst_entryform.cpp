@@ -90,7 +90,7 @@ private slots:
     void fieldsAndButtons()
     {
         KAVEntryWidget form;
-        QCOMPARE(form.minimumSize(), QSize(850, 410));
+        QCOMPARE(form.minimumSize(), QSize(0, 410));
         QCOMPARE(form.findChild<QLabel *>("labelEntryInfo")->text(), QString());
         for (const char *name : {"pbPrintTimeRecording", "pbPrintDfcyList", "pbPrintDelayList",
                                  "pbPrintObstructionList", "pbPrintMeasureList", "pbPrintDirectiveList", "pbPrintAuxiliaryServiceList",

@@ -8,6 +8,7 @@
 #include "kaventrylistwidget.h"
 #include "kavmainwindow.h"
 #include "kavtableview.h"
+#include "desktopfont.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
 #include "windowdiary.h"
@@ -25,18 +26,27 @@ private slots:
     void init() { ovxtest::clearSettings(); }
     void cleanup() { ovxtest::removeTranslators(); }
 
+    // The window of the default size, and on a screen of 1024 x 768 less a title bar: the window
+    // can be made that small and shows the list's columns whole within it.
     void datesWholeOnTheScreen_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QString();
-        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en";
-        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es";
+        QTest::addColumn<QSize>("size");
+        for (const QSize &size : {QSize(1130, 610), QSize(1024, 768 - 32)}) {
+            const QByteArray at = QByteArray::number(size.width()) + " x " + QByteArray::number(size.height());
+            QTest::addRow("de, %s", at.constData()) << QLocale(QLocale::German, QLocale::Germany) << QString() << size;
+            QTest::addRow("en_GB, %s", at.constData())
+                << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en" << size;
+            QTest::addRow("es, %s", at.constData()) << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es" << size;
+        }
     }
     void datesWholeOnTheScreen()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, catalogue);
+        QFETCH(QSize, size);
+        ovxtest::DesktopFont desktopFont;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         // A hundred and fifty reports of two authors, from 1 April on.
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
@@ -46,11 +56,26 @@ private slots:
                                        {"inspection_date", QDate(2026, 4, 1).addDays(i - 1).toString(Qt::ISODate)}});
         });
         QVERIFY(d.isValid());
-        d.window->resize(1130, 610);
+        d.window->resize(size);
         d.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.window.get()));
         auto *list = d.window->findChild<KAVEntryListWidget *>();
         list->slotShowUserIds(d.doc);
+        const QSize least = d.window->minimumSizeHint().expandedTo(d.window->minimumSize());
+        QWidget *form = d.window->form().widgetEntry;
+        const QSize formLeast = form->minimumSizeHint().expandedTo(form->minimumSize());
+        const QSize listLeast = list->minimumSizeHint().expandedTo(list->minimumSize());
+        QVERIFY2(least.width() <= size.width() && least.height() <= size.height(),
+                 qPrintable(QStringLiteral("least %1 x %2, the report form's %3 x %4, the list's %5 x %6")
+                                .arg(least.width())
+                                .arg(least.height())
+                                .arg(formLeast.width())
+                                .arg(formLeast.height())
+                                .arg(listLeast.width())
+                                .arg(listLeast.height())));
+        // The window takes the size asked, no more.
+        d.window->resize(size);
+        QTRY_COMPARE(d.window->size(), size);
         KAVTableView *table = list->tableView();
         KAVAllEntryTableModel *model = d.doc->models().modelEntryAll();
         QTRY_COMPARE(table->model()->rowCount(), 150);

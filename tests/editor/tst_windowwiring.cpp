@@ -753,7 +753,7 @@ private slots:
         ovxtest::RealBoxes boxes({});
         QCOMPARE(d.window->openDocument(other.path(), false, true), ovx::OpenResult::Failed);
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts.first().startsWith("Die Working Copy Datei konnte nicht erstellt werden."),
+        QVERIFY2(boxes.texts.first().startsWith("Die Arbeitskopie konnte nicht erstellt werden."),
                  qPrintable(boxes.texts.first()));
     }
 };

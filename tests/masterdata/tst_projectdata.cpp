@@ -4,6 +4,7 @@
 // archived companies and column widths.
 #include "allcompanymodel.h"
 #include "actionnamed.h"
+#include "cellwidth.h"
 #include "fixtures.h"
 #include "kavcompanyformat.h"
 #include "kavcompanysort.h"
@@ -16,6 +17,7 @@
 #include "kavprojectdatawidget.h"
 #include "kavsettingsexchange.h"
 #include "kavsqltablemodel.h"
+#include "languagefixture.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -321,10 +324,87 @@ private slots:
     }
 };
 
+// The values of a company list that its columns cut, as "field of row: needed / width".
+QStringList cutValues(KAVCompanyTableView *view)
+{
+    QStringList cut;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (view->isColumnHidden(column) || index.data().toString().isEmpty())
+                continue;
+            const int needed = ovxtest::cellWidthNeeded(view, index);
+            if (needed > view->columnWidth(column))
+                cut << QStringLiteral("%1 \"%2\": %3 / %4")
+                           .arg(model->headerData(column, Qt::Horizontal).toString(), index.data().toString())
+                           .arg(needed)
+                           .arg(view->columnWidth(column));
+        }
+    }
+    return cut;
+}
+
 class TestCompanyLists : public mdtest::MasterDataTestCase
 {
     Q_OBJECT
 private slots:
+    // Both company lists in German and English, the dialog shown narrow and wide: every value
+    // whole in its column, as far as the columns' shares go wherever the dialog has room, and the
+    // list scrolling sideways where it has not; the list resized wider keeps them whole.
+    void valuesWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("width");
+        for (int width : {794, 1600}) {
+            QTest::addRow("de, %d", width) << QLocale(QLocale::German, QLocale::Germany) << QString() << width;
+            QTest::addRow("en_GB, %d", width)
+                << QLocale(QLocale::English, QLocale::UnitedKingdom) << QStringLiteral("kav_en") << width;
+        }
+    }
+    void valuesWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(int, width);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] {
+            ovxtest::removeTranslators();
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        });
+        WindowFixture f;
+        f.addCompany(1, {{"type", "Bauleiter"}, {"firstname", "Hannelore"}, {"lastname", "Bremermann"},
+                         {"company", "Baubetreuung Weser"}, {"street", "Am Hafen 12"}, {"plz", "12345"},
+                         {"city", "Bremerhaven"}, {"telephone", "0471 1234567"}, {"mobile", "0171 7654321"},
+                         {"email", "h.bremermann@weser.de"}});
+        f.addCompany(2, {{"type", "Elektroinstallation"}, {"lastname", "Brem"}, {"company", "Elektro Brem GmbH"},
+                         {"street", "Lange Straße 3"}, {"plz", "28195"}, {"city", "Bremen"},
+                         {"telephone", "0421 555123"}, {"telefax", "0421 555124"}, {"email", "info@brem.de"}});
+        QStringList cut;
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            d->resize(width, d->height());
+            d->show();
+            if (!QTest::qWaitForWindowExposed(d))
+                return int(QDialog::Rejected);
+            for (int list : {1, 2}) {
+                KAVCompanyTableView *view = table(d, list);
+                static_cast<void>(QTest::qWaitFor([&] { return cutValues(view).isEmpty(); }));
+                cut << cutValues(view);
+            }
+            // Wider after it was shown: the room goes to the columns, not to the last one alone.
+            d->resize(width + 300, d->height());
+            for (int list : {1, 2}) {
+                KAVCompanyTableView *view = table(d, list);
+                static_cast<void>(QTest::qWaitFor([&] { return cutValues(view).isEmpty(); }));
+                cut << cutValues(view);
+            }
+            click(d, "pushButtonCancel");
+            return d->result();
+        });
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
     // The dialog shows the live rows only; afterwards the archived copies that closed reports
     // name are in the shared lists again.
     void archivedRowsStayOutOfTheDialog()

@@ -12,6 +12,7 @@
 #include "kavmainwindow.h"
 #include "kavoutputcommands.h"
 #include "kavprintoutwiring.h"
+#include "languagefixture.h"
 #include "fakeservices.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -145,6 +147,65 @@ private slots:
                                     "Baubericht-Nr.: 012-AB (Entwurf)", "Einsatzzeiten:", "2:05 Stunden",
                                     "Notiz allgemein", "Anruf D", "14:30 Uhr", "Beton.", "Übergeben an:"})
             QVERIFY2(text.contains(QString::fromUtf8(content)), content);
+    }
+
+    // The workforce's units stand mid-line after their counts, in the case the language writes
+    // them there: a firm's group of two rows and its sum, one of a single person.
+    void workforceUnitsAfterCounts_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "kav_de"
+                            << QStringList{"3 Personen", "1 Person", "32,00 Mannstunden", "8,00 Mannstunden"}
+                            << QStringList{};
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
+                               << QStringList{"3 persons", "1 person", "32.00 man-hours", "8.00 man-hours"}
+                               << QStringList{"Persons", "1 Person", "Man-hours"};
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "kav_usa"
+                               << QStringList{"3 persons", "1 person", "32.00 man-hours", "8.00 man-hours"}
+                               << QStringList{"Persons", "1 Person", "Man-hours"};
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es"
+                            << QStringList{"3 personas", "1 persona", "32,00 horas-hombre", "8,00 horas-hombre"}
+                            << QStringList{"Personas", "1 Persona", "Horas-hombre"};
+    }
+    void workforceUnitsAfterCounts()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        const auto german = qScopeGuard([] {
+            ovxtest::removeTranslators();
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        });
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "001");
+        const qint64 firm = diary.insert("company", {{"category", 2}, {"company", "Hochbau GmbH"}, {"pos", 1}});
+        const qint64 other = diary.insert("company", {{"category", 2}, {"company", "Elektro Nord"}, {"pos", 2}});
+        const qint64 group = diary.insert("entry_workforce", {{"entry_id", id}, {"company_id", firm}, {"pos", 1}});
+        diary.insert("entry_time_recording", {{"entry_id", id}, {"workforce_id", group}, {"person_count", 2},
+                                              {"person_type", "Maurer"}, {"time_from", "07:00"}, {"time_to", "16:00"},
+                                              {"hours", 16.0}, {"pos", 1}});
+        diary.insert("entry_time_recording", {{"entry_id", id}, {"workforce_id", group}, {"person_count", 1},
+                                              {"person_type", "Helfer"}, {"time_from", "07:00"}, {"time_to", "16:00"},
+                                              {"hours", 16.0}, {"pos", 2}});
+        const qint64 single = diary.insert("entry_workforce", {{"entry_id", id}, {"company_id", other}, {"pos", 2}});
+        diary.insert("entry_time_recording", {{"entry_id", id}, {"workforce_id", single}, {"person_count", 1},
+                                              {"person_type", "Elektriker"}, {"time_from", "08:00"},
+                                              {"time_to", "16:00"}, {"hours", 8.0}, {"pos", 1}});
+        const QString path = ovxtest::freshDir() + QStringLiteral("/einheiten.pdf");
+        {
+            COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
+            printout.print(ovx::PrintOutput::PdfFile, path, false, QString());
+        }
+        const QString text = pdfText(path).simplified();
+        for (const QString &words : shown)
+            QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" not in: ") + text));
+        for (const QString &words : notShown)
+            QVERIFY2(!text.contains(words), qPrintable(words + QStringLiteral(" in: ") + text));
     }
 
     void printFlagsLeaveOutTheNotes()

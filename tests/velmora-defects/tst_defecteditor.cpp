@@ -3,6 +3,7 @@
 #include "defectfixture.h"
 #include "actionnamed.h"
 #include "dialogrunner.h"
+#include "desktopfont.h"
 #include "languagefixture.h"
 #include "woxfilterdialog.h"
 #include "kavspellcheckercompletertextedit.h"
@@ -207,6 +208,34 @@ private slots:
         }
         ovxtest::removeTranslators();
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join('\n')));
+    }
+
+    // The editor fits a screen of 1024 x 768 with its title bar, in every language: shown at its
+    // own size, its OK and Cancel within the screen.
+    void fitsTheScreen_data() { datesShowWhole_data(); }
+    void fitsTheScreen()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        // What a window manager's title bar and frame take of the screen's height.
+        const int titleBar = 32;
+        ovxtest::DesktopFont desktopFont;
+        Window w;
+        const int id = addDefect(w.project(), {{"description", QStringLiteral("Riss im Putz\nüber der Tür")}});
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        Editor e(w, id);
+        e.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.dialog.data()));
+        const QSize least = e.dialog->minimumSizeHint().expandedTo(e.dialog->minimumSize());
+        const QSize shown = e.dialog->size();
+        auto *buttons = e.child<QDialogButtonBox>("buttonBox");
+        const int buttonsBottom = buttons->mapTo(e.dialog.data(), QPoint(0, buttons->height())).y();
+        ovxtest::removeTranslators();
+        QVERIFY2(least.width() <= 1024 && least.height() + titleBar <= 768,
+                 qPrintable(QStringLiteral("least %1 x %2").arg(least.width()).arg(least.height())));
+        QVERIFY2(shown.width() <= 1024 && shown.height() + titleBar <= 768,
+                 qPrintable(QStringLiteral("shown %1 x %2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(buttonsBottom <= shown.height());
     }
 
     void authorInitials()

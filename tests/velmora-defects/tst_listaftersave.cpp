@@ -5,6 +5,7 @@
 #include "actionnamed.h"
 #include "defectfixture.h"
 #include "keysteps.h"
+#include "ovxdocstore.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "woxproject.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QtTest>
@@ -159,6 +162,58 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(open.isDone(), 30000);
         QVERIFY2(open.failure().isEmpty(), qPrintable(open.failure()));
         QCOMPARE(opened, QStringLiteral("%1").arg(before.current, 4, 10, QLatin1Char('0')));
+    }
+
+    // While File › Save writes the file the window goes on showing the project: the defect list
+    // and the preview as they were, the title with the file's name. Seen from the moment a save
+    // in place takes the dropped backup's name (a save after the first).
+    void windowShowsTheProjectWhileSaving()
+    {
+        ovxtest::RecordedBoxes boxes;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Bau.fxp");
+        Window w;
+        w.window.resize(1200, 800);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        for (int i = 1; i <= Defects; ++i)
+            addDefect(w.project(), {{"number", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))},
+                                    {"description", QStringLiteral("Mangel %1").arg(i, 2, 10, QLatin1Char('0'))}});
+        QCOMPARE(w.project()->saveProject(path), ovx::SaveResult::Saved);
+        auto *list = w.window.findChild<QTableView *>(QStringLiteral("tvDefects"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->model() ? list->model()->rowCount() : 0, Defects);
+        QAction *save = ovxtest::actionNamed(w.window.actionsInOrder(), "actionSaveFile");
+        QVERIFY(save);
+
+        QImage before;
+        QString titleBefore;
+        QImage during;
+        QString titleDuring;
+        OvxDocStore::setDroppedBackupTakenHook([&](const QString &) {
+            if (during.isNull()) {
+                during = w.window.centralWidget()->grab().toImage();
+                titleDuring = w.window.windowTitle();
+            }
+        });
+        const auto unhook = qScopeGuard([] { OvxDocStore::setDroppedBackupTakenHook({}); });
+        for (int saves = 0; saves < 3 && during.isNull(); ++saves) {
+            QTRY_COMPARE(list->model() ? list->model()->rowCount() : 0, Defects);
+            QCoreApplication::processEvents();
+            before = w.window.centralWidget()->grab().toImage();
+            titleBefore = w.window.windowTitle();
+            QVERIFY(save->isEnabled());
+            save->trigger();
+        }
+        QVERIFY(!during.isNull());
+        QVERIFY2(titleBefore.contains(QStringLiteral("Bau.fxp")), qPrintable(titleBefore));
+        QCOMPARE(titleDuring, titleBefore);
+        QVERIFY2(during == before, "the window showed something else while saving");
+        QVERIFY(boxes.asked.isEmpty());
+        // Afterwards the list itself again, nothing laid over it.
+        QTRY_COMPARE(list->model() ? list->model()->rowCount() : 0, Defects);
+        QVERIFY(list->isVisible());
+        QCOMPARE(w.window.centralWidget()->childAt(list->mapTo(w.window.centralWidget(), list->rect().center())),
+                 list->viewport());
     }
 };
 

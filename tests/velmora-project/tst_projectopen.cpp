@@ -339,7 +339,7 @@ private slots:
         Project p;
         QVERIFY2(p.open(path), qPrintable(recorded.texts().join('|')));
         const QString aside = dir + "/T.WORKINGCOPY-ERROR.fxp";
-        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Working Copy der letzten Bearbeitung ist beschädigt. "
+        QCOMPARE(recorded.texts(), QStringList{QStringLiteral("Die Arbeitskopie der letzten Bearbeitung ist beschädigt. "
                                                            "Sie wurde umbenannt in\n%1\nDie Datei wird im zuletzt "
                                                            "gespeicherten Stand geöffnet.")
                                                 .arg(aside)});

@@ -274,21 +274,28 @@ void WOXDefectEditor::buildForm()
     deCreationDate = named(new WOXDateEdit(collection), "deCreationDate");
     collectionLayout->addWidget(fieldLabel(tr("Beschreibung"), "lblDescription", collection));
     collectionLayout->addWidget(teDescription);
-    collectionLayout->addWidget(fieldLabel(tr("Firma"), "lblCompany", collection));
-    collectionLayout->addWidget(cbxCompany);
-    collectionLayout->addWidget(fieldLabel(tr("Typ"), "lblType", collection));
-    collectionLayout->addWidget(leType);
-    collectionLayout->addWidget(fieldLabel(tr("Erfasst von"), "lblUserId", collection));
+    // Company and type, author and date: each pair in a row, labels beside their fields, so that
+    // the form fits a screen 768 pixels high.
+    auto *collectionGrid = new QGridLayout;
+    collectionGrid->addWidget(fieldLabel(tr("Firma"), "lblCompany", collection), 0, 0);
+    collectionGrid->addWidget(cbxCompany, 0, 1);
+    collectionGrid->addWidget(fieldLabel(tr("Typ"), "lblType", collection), 0, 2);
+    collectionGrid->addWidget(leType, 0, 3);
+    collectionGrid->addWidget(fieldLabel(tr("Erfasst von"), "lblUserId", collection), 1, 0);
     auto *authorRow = new QHBoxLayout;
     authorRow->addWidget(leUserId);
     authorRow->addWidget(pbUserIdInfo);
-    authorRow->addSpacing(20);
-    authorRow->addWidget(fieldLabel(tr("am"), "lblCreationDate", collection));
-    authorRow->addWidget(deCreationDate);
-    authorRow->addStretch();
-    collectionLayout->addLayout(authorRow);
+    collectionGrid->addLayout(authorRow, 1, 1);
+    collectionGrid->addWidget(fieldLabel(tr("am"), "lblCreationDate", collection), 1, 2);
+    auto *dateRow = new QHBoxLayout;
+    dateRow->addWidget(deCreationDate);
+    dateRow->addStretch();
+    collectionGrid->addLayout(dateRow, 1, 3);
+    collectionGrid->setColumnStretch(1, 3);
+    collectionGrid->setColumnStretch(3, 2);
+    collectionLayout->addLayout(collectionGrid);
     layout->addWidget(collection);
-    layout->addSpacing(8);
+    layout->addSpacing(4);
 
     auto *localization = named(new QGroupBox(tr("Lokalisierung"), this), "gbLocalization");
     auto *localGrid = new QGridLayout(localization);
@@ -319,7 +326,7 @@ void WOXDefectEditor::buildForm()
     localGrid->addWidget(lePhotos, 5, 0);
     localGrid->addWidget(pbPhotoEditor, 5, 1, Qt::AlignLeft);
     layout->addWidget(localization);
-    layout->addSpacing(8);
+    layout->addSpacing(4);
 
     auto *management = named(new QGroupBox(tr("Management"), this), "gbManagement");
     auto *managementLayout = new QVBoxLayout(management);
@@ -352,7 +359,7 @@ void WOXDefectEditor::buildForm()
     managementGrid->addWidget(deDeadline2, 3, 2);
     managementLayout->addLayout(managementGrid);
     layout->addWidget(management);
-    layout->addSpacing(8);
+    layout->addSpacing(4);
 
     buttonBox = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this),
                       "buttonBox");

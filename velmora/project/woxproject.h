@@ -119,6 +119,10 @@ public:
 signals:
     void projectOpened();
     void projectClosed();
+    // Around a save: the project is closed and opened again in between (projectClosed,
+    // projectOpened), and stays closed when its working copy could not be opened again.
+    void saveStarted();
+    void saveEnded();
 
 private:
     // The project's side of the shared lifecycle.

@@ -9,7 +9,10 @@
 
 ovx::SaveResult WOXProject::saveProject(const QString &newPath)
 {
-    return m_lifecycle.save(newPath);
+    emit saveStarted();
+    const ovx::SaveResult result = m_lifecycle.save(newPath);
+    emit saveEnded();
+    return result;
 }
 
 ovx::SaveResult WOXProject::confirmSave()

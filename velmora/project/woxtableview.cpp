@@ -185,7 +185,7 @@ void WOXTableView::applyWidthRules()
         wholeSum += whole.value(it.key());
     }
     if (m_valuesAlwaysWhole || wholeSum <= remaining) {
-        const QMap<int, int> widths = divide(shares, whole, remaining);
+        const QMap<int, int> widths = ovx::shareWidths(shares, whole, remaining);
         for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
             setColumnWidth(it.key(), it.value());
         return;
@@ -205,41 +205,9 @@ void WOXTableView::applyWidthRules()
         least.insert(column, fittingWidth(column));
         open.remove(column);
     }
-    const QMap<int, int> widths = divide(shares, least, remaining);
+    const QMap<int, int> widths = ovx::shareWidths(shares, least, remaining);
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
         setColumnWidth(it.key(), it.value());
-}
-
-QMap<int, int> WOXTableView::divide(const QMap<int, int> &weights, const QMap<int, int> &least, int available)
-{
-    // A column whose part falls short of its least width takes that width; the others divide
-    // what is left anew, until every part suffices.
-    QMap<int, int> widths;
-    QMap<int, int> open = weights;
-    for (;;) {
-        int free = available;
-        for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
-            free -= it.value();
-        qint64 sum = 0;
-        for (auto it = open.constBegin(); it != open.constEnd(); ++it)
-            sum += it.value();
-        bool pinned = false;
-        for (auto it = open.constBegin(); it != open.constEnd(); ++it) {
-            const int part = sum > 0 ? int(qint64(qMax(free, 0)) * it.value() / sum) : 0;
-            if (part < least.value(it.key())) {
-                const int column = it.key(); // remove() compares with its key after freeing the node
-                widths.insert(column, least.value(column));
-                open.remove(column);
-                pinned = true;
-                break;
-            }
-        }
-        if (pinned)
-            continue;
-        for (auto it = open.constBegin(); it != open.constEnd(); ++it)
-            widths.insert(it.key(), sum > 0 ? int(qint64(qMax(free, 0)) * it.value() / sum) : 0);
-        return widths;
-    }
 }
 
 QList<int> WOXTableView::fittedWidths(const QList<int> &proportions, int available, bool headersWhole) const
@@ -256,7 +224,7 @@ QList<int> WOXTableView::fittedWidths(const QList<int> &proportions, int availab
         whole.insert(column, qMax(values.value(column), headerWidth(column)));
         wholeSum += whole.value(column);
     }
-    const QMap<int, int> widths = divide(weights, headersWhole && wholeSum <= available ? whole : values, available);
+    const QMap<int, int> widths = ovx::shareWidths(weights, headersWhole && wholeSum <= available ? whole : values, available);
     QList<int> result;
     for (int column = 0; column < proportions.size(); ++column)
         result << widths.value(column, 0);

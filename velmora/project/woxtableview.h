@@ -52,8 +52,6 @@ public:
     // no column of numbers or dates below fittingWidth; with headersWhole no header cut while all
     // fit whole.
     QList<int> fittedWidths(const QList<int> &proportions, int available, bool headersWhole) const;
-    // available divided by the weights, each part at least its least width.
-    static QMap<int, int> divide(const QMap<int, int> &weights, const QMap<int, int> &least, int available);
     // Set by the owner after it changed the width rules; the next paint applies them.
     bool columnRulesChanged = false;
 

@@ -129,6 +129,8 @@ WOXMainWindow::WOXMainWindow(QWidget *parent)
         WoxKeys::RecentFileList, [this] { return m_project->isFlushingWorkingCopy(); }, this);
     connect(m_project, &WOXProject::projectOpened, this, &WOXMainWindow::slotProjectOpened);
     connect(m_project, &WOXProject::projectClosed, this, &WOXMainWindow::slotProjectClosed);
+    connect(m_project, &WOXProject::saveStarted, this, &WOXMainWindow::holdPictureWhileSaving);
+    connect(m_project, &WOXProject::saveEnded, this, &WOXMainWindow::dropPictureAfterSaving);
     updateRecentFileMenu();
     updateSpellCheckAction();
 

@@ -214,6 +214,10 @@ private slots:
     void slotDefectTableDeleteButtonClicked();
     void slotProjectOpened();
     void slotProjectClosed();
+    // While a save closes the project and opens it again, the window goes on showing it: a
+    // picture of the central area lies over it, and the title stays.
+    void holdPictureWhileSaving();
+    void dropPictureAfterSaving();
     void defectRowChanged(const QModelIndex &current, const QModelIndex &previous);
     void slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order);
     void slotRestoreSelectionAfterSorting(int logicalIndex);
@@ -288,6 +292,7 @@ private:
     WOXPlanGraphicsView *m_preview = nullptr;
     QLabel *m_noPlanLabel = nullptr;
     QLabel *m_projectHeader = nullptr;
+    QLabel *m_savingPicture = nullptr;
     QPushButton *m_formatButton = nullptr;
     QPushButton *m_fitButton = nullptr;
     QHBoxLayout *m_previewButtonRow = nullptr;

@@ -390,8 +390,29 @@ void WOXMainWindow::slotProjectClosed()
         m_defectTable->saveColumnWidths();
     m_defectTable->setModel(nullptr);
     clearPlanPreview();
-    updateWindowTitle();
+    if (!m_savingPicture)
+        updateWindowTitle();
     m_project->changes().clear();
+}
+
+void WOXMainWindow::holdPictureWhileSaving()
+{
+    QWidget *area = centralWidget();
+    if (m_savingPicture || !area || !area->isVisible())
+        return;
+    m_savingPicture = new QLabel(area);
+    m_savingPicture->setObjectName(QStringLiteral("savingPicture"));
+    m_savingPicture->setPixmap(area->grab());
+    m_savingPicture->setGeometry(area->rect());
+    m_savingPicture->show();
+    m_savingPicture->raise();
+}
+
+void WOXMainWindow::dropPictureAfterSaving()
+{
+    delete m_savingPicture;
+    m_savingPicture = nullptr;
+    updateWindowTitle();
 }
 
 void WOXMainWindow::switchDefectTableFormat()
