@@ -207,7 +207,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
                 ovx::critical(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Fehler beim Export der Datei\n%1")).arg(QDir::toNativeSeparators(path)));
         }
         progress->setValue(qMin(found, total));
-        QCoreApplication::processEvents();
+        progress->letCancelThrough();
         if (progress->wasCanceled())
             break;
     }
