@@ -247,12 +247,30 @@ QString backupPath(const QString &path, int index)
     return QStringLiteral("%1.%2.bak").arg(path, QString::number(index));
 }
 
-QString freeDamagedName(const QString &path, const QString &marker)
+namespace {
+// Something stands at the database's name or at one of its side files.
+bool takenWithSideFiles(const QString &path)
+{
+    for (const QString &name : withSideFiles(path))
+        if (nameState(name) != NameState::Missing)
+            return true;
+    return false;
+}
+} // namespace
+
+QString freeDamagedName(const QString &path, const QString &marker,
+                        const std::function<QString(const QString &name)> &companionOf)
 {
     const QString suffix = QFileInfo(path).suffix();
     const QString base = path.left(path.size() - suffix.size()) + marker;
+    const auto taken = [&companionOf](const QString &name) {
+        if (takenWithSideFiles(name))
+            return true;
+        const QString companion = companionOf ? companionOf(name) : QString();
+        return !companion.isEmpty() && takenWithSideFiles(companion);
+    };
     QString name = base + QLatin1Char('.') + suffix;
-    for (int k = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++k)
+    for (int k = 1; taken(name); ++k)
         name = QString::fromLatin1(k < 10 ? "%1.0%2.%3" : "%1.%2.%3").arg(base, QString::number(k), suffix);
     return name;
 }
@@ -260,6 +278,38 @@ QString freeDamagedName(const QString &path, const QString &marker)
 QStringList sideFileSuffixes()
 {
     return {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+}
+
+QStringList withSideFiles(const QString &path)
+{
+    QStringList names{path};
+    for (const QString &suffix : sideFileSuffixes())
+        names << path + suffix;
+    return names;
+}
+
+QString databaseRefusal(const QString &path)
+{
+    const auto text = [](const char *source) { return QCoreApplication::translate("OvxDocFiles", source); };
+    const QString shown = QDir::toNativeSeparators(path);
+    QStringList names = withSideFiles(path);
+    const QFileInfo info(path);
+    // A link leads to a regular file, whose side files SQLite reads beside it.
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : path;
+    if (nameState(target) == NameState::Other || (info.isSymLink() && target.isEmpty()))
+        return text(QT_TRANSLATE_NOOP("OvxDocFiles", "Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht "
+                                                     "geöffnet werden."))
+            .arg(shown);
+    if (target != path)
+        names = withSideFiles(target) + names.mid(1);
+    const QString blocked = firstNonRegular(names.mid(1));
+    if (blocked.isEmpty())
+        return QString();
+    return text(QT_TRANSLATE_NOOP("OvxDocFiles",
+                                  "Neben der Datei\n%1\nsteht unter dem Namen\n%2\nkeine gewöhnliche Datei, sondern "
+                                  "eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm würde es als Teil der "
+                                  "Datei lesen; die Datei wird deshalb nicht geöffnet."))
+        .arg(shown, QDir::toNativeSeparators(blocked));
 }
 
 QStringList existingSideFiles(const QString &path)

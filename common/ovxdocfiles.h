@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace OvxDocFiles {
 
 // The path followed by ".workingcopy".
@@ -52,13 +54,25 @@ QDateTime modifiedSeconds(const QString &path);
 
 // Backup index 0 is "<path>.bak", 1 to 9 "<path>.0<i>.bak", 10 and more "<path>.<i>.bak".
 QString backupPath(const QString &path, int index);
-// The first name that does not exist of "<base>ERROR.<suffix>", "<base>ERROR.01.<suffix>", ...,
-// where base is the path without its final suffix (the point stays). Another marker may take
-// the place of "ERROR".
-QString freeDamagedName(const QString &path, const QString &marker = QStringLiteral("ERROR"));
+// The first name of "<base>ERROR.<suffix>", "<base>ERROR.01.<suffix>", ..., where base is the
+// path without its final suffix (the point stays), at which nothing stands, nor at its side
+// files (so that SQLite applies nothing foreign to the file put there, nor waits on it), nor,
+// with companionOf, at the name's companion and its side files. Another marker may take the
+// place of "ERROR".
+QString freeDamagedName(const QString &path, const QString &marker = QStringLiteral("ERROR"),
+                        const std::function<QString(const QString &name)> &companionOf = {});
 
 // The files SQLite keeps beside a database: "-journal", "-wal" and "-shm" after its path.
 QStringList sideFileSuffixes();
+// The database's path followed by the paths of its side files.
+QStringList withSideFiles(const QString &path);
+// Why the database at path must not be opened with SQLite, in plain words naming the file at
+// fault; empty when it may. SQLite reads a journal or log beside a database as part of it at
+// its first look, read-only too: a FIFO there holds it for good, a link leads it into another
+// file, a folder breaks it. The file is a regular file (a link leads to one; SQLite then reads
+// the side files beside that, which are looked at too), each side file missing or a regular
+// file met under its own name. A missing file is the caller's to refuse or create.
+QString databaseRefusal(const QString &path);
 // Those of them that exist as regular files beside path.
 QStringList existingSideFiles(const QString &path);
 // Deletes the side files beside path; false when one stays.

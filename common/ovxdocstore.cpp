@@ -36,8 +36,10 @@ bool isIntact(const QString &name)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), BackupTestConnection);
         db.setDatabaseName(name);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        // Anything but a regular file counts as damaged; SQLite would wait on a FIFO.
-        intact = QFileInfo(name).isFile() && db.open() && integrityCheck(db) == QLatin1String("ok");
+        // Anything but a regular file counts as damaged, or one beside which SQLite would read
+        // something else as its journal or log (it would wait on a FIFO).
+        intact = QFileInfo(name).isFile() && OvxDocFiles::databaseRefusal(name).isEmpty() && db.open() &&
+                 integrityCheck(db) == QLatin1String("ok");
         db.close();
     }
     QSqlDatabase::removeDatabase(BackupTestConnection);

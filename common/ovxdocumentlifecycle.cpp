@@ -128,6 +128,25 @@ ovx::UserPort &OvxDocumentLifecycle::port() const
     return m_kind->userPort();
 }
 
+namespace {
+OvxDocumentLifecycle::StepHook &stepHook()
+{
+    static OvxDocumentLifecycle::StepHook hook;
+    return hook;
+}
+} // namespace
+
+void OvxDocumentLifecycle::setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void OvxDocumentLifecycle::passStep(const char *step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
+
 void OvxDocumentLifecycle::setWritableCheck(WritableCheck check)
 {
     writableCheck() = std::move(check);
@@ -245,7 +264,8 @@ bool OvxDocumentLifecycle::open(const QString &requestedPath, bool &reportFailur
 
 QStringList OvxDocumentLifecycle::filesBeside(const QString &path) const
 {
-    QStringList files{m_kind->lockFilePath(path)};
+    QStringList files = OvxDocFiles::withSideFiles(path).mid(1);
+    files << m_kind->lockFilePath(path);
     for (const QString &database : {OvxDocFiles::workingCopyPath(path), m_kind->companionPath(path)}) {
         if (database.isEmpty())
             continue;
@@ -264,12 +284,28 @@ QString OvxDocumentLifecycle::notRegularFileText(const QString &path, const QStr
         .arg(native(path), native(blocked));
 }
 
+bool OvxDocumentLifecycle::refuseNotRegular(const QString &path, const QStringList &names, bool &reportFailure)
+{
+    const QString blocked = OvxDocFiles::firstNonRegular(names);
+    if (blocked.isEmpty())
+        return false;
+    restoreCursor();
+    ovx::critical(port(), tr("Datei öffnen"), notRegularFileText(path, blocked));
+    reportFailure = false;
+    return true;
+}
+
 bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
 {
-    ovx::UserPort &port = this->port();
     m_lockFilePath = m_kind->lockFilePath(path);
     QString workingCopy = OvxDocFiles::workingCopyPath(path);
 
+    // SQLite reads the document's own journal and log at its first look at the file (the sample
+    // test is one, the check of the file another): a FIFO there would hold it for good, a link
+    // lead it into another file. Nothing opens the file then.
+    if (refuseNotRegular(path, OvxDocFiles::withSideFiles(path).mid(1), reportFailure))
+        return false;
+    ovx::UserPort &port = this->port();
     bool sample = false;
     if (!m_kind->readSampleMark(path, &sample))
         return false;
@@ -288,19 +324,17 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     // Opening writes the lock file, the working copy and the attached documents beside the file
     // (and SQLite their side files): a link planted at one of those names would lead the writes
     // into another file, a FIFO or device would hang them. Nothing is opened then.
-    if (!sample) {
-        const QString blocked = OvxDocFiles::firstNonRegular(filesBeside(path));
-        if (!blocked.isEmpty()) {
-            restoreCursor();
-            ovx::critical(port, tr("Datei öffnen"), notRegularFileText(path, blocked));
-            reportFailure = false;
-            return false;
-        }
-    }
-    if (!sample && (QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink()) &&
-        checkLeftover(path, workingCopy, reportFailure) == Leftover::Failed)
+    if (!sample && refuseNotRegular(path, filesBeside(path), reportFailure))
+        return false;
+    const bool leftover = !sample && (QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink());
+    if (leftover && checkLeftover(path, workingCopy, reportFailure) == Leftover::Failed)
         return false;
     const bool recovered = !sample && QFile::exists(workingCopy);
+    // A lock file without a working copy is a lost run's whose copy is gone (kept aside by an
+    // open killed before it was done, deleted): the changes the run made beside the file go
+    // before it opens afresh, so that no save takes them for the document's own.
+    if (!sample && !leftover && OvxDocFiles::nameState(m_lockFilePath) == OvxDocFiles::NameState::RegularFile)
+        m_kind->discardLostRun(path);
     // What a killed save or open left beside the documents of this folder goes.
     if (lock == ovx::FileLock::Result::Locked)
         removeLeftoverTemporaryFiles(path, m_kind->companionPath(path));
@@ -530,10 +564,9 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
     case OvxWorkingCopy::Leftover::Foreign:
         if (m_kind->keepsForeignWork()) {
             // Another user's unsaved work is kept under a name of its own, not deleted.
-            const QString aside = setAside(path, workingCopy, QStringLiteral("RECOVERED"));
+            const QString aside = keepForeignWorkAside(path, workingCopy);
             if (aside.isEmpty())
                 return Leftover::Failed;
-            m_kind->keepLostRunAside(path, aside);
             tell(m_kind->text(OvxDocumentKind::Text::ForeignWorkKept)
                      .arg(check.holder.value(0), check.holder.value(1), native(aside)));
             return Leftover::OpenFresh;
@@ -570,14 +603,48 @@ bool OvxDocumentLifecycle::takesFiles(const QString &folder, const QString &path
 // marker, its lock file removed; that name, or empty (told) on a failure.
 QString OvxDocumentLifecycle::setAside(const QString &path, const QString &workingCopy, const QString &marker)
 {
-    const QString aside = OvxWorkingCopy::moveAside(path, workingCopy, marker);
-    if (aside.isEmpty()) {
+    const QString aside = OvxDocFiles::freeDamagedName(path, marker);
+    if (!OvxWorkingCopy::moveAside(workingCopy, aside)) {
         restoreCursor();
         ovx::warning(port(), tr("Dateifehler"),
                      tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
         return QString();
     }
     return removeOrWarn(m_lockFilePath) ? aside : QString();
+}
+
+// The lost run's changes beside the document are written complete under the free name's
+// companion first; the rename of the working copy to that name then keeps both in one step. A
+// kill before the rename leaves the run where it was for the next open to keep (at most with a
+// complete copy of its companion under the name, which the next open passes by); a kill after
+// it leaves the run's lock file, whose removal comes last, beside no working copy: the next open
+// then discards the run's changes beside the document.
+QString OvxDocumentLifecycle::keepForeignWorkAside(const QString &path, const QString &workingCopy)
+{
+    const QString aside = OvxDocFiles::freeDamagedName(path, QStringLiteral("RECOVERED"), [this](const QString &name) {
+        return m_kind->companionPath(name);
+    });
+    m_kind->keepLostRunAside(path, aside);
+    passStep("documents kept");
+    if (!OvxWorkingCopy::moveAside(workingCopy, aside)) {
+        // What was written for it goes again: nothing stood there before.
+        const QString companion = m_kind->companionPath(aside);
+        if (!companion.isEmpty()) {
+            QFile::remove(companion);
+            OvxDocFiles::removeSideFiles(companion);
+        }
+        restoreCursor();
+        ovx::warning(port(), tr("Dateifehler"),
+                     tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
+        return QString();
+    }
+    passStep("copy kept");
+    m_kind->discardLostRun(path);
+    passStep("documents reset");
+    if (!removeOrWarn(m_lockFilePath))
+        return QString();
+    passStep("lock removed");
+    return aside;
 }
 
 // Deletes a file that must go; false (and the message) when it stays.

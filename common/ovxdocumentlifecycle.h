@@ -86,9 +86,12 @@ public:
     virtual void fileMissing(const QString & /*path*/) {}
     // The changes a lost run made beside the document (attached documents) go with its work.
     virtual void discardLostRun(const QString & /*path*/) {}
-    // A lost run's working copy was kept under the name aside: what the run changed beside the
-    // document goes with it under that name (kept, not discarded), and from the document.
-    virtual void keepLostRunAside(const QString &path, const QString & /*aside*/) { discardLostRun(path); }
+    // Before a lost run's working copy is kept under the name aside (at which nothing stands, nor
+    // at its side files and companion): what the run changed beside the document is written
+    // complete under that name's companion (kept, not discarded), or the user told why not. The
+    // rename of the copy that follows keeps both; then the run's changes go from the document
+    // (discardLostRun).
+    virtual void keepLostRunAside(const QString & /*path*/, const QString & /*aside*/) {}
 
     // After the working copy holds its lock: the program's checks and upgrades, and its models.
     // False after telling why; the open is then abandoned (tearDown follows).
@@ -213,6 +216,13 @@ public:
     // Our own temporary files beside documents in the folder of path that no program holds; a
     // backup of path that a killed save dropped goes back to its place first (after its check).
     static void removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
+    // Called with the name of each step of keeping another user's lost run aside as it is done
+    // ("documents copied", "documents kept", "copy kept", "documents reset", "lock removed"): a
+    // test child stops there to be killed at that moment. None by default; an empty function
+    // removes it.
+    using StepHook = std::function<void(const char *step)>;
+    static void setStepHook(StepHook hook);
+    static void passStep(const char *step);
     // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests that
     // run as a user who may write everything).
     using WritableCheck = std::function<bool(const QString &path)>;
@@ -228,13 +238,19 @@ private:
     enum class Attach { Ok, OpenFailed, LockFailed };
 
     bool openFile(const QString &path, bool &reportFailure);
-    // The names beside the document that opening and saving write: the lock file, the working
-    // copy and the companion, with SQLite's side files of both.
+    // The names beside the document that opening and saving write or SQLite reads: the
+    // document's own side files, the lock file, the working copy and the companion, with SQLite's
+    // side files of both.
     QStringList filesBeside(const QString &path) const;
+    // A box and true when something other than a regular file stands at one of the names.
+    bool refuseNotRegular(const QString &path, const QStringList &names, bool &reportFailure);
     // The box text when something other than a regular file stands at one of them.
     static QString notRegularFileText(const QString &path, const QString &blocked);
     Leftover checkLeftover(const QString &path, const QString &workingCopy, bool &reportFailure);
     QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
+    // Another user's lost run kept under a free name with what it changed beside the document;
+    // that name, or empty (told) on a failure.
+    QString keepForeignWorkAside(const QString &path, const QString &workingCopy);
     bool removeOrWarn(const QString &path);
     void tell(const QString &text);
     // The state of the copy of the file at path.

@@ -85,6 +85,7 @@ OvxLogoPanel::OvxLogoPanel(OvxLogoStore *store, int logoIndex, QWidget *parent)
 
     read_row_image();
     show_image();
+    m_readAlignment = this->alignment();
 }
 
 void OvxLogoPanel::read_row_image()
@@ -105,11 +106,13 @@ void OvxLogoPanel::read_image(int imageId, int align)
 {
     QSqlQuery query(m_store->database());
     QImage picture;
+    QString reason;
     if (!execPrepared(query, QStringLiteral("SELECT image FROM image WHERE id=:id"), {{QStringLiteral(":id"), imageId}}))
         m_store->reportError(tr("Das Logo konnte nicht gelesen werden."), query.lastError());
     else if (query.next())
-        picture.loadFromData(query.value(0).toByteArray());
+        picture = OvxPicture::readStored(query.value(0).toByteArray(), OvxPicture::MostStoredEdge, &reason);
     if (picture.isNull()) {
+        m_unreadable = reason;
         checkAlignment(Left);
         return;
     }
@@ -152,6 +155,8 @@ void OvxLogoPanel::show_image()
         if (width > 0 && height > 0 && (shown.width() > width || shown.height() > height))
             shown = shown.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         label->setPixmap(QPixmap::fromImage(shown));
+    } else if (!m_unreadable.isEmpty()) {
+        label->setPixmap(QPixmap::fromImage(OvxPicture::placeholder(m_unreadable)));
     }
     m_preview->setWidget(label);
     m_preview->setAlignment(Qt::AlignCenter);
@@ -200,6 +205,7 @@ void OvxLogoPanel::append_clicked()
         return;
     }
     m_picture = picture;
+    m_unreadable.clear();
     m_changed = true;
     m_align = defaultAlignment();
     show_image();
@@ -210,6 +216,7 @@ void OvxLogoPanel::delete_clicked()
     if (m_picture.isNull())
         return;
     m_picture = QImage();
+    m_unreadable.clear();
     m_changed = true;
     m_align = defaultAlignment();
     show_image();
@@ -217,6 +224,8 @@ void OvxLogoPanel::delete_clicked()
 
 bool OvxLogoPanel::save_logo()
 {
+    if (!isEdited())
+        return true;
     int imageId = m_storedImageId;
     if (m_changed) {
         if (m_storedImageId != 0) {
@@ -310,6 +319,8 @@ void OvxLogoDialog::showEvent(QShowEvent *event)
 void OvxLogoDialog::accept_clicked()
 {
     setWaitCursor();
+    // OK without an edit writes nothing: the document stays as it was.
+    const bool edited = m_first->isEdited() || m_second->isEdited();
     m_store->beginTransaction();
     const bool stored = m_first->save_logo() && m_second->save_logo();
     bool committed = false;
@@ -328,6 +339,7 @@ void OvxLogoDialog::accept_clicked()
     QSettings settings;
     settings.setValue(UnderHeaderKey, m_underHeader->isChecked());
     settings.setValue(PrintHeightKey, m_height->value());
-    m_store->markModified();
+    if (edited)
+        m_store->markModified();
     accept();
 }

@@ -2,7 +2,8 @@
 // The two logos that the printouts of both programs draw in the page header: one panel per logo
 // with a preview, a new picture from a file, removal and the alignment, and the two print
 // settings of the logos. OK stores only what changed, the replaced picture row deleted in the
-// same transaction as the rest; a failure leaves everything as it was and keeps the dialog open.
+// same transaction as the rest, and marks the document changed only when a logo was written; a
+// failure leaves everything as it was and keeps the dialog open.
 // The document side (connection, table, picture rows, file choice) comes through a store.
 #include <QDialog>
 #include <QImage>
@@ -58,9 +59,12 @@ public:
     int alignment() const;
     // The picture was replaced or removed since the panel was read.
     bool isChanged() const { return m_changed; }
+    // The picture or its alignment differs from the logo as read: save_logo writes.
+    bool isEdited() const { return m_changed || alignment() != m_readAlignment; }
 
     // Inside the caller's transaction: deletes the replaced picture row, inserts the new picture
-    // and updates the logo row; false with the failing statement's error reported.
+    // and updates the logo row; false with the failing statement's error reported. A panel not
+    // edited writes nothing.
     bool save_logo();
 
 public slots:
@@ -80,9 +84,13 @@ private:
     OvxLogoStore *m_store;
     int m_index;
     QImage m_picture;
+    // Why the stored logo could not be read; shown in its place until another is chosen.
+    QString m_unreadable;
     int m_storedImageId = 0;
     int m_align = Left;
     bool m_changed = false;
+    // What alignment() gave when the logo was read.
+    int m_readAlignment = NoLogo;
     QScrollArea *m_preview = nullptr;
     QRadioButton *m_left = nullptr;
     QRadioButton *m_centred = nullptr;

@@ -1,6 +1,7 @@
 #include "ovxpageframe.h"
 
 #include "ovxdates.h"
+#include "ovxpicture.h"
 #include "ovxprintsupport.h"
 
 #include <QDate>
@@ -216,9 +217,10 @@ QSqlError OvxPageFrame::read_image(const QSqlDatabase &db, int imageId, QImage &
     query.prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
     query.bindValue(QStringLiteral(":id"), imageId);
     if (query.exec() && query.next()) {
+        // A logo that cannot be read is left out of the page.
         const QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
-        if (!bytes.isEmpty() && !target.loadFromData(bytes))
-            target = QImage();
+        if (!bytes.isEmpty())
+            target = OvxPicture::readStored(bytes, OvxPicture::MostStoredEdge);
     }
     return query.lastError();
 }

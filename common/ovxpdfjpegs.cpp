@@ -2,6 +2,7 @@
 #include "regularfile.h"
 
 #include "ovxoutputfile.h"
+#include "ovxpicture.h"
 
 #include <QFile>
 #include <QHash>
@@ -352,14 +353,19 @@ bool OvxPdfJpegs::storedPicture(OvxPdfJpegs *jpegs, const QByteArray &bytes, int
         *size = jpeg.size;
         return true;
     }
-    // A picture that does not decode is left out of the layout too.
-    QImage decoded;
-    if (!decoded.loadFromData(bytes))
+    // A picture that does not decode, or would be decoded beyond the bound, is left out of the
+    // layout too. Only its header is read for its size; it is decoded at the box it fills.
+    const QSize stored = OvxPicture::storedSize(bytes);
+    if (!stored.isValid() || stored.isEmpty())
         return false;
-    *size = decoded.size();
+    const QSize fitted = box.isEmpty() ? stored : stored.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QImage decoded = OvxPicture::decodeAt(bytes, fitted);
+    if (decoded.isNull())
+        return false;
+    *size = stored;
     if (!drawn)
         *picture = QImage();
-    else if (box.isEmpty())
+    else if (box.isEmpty() || decoded.size() == fitted)
         *picture = decoded;
     else
         *picture = decoded.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -33,11 +33,28 @@ constexpr qint64 MostDecodedPixels = qint64(64) * 1024 * 1024;
 // format from the content: decoded at most at edge x edge (aspect ratio kept; a smaller picture
 // at its own size), turned by the numeric EXIF orientation at the start of the device's bytes
 // (6: 90, 8: 270, 3: 180 degrees clockwise; mirrored ones unturned). The size is read from the
-// header first; where the format allows (a sequential JPEG, a PNG that is not interlaced, an
-// SVG) the picture is scaled while it is read, so that no full-size picture is made. Null with
-// a reason in words when the device holds no picture, or one that would be decoded at more
-// than MostDecodedPixels (a larger picture in a format read whole).
+// header first; where the format allows, the picture is scaled while it is read, so that no
+// full-size picture is made: a sequential JPEG and an SVG by Qt's reader, a PNG that is not
+// interlaced by Qt's reader (8-bit colour) or row by row (grey, 1-bit, palette, 16-bit, which
+// Qt would decode whole). Null with a reason in words when the device holds no picture, or one
+// that would be decoded at more than MostDecodedPixels (a larger picture in a format read whole).
 QImage readBounded(QIODevice &device, int edge, QString *reason = nullptr);
+// No program stores a picture (photo, plan, logo) with a longer edge: both size settings end here.
+constexpr int MostStoredEdge = 5000;
+// A picture kept in a diary or project (photo, thumbnail, plan, logo, one an exchange file
+// brought) read from its stored bytes as readBounded reads a file, within edge x edge, not
+// turned. Null with the reason in words when the bytes are empty, hold no picture or too large
+// a one.
+QImage readStored(const QByteArray &bytes, int edge, QString *reason = nullptr);
+// A picture file named by a path (a page the program drew),
+// opened only as a regular file and read as readStored reads bytes: within edge x edge, at its
+// own size where edge is 0, not turned. Null with the reason in words.
+QImage readFile(const QString &path, int edge, QString *reason = nullptr);
+// What stands where a picture cannot be shown: a small grey field with the reason in words.
+constexpr QSize PlaceholderSize{320, 240};
+QImage placeholder(const QString &reason);
+// readStored, or the placeholder with its reason.
+QImage storedOrPlaceholder(const QByteArray &bytes, int edge);
 // A photo file's bytes read as readBounded reads them, then fitted into edge x edge (small ones
 // grow). Null, with the reason when given, when the bytes hold no picture or too large a one.
 QImage readPhoto(const QByteArray &fileBytes, int edge, QString *reason = nullptr);
@@ -65,8 +82,9 @@ private:
 
 // The picture the bytes hold (not turned), decoded at that size when it is smaller than the
 // picture's own (the aspect ratio is the caller's), else at its own: straight at the smaller
-// size where the format allows it (a JPEG is scaled while it is decoded), so that no full-size
-// picture is made; into one of the buffers where given. Null when the bytes hold no picture.
+// size where the format allows it, as readBounded reads, so that no full-size picture is made;
+// into one of the buffers where given. Null when the bytes hold no picture, or one that would
+// be decoded whole at more than MostDecodedPixels.
 QImage decodeAt(const QByteArray &bytes, const QSize &size, DecodeBuffers *buffers = nullptr);
 
 // A picture and its thumbnail, encoded and ready for a picture row.

@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "launcher.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,10 +33,10 @@ bool isPlaceholderServer(const QString &host)
 
 QString versionListHost(const QString &programFolder)
 {
-    QFile config(QDir(programFolder).filePath(QStringLiteral("config.txt")));
-    if (!config.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> config = ovx::openRegularFile(QDir(programFolder).filePath(QStringLiteral("config.txt")));
+    if (!config)
         return QString();
-    const QString line = QString::fromLocal8Bit(config.readLine()).trimmed();
+    const QString line = QString::fromLocal8Bit(config->readLine()).trimmed();
     return line.left(line.indexOf(QLatin1Char('/'))).section(QLatin1Char(':'), 0, 0);
 }
 

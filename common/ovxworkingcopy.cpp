@@ -306,16 +306,15 @@ void reportHeld(ovx::UserPort &port, const QString &workingCopy, const QString &
                       text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.")));
 }
 
-QString moveAside(const QString &path, const QString &workingCopy, const QString &marker)
+bool moveAside(const QString &workingCopy, const QString &aside)
 {
-    const QString aside = OvxDocFiles::freeDamagedName(path, marker);
     if (!ovx::renameNoReplace(workingCopy, aside))
-        return QString();
+        return false;
     // What SQLite kept beside it belongs to it under its new name.
     for (const QString &side : OvxDocFiles::existingSideFiles(workingCopy))
-        QFile::rename(side, aside + side.mid(workingCopy.size()));
+        ovx::renameNoReplace(side, aside + side.mid(workingCopy.size()));
     OvxDocFiles::removeSideFiles(workingCopy);
-    return aside;
+    return true;
 }
 
 } // namespace OvxWorkingCopy

@@ -109,9 +109,9 @@ bool mayHoldChanges(const QString &workingCopy, const QString &document);
 // held and the lock file can be read, else without them.
 void reportHeld(ovx::UserPort &port, const QString &workingCopy, const QString &lockFile);
 
-// Moves a leftover working copy and its side files aside under the first free name of the
-// document with the marker; that name, or empty when the copy could not be moved (it then stays
-// where it was).
-QString moveAside(const QString &path, const QString &workingCopy, const QString &marker);
+// Moves a leftover working copy and its side files aside to the name aside, at which nothing
+// stands, nor at its side files (OvxDocFiles::freeDamagedName); false when the copy could not be
+// moved (it then stays where it was).
+bool moveAside(const QString &workingCopy, const QString &aside);
 
 } // namespace OvxWorkingCopy

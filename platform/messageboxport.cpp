@@ -1,11 +1,13 @@
 #include "messageboxport.h"
 
 #include "progressdialog.h"
+#include "windowtitle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +28,23 @@ QMessageBox::StandardButton standard(BoxButton button)
     return QMessageBox::StandardButton(unsigned(button));
 }
 
+// The message's texts in a box made without them, each shown as text unless the caller wrote
+// HTML. The formats are set before the texts, so that a text from data is never read as HTML,
+// not even once.
+void setTexts(QMessageBox &box, const Message &m)
+{
+    const Qt::TextFormat format = m.richText ? Qt::RichText : Qt::PlainText;
+    box.setTextFormat(format);
+    box.setText(m.text);
+    if (!m.informativeText.isEmpty()) {
+        // Its label is made by the first text and keeps Qt's automatic format of its own.
+        box.setInformativeText(QStringLiteral(" "));
+        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(format);
+        box.setInformativeText(m.informativeText);
+    }
+}
+
 class DialogProgress : public Progress
 {
 public:
@@ -37,7 +56,7 @@ public:
         if (!request.name.isEmpty())
             m_dialog->setObjectName(request.name);
         if (!request.title.isEmpty())
-            m_dialog->setWindowTitle(request.title);
+            m_dialog->setWindowTitle(windowTitleText(request.title));
         if (!request.windowIcon.isEmpty())
             m_dialog->setWindowIcon(QIcon(request.windowIcon));
         if (!request.closeButton)
@@ -106,10 +125,9 @@ private:
 
 Reply MessageBoxPort::ask(const Message &m)
 {
-    QMessageBox box(QMessageBox::Icon(int(m.icon)), m.title, m.text, QMessageBox::StandardButtons(int(m.buttons)),
-                    m.withoutWindow ? nullptr : parentOf(m.window));
-    if (!m.informativeText.isEmpty())
-        box.setInformativeText(m.informativeText);
+    QMessageBox box(QMessageBox::Icon(int(m.icon)), windowTitleText(m.title), QString(),
+                    QMessageBox::StandardButtons(int(m.buttons)), m.withoutWindow ? nullptr : parentOf(m.window));
+    setTexts(box, m);
     if (!m.detailedText.isEmpty())
         box.setDetailedText(m.detailedText);
     if (!m.windowIcon.isEmpty())
@@ -156,8 +174,9 @@ Reply MessageBoxPort::ask(const Message &m)
 void MessageBoxPort::showNotice(const Message &m)
 {
     closeNotice();
-    g_notice = new QMessageBox(QMessageBox::Icon(int(m.icon)), m.title, m.text, QMessageBox::NoButton,
+    g_notice = new QMessageBox(QMessageBox::Icon(int(m.icon)), windowTitleText(m.title), QString(), QMessageBox::NoButton,
                                m.withoutWindow ? nullptr : parentOf(m.window));
+    setTexts(*g_notice, m);
     // Explicitly, so that the box adds no OK button of its own.
     g_notice->setStandardButtons(QMessageBox::NoButton);
     g_notice->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -92,9 +93,11 @@ ProgressDialog::ProgressDialog(QWidget *parent, Qt::WindowFlags flags)
 
 ProgressDialog::ProgressDialog(const QString &labelText, const QString &cancelButtonText, int minimum, int maximum,
                                QWidget *parent, Qt::WindowFlags flags)
-    : QProgressDialog(labelText, cancelButtonText, minimum, maximum, parent, flags)
+    : QProgressDialog(QString(), cancelButtonText, minimum, maximum, parent, flags)
 {
     watchModalWindows();
+    // After the label learnt to show text.
+    setLabelText(labelText);
 }
 
 ProgressDialog::~ProgressDialog()
@@ -104,6 +107,9 @@ ProgressDialog::~ProgressDialog()
 
 void ProgressDialog::watchModalWindows()
 {
+    // The label tells of names from data (a file, a plan): shown as text, never read as HTML.
+    for (QLabel *label : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        label->setTextFormat(Qt::PlainText);
     qApp->installEventFilter(this);
 }
 

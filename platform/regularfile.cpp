@@ -30,6 +30,11 @@ QString notRegular(mode_t mode)
     return text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist keine gewöhnliche Datei."));
 }
 
+QString linkNotFollowed()
+{
+    return text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist eine symbolische Verknüpfung, der nicht gefolgt wird."));
+}
+
 QString systemError(int number)
 {
     return QString::fromLocal8Bit(std::strerror(number));
@@ -60,7 +65,7 @@ std::unique_ptr<QFile> openRegularFile(const QString &path, QString *reason, Fol
     if (descriptor < 0) {
         const int number = errno;
         if (number == ELOOP && follow == FollowLinks::No)
-            setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "ist eine symbolische Verknüpfung, der nicht gefolgt wird.")));
+            setReason(reason, linkNotFollowed());
         else if (number == ENOENT)
             setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "existiert nicht.")));
         else
@@ -109,6 +114,22 @@ bool readRegularFile(const QString &path, QByteArray *bytes, QString *reason, Fo
     }
     *bytes = content;
     return true;
+}
+
+bool isRegularOrAbsent(const QString &path, QString *reason)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        const int number = errno;
+        if (number == ENOENT)
+            return true;
+        setReason(reason, text(QT_TRANSLATE_NOOP("OvxRegularFile", "lässt sich nicht öffnen: %1")).arg(systemError(number)));
+        return false;
+    }
+    if (S_ISREG(status.st_mode))
+        return true;
+    setReason(reason, S_ISLNK(status.st_mode) ? linkNotFollowed() : notRegular(status.st_mode));
+    return false;
 }
 
 } // namespace ovx

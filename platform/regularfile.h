@@ -35,4 +35,9 @@ std::unique_ptr<QFile> openRegularFile(const QString &path, QString *reason = nu
 bool readRegularFile(const QString &path, QByteArray *bytes, QString *reason = nullptr,
                      FollowLinks follow = FollowLinks::Yes, qint64 mostBytes = -1);
 
+// Whether a file may be written at path without reaching anything else: nothing stands at the
+// name, or a regular file (not a link to one). Otherwise false, and *reason says what stands
+// there in the words of openRegularFile.
+bool isRegularOrAbsent(const QString &path, QString *reason = nullptr);
+
 } // namespace ovx

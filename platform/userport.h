@@ -46,13 +46,17 @@ Q_DECLARE_FLAGS(BoxButtons, BoxButton)
 // The role of a button with a text of its own (QMessageBox::ButtonRole's values).
 enum class BoxRole { Accept = 0, Reject = 1, Destructive = 2, Action = 3, Help = 4, Yes = 5, No = 6, Reset = 7, Apply = 8 };
 
-// A message or a question as the user sees it.
+// A message or a question as the user sees it. Every text is shown as it is, as text: a name
+// or a text from data in it is never read as HTML.
 struct Message {
     BoxIcon icon = BoxIcon::None;
     QString title;
     QString text;
     QString informativeText;
     QString detailedText;
+    // The text and the informative text are HTML that the caller wrote (a link, bold words), with
+    // every name or text from data in them escaped (QString::toHtmlEscaped).
+    bool richText = false;
     BoxButtons buttons = BoxButton::Ok;
     BoxButton defaultButton = BoxButton::None;
     BoxButton escapeButton = BoxButton::None;

@@ -1,6 +1,7 @@
 #include "vcfiles.h"
 
 #include "privatetemp.h"
+#include "regularfile.h"
 #include "savefile.h"
 
 #include <QDir>
@@ -9,12 +10,18 @@
 
 namespace vercheck {
 
+namespace {
+// The largest list read; the program's lists hold a few lines.
+constexpr qint64 MostListBytes = 1024 * 1024;
+} // namespace
+
 std::optional<QByteArray> read_whole_file(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file within the bound; the program's lists hold a few lines.
+    QByteArray bytes;
+    if (!ovx::readRegularFile(path, &bytes, nullptr, ovx::FollowLinks::Yes, MostListBytes))
         return std::nullopt;
-    return file.readAll();
+    return bytes;
 }
 
 Lines split_lines(const QByteArray &text, char separator, int maximum)

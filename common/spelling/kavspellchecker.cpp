@@ -1,7 +1,9 @@
 #include "kavspellchecker.h"
 
 #include "windowport.h"
+#include "ovxoutputfile.h"
 #include "privatetemp.h"
+#include "regularfile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,9 +14,15 @@
 #include <QTextStream>
 
 #include <hunspell.hxx>
+#include <memory>
 #include <new>
 
 KAVSpellChecker *spellChecker = nullptr;
+
+namespace {
+// The largest user word list read: far above the words a user adds by hand.
+constexpr qint64 MostUserWordListBytes = qint64(16) * 1024 * 1024;
+} // namespace
 
 KAVSpellChecker::KAVSpellChecker(const QString &userWordListPath)
     : m_userWordListPath(userWordListPath)
@@ -43,12 +51,12 @@ QString KAVSpellChecker::findDictionaryFile(const QString &base, const QString &
 
 QString KAVSpellChecker::encodingFromAffixFile(const QString &affixPath)
 {
-    QFile file(affixPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(affixPath);
+    if (!file)
         return QString();
     static const QRegularExpression setLine(QStringLiteral("^\\s*SET\\s+([A-Z0-9\\-]+)\\s*"),
                                             QRegularExpression::CaseInsensitiveOption);
-    QTextStream in(&file);
+    QTextStream in(file.get());
     QString line;
     while (in.readLineInto(&line) && !line.isEmpty()) {
         const QRegularExpressionMatch m = setLine.match(line);
@@ -73,9 +81,9 @@ bool KAVSpellChecker::init(const QString &dictionaryBase)
     // Hunspell quietly builds an empty dictionary from files it cannot read, which would reject
     // every word; an unreadable pair therefore fails here.
     for (const QString &path : {affPath, dicPath}) {
-        QFile probe(path);
-        if (!probe.open(QIODevice::ReadOnly)) {
-            qWarning() << "Dictionary file cannot be read:" << path;
+        QString reason;
+        if (!ovx::openRegularFile(path, &reason)) {
+            qWarning() << "Dictionary file cannot be read:" << path << reason;
             return false;
         }
     }
@@ -115,19 +123,24 @@ void KAVSpellChecker::loadUserWordList()
         return;
     // The user's own words, private like the settings (also a list an older run left readable).
     ovx::makePrivateFile(m_userWordListPath);
-    QFile file(m_userWordListPath);
-    const QIODevice::OpenMode mode = file.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
-    if (!file.open(mode | QIODevice::Text)) {
+    QByteArray bytes;
+    QString reason;
+    if (!readUserWordList(&bytes, &reason)) {
         ovx::warning(nullptr, tr("Dateifehler"),
-                     tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(m_userWordListPath));
+                     tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden: die Datei %2").arg(m_userWordListPath, reason));
         return;
     }
-    QTextStream in(&file);
+    QTextStream in(&bytes, QIODevice::ReadOnly | QIODevice::Text);
     QString line;
     while (in.readLineInto(&line)) {
         if (!line.isEmpty())
             m_hunspell->add(toDictionary(line).toStdString());
     }
+}
+
+bool KAVSpellChecker::readUserWordList(QByteArray *bytes, QString *reason) const
+{
+    return ovx::readRegularFile(m_userWordListPath, bytes, reason, ovx::FollowLinks::No, MostUserWordListBytes);
 }
 
 QByteArray KAVSpellChecker::codecName() const
@@ -171,22 +184,28 @@ void KAVSpellChecker::addToUserWordlist(const QString &word)
     addWord(word);
     if (m_userWordListPath.isEmpty())
         return;
-    if (!QFileInfo::exists(m_userWordListPath))
-        ovx::makePrivateFile(m_userWordListPath);
-    QFile file(m_userWordListPath);
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        QTextStream out(&file);
-        out << word << '\n';
-        out.flush();
-        written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-        file.close();
-        written = written && file.error() == QFileDevice::NoError;
+    ovx::makePrivateFile(m_userWordListPath);
+    // The list is written whole beside the old one and takes its place: a word is added to a
+    // regular file of the user's only, never through a link or into a FIFO.
+    QByteArray bytes;
+    QString reason;
+    bool written = readUserWordList(&bytes, &reason);
+    if (!written) {
+        reason = tr("Die Datei %1").arg(reason);
+    } else {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            bytes += '\n';
+        {
+            QTextStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+            out << word << '\n';
+        }
+        written = ovx::writeOutputFile(m_userWordListPath, bytes, &reason);
     }
     if (!written) {
         ovx::warning(nullptr, tr("Dateifehler"),
                      tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
                         "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
-                         .arg(m_userWordListPath));
+                         .arg(m_userWordListPath)
+                         + QStringLiteral("\n\n") + reason);
     }
 }

@@ -49,6 +49,9 @@ public:
 private:
     QByteArray toDictionary(const QString &word) const;
     void loadUserWordList();
+    // The whole user word list, only from a regular file within the bound; false with *reason
+    // (what stands at the name, as "ist keine Datei, sondern ein Ordner.").
+    bool readUserWordList(QByteArray *bytes, QString *reason) const;
 
     std::unique_ptr<Hunspell> m_hunspell;
     QString m_userWordListPath;

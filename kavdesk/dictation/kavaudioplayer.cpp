@@ -106,6 +106,8 @@ void KAVAudioPlayer::setupUi()
     setWindowIcon(QIcon(IconFolder + QStringLiteral("icon-dictation-none.png")));
 
     m_lblTitle = new QLabel(this);
+    // The caption names the report by its stored number.
+    m_lblTitle->setTextFormat(Qt::PlainText);
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblRecordingDate = new QLabel(this);
     m_lblRecordingDate->setObjectName(QStringLiteral("lblRecordingDate"));

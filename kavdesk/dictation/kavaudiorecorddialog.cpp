@@ -99,7 +99,9 @@ void KAVAudioRecordDialog::setupUi()
     choose->setToolTip(tr("Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen"));
     choose->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, &KAVAudioRecordDialog::slotSetAudioRecordApp);
-    m_recorderLabel = new QLabel(QDir::toNativeSeparators(QSettings().value(RecordAppKey).toString()), this);
+    m_recorderLabel = new QLabel(this);
+    m_recorderLabel->setTextFormat(Qt::PlainText);
+    m_recorderLabel->setText(QDir::toNativeSeparators(QSettings().value(RecordAppKey).toString()));
     m_recorderLabel->setObjectName(QStringLiteral("lblAudioRecordApp"));
     m_recorderLabel->setFrameShape(QFrame::Panel);
     m_recorderLabel->setFrameShadow(QFrame::Sunken);

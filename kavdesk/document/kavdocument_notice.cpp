@@ -45,6 +45,7 @@ void KAVDocument::showDataProtectionNotice(ovx::UserPort &port)
     request.icon = ovx::BoxIcon::Information;
     request.title = QString::fromUtf8("Erfassung personenbezogener Daten");
     request.text = noticeText();
+    request.richText = true;
     request.buttons = ovx::BoxButton::Ok;
     request.checkBoxText = QString::fromUtf8("Diese Meldung nicht mehr anzeigen");
     request.checkBoxChecked = false;

@@ -191,10 +191,11 @@ void KAVDocument::discardLostRun(const QString &path)
     attachments().resetDocumentsStatus(path);
 }
 
-// The attached documents the lost run added or removed belong to its work kept under aside: a
-// copy of the documents file goes beside it under its name, as a save of that copy would leave
-// it (added rows saved, removed rows gone), before the diary's own file returns to its saved
-// state. A name already taken is left as it is.
+// The attached documents the lost run added or removed belong to its work about to be kept under
+// aside: a copy of the documents file goes under the kept copy's documents name, complete on the
+// disk, as a save of that copy would leave it (added rows saved, removed rows gone). The diary's
+// own file returns to its saved state once the copy is kept (discardLostRun). A name taken
+// meanwhile is left as it is.
 void KAVDocument::keepLostRunAside(const QString &path, const QString &aside)
 {
     const QString documents = companionPath(path);
@@ -202,9 +203,13 @@ void KAVDocument::keepLostRunAside(const QString &path, const QString &aside)
     if (info.isFile() && !info.isSymLink()) {
         const QString target = companionPath(aside);
         QString errorText;
-        const QString fresh = ovx::createFileBeside(target, &errorText);
+        // A temporary file of the diary's documents, which the next open removes when a kill
+        // leaves it.
+        const QString fresh = ovx::createFileBeside(documents, &errorText);
         bool kept = !fresh.isEmpty() && OvxWorkingCopy::copyDocument(documents, fresh, false, &errorText) &&
                     KavDocuments::purge(fresh, userPort()) == 0 && ovx::syncFile(fresh);
+        if (kept)
+            OvxDocumentLifecycle::passStep("documents copied");
         if (kept && !ovx::renameNoReplace(fresh, target)) {
             kept = false;
             errorText = QFileInfo::exists(target) || QFileInfo(target).isSymLink()
@@ -225,7 +230,6 @@ void KAVDocument::keepLostRunAside(const QString &path, const QString &aside)
                              (errorText.isEmpty() ? QString() : QLatin1Char('\n') + errorText));
         }
     }
-    discardLostRun(path);
 }
 
 bool KAVDocument::setUp(const QString &filePath, bool recovered)

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -72,9 +74,20 @@ bool KAVDocumentBackups::backupSettings()
                       tr("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
         return false;
     }
-    QFile::remove(settingsBackupPath(SettingsBackups));
-    for (int index = SettingsBackups - 1; index >= 1; --index)
-        QFile::rename(settingsBackupPath(index), settingsBackupPath(index + 1));
+    // A folder standing at a backup's name is left where it is and its place passed over: the
+    // others rotate around it, the oldest of them dropped, so that a save never overwrites the
+    // newest backup for want of a free name.
+    QList<int> places;
+    for (int index = 1; index <= SettingsBackups; ++index) {
+        const QFileInfo info(settingsBackupPath(index));
+        if (!info.isDir() || info.isSymLink())
+            places << index;
+    }
+    if (!places.isEmpty()) {
+        QFile::remove(settingsBackupPath(places.last()));
+        for (int at = places.size() - 1; at >= 1; --at)
+            QFile::rename(settingsBackupPath(places.at(at - 1)), settingsBackupPath(places.at(at)));
+    }
     // The settings are the user's own: the backup is private before anything is written.
     const QString newest = settingsBackupPath(1);
     ovx::makePrivateFile(newest);

@@ -7,9 +7,7 @@
 #include "kavsqlexec.h"
 #include "ovxpicture.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QSettings>
 #include <QSqlError>
 
@@ -155,22 +153,19 @@ QByteArray KAVDocumentImages::thumbnailData(int imageId)
     return pictureData(PictureKind::Thumbnail, imageId);
 }
 
-QPixmap KAVDocumentImages::imagePixmap(int imageId)
+// Stored photos are no larger than the largest photo size; their thumbnails no larger than
+// the thumbnail edge. Larger stored bytes are read at those edges.
+static_assert(KavConst::ImageSizeRange.maximum <= OvxPicture::MostStoredEdge, "photos fit the stored edge");
+
+QPixmap KAVDocumentImages::imagePixmap(int imageId, QString *reason)
 {
-    const QByteArray bytes = imageData(imageId);
-    QPixmap pixmap;
-    if (!bytes.isEmpty())
-        pixmap.loadFromData(bytes);
-    return pixmap;
+    const QImage image = OvxPicture::readStored(imageData(imageId), OvxPicture::MostStoredEdge, reason);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
-QPixmap KAVDocumentImages::thumbnailPixmap(int imageId)
+QPixmap KAVDocumentImages::thumbnailPixmap(int imageId, QString *reason)
 {
-    QByteArray bytes = thumbnailData(imageId);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QImage image = reader.read();
+    const QImage image = OvxPicture::readStored(thumbnailData(imageId), OvxPicture::ThumbnailEdge, reason);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 

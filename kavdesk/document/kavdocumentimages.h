@@ -57,9 +57,11 @@ public:
     // The stored bytes; null when there is no such row or the query fails.
     QByteArray imageData(int imageId);
     QByteArray thumbnailData(int imageId);
-    // The stored bytes decoded; null when there are none or they don't decode.
-    QPixmap imagePixmap(int imageId);
-    QPixmap thumbnailPixmap(int imageId);
+    // The stored bytes decoded within the largest photo size and the thumbnail edge (a larger
+    // picture is read smaller, one too large to read is refused); null, with the reason in words
+    // where asked, when there are none or they don't decode.
+    QPixmap imagePixmap(int imageId, QString *reason = nullptr);
+    QPixmap thumbnailPixmap(int imageId, QString *reason = nullptr);
     // Content types and sizes of picture and thumbnail; false (map untouched) without a row.
     bool imageMetadata(int imageId, QVariantMap &metadata);
     QList<int> allImageIds();

@@ -148,10 +148,7 @@ Connection::Connection(const QString &path)
     // would write through a link into its target (and put its journal beside that): only a
     // regular file met under the name itself is opened. What stands beside it for SQLite to
     // read as its journal or log must be a regular file too.
-    QStringList names{path};
-    for (const QString &suffix : OvxDocFiles::sideFileSuffixes())
-        names << path + suffix;
-    if (OvxDocFiles::firstNonRegular(names).isEmpty())
+    if (OvxDocFiles::firstNonRegular(OvxDocFiles::withSideFiles(path)).isEmpty())
         m_db.open();
 }
 

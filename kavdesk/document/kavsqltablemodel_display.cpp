@@ -231,12 +231,15 @@ QVariant KAVSqlTableModel::lookupDisplay(int code, const QVariant &value) const
 
 QVariant KAVSqlTableModel::photoToolTip(int row) const
 {
-    const QPixmap thumbnail = m_document
-                                  ? m_document->images().thumbnailPixmap(valueAt(row, QStringLiteral("photo_image_id"),
-                                                                        Qt::EditRole).toInt())
-                                  : QPixmap();
-    if (thumbnail.isNull())
+    if (!m_document)
         return EmptyText;
+    // The tip shows the thumbnail read within its edge and written anew, never the stored bytes;
+    // a row without a thumbnail has no tip, one whose thumbnail cannot be read says why.
+    const int imageId = valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt();
+    QString reason;
+    const QPixmap thumbnail = m_document->images().thumbnailPixmap(imageId, &reason);
+    if (thumbnail.isNull())
+        return m_document->images().thumbnailData(imageId).isEmpty() ? EmptyText : QVariant(reason);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -254,6 +257,12 @@ bool KAVSqlTableModel::setData(const QModelIndex &index, const QVariant &value, 
     QVariant stored = value;
     if (role == Qt::EditRole || role == Qt::DisplayRole)
         stored = toStoredValue(value, kind);
+    // NULL over NULL is no change, whatever kind either NULL was read or converted as (the base
+    // class compares the kinds too): the row stays as it is and nothing is written for it. A
+    // new row takes every value it is given.
+    if (role == Qt::EditRole && index.isValid() && stored.isNull() && !isPendingInsert(index.row())
+        && !isPendingRemoval(index.row()) && QSqlTableModel::data(index, Qt::EditRole).isNull())
+        return true;
     // A kept row that changes is written again: a change stores it, an insert fails loudly.
     if (!m_keptRows.isEmpty() && index.isValid())
         m_keptRows.remove(index.row());

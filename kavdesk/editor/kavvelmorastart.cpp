@@ -36,7 +36,7 @@ QWidget *mainWindowWidget()
 }
 
 ovx::Reply ask(QWidget *parent, ovx::BoxIcon icon, const QString &text, const QStringList &buttons = {},
-                   const QList<ovx::BoxRole> &roles = {})
+                   const QList<ovx::BoxRole> &roles = {}, bool richText = false)
 {
     ovx::Message request;
     request.window = parent;
@@ -44,6 +44,7 @@ ovx::Reply ask(QWidget *parent, ovx::BoxIcon icon, const QString &text, const QS
     request.title = Title;
     request.windowIcon = WindowIcon;
     request.text = text;
+    request.richText = richText;
     if (!buttons.isEmpty()) {
         request.buttons = ovx::BoxButton::None;
         request.customButtons = buttons;
@@ -156,7 +157,8 @@ QString programPath(QWidget * /*parent*/, const QString &ownFolder)
         KAVEntryWidget::tr("<p>Es wurde keine Installation der Tarvelo Fendrix Software gefunden.</p><p>Bitte installieren Sie die "
            "Tarvelo Fendrix Software.<br>Sie können die Software <a href=\"https://www.tarvelo.example/fendrix\">"
            "<span style=\"text-decoration: underline; color:#0000ff;\">hier</span></a> als Freeware "
-           "herunterladen.</p>"));
+           "herunterladen.</p>"),
+        {}, {}, true);
     return QString();
 }
 
@@ -166,6 +168,8 @@ int checkProjectFile(QWidget * /*parent*/, const QString &project, const QString
     QString failure;
     if (!QFileInfo(project).isFile()) {
         failure = KAVEntryWidget::tr("Die Datei %1 existiert nicht.").arg(native(project));
+    } else if (const QString refusal = OvxDocFiles::databaseRefusal(project); !refusal.isEmpty()) {
+        failure = refusal;
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
         db.setDatabaseName(project);

@@ -4,7 +4,9 @@
 #include "ovxstorednumber.h"
 #include "opener.h"
 #include "kavdropboxclient.h"
+#include "ovxdocfiles.h"
 #include "userport.h"
+#include "regularfile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -161,7 +163,8 @@ KAVCloudFolders::AppFolder KAVCloudFolders::ensureAppFolder(int cloud, QString &
         return AppFolder::NoCloud;
     case Dropbox: {
         QString root;
-        const RootFolder found = dropboxRootFolder(root);
+        QString reason;
+        const RootFolder found = dropboxRootFolder(root, &reason);
         if (found != RootFolder::Found) {
             if (!silent) {
                 if (found == RootFolder::NoConfiguration)
@@ -169,7 +172,8 @@ KAVCloudFolders::AppFolder KAVCloudFolders::ensureAppFolder(int cloud, QString &
                 else
                     box(userPort(), ovx::BoxIcon::Warning, tr("Dropbox Fehler"),
                         tr("Ihr Dropbox-Ordner konnte nicht ermiittelt werden.\nInstallieren Sie die Dropbox-Software "
-                           "erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support."),
+                           "erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.")
+                            + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason),
                         DropboxIcon);
             }
             return found == RootFolder::NoConfiguration ? AppFolder::NoClientConfiguration
@@ -225,12 +229,35 @@ QString KAVCloudFolders::driveAccountsFolder()
         .toString();
 }
 
+namespace {
+// The largest configuration file of a cloud client read; theirs hold a few lines.
+constexpr qint64 MostClientFileBytes = 1024 * 1024;
+
+// Something, whatever it is, stands at the name.
+bool standsAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The client's file read whole; false with *reason ("Die Datei … ist keine gewöhnliche Datei …")
+// when no regular file within the bound stands there.
+bool readClientFile(const QString &path, QByteArray *bytes, QString *reason)
+{
+    QString why;
+    if (ovx::readRegularFile(path, bytes, &why, ovx::FollowLinks::Yes, MostClientFileBytes))
+        return true;
+    if (reason)
+        *reason = KAVCloudFolders::tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(path), why);
+    return false;
+}
+} // namespace
+
 bool KAVCloudFolders::dropboxHostDbPath(QString &path) const
 {
     for (const QString &base : dropboxConfigFolders()) {
         const QString candidate = base + QStringLiteral("/host.db");
-        QFile file(candidate);
-        if (QFileInfo(candidate).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (standsAt(candidate)) {
             path = candidate;
             return true;
         }
@@ -238,18 +265,20 @@ bool KAVCloudFolders::dropboxHostDbPath(QString &path) const
     return false;
 }
 
-KAVCloudFolders::RootFolder KAVCloudFolders::dropboxRootFolder(QString &root) const
+KAVCloudFolders::RootFolder KAVCloudFolders::dropboxRootFolder(QString &root, QString *reason) const
 {
     root.clear();
     QString hostDb;
     if (dropboxHostDbPath(hostDb)) {
-        QFile file(hostDb);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        QByteArray bytes;
+        if (!readClientFile(hostDb, &bytes, reason))
             return RootFolder::Unusable;
-        file.readLine();
-        if (file.atEnd())
+        // The root in Base64 on the second line.
+        const int firstEnd = bytes.indexOf('\n');
+        if (firstEnd < 0 || firstEnd + 1 >= bytes.size())
             return RootFolder::Unusable;
-        QByteArray line = file.readLine();
+        const int secondEnd = bytes.indexOf('\n', firstEnd + 1);
+        const QByteArray line = bytes.mid(firstEnd + 1, secondEnd < 0 ? -1 : secondEnd - firstEnd - 1);
         QByteArray decoded(4096, '\0');
         base64Decode(line.constData(), decoded.data(), decoded.size());
         root = QString::fromUtf8(decoded.constData());
@@ -257,12 +286,13 @@ KAVCloudFolders::RootFolder KAVCloudFolders::dropboxRootFolder(QString &root) co
     }
     // Current clients keep the folders of the personal and the business account in info.json.
     for (const QString &base : dropboxConfigFolders()) {
-        QFile file(base + QStringLiteral("/info.json"));
-        if (!QFileInfo(file.fileName()).isFile())
+        const QString path = base + QStringLiteral("/info.json");
+        if (!standsAt(path))
             continue;
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (!readClientFile(path, &bytes, reason))
             return RootFolder::Unusable;
-        const QJsonObject accounts = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject accounts = QJsonDocument::fromJson(bytes).object();
         for (const char *kind : {"personal", "business"}) {
             root = accounts.value(QLatin1String(kind)).toObject().value(QStringLiteral("path")).toString();
             if (!root.isEmpty())
@@ -324,8 +354,22 @@ QString KAVCloudFolders::cloudRoot(const QString &appFolder)
 bool KAVCloudFolders::readDriveAccount(const QString &accountFolder, QString *email, QString *root, QString *error)
 {
     const QString dbPath = accountFolder + QStringLiteral("/sync_config.db");
-    if (!QFileInfo(dbPath).isFile())
+    if (!standsAt(dbPath))
         return false;
+    // SQLite opens the name after this check: a FIFO would hold the open, a device give no end.
+    {
+        QString reason;
+        if (!ovx::openRegularFile(dbPath, &reason)) {
+            if (error)
+                *error = tr("Die Datei %1 %2").arg(QDir::toNativeSeparators(dbPath), reason);
+            return false;
+        }
+    }
+    if (const QString refusal = OvxDocFiles::databaseRefusal(dbPath); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     bool complete = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(DriveConnection));
@@ -370,7 +414,7 @@ KAVCloudFolders::RootFolder KAVCloudFolders::driveRootFolder(QString &root, bool
     root.clear();
     if (m_driveAccountFolder.isEmpty())
         return RootFolder::NoConfiguration;
-    if (!QFileInfo(m_driveAccountFolder + QStringLiteral("/sync_config.db")).isFile()) {
+    if (!standsAt(m_driveAccountFolder + QStringLiteral("/sync_config.db"))) {
         if (!silent)
             driveFolderMissingMessage();
         return RootFolder::NoConfiguration;

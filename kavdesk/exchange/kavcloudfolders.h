@@ -87,7 +87,8 @@ public:
     AppFolder ensureAppFolder(int cloud, QString &folder, bool silent);
 
     bool dropboxHostDbPath(QString &path) const;
-    RootFolder dropboxRootFolder(QString &root) const;
+    // Unusable with *reason set when no regular file stands at the name of the client's file.
+    RootFolder dropboxRootFolder(QString &root, QString *reason = nullptr) const;
     static QString dropboxAppFolder(const QString &root);
     // NoConfiguration: no account chosen or no sync_config.db.
     RootFolder driveRootFolder(QString &root, bool silent);

@@ -5,6 +5,10 @@
 #include "kavcompleterxml.h"
 #include "ovxdocfiles.h"
 #include "ovxlanguagecode.h"
+#include "ovxoutputfile.h"
+#include "regularfile.h"
+
+#include <QBuffer>
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +23,9 @@
 #include <memory>
 
 namespace {
+
+// The largest cloud file read: far above what the word lists of every language take.
+constexpr qint64 MostCloudFileBytes = qint64(64) * 1024 * 1024;
 
 const QString FileName = QStringLiteral("Completer.xml");
 const QString SyncTimeKey = QStringLiteral("syncCompleter/lastSyncCompleter");
@@ -118,17 +125,22 @@ bool KAVCompleterSync::writeCloudFile(const QString &folder)
         if (error.isEmpty() && file.error() != QFileDevice::NoError)
             error = file.errorString();
     }
+    // Only a cloud file of its own is replaced: a link, FIFO, device or folder that stands at the
+    // name is left as it is.
+    if (error.isEmpty()) {
+        QString reason;
+        if (!ovx::isRegularOrAbsent(target, &reason))
+            error = tr("Die Datei %1").arg(reason);
+    }
     if (error.isEmpty()) {
         QFile::setPermissions(written, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0) {
-            // Another file system: copied over the cloud file.
-            QFile source(written);
-            QFile copy(target);
-            if (!source.open(QIODevice::ReadOnly))
-                error = source.errorString();
-            else if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                     || copy.write(source.readAll()) != source.size() || !copy.flush())
-                error = copy.errorString();
+            // Another file system: copied in whole beside the cloud file, then renamed over it.
+            QByteArray bytes;
+            if (!ovx::readRegularFile(written, &bytes, &error, ovx::FollowLinks::No))
+                error = tr("Die Datei %1").arg(error);
+            else
+                ovx::writeOutputFile(target, bytes, &error);
         }
     }
     if (!error.isEmpty()) {
@@ -170,11 +182,18 @@ bool KAVCompleterSync::mergeCloudFile(const QString &folder)
     QSettings::SettingsMap map;
     QString error;
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            error = file.errorString();
-        else if (!readCompleterXml(file, map))
-            error = completerXmlReadError();
+        // Others write into the cloud folder: only a regular file within the bound is read,
+        // never through a link.
+        QByteArray bytes;
+        QString reason;
+        if (!ovx::readRegularFile(path, &bytes, &reason, ovx::FollowLinks::No, MostCloudFileBytes)) {
+            error = tr("Die Datei %1").arg(reason);
+        } else {
+            QBuffer file(&bytes);
+            file.open(QIODevice::ReadOnly);
+            if (!readCompleterXml(file, map))
+                error = completerXmlReadError();
+        }
     }
     if (!error.isEmpty()) {
         failure(tr("Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte\n%1:\n%2\n\nDie "

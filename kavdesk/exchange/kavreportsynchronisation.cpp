@@ -5,6 +5,7 @@
 #include "kavexchangefilecheck.h"
 #include "kavexchangehost.h"
 #include "kavreportnumber.h"
+#include "ovxdocfiles.h"
 #include "ovxhelpers.h"
 
 #include <QCoreApplication>
@@ -151,6 +152,11 @@ bool KAVReportSynchronisation::openExchangeFile(const QString &connectionName, c
     if (!QFileInfo(filePath).isFile()) {
         if (error)
             *error = QCoreApplication::translate("KAVReportSynchronisation", "Die Datei existiert nicht.");
+        return false;
+    }
+    if (const QString refusal = OvxDocFiles::databaseRefusal(filePath); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
         return false;
     }
     db.setDatabaseName(filePath);

@@ -7,6 +7,8 @@
 #include "kavhelpers.h"
 #include "ovxcompanyfields.h"
 #include "ovxlanguagecode.h"
+#include "ovxoutputfile.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +19,6 @@
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QTextStream>
@@ -25,6 +26,9 @@
 #include <limits>
 
 namespace {
+// The largest settings file read: far above what the word lists of every language take.
+constexpr qint64 MostSettingsFileBytes = qint64(64) * 1024 * 1024;
+
 // A setting and the value written while it is not set; a number is written only within its
 // range (the default otherwise), as the reader takes it.
 struct Entry {
@@ -146,10 +150,11 @@ bool writeSettingsExchangeFile(const QString &fileName)
 {
     if (fileName.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    ovx::OutputFile file(fileName);
+    QFileDevice *device = file.open() ? file.device() : nullptr;
+    if (!device)
         return false;
-    QTextStream out(&file);
+    QTextStream out(device);
     out.setCodec("UTF-8");
     QSettings settings;
 
@@ -234,7 +239,7 @@ bool writeSettingsExchangeFile(const QString &fileName)
 
     out.flush();
     if (out.status() != QTextStream::Ok) {
-        file.cancelWriting();
+        file.discard();
         return false;
     }
     return file.commit();
@@ -787,19 +792,22 @@ void setSettingsLoadedHandler(std::function<void()> handler)
 
 bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup, ovx::UserPort &port)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ovx::critical(port, QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"),
-                      QCoreApplication::translate("KAVExchangeSettingsDialog", "Die Datei %1 konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(fileName)));
+    // Only a regular file within the bound is read: a FIFO would hold the program for good, a
+    // device give bytes without end.
+    QByteArray bytes;
+    QString reason;
+    if (!ovx::readRegularFile(fileName, &bytes, &reason, ovx::FollowLinks::Yes, MostSettingsFileBytes)) {
+        ovx::critical(port, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Fehler")),
+                      text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Die Einstellungen wurden nicht geladen: die Datei %1 %2"))
+                          .arg(QDir::toNativeSeparators(fileName), reason));
         return false;
     }
-    QTextStream in(&file);
+    QTextStream in(&bytes, QIODevice::ReadOnly | QIODevice::Text);
     in.setCodec("UTF-8");
     // The whole file is read and checked first: a damaged or cut file changes nothing.
     SettingsFileContent content;
     SettingsReader reader(in, content, port);
     const bool read = reader.read();
-    file.close();
     if (!read) {
         if (!reader.fault().isEmpty())
             ovx::critical(port, text(QT_TRANSLATE_NOOP("KAVExchangeSettingsDialog", "Fehler")), reader.fault());

@@ -89,8 +89,8 @@ QString documentFile(const QString &folder, const QString &name)
 // A written PDF begins with its signature.
 bool isPdf(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(path);
+    return file && file->read(5) == "%PDF-";
 }
 } // namespace
 

@@ -238,14 +238,13 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
             return false;
         message.setSubject(prepared.subject);
         message.addPart(MimeText(prepared.body));
-        QFile pdf(prepared.attachments.first().path);
-        if (!pdf.open(QIODevice::ReadOnly)) {
+        QByteArray pdf;
+        if (!ovx::readRegularFile(prepared.attachments.first().path, &pdf)) {
             ovx::critical(visibleWindow(), tr("Fehler"),
                           tr("Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden."));
             return false;
         }
-        message.addPart(MimeAttachment(pdf.readAll(), prepared.attachments.first().name));
-        pdf.close();
+        message.addPart(MimeAttachment(pdf, prepared.attachments.first().name));
         // The attachment keeps the name of the file on disk (a file opened by its descriptor has
         // none of its own).
         QList<QByteArray> documents;

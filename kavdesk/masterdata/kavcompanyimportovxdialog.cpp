@@ -46,6 +46,9 @@ public:
     explicit ImportConnection(const QString &fileName)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
+        m_error = OvxDocFiles::databaseRefusal(fileName);
+        if (!m_error.isEmpty())
+            return;
         db.setDatabaseName(fileName);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         m_open = db.open();

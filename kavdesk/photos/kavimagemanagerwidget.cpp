@@ -18,6 +18,7 @@
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "ovxhelpers.h"
+#include "ovxpicture.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -337,9 +338,19 @@ void KAVImageManagerWidget::clearPreview()
 
 bool KAVImageManagerWidget::showImage(int imageId)
 {
-    const QPixmap picture = m_document ? m_document->images().imagePixmap(imageId) : QPixmap();
-    if (picture.isNull())
+    QString reason;
+    const QPixmap picture = m_document ? m_document->images().imagePixmap(imageId, &reason) : QPixmap();
+    if (picture.isNull()) {
+        // A stored picture that cannot be read stands as a placeholder saying why; nothing can
+        // be edited on it.
+        if (m_document) {
+            const QPixmap standIn = QPixmap::fromImage(OvxPicture::placeholder(reason));
+            m_scene->addPixmap(standIn);
+            m_scene->setSceneRect(standIn.rect());
+            m_preview->fitInView(standIn.rect(), Qt::KeepAspectRatio);
+        }
         return false;
+    }
     m_shownImageId = imageId;
     m_picture = picture;
     m_scene->addPixmap(m_picture);

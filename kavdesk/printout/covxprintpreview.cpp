@@ -1,6 +1,7 @@
 #include "covxprintpreview.h"
 
 #include "ovxhelpers.h"
+#include "ovxpicture.h"
 #include "ovxwidgethelpers.h"
 
 #include <QFile>
@@ -78,9 +79,13 @@ void COvxPrintPreview::show_page(int index)
         return;
     beginBusy(this);
     auto *page = new QLabel;
-    const QPixmap pixmap(m_pageFiles.at(index));
-    if (!pixmap.isNull())
-        page->setPixmap(pixmap.scaledToWidth(qMax(1, m_scrollArea->width() - 32), Qt::SmoothTransformation));
+    // A page picture that cannot be read stands as a placeholder saying why.
+    QString reason;
+    const QImage picture = OvxPicture::readFile(m_pageFiles.at(index), 0, &reason);
+    if (!picture.isNull())
+        page->setPixmap(QPixmap::fromImage(picture).scaledToWidth(qMax(1, m_scrollArea->width() - 32), Qt::SmoothTransformation));
+    else
+        page->setPixmap(QPixmap::fromImage(OvxPicture::placeholder(reason)));
     m_scrollArea->setWidget(page);
     m_pageLabel->setText(tr("Seite %1/%2").arg(index + 1).arg(m_pageFiles.size()));
     endBusy(this);

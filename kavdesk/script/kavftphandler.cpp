@@ -1,5 +1,7 @@
 #include "kavftphandler.h"
 
+#include "regularfile.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QUrl>
@@ -86,9 +88,9 @@ bool KAVFtpHandler::putFile(const QString &source, const QString &target)
     } else if (target.isEmpty()) {
         text = tr("Ziel-Dateiname ist leer.\nFotoalbum konnte nicht erstellt werden.");
     } else {
+        // Only a regular file is sent; the client opens it by its name.
         auto *file = new QFile(source);
-        if (file->open(QIODevice::ReadOnly) && ftp) {
-            file->close();
+        if (ovx::openRegularFile(source) && ftp) {
             putFiles.insert(ftp->put(file, target, OvxFtp::Binary), file);
             return true;
         }

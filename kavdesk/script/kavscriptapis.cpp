@@ -1,5 +1,7 @@
 #include "kavscriptapis.h"
 
+#include "regularfile.h"
+
 #include "windowport.h"
 #include "ovxfiledialogs.h"
 #include "opener.h"
@@ -147,6 +149,16 @@ KAVScriptIoStream::KAVScriptIoStream(const QString &filepath, QIODevice::OpenMod
             m_stream = new QTextStream(m_output->device());
         else
             m_output.reset();
+        return;
+    }
+    if (!(openMode & (QIODevice::WriteOnly | QIODevice::Append))) {
+        // A file only read: a regular file, never a FIFO or a device.
+        std::unique_ptr<QFile> file = ovx::openRegularFile(filepath);
+        if (!file)
+            return;
+        m_file = file.release();
+        m_file->setParent(this);
+        m_stream = new QTextStream(m_file);
         return;
     }
     m_file = new QFile(filepath, this);

@@ -2,6 +2,7 @@
 // function createFonts(), which the print scripts call. Names and families are written as
 // quoted script strings and sizes only as numbers, so no line of the list can become code.
 #include "kavscriptenv.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,9 @@
 #include <QSaveFile>
 
 namespace {
+// The largest font list read; the installed one holds a few dozen lines.
+constexpr qint64 MostFontListBytes = 1024 * 1024;
+
 constexpr int MaxLineLength = 999;
 constexpr int MinFields = 5;
 constexpr int MaxFields = 7;
@@ -99,11 +103,9 @@ QString KAVScriptEnv::fontScriptText(const QByteArray *fontList)
 
 void KAVScriptEnv::writeFontScript()
 {
-    QFile list(QDir::cleanPath(scriptsFolder() + QStringLiteral("/fonts.txt")));
     QByteArray bytes;
-    const bool read = list.open(QIODevice::ReadOnly);
-    if (read)
-        bytes = list.readAll();
+    const bool read = ovx::readRegularFile(QDir::cleanPath(scriptsFolder() + QStringLiteral("/fonts.txt")), &bytes,
+                                           nullptr, ovx::FollowLinks::Yes, MostFontListBytes);
     const QString text = fontScriptText(read ? &bytes : nullptr);
     const QString folder = generatedScriptsFolder();
     if (!QDir().mkpath(folder))

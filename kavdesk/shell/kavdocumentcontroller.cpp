@@ -3,6 +3,7 @@
 #include "ovxstorednumber.h"
 #include "kavconstants.h"
 #include "windowport.h"
+#include "windowtitle.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
@@ -257,6 +258,6 @@ QString KAVDocumentController::windowTitle(const KAVDocumentLifecycle *document)
         return tr("Ostrand");
     if (document->filepath().isEmpty())
         return tr("Neues Dokument - Ostrand");
-    return tr("%0 - Ostrand").arg(QDir(document->filepath()).dirName());
+    return ovx::windowTitleText(tr("%0 - Ostrand").arg(QDir(document->filepath()).dirName()));
 }
 

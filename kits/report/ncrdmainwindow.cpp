@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "ncreport.h"
 #include "ncreportpreviewwindow.h"
+#include "regularfile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,6 +20,11 @@
 #include <QStatusBar>
 #include <QTextBlock>
 
+namespace {
+// The largest template opened in the editor; templates hold a few hundred lines.
+constexpr qint64 MostTemplateBytes = qint64(16) * 1024 * 1024;
+} // namespace
+
 NCRDMainWindow::NCRDMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
@@ -28,6 +34,8 @@ NCRDMainWindow::NCRDMainWindow(QWidget *parent, Qt::WindowFlags flags)
     m_editor->setTabStopDistance(4 * m_editor->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     setCentralWidget(m_editor);
     m_status = new QLabel(this);
+    // The template's file name, as text.
+    m_status->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(m_status, 1);
 
     QMenu *file = menuBar()->addMenu(tr("&Datei"));
@@ -111,14 +119,16 @@ void NCRDMainWindow::openTemplate()
 
 bool NCRDMainWindow::openFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file within the bound: a FIFO would hold the editor, a device fill it.
+    QByteArray bytes;
+    QString reason;
+    if (!ovx::readRegularFile(path, &bytes, &reason, ovx::FollowLinks::Yes, MostTemplateBytes)) {
         ovx::critical(this, tr("Fehler"),
                       tr("Die Berichtsvorlage %1 konnte nicht geöffnet werden:\n%2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), tr("Die Datei %1").arg(reason)));
         return false;
     }
-    m_editor->setPlainText(QString::fromUtf8(file.readAll()));
+    m_editor->setPlainText(QString::fromUtf8(bytes));
     m_editor->document()->setModified(false);
     m_fileName = QFileInfo(path).absoluteFilePath();
     updateStatus();

@@ -2767,6 +2767,10 @@ Die automatische Synchronisation ist nicht möglich.</source>
 Automatic synchronisation is not possible.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>The file %1 %2</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>
@@ -3419,6 +3423,10 @@ Continue?</translation>
     <message>
         <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
         <translation>Error synchronising the auto-completion texts</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
     <message>
         <source>Die Austausch-Datei für Autovervollständigen-Texte
@@ -5734,8 +5742,8 @@ Open the Ostrel file and switch on automatic synchronisation to import the excha
         <translation>unexpected end of file in line %1!</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
-        <translation>The file %1 could not be opened.</translation>
+        <source>Die Einstellungen wurden nicht geladen: die Datei %1 %2</source>
+        <translation>The settings were not loaded: the file %1 %2</translation>
     </message>
     <message>
         <source>Einstellungen laden</source>
@@ -10428,8 +10436,12 @@ Higher values raise both the picture quality and the file size.
         <translation>File error</translation>
     </message>
     <message>
-        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
-        <translation>User dictionary in %1 could not be opened</translation>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden: die Datei %2</source>
+        <translation>User dictionary in %1 could not be opened: the file %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -11893,6 +11905,10 @@ for saving the dictionaries could not be created!</translation>
 %2</translation>
     </message>
     <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
+    </message>
+    <message>
         <source>Berichtsvorlage speichern</source>
         <translation>Save report template</translation>
     </message>
@@ -12278,6 +12294,26 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>unbekannt</source>
         <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not a regular file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+steht unter dem Namen
+%2
+keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm würde es als Teil der Datei lesen; die Datei wird deshalb nicht geöffnet.</source>
+        <translation>Beside the file
+%1
+there is, under the name
+%2
+no ordinary file but a link, a folder or a device. The program would read it as part of the file; the file is therefore not opened.</translation>
     </message>
 </context>
 <context>
@@ -12820,6 +12856,10 @@ could not be saved. The import has been cancelled.</translation>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>At %1 × %2 pixels the picture is too large to be read.</translation>
     </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No picture is stored.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>
@@ -12904,12 +12944,12 @@ Please check
         <translation>is not a regular file.</translation>
     </message>
     <message>
-        <source>Es ist kein Dateiname angegeben.</source>
-        <translation>No file name is given.</translation>
-    </message>
-    <message>
         <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
         <translation>is a symbolic link, which is not followed.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No file name is given.</translation>
     </message>
     <message>
         <source>existiert nicht.</source>

@@ -2766,6 +2766,10 @@ Die automatische Synchronisation ist nicht möglich.</source>
 La sincronización automática no es posible.</translation>
     </message>
     <message>
+        <source>Die Datei %1 %2</source>
+        <translation>El archivo %1 %2</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
     </message>
@@ -3418,6 +3422,10 @@ Fortsetzen?</source>
     <message>
         <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
         <translation>Error al sincronizar los textos de autocompletado</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>El archivo %1</translation>
     </message>
     <message>
         <source>Die Austausch-Datei für Autovervollständigen-Texte
@@ -5730,8 +5738,8 @@ La sincronización manual está activada para este archivo Ostrano.
         <translation>¡fin de archivo inesperado en la línea %1!</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
-        <translation>No se ha podido abrir el archivo %1.</translation>
+        <source>Die Einstellungen wurden nicht geladen: die Datei %1 %2</source>
+        <translation>No se han cargado los ajustes: el archivo %1 %2</translation>
     </message>
     <message>
         <source>Einstellungen laden</source>
@@ -10417,8 +10425,12 @@ Con valores más altos aumentan tanto la calidad de imagen como el tamaño del a
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
-        <translation>No se ha podido abrir el diccionario de usuario en %1</translation>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden: die Datei %2</source>
+        <translation>No se ha podido abrir el diccionario de usuario en %1: el archivo %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>El archivo %1</translation>
     </message>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -11881,6 +11893,10 @@ para guardar los diccionarios!</translation>
 %2</translation>
     </message>
     <message>
+        <source>Die Datei %1</source>
+        <translation>El archivo %1</translation>
+    </message>
+    <message>
         <source>Berichtsvorlage speichern</source>
         <translation>Guardar plantilla de informe</translation>
     </message>
@@ -12266,6 +12282,26 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>unbekannt</source>
         <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un archivo normal y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+steht unter dem Namen
+%2
+keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm würde es als Teil der Datei lesen; die Datei wird deshalb nicht geöffnet.</source>
+        <translation>Junto al archivo
+%1
+no hay, con el nombre
+%2
+un archivo normal, sino un enlace, una carpeta o un dispositivo. El programa lo leería como parte del archivo; por eso el archivo no se abre.</translation>
     </message>
 </context>
 <context>
@@ -12802,6 +12838,10 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>Con %1 × %2 píxeles, la imagen es demasiado grande para leerla.</translation>
     </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No hay ninguna imagen guardada.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>
@@ -12886,12 +12926,12 @@ Compruebe
         <translation>no es un archivo normal.</translation>
     </message>
     <message>
-        <source>Es ist kein Dateiname angegeben.</source>
-        <translation>No se ha indicado ningún nombre de archivo.</translation>
-    </message>
-    <message>
         <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
         <translation>es un enlace simbólico, que no se sigue.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No se ha indicado ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>existiert nicht.</source>

@@ -771,8 +771,12 @@ You select several objects by clicking on them while holding down the Ctrl key.
         <translation>File error</translation>
     </message>
     <message>
-        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
-        <translation>User dictionary in %1 could not be opened</translation>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden: die Datei %2</source>
+        <translation>User dictionary in %1 could not be opened: the file %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -1056,6 +1060,10 @@ for saving the dictionaries could not be created!</translation>
 %2</source>
         <translation>The report template %1 could not be opened:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>The file %1</translation>
     </message>
     <message>
         <source>Berichtsvorlage speichern</source>
@@ -1443,6 +1451,26 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>unbekannt</source>
         <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not a regular file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+steht unter dem Namen
+%2
+keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm würde es als Teil der Datei lesen; die Datei wird deshalb nicht geöffnet.</source>
+        <translation>Beside the file
+%1
+there is, under the name
+%2
+no ordinary file but a link, a folder or a device. The program would read it as part of the file; the file is therefore not opened.</translation>
     </message>
 </context>
 <context>
@@ -1985,6 +2013,10 @@ could not be saved. The import has been cancelled.</translation>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>At %1 × %2 pixels the picture is too large to be read.</translation>
     </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No picture is stored.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>
@@ -2069,12 +2101,12 @@ Please check
         <translation>is not a regular file.</translation>
     </message>
     <message>
-        <source>Es ist kein Dateiname angegeben.</source>
-        <translation>No file name is given.</translation>
-    </message>
-    <message>
         <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
         <translation>is a symbolic link, which is not followed.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No file name is given.</translation>
     </message>
     <message>
         <source>existiert nicht.</source>
@@ -4165,6 +4197,10 @@ Status: </translation>
     <message>
         <source>Status:</source>
         <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Der Plan kann nicht gezeigt werden.</source>
+        <translation>The plan cannot be shown.</translation>
     </message>
     <message>
         <source>Dem Mangel ist bereits ein Plan zugeordnet.

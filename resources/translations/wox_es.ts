@@ -771,8 +771,12 @@ Para seleccionar varios objetos, haga clic en ellos manteniendo pulsada la tecla
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
-        <translation>No se ha podido abrir el diccionario de usuario en %1</translation>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden: die Datei %2</source>
+        <translation>No se ha podido abrir el diccionario de usuario en %1: el archivo %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>El archivo %1</translation>
     </message>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -1056,6 +1060,10 @@ para guardar los diccionarios!</translation>
 %2</source>
         <translation>No se ha podido abrir la plantilla de informe %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1</source>
+        <translation>El archivo %1</translation>
     </message>
     <message>
         <source>Berichtsvorlage speichern</source>
@@ -1443,6 +1451,26 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>unbekannt</source>
         <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un archivo normal y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+steht unter dem Namen
+%2
+keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner oder ein Gerät. Das Programm würde es als Teil der Datei lesen; die Datei wird deshalb nicht geöffnet.</source>
+        <translation>Junto al archivo
+%1
+no hay, con el nombre
+%2
+un archivo normal, sino un enlace, una carpeta o un dispositivo. El programa lo leería como parte del archivo; por eso el archivo no se abre.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2012,10 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß, um gelesen zu werden.</source>
         <translation>Con %1 × %2 píxeles, la imagen es demasiado grande para leerla.</translation>
     </message>
+    <message>
+        <source>Es ist kein Bild gespeichert.</source>
+        <translation>No hay ninguna imagen guardada.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>
@@ -2068,12 +2100,12 @@ Compruebe
         <translation>no es un archivo normal.</translation>
     </message>
     <message>
-        <source>Es ist kein Dateiname angegeben.</source>
-        <translation>No se ha indicado ningún nombre de archivo.</translation>
-    </message>
-    <message>
         <source>ist eine symbolische Verknüpfung, der nicht gefolgt wird.</source>
         <translation>es un enlace simbólico, que no se sigue.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben.</source>
+        <translation>No se ha indicado ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>existiert nicht.</source>
@@ -4164,6 +4196,10 @@ Estado: </translation>
     <message>
         <source>Status:</source>
         <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Der Plan kann nicht gezeigt werden.</source>
+        <translation>No se puede mostrar el plano.</translation>
     </message>
     <message>
         <source>Dem Mangel ist bereits ein Plan zugeordnet.

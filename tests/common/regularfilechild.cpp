@@ -1,7 +1,9 @@
 // The child of the tests of files named by the data: reads the file at path as the program's
 // reader of that kind reads it and says what came of it.
-//   regularfilechild <kind> <path>   kind: bytes, address, picture, exif, template
+//   regularfilechild <kind> <path>   kind: bytes, address, picture, exif, template, scaled
 // Prints "read" or "refused: <reason>" and ends with 0; a reader that blocks never prints.
+// scaled reads the picture within 5000 x 5000 and prints "read WxH #rrggbb" with the colour of
+// the middle pixel.
 #include "ncreport.h"
 #include "ovxaddressfile.h"
 #include "ovxexif.h"
@@ -34,6 +36,14 @@ int main(int argc, char *argv[])
         // then read within its bounds.
         const std::unique_ptr<QFile> file = ovx::openRegularFile(path, &reason);
         read = file && !OvxPicture::readBounded(*file, 4096, &reason).isNull();
+    } else if (kind == QLatin1String("scaled")) {
+        const std::unique_ptr<QFile> file = ovx::openRegularFile(path, &reason);
+        const QImage picture = file ? OvxPicture::readBounded(*file, 5000, &reason) : QImage();
+        if (!picture.isNull()) {
+            std::printf("read %dx%d %s\n", picture.width(), picture.height(),
+                        qPrintable(picture.pixelColor(picture.width() / 2, picture.height() / 2).name()));
+            return 0;
+        }
     } else if (kind == QLatin1String("exif")) {
         // Without a capture date of its own the photo takes the file's date: that it returns
         // is what counts.

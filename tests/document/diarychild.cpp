@@ -21,20 +21,36 @@
 //                                    replaces only backup 0; that save stops once the backup it
 //                                    drops has left its name, prints "writing into backup" and
 //                                    waits there to be killed.
+//   diarychild aside <diary> <step>  opens the diary beside another user's lost run, which the
+//                                    open keeps aside; at the named step of keeping it, prints
+//                                    the step and waits there to be killed.
 //   diarychild limit <bytes> open|save|saveas <file> [<target>]
 //                                    the work once with writes beyond the size limit failing
 //                                    (ovxtest::runUnderSizeLimit), then again with room.
+//   diarychild pictures <diary> <entry>
+//                                    opens the diary and reads its first picture as the photo
+//                                    dialog, the thumbnail and the tool tip of the entry's first
+//                                    photo row read them; prints "photo WxH thumbnail WxH tip WxH"
+//                                    (0x0 where one is not read, the tip with its text).
+//   diarychild photo <diary> <picture>
+//                                    opens the diary, adds the picture file as a photo as the
+//                                    photo dialog does and prints "photo WxH" of the stored photo
+//                                    or "refused: <reason>"; saves nothing.
 // Every box is printed to standard error and answered with its default button.
 #include "childprogram.h"
 #include "userport.h"
 #include "durablefile.h"
 #include "kavdocument.h"
+#include "kavdocumentimages.h"
+#include "kavsqltablemodel.h"
 #include "kavdocumentmodels.h"
+#include "ovxdocumentlifecycle.h"
 #include "ovxdocstore.h"
 #include "privatetemp.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QSqlQuery>
 
 #include <unistd.h>
@@ -76,6 +92,16 @@ int main(int argc, char **argv)
         document.models().releaseModels();
         return result;
     }
+    if (mode == QLatin1String("aside") && argc > 3) {
+        const QByteArray stop(argv[3]);
+        OvxDocumentLifecycle::setStepHook([stop](const char *step) {
+            if (stop != step)
+                return;
+            say(step);
+            for (;;)
+                ::pause();
+        });
+    }
     if (mode == QLatin1String("write"))
         ovx::BackgroundFlush::setBeforeFlushHook([] { ::sleep(1); });
     if (mode == QLatin1String("moved"))
@@ -90,7 +116,36 @@ int main(int argc, char **argv)
         bool reportFailure = true;
         if (!document.open(path, reportFailure))
             return 3;
-        if (mode == QLatin1String("hold")) {
+        if (mode == QLatin1String("pictures") && argc > 3) {
+            KAVDocumentImages &images = document.images();
+            const int imageId = images.allImageIds().value(0);
+            const auto sizeOf = [](const QImage &picture, const QString &reason) {
+                return picture.isNull() ? QStringLiteral("0x0 (%1)").arg(reason)
+                                        : QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height());
+            };
+            const QImage photo = images.imagePixmap(imageId).toImage();
+            const QImage thumbnail = images.thumbnailPixmap(imageId).toImage();
+            const QVariant tip = document.models()
+                                     .modelEntryPhoto1(QByteArray(argv[3]).toInt())
+                                     ->valueAt(0, QStringLiteral("comment"), Qt::ToolTipRole);
+            const QByteArray html = tip.toByteArray();
+            const QByteArray head("<img src=\"data:image/jpg;base64,");
+            QImage shown;
+            if (html.startsWith(head))
+                shown.loadFromData(QByteArray::fromBase64(html.mid(head.size(), html.size() - head.size() - 3)), "JPG");
+            say(qPrintable(QStringLiteral("photo %1 thumbnail %2 tip %3")
+                               .arg(sizeOf(photo, QString()), sizeOf(thumbnail, QString()),
+                                    sizeOf(shown, tip.toString()))));
+        } else if (mode == QLatin1String("photo") && argc > 3) {
+            const int imageId = document.images().insertImageFromFile(QString::fromLocal8Bit(argv[3]));
+            QVariantMap stored;
+            if (imageId > 0 && document.images().imageMetadata(imageId, stored))
+                say(qPrintable(QStringLiteral("photo %1x%2")
+                                   .arg(stored.value(QStringLiteral("image_width")).toInt())
+                                   .arg(stored.value(QStringLiteral("image_height")).toInt())));
+            else
+                say(qPrintable(QStringLiteral("refused: ") + document.images().lastImageError()));
+        } else if (mode == QLatin1String("hold")) {
             say("open");
             say(QFile::encodeName(ovx::privateTempDir()).constData());
             while (std::fgetc(stdin) != EOF) {

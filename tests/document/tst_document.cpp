@@ -208,6 +208,8 @@ private slots:
         QVERIFY(!box.checkBoxChecked);
         QCOMPARE(box.buttons, ovx::BoxButtons(ovx::BoxButton::Ok));
         QVERIFY(Qt::mightBeRichText(box.text));
+        // Its link: the box lays the text out as HTML.
+        QVERIFY(box.richText);
         QVERIFY(box.text.contains("(gem. Art. 4 DSGVO)"));
         QVERIFY(box.text.contains("<br><br>Muster-Einwilligungserklärung: <a href=\""));
         QVERIFY(box.text.contains("color:#0000ff"));

@@ -5,6 +5,8 @@
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavdocumentimages.h"
+#include "largepictures.h"
+#include "lifecycle.h"
 #include "ovxtest.h"
 
 #include <QBuffer>
@@ -265,6 +267,61 @@ private slots:
                            {QByteArray("broken"), QByteArray("broken"), id}));
         QVERIFY(document->images().imagePixmap(id).isNull());
         QVERIFY(document->images().thumbnailPixmap(id).isNull());
+    }
+
+    // A diary whose stored photo and thumbnail are a grey PNG of 30,000 x 30,000 pixels (an
+    // exchange file or another program wrote them): the photo dialog's picture, the thumbnail
+    // and the photo row's tool tip are read within the largest photo size and the thumbnail
+    // edge, far below the memory of the whole picture.
+    void storedLargePicturesAreReadWithinTheBound()
+    {
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Grau.qk2");
+        QVERIFY(lifecycle::makeDiary(path));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pictures"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            const QByteArray grey = ovxtest::largePngBytes(30000, 30000, ovxtest::PngCoding::Grey);
+            QVERIFY(ovxtest::insertRow(db, "image", {{"id", 1}, {"image", grey}, {"image_ct", "image/jpeg"},
+                                                     {"image_width", 1000}, {"image_height", 1000}, {"thumbnail", grey},
+                                                     {"thumbnail_ct", "image/jpeg"}, {"thumbnail_width", 240},
+                                                     {"thumbnail_height", 240}}) > 0);
+            QVERIFY(ovxtest::insertRow(db, "entry", {{"id", 7}, {"number", "001"}}) > 0);
+            QVERIFY(ovxtest::insertRow(db, "entry_photo", {{"id", 60}, {"entry_id", 7}, {"type", 1}, {"photo_image_id", 1},
+                                                           {"comment", "Decke"}, {"pos", 1}}) > 0);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("pictures"));
+        const ovxtest::MeasuredRun run = ovxtest::runMeasured(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                                                              {QStringLiteral("pictures"), path, QStringLiteral("7")},
+                                                              ovxtest::PictureChildAddressSpace);
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QVERIFY2(run.output.contains("photo 5000x5000 thumbnail 240x240 tip 240x240\n"), run.output.constData());
+        QVERIFY2(run.peakKilobytes < ovxtest::PictureReadPeakKilobytes, qPrintable(QString::number(run.peakKilobytes)));
+    }
+
+    // A grey or 1-bit PNG of 30,000 x 30,000 pixels added as a photo is read row by row into
+    // the photo size.
+    void greyAndOneBitPngsAreStoredAsPhotos_data()
+    {
+        QTest::addColumn<int>("coding");
+        QTest::newRow("grey") << int(ovxtest::PngCoding::Grey);
+        QTest::newRow("1-bit") << int(ovxtest::PngCoding::OneBit);
+    }
+    void greyAndOneBitPngsAreStoredAsPhotos()
+    {
+        QFETCH(int, coding);
+        const QString dir = ovxtest::freshDir();
+        const QString png = dir + QStringLiteral("/grau.png");
+        QVERIFY(ovxtest::writeLargePng(png, 30000, 30000, ovxtest::PngCoding(coding)));
+        const QString path = dir + QStringLiteral("/Fotos.qk2");
+        QVERIFY(lifecycle::makeDiary(path));
+        const ovxtest::MeasuredRun run = ovxtest::runMeasured(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                                                              {QStringLiteral("photo"), path, png},
+                                                              ovxtest::PictureChildAddressSpace);
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QVERIFY2(run.output.contains("photo 1000x1000\n"), run.output.constData());
+        QVERIFY2(run.peakKilobytes < ovxtest::PictureReadPeakKilobytes, qPrintable(QString::number(run.peakKilobytes)));
     }
 
     void useCount()

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QThread>
@@ -476,7 +477,7 @@ private slots:
     }
 
     // A documents file left alone under the kept copy's documents name is not overwritten: the
-    // user is told that the documents could not be kept there, and the diary still opens as saved.
+    // kept copy and its documents take the next free name together, and the diary opens as saved.
     void foreignWorkBesideAnOrphanedDocumentsFile()
     {
         ovxtest::RecordedBoxes recorded;
@@ -495,20 +496,77 @@ private slots:
             Document d;
             QVERIFY(d.open(path));
             QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
-            QCOMPARE(recorded.titles().value(0), QStringLiteral("Dateifehler"));
-            QCOMPARE(recorded.texts(),
-                     QStringList({QStringLiteral("Die angehängten Dokumente der nicht abgeschlossenen Bearbeitung "
-                                                 "konnten nicht unter\n%1\ngesichert werden.\nUnter diesem Namen "
-                                                 "steht bereits eine Datei.")
-                                      .arg(orphan),
-                                  foreignKeptText(lock, dir + QStringLiteral("/L.RECOVERED.qk2"))}));
+            QCOMPARE(recorded.texts(), QStringList{foreignKeptText(lock, dir + QStringLiteral("/L.RECOVERED.01.qk2"))});
             QVERIFY(d->close());
         }
-        QCOMPARE(filesIn(dir), QStringList({"L.RECOVERED.qk2", "L.RECOVERED.qkb", "L.qk2", "L.qkb"}));
+        QCOMPARE(filesIn(dir),
+                 QStringList({"L.RECOVERED.01.qk2", "L.RECOVERED.01.qkb", "L.RECOVERED.qkb", "L.qk2", "L.qkb"}));
         QCOMPARE(ovxtest::readFile(orphan), orphanBytes);
-        QCOMPARE(contentOf(dir + QStringLiteral("/L.RECOVERED.qk2")), QStringLiteral("unsaved"));
+        QCOMPARE(contentOf(dir + QStringLiteral("/L.RECOVERED.01.qk2")), QStringLiteral("unsaved"));
+        QCOMPARE(documentNames(dir + QStringLiteral("/L.RECOVERED.01.qkb")), QStringList{"neu.pdf:0"});
         QCOMPARE(documentNames(documents), QStringList());
     }
+
+    // Something other than a regular file at a name the kept copy would take with its side files
+    // and its documents (its journal or log, the documents file and its journal): the kept copy
+    // and its documents take the next free name together, beside which nothing stands that
+    // SQLite would read as theirs; what was planted stays as it was, and the kept copy opens.
+    void foreignWorkAvoidsPlantedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const QString name : {"L.RECOVERED.qk2-journal", "L.RECOVERED.qk2-wal", "L.RECOVERED.qkb",
+                                   "L.RECOVERED.qkb-journal"})
+            for (const QString &kind : ovxtest::plantedKinds())
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + kind)) << name << kind;
+    }
+    void foreignWorkAvoidsPlantedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        ovxtest::RecordedBoxes recorded;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/share/L.qk2");
+        const QString documents = dir + QStringLiteral("/share/L.qkb");
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/share")));
+        QVERIFY(makeDiary(path) && makeDiary(path + QStringLiteral(".workingcopy"), "unsaved"));
+        QVERIFY(createDocuments(documents));
+        QVERIFY(addDocuments(documents, {{1, 6, "entry_document", 3, KavDocuments::Added, "neu.pdf", "inhalt"}}));
+        const QStringList lock{ovx::userName() + "x", ovx::computerName(), "1.2.20", "08:00"};
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/share/L.udf"), (lock.join('\n') + '\n').toUtf8()));
+        const QString planted = dir + QStringLiteral("/share/") + name;
+        const QString victim = dir + QStringLiteral("/other/victim");
+        QVERIFY(ovxtest::plant(kind, planted, victim));
+        const QString aside = dir + QStringLiteral("/share/L.RECOVERED.01.qk2");
+        const QString asideDocuments = dir + QStringLiteral("/share/L.RECOVERED.01.qkb");
+        {
+            Document d;
+            QVERIFY(d.open(path));
+            QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
+            QCOMPARE(recorded.texts(), QStringList{foreignKeptText(lock, aside)});
+            QVERIFY(d->close());
+        }
+        QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
+        const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        QStringList expected{QFileInfo(planted).fileName(), "L.RECOVERED.01.qk2", "L.RECOVERED.01.qkb", "L.qk2", "L.qkb"};
+        expected.sort();
+        QStringList files = QDir(dir + QStringLiteral("/share")).entryList(everything);
+        files.sort();
+        QCOMPARE(files, expected);
+        // Read back by another reader.
+        QCOMPARE(ovxtest::sqliteRows(aside, QStringLiteral("SELECT value FROM meta WHERE key = 'content'")),
+                 QStringList{"unsaved"});
+        QCOMPARE(ovxtest::sqliteRows(asideDocuments, QStringLiteral("SELECT documentname, status, "
+                                                                    "CAST(document_content AS TEXT) FROM documents")),
+                 QStringList{"neu.pdf|0|inhalt"});
+        QCOMPARE(ovxtest::sqliteRows(documents, QStringLiteral("SELECT count(*) FROM documents")), QStringList{"0"});
+        // The kept copy opens as a diary of its own.
+        Document again;
+        QVERIFY(again.open(aside));
+        QCOMPARE(openContent(*again.doc), QStringLiteral("unsaved"));
+        QVERIFY(again->close());
+    }
+
     void foreignWorkKeepsItsDocuments()
     {
         QFETCH(QStringList, lock);
@@ -1253,24 +1311,35 @@ private slots:
     }
 
     // Something other than a regular file at a name that opening writes beside the diary (the
-    // lock file, the working copy, the attached documents and SQLite's journals of both), as
-    // another user of a shared folder may plant it: the open in a real second program is refused
-    // with one box, nothing is written through a link, and what was planted stays as it was.
+    // lock file, the working copy, the attached documents and SQLite's journals of both) or that
+    // SQLite reads beside the diary itself (its journal and log, also beside the sample diary,
+    // which is only looked at), as another user of a shared folder may plant it: the open in a
+    // real second program is refused with one box (a FIFO does not hold it), nothing is written
+    // through a link, and what was planted stays as it was.
     void notRegularBesideTheDiary_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
-        for (const QString name : {"D.udf", "D.qk2.workingcopy", "D.qkb", "D.qkb-journal", "D.qk2.workingcopy-journal"})
+        QTest::addColumn<bool>("sample");
+        for (const QString name : {"D.udf", "D.qk2.workingcopy", "D.qkb", "D.qkb-journal", "D.qk2.workingcopy-journal",
+                                   "D.qk2-journal", "D.qk2-wal", "D.qk2-shm"})
             for (const QString &kind : ovxtest::plantedKinds())
-                QTest::newRow(qPrintable(name + QLatin1Char(' ') + kind)) << name << kind;
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + kind)) << name << kind << false;
+        for (const QString name : {"D.qk2-journal", "D.qk2-wal"})
+            for (const QString &kind : ovxtest::plantedKinds())
+                QTest::newRow(qPrintable(QStringLiteral("sample diary, ") + name + QLatin1Char(' ') + kind))
+                    << name << kind << true;
     }
     void notRegularBesideTheDiary()
     {
         QFETCH(QString, name);
         QFETCH(QString, kind);
+        QFETCH(bool, sample);
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/share/D.qk2");
         QVERIFY(QDir().mkpath(dir + QStringLiteral("/share")) && makeDiary(path));
+        if (sample)
+            QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('isdp', '42')")}));
         if (name != QLatin1String("D.qkb"))
             QVERIFY(createDocuments(dir + QStringLiteral("/share/D.qkb")));
         const QString planted = dir + QStringLiteral("/share/") + name;
@@ -1279,6 +1348,7 @@ private slots:
         const QDir share(dir + QStringLiteral("/share"));
         const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList before = share.entryList(everything);
+        const QByteArray diary = ovxtest::readFile(path);
 
         const ovxtest::ChildOpen opened = ovxtest::openInChild(QStringLiteral("diarychild"), path);
         QCOMPARE(opened.exitCode, 3);
@@ -1291,7 +1361,8 @@ private slots:
         QVERIFY2(!QString(opened.boxes).remove(box).contains(QStringLiteral("Datei")), qPrintable(opened.boxes));
         QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
         QCOMPARE(share.entryList(everything), before);
-        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        // Its bytes: SQLite would read what stands beside it.
+        QCOMPARE(ovxtest::readFile(path), diary);
     }
 
     // Every name of a diary leads to its one file: a link opens the real file, whose working
@@ -1543,6 +1614,77 @@ private slots:
         QCOMPARE(QFileInfo::exists(aside), foreign);
         if (foreign)
             QCOMPARE(contentOf(aside), changed ? QStringLiteral("unsaved") : QStringLiteral("old"));
+    }
+
+    // Another user's lost run is kept aside by a second program that is killed at a step of
+    // keeping it: whatever step, the run's work and its attached documents end up together under
+    // one kept name (the next open finishes what the kill left), the diary's own documents file
+    // is as last saved, and a save of the diary then takes none of the run's documents. The
+    // three files are read back by another reader.
+    void killedWhileKeepingForeignWork_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const QString step : {"documents copied", "documents kept", "copy kept", "lock removed", "documents reset"})
+            QTest::newRow(qPrintable(step)) << step;
+    }
+    void killedWhileKeepingForeignWork()
+    {
+        QFETCH(QString, step);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/L.qk2");
+        const QString documents = dir + QStringLiteral("/L.qkb");
+        QVERIFY(makeDiary(path) && makeDiary(path + QStringLiteral(".workingcopy"), "unsaved"));
+        QVERIFY(createDocuments(documents));
+        // Saved, deleted by the lost run, added by the lost run.
+        QVERIFY(addDocuments(documents, {{1, 5, "entry_document", 1, KavDocuments::Saved, "plan.pdf", "plan"},
+                                         {2, 5, "entry_document", 2, KavDocuments::SavedDeleted, "alt.pdf", "alt"},
+                                         {3, 6, "entry_document", 3, KavDocuments::Added, "neu.pdf", "inhalt"}}));
+        const QStringList lock{ovx::userName() + "x", ovx::computerName(), "1.2.20", "08:00"};
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/L.udf"), (lock.join('\n') + '\n').toUtf8()));
+
+        QProcess child;
+        const auto killChild = qScopeGuard([&child] {
+            if (child.state() != QProcess::NotRunning && child.processId() > 0)
+                ::kill(pid_t(child.processId()), SIGKILL);
+            child.waitForFinished(30000);
+        });
+        child.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), {QStringLiteral("aside"), path, step});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(ovxtest::waitForLine(child, step.toUtf8()));
+        QVERIFY(child.processId() > 0);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+
+        {
+            ovxtest::RecordedBoxes recorded;
+            Document d;
+            QVERIFY2(d.open(path), qPrintable(recorded.texts().join('|')));
+            QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
+            QVERIFY(setOpenContent(*d.doc, "saved"));
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+            QVERIFY(d->close());
+        }
+        const auto rows = [](const QString &file) {
+            return ovxtest::sqliteRows(file, QStringLiteral("SELECT documentname, status, CAST(document_content AS "
+                                                            "TEXT) FROM documents ORDER BY id"));
+        };
+        QCOMPARE(ovxtest::sqliteRows(path, QStringLiteral("SELECT value FROM meta WHERE key = 'content'")),
+                 QStringList{"saved"});
+        QCOMPARE(rows(documents), QStringList({"plan.pdf|0|plan", "alt.pdf|0|alt"}));
+        // One kept copy with its documents; a documents file kept before the kill holds them too.
+        const QStringList files = filesIn(dir);
+        const QStringList kept = files.filter(QRegularExpression(QStringLiteral("^L\\.RECOVERED.*\\.qk2$")));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ovxtest::sqliteRows(dir + QLatin1Char('/') + kept.first(),
+                                     QStringLiteral("SELECT value FROM meta WHERE key = 'content'")),
+                 QStringList{"unsaved"});
+        QVERIFY2(files.contains(kept.first().chopped(4) + QStringLiteral(".qkb")), qPrintable(files.join(',')));
+        for (const QString &file : files.filter(QRegularExpression(QStringLiteral("^L\\.RECOVERED.*\\.qkb$"))))
+            QCOMPARE(rows(dir + QLatin1Char('/') + file), QStringList({"plan.pdf|0|plan", "neu.pdf|0|inhalt"}));
+        for (const QString &file : files)
+            QVERIFY2(file.startsWith(QStringLiteral("L.")) && !file.contains(QStringLiteral(".tmp")) &&
+                         file != QStringLiteral("L.udf") && !file.contains(QStringLiteral("workingcopy")),
+                     qPrintable(files.join(',')));
     }
 
     // A program killed at random moments while it opens a diary leaves nothing that keeps the

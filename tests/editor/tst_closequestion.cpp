@@ -1,7 +1,8 @@
 // Whether ending the program asks to save, after real key and mouse steps in the main window as
 // kavdesk builds it: navigation, selection and scrolling keys, refused operations and untouched
-// diaries leave nothing to save; typed text in each tab, grid cells, a dialog's OK, photos and a
-// colour chosen do. The question is read through the recording port.
+// diaries, and dialogs left with OK without a change, leave nothing to save; typed text in each
+// tab, grid cells, a dialog's OK after a change, photos and a colour chosen do. The
+// question is read through the recording port.
 #include "../exchange/exchangefixture.h"
 #include "actionnamed.h"
 #include "diaryfixture.h"
@@ -212,6 +213,8 @@ private slots:
             << QStringList{"action:actionSettingsProjectData", "click:lineEditProjectNumber", "type:42",
                            "click:pushButtonCancel"}
             << false;
+        QTest::newRow("logo dialog, OK unchanged")
+            << saved << QStringList{"action:actionSettingsProjectLogo", "click:pbOk"} << false;
         // Opening that really changed the file asks.
         QTest::newRow("earlier version, opened untouched") << "earlier version" << QStringList{} << true;
         // Every real edit asks.

@@ -4,11 +4,14 @@
 // report list, saves, and the diary closed and opened again, also without saving first. After
 // every save the complete rows of the diary file, read by Python's sqlite3, are those of the
 // model; after every step the grids show the model's rows. Closing without saving asks to save
-// exactly when a step since the last save changed the model; Discard leaves the file as last
-// saved, Cancel keeps the work.
+// exactly when the model holds what the file lacks, or held it when the working copy was last
+// written (a report switched); edits taken back before their report was written, such as a row
+// added and removed again, leave nothing to save. Save leaves the work in the file, Discard
+// leaves the file as last saved, Cancel keeps the work.
 //
-// The run is seeded and bounded by steps: OVX_STRESS_SEED repeats a run, OVX_STRESS_STEPS sets
-// its length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
+// The runs are seeded and bounded by steps: ctest runs fixed seeds; OVX_STRESS_SEED=<n> runs
+// that seed alone, OVX_STRESS_SEED=random a random one (told at the start); OVX_STRESS_STEPS sets
+// the length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
 // raised above Qt Test's five minutes), OVX_STRESS_VERBOSE tells each step as it runs.
 #include "cellfixture.h"
 #include "dialogrunner.h"
@@ -25,6 +28,7 @@
 #include "recordedboxes.h"
 #include "reportsteps.h"
 #include "sqlitereader.h"
+#include "stressrun.h"
 #include "windowdiary.h"
 
 #include <QAction>
@@ -256,7 +260,6 @@ public:
         }
         const int kind = pick(100);
         bool done = true;
-        const QList<QStringList> before = expectedRows(reports);
         if (kind < 10)
             done = switchReport();
         else if (kind < 18)
@@ -275,9 +278,10 @@ public:
             done = closeWithoutSaving();
         else
             done = saveAndReopen();
-        // A step of the user's that changed the model leaves work the file lacks.
-        if (kind < 84 && expectedRows(reports) != before)
-            unsaved = true;
+        // Switching reports writes the report left to the working copy: what the model then holds
+        // beyond the file stays work to save, also when later steps take it back.
+        if (kind < 10 && expectedRows(reports) != expectedRows(savedReports))
+            written = true;
         recorded.answers.clear();
         if (verbose)
             qInfo("step %d (%lld ms): report %d shown, list row %d", number, clock.restart(), d.form->currentEntryId(),
@@ -303,28 +307,45 @@ public:
     }
 
     // The diary closed without saving first: the question to save comes exactly when the model
-    // holds work the file lacks. Cancel keeps the diary and the work; Discard (or no question)
-    // leaves the file as it was last saved, which is opened again.
+    // holds work the file lacks. Cancel keeps the diary and the work; Save leaves the work in the
+    // file; Discard (or no question) leaves the file as it was last saved. The file is opened
+    // again.
     bool closeWithoutSaving()
     {
-        const bool discard = pick(3) > 0;
-        note(QStringLiteral("close without saving, %1 if asked").arg(discard ? "Discard" : "Cancel"));
-        recorded.answer(discard ? ovx::BoxButton::Discard : ovx::BoxButton::Cancel);
+        const int choice = pick(6);
+        const ovx::BoxButton answer = choice < 3   ? ovx::BoxButton::Discard
+                                      : choice < 5 ? ovx::BoxButton::Save
+                                                   : ovx::BoxButton::Cancel;
+        note(QStringLiteral("close without saving, %1 if asked")
+                 .arg(answer == ovx::BoxButton::Discard ? "Discard" : answer == ovx::BoxButton::Save ? "Save" : "Cancel"));
+        recorded.answer(answer);
         const bool closed = d.window->closeDocument(true);
         recorded.answers.clear();
         const bool asked = recorded.titles().contains(QStringLiteral("Dokument geändert"));
+        const bool unsaved = written || expectedRows(reports) != expectedRows(savedReports);
         if (asked != unsaved)
             return fail(unsaved ? QStringLiteral("closing did not ask to save the unsaved work")
                                 : QStringLiteral("closing asked to save, but the file holds all the work"));
-        if (asked && !discard)
+        if (asked && answer == ovx::BoxButton::Cancel) {
+            // Closing wrote the report first.
+            written = unsaved;
             return !closed || fail(QStringLiteral("Cancel closed the diary"));
+        }
         if (!closed)
             return fail(QStringLiteral("closing without saving was refused"));
+        if (asked && answer == ovx::BoxButton::Save) {
+            const QStringList failures = failuresTold(recorded);
+            if (!failures.isEmpty())
+                return fail(QStringLiteral("saving at the question told a failure: ") + failures.join(QLatin1Char('\n')));
+            if (!fileMatches(QStringLiteral("after Save at the question")))
+                return false;
+            savedReports = reports;
+        }
         reports = savedReports;
-        unsaved = false;
+        written = false;
         if (d.window->openDocument(path, false, true) != ovx::OpenResult::Opened)
             return fail(QStringLiteral("the saved diary did not open"));
-        return fileMatches(QStringLiteral("after closing without saving and opening again"));
+        return fileMatches(QStringLiteral("after closing and opening again"));
     }
 
     QString failure;
@@ -526,9 +547,6 @@ private:
         if (!ran)
             return fail(QStringLiteral("the click on workforce row %1 opened no time recording").arg(crew.id));
         if (confirmed) {
-            // OK writes what the dialog touched, also a row added and removed again.
-            if (touched)
-                unsaved = true;
             crew.recordings = draft;
             crew.persons = 0;
             QStringList kinds;
@@ -662,7 +680,7 @@ private:
         if (!fileMatches(QStringLiteral("after the save")))
             return false;
         savedReports = reports;
-        unsaved = false;
+        written = false;
         return true;
     }
 
@@ -713,9 +731,10 @@ private:
     quint32 seed;
     QRandomGenerator random;
     QList<Report> reports;
-    // The model as last saved, and whether a step since changed what the file holds.
+    // The model as last saved, and whether the working copy was written since while the model
+    // held more than the file: closing asks then, or when the model holds more than the file now.
     QList<Report> savedReports;
-    bool unsaved = false;
+    bool written = false;
     QString path;
     ovxtest::SqliteReader reader;
     int stepNumber = 0;
@@ -723,19 +742,6 @@ private:
     const bool verbose = qEnvironmentVariableIsSet("OVX_STRESS_VERBOSE");
     QElapsedTimer clock;
 };
-
-quint32 stressSeed()
-{
-    bool given = false;
-    const quint32 seed = qEnvironmentVariable("OVX_STRESS_SEED").toUInt(&given);
-    return given ? seed : QRandomGenerator::global()->generate();
-}
-
-int stressSteps(int ciSteps)
-{
-    const int steps = qEnvironmentVariableIntValue("OVX_STRESS_STEPS");
-    return steps > 0 ? steps : ciSteps;
-}
 
 } // namespace
 
@@ -745,13 +751,28 @@ class TestReportStress : public EntryTestCase
 private slots:
     void cleanup() { ovx::setDialogRunner({}); }
 
+    // Fixed seeds, each with its number of steps, among them runs that meet a row added and
+    // removed again: seed 4 at step 258 and seed 20 at step 39 (a workforce row taken back before
+    // its report was written), seed 12 at step 339 (a time-recording row, OK).
+    void randomStepsMatchTheFile_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("steps");
+        quint32 asked = 0;
+        if (ovxtest::askedStressSeed(&asked)) {
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked << ovxtest::stressSteps(300);
+            return;
+        }
+        for (const auto &run : {qMakePair(4u, 300), qMakePair(12u, 400), qMakePair(20u, 300)})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(run.first))) << run.first << ovxtest::stressSteps(run.second);
+    }
     void randomStepsMatchTheFile()
     {
+        QFETCH(quint32, seed);
+        QFETCH(int, steps);
         ovxtest::RecordedBoxes recorded;
         std::unique_ptr<WindowDiary> d = shownWindow(twoReportsFromEight);
         QVERIFY(d);
-        const quint32 seed = stressSeed();
-        const int steps = stressSteps(300);
         qInfo("seed %u, %d steps (OVX_STRESS_SEED=%u OVX_STRESS_STEPS=%d repeat this run)", seed, steps, seed, steps);
         ReportRun run(*d, recorded, seed);
         for (int step = 1; step <= steps; ++step)

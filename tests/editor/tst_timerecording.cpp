@@ -14,12 +14,14 @@
 #include "kavtableview.h"
 #include "kavtimerecordingwidget.h"
 #include "recordedboxes.h"
+#include "reportsteps.h"
 
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QToolButton>
 
 using namespace celltest;
 
@@ -221,6 +223,42 @@ private slots:
         QVERIFY(f.value("workforce", Workforce, "man_hours").isNull());
         QCOMPARE(f.value("workforce", Workforce, "person_count").toInt(), 2);
         QCOMPARE(f.value("workforce", Workforce, "person_type").toString(), QString("Maler"));
+    }
+
+    // A row added and removed again, then OK: the workforce row's results are what it holds
+    // already (no hours: NULL over NULL), so nothing of it waits to be written.
+    void aRowAddedAndRemovedChangesNothing_data()
+    {
+        QTest::addColumn<bool>("abortedCancel");
+        QTest::newRow("OK") << false;
+        QTest::newRow("Cancel, Abort, OK") << true;
+    }
+    void aRowAddedAndRemovedChangesNothing()
+    {
+        QFETCH(bool, abortedCancel);
+        ovxtest::RecordedBoxes recorded;
+        CellFixture f;
+        kavWireReportEditor();
+        QVERIFY(f.stored("entry_workforce", Workforce, "man_hours").isNull());
+        ovx::setDialogRunner([&recorded, abortedCancel](QDialog *dialog) {
+            auto *w = qobject_cast<KAVTimeRecordingWidget *>(dialog);
+            Recording r(w);
+            const int row = r.addRow("2", "07:00", "16:00", "30", "Maurer");
+            r.grid()->selectRow(row);
+            recorded.answer(ovx::BoxButton::Yes);
+            reportsteps::gridButton(r.grid(), QStringLiteral("Eintrag entfernen"))->click();
+            if (abortedCancel) {
+                recorded.answer(ovx::BoxButton::Abort);
+                w->findChild<QPushButton *>("pushButtonCancel")->click();
+            }
+            w->findChild<QPushButton *>("pushButtonOk")->click();
+            return w->result();
+        });
+        QVERIFY(kavRunTimeRecording(nullptr, f.doc, Workforce, Report));
+        KAVSqlTableModel *workforce = f.model("workforce");
+        for (const char *field : {"person_count", "man_hours"})
+            QVERIFY2(!workforce->isDirty(workforce->fieldCellIndexById(Workforce, QString::fromLatin1(field))), field);
+        QVERIFY(!f.model("time recording")->isDirty());
     }
 
     void cancelAsksBeforeDropping()

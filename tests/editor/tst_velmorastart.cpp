@@ -149,6 +149,8 @@ private slots:
         QVERIFY(recorded.texts().first().startsWith("<p>Es wurde keine Installation der Tarvelo Fendrix Software "
                                                  "gefunden.</p>"));
         QCOMPARE(recorded.titles().first(), QString("Tarvelo Fendrix"));
+        // Its download link: laid out as HTML.
+        QVERIFY(recorded.asked.first().richText);
         QVERIFY(launches.launches.isEmpty());
     }
 

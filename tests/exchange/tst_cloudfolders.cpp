@@ -8,6 +8,7 @@
 #include "kavdropboxauthorizationdialog.h"
 #include "kavresources.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "recordingopener.h"
 #include "kavdropboxclient.h"
 #include "realwindow.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -184,6 +186,55 @@ private slots:
         } else {
             QVERIFY(recorded.texts().first().startsWith("Ihr Dropbox-Ordner konnte nicht ermiittelt werden."));
         }
+    }
+
+    // The cloud client's own files are read only when a regular file stands there: a FIFO or a
+    // link to a device at host.db, info.json or sync_config.db is told with its name and what
+    // it is. The look-up runs in a second program, killed when it does not end.
+    void plantedClientFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what");
+        for (const char *file : {"host.db", "info.json", "sync_config.db"}) {
+            const QString name(file);
+            QTest::newRow(qPrintable(name + ", fifo")) << name << "fifo"
+                                                     << "ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).";
+            QTest::newRow(qPrintable(name + ", link to a device"))
+                << name << "device link" << "ist keine gewöhnliche Datei, sondern ein Gerät.";
+        }
+    }
+    void plantedClientFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
+        DropboxFixture dropbox;
+        QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
+        const bool drive = file == "sync_config.db";
+        const QString folder = drive ? dropbox.base + "/user_1" : dropbox.roaming;
+        QVERIFY(QDir().mkpath(folder));
+        // A usable file of the same name further on is not taken instead.
+        if (file == "host.db")
+            writeHostDb(dropbox.local, dropbox.root.toUtf8().toBase64());
+        else if (file == "info.json")
+            QVERIFY(ovxtest::writeFile(dropbox.local + "/info.json",
+                                       "{\"personal\": {\"path\": \"" + dropbox.root.toUtf8() + "\"}}"));
+        const QString path = folder + "/" + file;
+        QVERIFY(ovxtest::plant(kind, path, QString()));
+        QSettings settings;
+        settings.setValue("syncCloud/activeCloud", drive ? 2 : 1);
+        settings.setValue("syncCloud/activeDriveAccountFolder", folder);
+        settings.sync();
+        const ovxtest::ChildRun run = ovxtest::runChild("readchild", {"cloud", drive ? "2" : "1"});
+        QVERIFY2(run.exitCode == 1, qPrintable(run.errors));
+        const QString told = "Die Datei " + path + " " + what;
+        QCOMPARE(QJsonDocument::fromJson(run.output).toVariant().toStringList(),
+                 QStringList{drive ? told
+                                   : "Ihr Dropbox-Ordner konnte nicht ermiittelt werden.\nInstallieren Sie die "
+                                     "Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie "
+                                     "sich an den Support.\n\n" + told});
+        QVERIFY(ovxtest::stillPlanted(kind, path, QString()));
     }
 
     void noCloudChosen()

@@ -12,6 +12,7 @@
 #include "kavexchangesync.h"
 #include "kavresources.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "realboxes.h"
 #include "realwindow.h"
 #include "recordedboxes.h"
@@ -20,6 +21,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSettings>
 
 using shelltest::RealWindow;
@@ -393,6 +395,57 @@ private slots:
         QVERIFY(!KAVCompleterSync(recorded).writeCloudFile(notAFolder));
         QCOMPARE(recorded.titles(), QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
         QVERIFY(recorded.texts().first().contains("konnte nicht geschrieben werden."));
+        QVERIFY(!KAVCompleterSync::lastSyncTime().isValid());
+    }
+
+    // Something other than a file of its own at Completer.xml in the cloud folder, where others
+    // write, is neither read nor written through nor replaced: one box names it and says what
+    // stands there, and the local lists stay. The synchronisation runs in a second program,
+    // killed when it does not end (a FIFO holds an open, a device gives bytes without end).
+    void plantedCloudFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("what");
+        const QString link = "ist eine symbolische Verknüpfung, der nicht gefolgt wird.";
+        const QString fifo = "ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).";
+        const QString folder = "ist keine Datei, sondern ein Ordner.";
+        QTest::newRow("sync, fifo") << "sync" << "fifo" << true << fifo;
+        QTest::newRow("sync, link to a device") << "sync" << "device link" << true << link;
+        QTest::newRow("sync, link to a file") << "sync" << "link" << true << link;
+        QTest::newRow("sync, link to nothing") << "sync" << "dangling link" << false << link;
+        QTest::newRow("sync, folder") << "sync" << "folder" << true << folder;
+        QTest::newRow("write, fifo") << "write" << "fifo" << false << fifo;
+        QTest::newRow("write, link to a device") << "write" << "device link" << false << link;
+        QTest::newRow("write, link to a file") << "write" << "link" << false << link;
+        QTest::newRow("write, link to nothing") << "write" << "dangling link" << false << link;
+        QTest::newRow("write, folder") << "write" << "folder" << false << folder;
+    }
+    void plantedCloudFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        QFETCH(QString, what);
+        setLocalList(German, "Baustoffe/Baustoff", {"Beton", "Stahl"});
+        QSettings().sync();
+        const QMap<QString, QString> before = localLists();
+        const QString path = m_cloud + "/Completer.xml";
+        const QString victim = ovxtest::freshDir("victim") + "/own.txt";
+        QVERIFY(ovxtest::plant(kind, path, victim));
+        const ovxtest::ChildRun run = ovxtest::runChild("readchild", {command, m_cloud});
+        QVERIFY2(run.exitCode == 1, qPrintable(run.errors));
+        const QString text = read ? "Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte\n" + path
+                                        + ":\nDie Datei " + what
+                                        + "\n\nDie Autovervollständigen-Texte konnten nicht synchronisiert werden."
+                                  : "Die Austausch-Datei für Autovervollständigen-Texte\n" + path
+                                        + "\nkonnte nicht geschrieben werden.\nDie Datei " + what;
+        QCOMPARE(QJsonDocument::fromJson(run.output).toVariant().toStringList(), QStringList{text});
+        QVERIFY(ovxtest::stillPlanted(kind, path, victim));
+        QCOMPARE(QDir(m_cloud).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"Completer.xml"});
+        QCOMPARE(localLists(), before);
         QVERIFY(!KAVCompleterSync::lastSyncTime().isValid());
     }
 

@@ -10,12 +10,14 @@
 #include "languagefixture.h"
 #include "ovxlanguagecode.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "recordedboxes.h"
 #include "recordinguserport.h"
 #include "completerlists.h"
 
 #include <QDate>
 #include <QDir>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -233,6 +235,42 @@ private slots:
         for (int k = 1; k <= 12; ++k)
             QCOMPARE(section(linesOf(KAVDocumentBackups::settingsBackupPath(k)), "$KAV$FileSize4Warning", 1),
                      QStringList{QString::number(14 - k)});
+    }
+
+    // A folder at a backup's name stays as it is and is passed over: the other names rotate
+    // around it and the oldest backup is dropped, so that every save still keeps the earlier ones.
+    void folderAtABackupName_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::newRow("the oldest") << 12;
+        QTest::newRow("in the middle") << 5;
+        QTest::newRow("the second") << 2;
+    }
+    void folderAtABackupName()
+    {
+        QFETCH(int, blocked);
+        const QString folderPath = KAVDocumentBackups::settingsBackupPath(blocked);
+        QVERIFY(QDir().mkpath(folderPath));
+        KAVDocument document(ovxtest::installedPort());
+        for (int save = 1; save <= 13; ++save) {
+            QSettings().setValue(KavKeys::FileSize, save);
+            QVERIFY(document.backups().backupSettings());
+        }
+        QStringList names;
+        QStringList values;
+        QStringList expectedValues;
+        int newest = 13;
+        for (int k = 1; k <= 12; ++k) {
+            if (k == blocked)
+                continue;
+            names << QStringLiteral("OVX-Settings.%1.sxf").arg(k, 2, 10, QLatin1Char('0'));
+            values << section(linesOf(KAVDocumentBackups::settingsBackupPath(k)), "$KAV$FileSize4Warning", 1).join(' ');
+            expectedValues << QString::number(newest--);
+        }
+        QCOMPARE(QDir(folder()).entryList(QDir::Files, QDir::Name), names);
+        QCOMPARE(values, expectedValues);
+        QVERIFY(QFileInfo(folderPath).isDir());
+        QVERIFY(QDir(folderPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
     void withoutWriterNothingRotates()
@@ -527,7 +565,8 @@ private slots:
         QVERIFY(!loadSettingsExchangeFile(dir + "/empty.sxf", false, port));
         QCOMPARE(port.texts(), QStringList({"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
                                             "Möchten Sie dennoch Einstellungen laden?",
-                                            "Die Datei " + QDir::toNativeSeparators(missing) + " konnte nicht geöffnet werden.",
+                                            "Die Einstellungen wurden nicht geladen: die Datei " + QDir::toNativeSeparators(missing)
+                                                + " existiert nicht.",
                                             "Die Einstellungen wurden nicht geladen: die Datei ist leer."}));
         QVERIFY(recorded.asked.isEmpty());
     }
@@ -553,7 +592,51 @@ private slots:
         ovxtest::RecordedBoxes recorded;
         const QString path = ovxtest::freshDir() + "/missing.sxf";
         QVERIFY(!loadSettingsExchangeFile(path, false, recorded));
-        QCOMPARE(recorded.texts(), QStringList{QString("Die Datei %1 konnte nicht geöffnet werden.").arg(path)});
+        QCOMPARE(recorded.texts(), QStringList{QString("Die Einstellungen wurden nicht geladen: die Datei %1 existiert nicht.").arg(path)});
+    }
+
+    // Whatever stands at the chosen file or at an automatic backup's name instead of a file is
+    // refused at once with its name and what it is, and no setting changes: a FIFO would hold
+    // the program for good, a device give bytes without end. The load runs in a second program,
+    // killed when it does not end.
+    void plantedSettingsFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what");
+        for (const char *command : {"load", "restore"}) {
+            const QString name(command);
+            QTest::newRow(qPrintable(name + ", fifo")) << name << "fifo"
+                                                     << "ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).";
+            QTest::newRow(qPrintable(name + ", link to a device"))
+                << name << "device link" << "ist keine gewöhnliche Datei, sondern ein Gerät.";
+            QTest::newRow(qPrintable(name + ", folder")) << name << "folder" << "ist keine Datei, sondern ein Ordner.";
+        }
+    }
+    void plantedSettingsFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
+        QSettings().setValue(KavKeys::FileSize, 77);
+        QSettings().sync();
+        QString path = ovxtest::freshDir() + "/Einstellungen.sxf";
+        if (command == "restore") {
+            path = KAVDocumentBackups::settingsBackupPath(2);
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile::remove(path);
+            QDir(path).removeRecursively();
+        }
+        QVERIFY(ovxtest::plant(kind, path, QString()));
+        const ovxtest::ChildRun run = ovxtest::runChild("readchild", {command, path});
+        QVERIFY2(run.exitCode == 1, qPrintable(run.errors));
+        QCOMPARE(QJsonDocument::fromJson(run.output).toVariant().toStringList(),
+                 QStringList{"Die Einstellungen wurden nicht geladen: die Datei " + path + " " + what});
+        QVERIFY(ovxtest::stillPlanted(kind, path, QString()));
+        QCOMPARE(QSettings().allKeys(), QStringList{KavKeys::FileSize});
+        QCOMPARE(QSettings().value(KavKeys::FileSize).toInt(), 77);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
     }
 
 private:

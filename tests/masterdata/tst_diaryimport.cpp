@@ -14,6 +14,7 @@
 #include "masterdatafixture.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "recordedboxes.h"
 
 #include <QAction>
@@ -116,6 +117,33 @@ private slots:
         ovxtest::writeFile(text, QByteArray(4096, 'x'));
         QVERIFY(dialog.openImportDatabase(text) != ovx::CompanyImportResult::Read);
         QCOMPARE(ovxtest::readFile(text), QByteArray(4096, 'x'));
+    }
+
+    // Something other than a regular file beside the chosen diary where SQLite reads its journal
+    // or log, as another user of a shared folder may plant it: the diary is refused with one box
+    // that names it (a FIFO there does not hold the import), and everything stays as it was.
+    void plantedBesideTheSource_data()
+    {
+        ovxtest::addSideFileRows();
+    }
+    void plantedBesideTheSource()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, kind);
+        ovxtest::RecordedBoxes recorded;
+        const QString path = sourceDiary();
+        const QByteArray before = ovxtest::readFile(path);
+        const QString planted = path + suffix;
+        const QString victim = ovxtest::freshDir("other") + "/victim.qk2";
+        const auto release = ovxtest::plantReleased(kind, planted, victim);
+        QVERIFY(release);
+        KAVCompanyImportOvxDialog dialog(nullptr);
+        QCOMPARE(dialog.openImportDatabase(path), ovx::CompanyImportResult::CannotOpen);
+        QCOMPARE(recorded.texts(),
+                 QStringList{"Fehler beim Öffnen der Import-Datenbank:\n" + ovxtest::besideDatabaseText(path, planted)});
+        QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
+        QCOMPARE(ovxtest::readFile(path), before);
+        QVERIFY(!QSqlDatabase::contains("IMPORTDB"));
     }
 
     // Both lists in source order, archived rows left out; the source stays as it was.

@@ -7,13 +7,16 @@
 #include "kavmainwindow.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "recordedboxes.h"
+#include "resourcetraps.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
 #include <QCheckBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -289,6 +292,36 @@ private slots:
         QVERIFY(!shown);
         QCOMPARE(recorded.asked.size(), 1);
         QVERIFY2(recorded.texts().first().contains("unvollständig"), qPrintable(recorded.texts().first()));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM image").toInt(), 0);
+    }
+
+    // A chosen file whose name holds a picture tag and that is no picture: the real box names
+    // the file as it is named and opens nothing the name names.
+    void refusedFileNamedAsText_data()
+    {
+        ovxtest::ResourceTraps::addRows();
+    }
+    void refusedFileNamedAsText()
+    {
+        QFETCH(int, trap);
+        ovxtest::ResourceTraps traps;
+        QVERIFY(traps.isValid());
+        const QString path = traps.fileNaming(ovxtest::ResourceTraps::Trap(trap), "logo", ".png",
+                                              QByteArray("kein Bild\n").repeated(50));
+        QVERIFY(!path.isEmpty());
+        WindowFixture f;
+        chooseFile(path);
+        ovxtest::RealBoxes boxes({});
+        boxes.whenShown = [](QMessageBox *box) { box->grab(); };
+        f.triggerWith("actionSettingsProjectLogo", [&](QDialog *d) {
+            insertLogo(d, 0);
+            clickOk(d);
+            return d->result();
+        });
+        QCOMPARE(boxes.titles, QStringList{"Logo auswählen"});
+        QVERIFY2(boxes.texts.first().contains(path), qPrintable(boxes.texts.first()));
+        QVERIFY2(traps.opened().isEmpty(), qPrintable(traps.opened()));
+        QCOMPARE(boxes.html, QList<bool>{false});
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM image").toInt(), 0);
     }
 

@@ -243,10 +243,12 @@ private slots:
         QVERIFY(checker.spell(QStringLiteral("Schnörkel")));
         QCOMPARE(recorded.titles(), QStringList({"Dateifehler", "Dateifehler"}));
         QCOMPARE(recorded.texts(),
-                 QStringList({"Anwender-Wörterbuch in " + list + " konnte nicht geöffnet werden",
+                 QStringList({"Anwender-Wörterbuch in " + list
+                                  + " konnte nicht geöffnet werden: die Datei ist keine Datei, sondern ein Ordner.",
                               "Anwender-Wörterbuch in " + list
                                   + " konnte nicht geöffnet werden.\n(Evtl. fehlende Schreibrechte)\n"
-                                    "Hinzufügen des Wortes nicht möglich!"}));
+                                    "Hinzufügen des Wortes nicht möglich!\n\n"
+                                    "Die Datei ist keine Datei, sondern ein Ordner."}));
         QCOMPARE(recorded.asked.at(0).icon, ovx::BoxIcon::Warning);
         QCOMPARE(recorded.asked.at(0).window, nullptr);
     }

@@ -2,22 +2,33 @@
 // Real message boxes for a test, answered as a user answers them: the port that shows real
 // boxes is installed as the process-wide port while the object lives, and every box that comes up is closed by Escape,
 // by its close box, or by clicking the button with a given text, in the order given. What each
-// box showed is recorded first: its title, text, details, buttons and whether it fitted its
-// screen.
+// box showed is recorded first: its title, text, details, buttons, whether it laid out a text as
+// HTML and whether it fitted its screen.
 #include "messageboxport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
 
 namespace ovxtest {
+
+// A label that lays its text out as HTML: in rich text, or in Qt's automatic format with a text
+// that reads as HTML.
+inline bool laysOutHtml(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
 
 class RealBoxes
 {
@@ -42,7 +53,12 @@ public:
     RealBoxes &operator=(const RealBoxes &) = delete;
 
     QStringList titles;
+    // The title as the window shows it (Qt reads a "[*]" in a title as the mark of unsaved changes).
+    QStringList shownTitles;
     QStringList texts;
+    QStringList informativeTexts;
+    // Whether each box laid out its text or its informative text as HTML.
+    QList<bool> html;
     // The button texts of each box, in the box's order.
     QList<QStringList> buttons;
     // The text of each box's scrollable details area (empty for a box without one).
@@ -53,6 +69,17 @@ public:
     // the box is shown.
     std::function<void(QMessageBox *box)> whenShown;
 
+    // The box's text or informative text laid out as HTML.
+    static bool laidOutAsHtml(const QMessageBox *box)
+    {
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            if ((label->objectName() == QLatin1String("qt_msgbox_label")
+                 || label->objectName() == QLatin1String("qt_msgbox_informativelabel"))
+                && laysOutHtml(label))
+                return true;
+        return false;
+    }
+
 private:
     void answerOpenBox()
     {
@@ -61,7 +88,10 @@ private:
             return;
         m_last = box;
         titles << box->windowTitle();
+        shownTitles << (box->windowHandle() ? box->windowHandle()->title() : QString());
         texts << box->text();
+        informativeTexts << box->informativeText();
+        html << laidOutAsHtml(box);
         QStringList shown;
         for (QAbstractButton *button : box->buttons())
             shown << button->text();

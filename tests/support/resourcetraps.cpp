@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 #include <QTextStream>
 
 #include <cerrno>
@@ -66,6 +67,14 @@ ResourceTraps::~ResourceTraps()
         QDir::setCurrent(m_previousFolder);
 }
 
+void ResourceTraps::addRows()
+{
+    QTest::addColumn<int>("trap");
+    QTest::newRow("private picture") << int(PrivatePicture);
+    QTest::newRow("FIFO") << int(Fifo);
+    QTest::newRow("device") << int(Device);
+}
+
 QString ResourceTraps::path(Trap trap) const
 {
     switch (trap) {
@@ -89,6 +98,29 @@ QString ResourceTraps::html(Trap trap) const
                           "<table background=\"%1\"><tr><td>Zelle</td></tr></table>"
                           "<p style=\"background-image:url(%1)\">Nachher</p></body></html>")
         .arg(name, url, relative);
+}
+
+QString ResourceTraps::shortName(Trap trap) const
+{
+    return trap == Device ? path(trap) : QFileInfo(path(trap)).fileName();
+}
+
+QString ResourceTraps::tagNaming(Trap trap, const QString &before, const QString &after) const
+{
+    return before + QStringLiteral("<img src=\"%1\">").arg(shortName(trap)) + after;
+}
+
+QString ResourceTraps::fileNaming(Trap trap, const QString &before, const QString &after,
+                                  const QByteArray &content) const
+{
+    const QString name =
+        m_dir.filePath(QStringLiteral("chosen/") + before + QStringLiteral("<img src=%1>").arg(shortName(trap)) + after);
+    if (!QDir().mkpath(QFileInfo(name).absolutePath()))
+        return QString();
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return name;
 }
 
 void ResourceTraps::watchFifo()

@@ -26,17 +26,28 @@ public:
     ResourceTraps(const ResourceTraps &) = delete;
     ResourceTraps &operator=(const ResourceTraps &) = delete;
 
+    // The int column "trap" with a row for each trap, for a test's _data function.
+    static void addRows();
+
     bool isValid() const { return m_valid; }
     QString path(Trap trap) const;
     // A report text (whole HTML document) that names the trap in every way, around the words
     // "Vorher" and "Nachher".
     QString html(Trap trap) const;
+    // A name that holds a picture tag naming the trap, as short as it goes (the picture and the
+    // FIFO by their names in the working folder): before + <img src="name"> + after.
+    QString tagNaming(Trap trap, const QString &before = QString(), const QString &after = QString()) const;
+    // A file with this content whose path holds the trap's name in a picture tag, as a file the
+    // user chose may: "<folder>/<before><img src=name><after>" (the separators of the device's
+    // path make folders). Empty when it could not be written.
+    QString fileNaming(Trap trap, const QString &before, const QString &after, const QByteArray &content) const;
     // Empty when nothing was opened or read since the object was made (or since reset());
     // otherwise what was, in words.
     QString opened();
     void reset();
 
 private:
+    QString shortName(Trap trap) const;
     void watchFifo();
 
     QTemporaryDir m_dir;

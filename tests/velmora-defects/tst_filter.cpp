@@ -563,7 +563,7 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        QVERIFY(WOXFilterState::store(w.project()->connection(), {{"SortAsc", false, QDate(), "checked", "saveSelectedFilter"}}));
+        QVERIFY(WOXFilterState::store(*w.project(), {{"SortAsc", false, QDate(), "checked", "saveSelectedFilter"}}));
         // A deferred foreign key makes the COMMIT itself fail.
         QSqlQuery query(w.project()->connection());
         QVERIFY(query.exec("PRAGMA foreign_keys = ON"));
@@ -572,7 +572,7 @@ private slots:
         QVERIFY(query.exec("CREATE TRIGGER guard_filter AFTER INSERT ON filter_state BEGIN "
                            "INSERT INTO guarded (ref) VALUES (42); END"));
         ovxtest::RecordedBoxes recorded;
-        const bool stored = WOXFilterState::store(w.project()->connection(), {{"SortDesc", false, QDate(), "checked",
+        const bool stored = WOXFilterState::store(*w.project(), {{"SortDesc", false, QDate(), "checked",
                                                                        "saveSelectedFilter"}});
         QVERIFY(!stored);
         QCOMPARE(recorded.asked.size(), 1);
@@ -646,7 +646,7 @@ private slots:
         QFETCH(WOXDefectListLayout, layout);
         Window w;
         Defects d(w.project());
-        WOXFilterState::store(w.project()->connection(), {{"PriorityFilter", false, QDate(), "checked", "x"},
+        WOXFilterState::store(*w.project(), {{"PriorityFilter", false, QDate(), "checked", "x"},
                                                   {"PriorityList", false, QDate(), "Hoch", "x"},
                                                   {"SortDesc", false, QDate(), "checked", "x"},
                                                   {"PrintPhotosAsAnnex", false, QDate(), "checked", "x"}});
@@ -665,7 +665,7 @@ private slots:
     {
         Window w;
         Defects d(w.project());
-        WOXFilterState::store(w.project()->connection(), {{"TypeFilter", false, QDate(), "checked", "x"},
+        WOXFilterState::store(*w.project(), {{"TypeFilter", false, QDate(), "checked", "x"},
                                                   {"TypeList", false, QDate(), "Estrich", "x"}});
         PrintDouble printout(w);
         ovxtest::RecordedBoxes recorded;

@@ -1,6 +1,7 @@
 // Every kind of edit in Velmora's main window, made with real key and mouse steps and followed by
 // closing the window: the question to save comes, and Save leaves the edit in the project file,
-// read back by Python's sqlite3. The cancelled forms of the same steps ask nothing. Among them a
+// read back by Python's sqlite3. The cancelled forms of the same steps, and an OK that changes
+// nothing (also over a text stored as NULL), ask nothing. Among them a
 // company or status made inside a new defect whose editor is then cancelled, a marker deleted in
 // the plan editor, and a new plan version loaded without opening the plan editor.
 #include "actionnamed.h"
@@ -16,6 +17,7 @@
 #include "woxphotoinfodialog.h"
 #include "woxproject.h"
 #include "woxservices.h"
+#include "woxsqltablemodel.h"
 
 #include <QAbstractItemView>
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include <QImage>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <functional>
@@ -222,7 +225,7 @@ private slots:
         QTest::newRow("logo set, OK")
             << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "confirm:pbOk"} << true
             << QStringLiteral("SELECT logo_image_id, logo2_image_id, (SELECT group_concat(id) FROM image) FROM wox")
-            << QStringList{"0|1|'1'"};
+            << QStringList{"None|1|'1'"};
         QTest::newRow("logo set, Abbrechen")
             << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "answer:Ok", "click:pbCancel"}
             << false << QStringLiteral("SELECT (SELECT count(*) FROM image) FROM wox") << QStringList{"0"};
@@ -236,6 +239,37 @@ private slots:
         QTest::newRow("project data typed, Abbrechen")
             << QStringList{"action:actionEditProjectData", "click:leProjectNumber", "type:42", "click:pbCancel"}
             << false << QStringLiteral("SELECT projectnumber FROM wox") << QStringList{"''"};
+        QTest::newRow("project data without a number, OK unchanged")
+            << QStringList{"nullnumber", "save", "action:actionEditProjectData", "click:leProjectNumber", "confirm:pbOk"}
+            << false << QStringLiteral("SELECT projectnumber IS NULL FROM wox") << QStringList{"1"};
+        QTest::newRow("logo dialog, OK unchanged")
+            << QStringList{"action:actionEditLogos", "confirm:pbOk"} << false
+            << QStringLiteral("SELECT logo_image_id, logo2_image_id, (SELECT count(*) FROM image) FROM wox")
+            << QStringList{"None|0|0"};
+        QTest::newRow("logo set and saved, logo dialog OK unchanged")
+            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "confirm:pbOk", "save",
+                           "action:actionEditLogos", "confirm:pbOk"}
+            << false << QStringLiteral("SELECT logo2_image_id, logo2_align, (SELECT group_concat(id) FROM image) FROM wox")
+            << QStringList{"1|3|'1'"};
+        QTest::newRow("logo aligned anew, OK")
+            << QStringList{"action:actionEditLogos", "choose:logo.jpg", "click:pbAppend", "confirm:pbOk", "save",
+                           "action:actionEditLogos", "click:rbCentred", "confirm:pbOk"}
+            << true << QStringLiteral("SELECT logo2_image_id, logo2_align FROM wox") << QStringList{"1|2"};
+        // The defect list's filter is kept in the project.
+        const QString filter = QStringLiteral("SELECT (SELECT count(*) FROM filter_state WHERE key = 'PrintPhotosInList'), "
+                                              "(SELECT count(*) FROM filter_state WHERE key = 'SortDesc')");
+        QTest::newRow("defect list filter set, Speichern und beenden")
+            << QStringList{"action:actionPrintDefectListShort", "click:cbPrintPhotosInList", "click:rbSortDesc",
+                           "confirm:pbSave"}
+            << true << filter << QStringList{"1|1"};
+        QTest::newRow("defect list filter set, Abbrechen")
+            << QStringList{"action:actionPrintDefectListLong", "click:cbPrintPhotosInList", "click:rbSortDesc",
+                           "click:pbCancel"}
+            << false << filter << QStringList{"0|0"};
+        QTest::newRow("defect list filter saved, stored again unchanged")
+            << QStringList{"action:actionPrintDefectListShort", "click:cbPrintPhotosInList", "confirm:pbSave", "save",
+                           "action:actionPrintDefectListShort", "confirm:pbSave"}
+            << false << filter << QStringList{"1|0"};
     }
     void closeAsksAndSaveKeepsTheEdit()
     {
@@ -267,6 +301,12 @@ private slots:
                             break;
                     }
                     return true;
+                }
+                if (verb == QLatin1String("nullnumber")) {
+                    // The project's number NULL, as another program leaves it.
+                    QSqlQuery update(w.project()->connection());
+                    return update.exec(QStringLiteral("UPDATE wox SET projectnumber = NULL"))
+                           && w.project()->models().projectModel()->select();
                 }
                 if (verb == QLatin1String("choose")) {
                     // The picture the next file dialog gives (none for an empty name: cancelled).

@@ -2,6 +2,7 @@
 // the defect table and the plan preview of the main window open none of them.
 #include "defectfixture.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "resourcetraps.h"
 #include "woxdefecteditor.h"
 #include "woxmarkertextitem.h"
@@ -12,6 +13,9 @@
 #include "woxtableview.h"
 
 #include <QGraphicsView>
+#include <QMessageBox>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QTextEdit>
 
 using namespace woxdefecttest;
@@ -26,10 +30,7 @@ private slots:
 
     void namedFilesAreNeverOpened_data()
     {
-        QTest::addColumn<int>("trap");
-        QTest::newRow("private picture") << int(ResourceTraps::PrivatePicture);
-        QTest::newRow("FIFO") << int(ResourceTraps::Fifo);
-        QTest::newRow("device") << int(ResourceTraps::Device);
+        ResourceTraps::addRows();
     }
     void namedFilesAreNeverOpened()
     {
@@ -88,6 +89,37 @@ private slots:
         QCOMPARE(woxDescriptionPlainText(html), description->toPlainText());
         QVERIFY(traps.opened().isEmpty());
         editor.reject();
+    }
+
+    // A user typed a picture tag into a description: the "−" question quotes its first line in
+    // the real box as typed and opens nothing it names.
+    void deleteQuestionShowsTheDescriptionAsText_data()
+    {
+        ResourceTraps::addRows();
+    }
+    void deleteQuestionShowsTheDescriptionAsText()
+    {
+        QFETCH(int, trap);
+        ResourceTraps traps;
+        QVERIFY(traps.isValid());
+        const QString typed = traps.tagNaming(ResourceTraps::Trap(trap));
+        QTextDocument typing;
+        typing.setPlainText(typed + "\nim Flur");
+        Window w;
+        const int id = addDefect(w.project(), {{"description", typing.toHtml()}});
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        WOXTableView *table = w.window.defectTable();
+        table->selectRowAndFocus(w.project()->models().defectModel()->rowOfId(id));
+        traps.reset();
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "&No"}});
+        boxes.whenShown = [](QMessageBox *box) { box->grab(); };
+        table->findChild<QToolButton *>("deleteButton")->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(typed), qPrintable(boxes.texts.first()));
+        QVERIFY2(traps.opened().isEmpty(), qPrintable(traps.opened()));
+        QCOMPARE(boxes.html, QList<bool>{false});
+        QVERIFY(w.project()->models().defectModel()->rowOfId(id) >= 0);
     }
 };
 

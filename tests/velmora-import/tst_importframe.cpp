@@ -7,6 +7,7 @@
 #include "kavdocument.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "recordedboxes.h"
 #include "woximportproject.h"
 #include "woxmainwindow.h"
@@ -213,6 +214,40 @@ private slots:
         QString chosen = path;
         QCOMPARE(import.openOstrelDatabase(chosen, 0), -3);
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
+    }
+
+    // Something other than a regular file beside the diary where SQLite reads its journal or
+    // log, as another user of a shared folder may plant it: the diary is refused with a message
+    // that names it before anything is asked (a FIFO there does not hold the import); nothing is
+    // stored and everything stays as it was.
+    void plantedBesideTheDiary_data()
+    {
+        ovxtest::addSideFileRows();
+    }
+    void plantedBesideTheDiary()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, kind);
+        const QString path = smallDiary();
+        const QByteArray before = fileHash(path);
+        const QString planted = path + suffix;
+        const QString victim = ovxtest::freshDir("other") + "/victim.qk2";
+        const auto release = ovxtest::plantReleased(kind, planted, victim);
+        QVERIFY(release);
+
+        VelmoraWindow velmora;
+        ovxtest::RecordedBoxes recorded;
+        DialogAnswers dialogs(acceptInitialImport());
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, path);
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(recorded.texts(), QStringList{ovxtest::besideDatabaseText(path, planted)});
+        QCOMPARE(recorded.asked.first().title, QString("Datenimport aus dem Ostrand"));
+        QVERIFY(!import.committed());
+        QVERIFY(!velmora.project()->changes().isChanged());
+        QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
+        QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
+        QCOMPARE(fileHash(path), before);
     }
 
     void fileDialog()

@@ -5,7 +5,9 @@
 #include "languagefixture.h"
 #include "importfixture.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "recordedboxes.h"
+#include "resourcetraps.h"
 #include "updatefixture.h"
 #include "woxinitialimportdialog.h"
 #include "woximportprogressdialog.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -555,6 +558,46 @@ private slots:
         WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, sample.path);
         QCOMPARE(recorded.asked.size(), 2);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
+    }
+
+    // A diary whose file name holds a picture tag: the import dialog names it as it is named and
+    // opens nothing the name names.
+    void diaryNamedAsText_data()
+    {
+        QTest::addColumn<int>("trap");
+        QTest::newRow("picture") << int(ovxtest::ResourceTraps::PrivatePicture);
+        QTest::newRow("FIFO") << int(ovxtest::ResourceTraps::Fifo);
+    }
+    void diaryNamedAsText()
+    {
+        QFETCH(int, trap);
+        const SampleDiary sample = sampleDiary();
+        ovxtest::ResourceTraps traps;
+        QVERIFY(traps.isValid());
+        const QString name = traps.tagNaming(ovxtest::ResourceTraps::Trap(trap), "Bau ", ".qk2");
+        const QString path = ovxtest::freshDir() + "/" + name;
+        QVERIFY(QFile::copy(sample.path, path));
+        VelmoraWindow velmora;
+        ovxtest::RecordedBoxes recorded;
+        QStringList shown;
+        bool html = true;
+        DialogAnswers dialogs([&](QDialog *dialog) {
+            dialog->show();
+            dialog->grab();
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->text().contains(name)) {
+                    shown << label->text();
+                    html = ovxtest::laysOutHtml(label);
+                }
+            return int(QDialog::Rejected);
+        });
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, path);
+        QCOMPARE(dialogs.shown, QStringList({"WOXInitialImportDialog"}));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(traps.opened().isEmpty(), qPrintable(traps.opened()));
+        QVERIFY(!html);
+        QVERIFY(!import.committed());
     }
 };
 

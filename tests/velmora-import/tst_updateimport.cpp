@@ -7,7 +7,9 @@
 #include "ovxdates.h"
 #include "ovxtest.h"
 #include "queuedinput.h"
+#include "realboxes.h"
 #include "recordedboxes.h"
+#include "resourcetraps.h"
 #include "updatefixture.h"
 #include "woxdataimportdefectassigndialog.h"
 #include "woximportprogressdialog.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -336,6 +339,31 @@ private slots:
                          "-\nRaumbuch-Nr.: -\nPlan: -\nAnzahl Fotos: 2\nBeseitigungsanweisung:\n-\nPriorität: "
                          "Hoch\nFrist: 2021-03-10\n1.Nachfrist: -\n2.Nachfrist: -\nStatus: - - mit Minderung"));
         QVERIFY(dialog.defectDetailsText(7).isEmpty());
+    }
+
+    // A diary's defect whose report number holds a picture tag: the dialog shows the number as
+    // it is stored and opens nothing it names.
+    void diaryDefectShownAsText_data()
+    {
+        ovxtest::ResourceTraps::addRows();
+    }
+    void diaryDefectShownAsText()
+    {
+        QFETCH(int, trap);
+        ovxtest::ResourceTraps traps;
+        QVERIFY(traps.isValid());
+        VelmoraWindow velmora;
+        OstrelDefectRecord record;
+        record.reportNumber = traps.tagNaming(ovxtest::ResourceTraps::Trap(trap), "003 ");
+        record.description = "Loch";
+        WOXDataImportDefectAssignDialog dialog(velmora.project(), record, &velmora.window());
+        dialog.show();
+        dialog.grab();
+        auto *label = dialog.findChild<QLabel *>("lblOstrelDefect");
+        QVERIFY(label);
+        QVERIFY(label->text().startsWith("Bericht: " + record.reportNumber + "\n"));
+        QVERIFY2(traps.opened().isEmpty(), qPrintable(traps.opened()));
+        QVERIFY(!ovxtest::laysOutHtml(label));
     }
 };
 

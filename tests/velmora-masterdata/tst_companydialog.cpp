@@ -139,6 +139,7 @@ private slots:
             QCOMPARE(box.checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
             QVERIFY(!box.checkBoxChecked);
             QVERIFY(box.text.contains("Muster-Einwilligungserklärung: <a href="));
+            QVERIFY(box.richText);
             QVERIFY(box.text.contains("Dropbox"));
         }
     }

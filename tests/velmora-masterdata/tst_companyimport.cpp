@@ -8,6 +8,7 @@
 #include "languagefixture.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
+#include "plantedname.h"
 #include "recordedboxes.h"
 #include "woxcompanyimportdbdialog.h"
 #include "woxcompanyimportdialog.h"
@@ -204,6 +205,32 @@ private slots:
         }
         if (kind == "missing")
             QVERIFY(!QFile::exists(path));
+    }
+
+    // Something other than a regular file beside the chosen diary where SQLite reads its journal
+    // or log, as another user of a shared folder may plant it: the diary is refused with one box
+    // that names it (a FIFO there does not hold the import), and everything stays as it was.
+    void plantedBesideTheSource_data()
+    {
+        ovxtest::addSideFileRows();
+    }
+    void plantedBesideTheSource()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, kind);
+        const QString path = diaryFile();
+        const QByteArray before = digest(path);
+        const QString planted = path + suffix;
+        const QString victim = ovxtest::freshDir("other") + "/victim.qk2";
+        const auto release = ovxtest::plantReleased(kind, planted, victim);
+        QVERIFY(release);
+        ovxtest::RecordedBoxes recorded;
+        WOXCompanyImportDBDialog dialog(nullptr);
+        QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::Diary), ovx::CompanyImportResult::CannotOpen);
+        QCOMPARE(recorded.texts(),
+                 QStringList{"Fehler beim Öffnen der Import-Datenbank:\n" + ovxtest::besideDatabaseText(path, planted)});
+        QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
+        QCOMPARE(digest(path), before);
     }
 
     void aDiaryWithoutCategoryPassesAsAProjectFile()

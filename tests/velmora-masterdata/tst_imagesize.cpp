@@ -146,6 +146,7 @@ private slots:
         const ovx::Message &question = recorded.asked.first();
         QCOMPARE(question.title, QStringLiteral("Fotogröße"));
         QVERIFY(question.text.contains("3 bestehende Fotos sind größer"));
+        QVERIFY(question.richText);
         QCOMPARE(question.customButtons, QStringList({"Bestehende Fotos verkleinern", "Abbrechen"}));
         // A project that was never saved has no backup to offer.
         QVERIFY(question.checkBoxText.isEmpty());

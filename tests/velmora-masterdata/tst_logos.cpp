@@ -2,6 +2,7 @@
 // of picture and thumbnail, removing and replacing within one transaction, only changed logos
 // stored, the print settings and the main window's command.
 #include "fixtures.h"
+#include "largepictures.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
@@ -87,9 +88,14 @@ private slots:
             QCOMPARE(checked(dialog, index), QStringLiteral("Links"));
         }
         QVERIFY(dialog.findChild<QPushButton *>("pbCancel")->isDefault());
+        const QVariantList before =
+            column("SELECT quote(logo_image_id) || ',' || logo_align || ',' || logo2_image_id || ',' || logo2_align FROM wox");
         ok(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(logoRow(), QStringLiteral("0,0,0,0"));
+        // Nothing changed: the row stays as it was.
+        QCOMPARE(column("SELECT quote(logo_image_id) || ',' || logo_align || ',' || logo2_image_id || ',' || logo2_align "
+                        "FROM wox"),
+                 before);
     }
 
     void insertingTakesThePanelsAlignment()
@@ -130,6 +136,26 @@ private slots:
         QImage thumbnail;
         QVERIFY(thumbnail.loadFromData(column("SELECT thumbnail FROM image WHERE id = ?", {id}).value(0).toByteArray()));
         QCOMPARE(thumbnail.size(), QSize(240, 120));
+    }
+
+    // The edge a logo is read at is the photo size within its range: a damaged setting reads as
+    // the default, so that a large logo is scaled while it is read instead of decoded whole
+    // (beyond the bound, refused).
+    void aDamagedPhotoSizeReadsAsTheDefault()
+    {
+        QSettings().setValue("Foto/Imagesize", -1);
+        woxtest::Window w;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/logo.png");
+        QVERIFY(ovxtest::writeLargePng(path, 10000, 8000, ovxtest::PngCoding::Plain));
+        WOXLogoDialog dialog(w.project(), &w.window);
+        ovxtest::RecordedBoxes recorded;
+        insertLogo(dialog, 0, path);
+        QCOMPARE(recorded.texts(), QStringList());
+        QCOMPARE(dialog.panel(0)->picture().size(), QSize(1000, 800));
+        ok(dialog);
+        const int id = column("SELECT logo_image_id FROM wox").value(0).toInt();
+        QCOMPARE(column("SELECT image_width || 'x' || image_height FROM image WHERE id = ?", {id}).value(0).toString(),
+                 QStringLiteral("1000x800"));
     }
 
     // A file that gives no picture, or one that would be decoded whole beyond the bound (a BMP
@@ -214,6 +240,7 @@ private slots:
                               "SELECT RAISE(ABORT, 'refused'); END"));
         WOXLogoDialog dialog(w.project(), &w.window);
         insertLogo(dialog, 0, pictureFile(QSize(50, 50)));
+        insertLogo(dialog, 1, pictureFile(QSize(30, 30)));
         ok(dialog);
         // The second logo's row could not be written: the first logo's replacement and the
         // deletion of its old picture are taken back as well, and the dialog stays open.

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "languagefixture.h"
 #include "realboxes.h"
+#include "resourcetraps.h"
 #include "woxdefecteditor.h"
 #include "ovxhelpers.h"
 #include "ovxtest.h"
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -408,6 +410,46 @@ private slots:
         QVERIFY2(boxes.texts.first().contains(quoted), qPrintable(boxes.texts.first()));
         if (!catalogue.isEmpty())
             QVERIFY2(!boxes.texts.first().contains(QChar(0x201E)), qPrintable(boxes.texts.first()));
+    }
+
+    // "−" on a company whose name holds a picture tag: the real box shows the name as typed and
+    // opens nothing it names (a FIFO named there blocked the program, /dev/zero took gigabytes).
+    void companyDeleteQuestionShowsTheNameAsText_data()
+    {
+        ovxtest::ResourceTraps::addRows();
+    }
+    void companyDeleteQuestionShowsTheNameAsText()
+    {
+        QFETCH(int, trap);
+        ovxtest::ResourceTraps traps;
+        QVERIFY(traps.isValid());
+        const QString name = traps.tagNaming(ovxtest::ResourceTraps::Trap(trap), "Firma ");
+        woxtest::Window w;
+        WOXProject *project = w.project();
+        WOXSqlTableModel *companies = project->models().companyModel();
+        const int row = project->records().appendCompany("Maler");
+        companies->setFieldData(row, "company", name);
+        const int id = companies->fieldData(row, "id").toInt();
+        QVERIFY(companies->submitChanges(false));
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "&No"}});
+        boxes.whenShown = [](QMessageBox *box) { box->grab(); };
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            if (auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog)) {
+                dialog->show();
+                WOXTableView *grid = masterData->companyGrid();
+                const QModelIndex cell = grid->model()->index(grid->viewRowOfId(id), companies->fieldIndex("company"));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                grid->findChild<QToolButton *>("deleteButton")->click();
+                click(*dialog, "pbCancel");
+            }
+            return dialog->result();
+        });
+        w.trigger("actionEditCompanyTable");
+        QCOMPARE(boxes.titles, QStringList{"Firma entfernen"});
+        QVERIFY2(boxes.texts.first().contains(name + " (Maler)"), qPrintable(boxes.texts.first()));
+        QVERIFY2(traps.opened().isEmpty(), qPrintable(traps.opened()));
+        QCOMPARE(boxes.html, QList<bool>{false});
+        QCOMPARE(companies->rowOfId(id) >= 0, true);
     }
 
     // "−" on a company that defects are assigned to asks in a real box that names the company

@@ -9,17 +9,20 @@
 // (columns the steps do not touch keep the value they were first saved with; plans with their
 // name, date and picture size, markers with their kind, the point they mark and their turn);
 // after every step the defect table shows the model's defects. File › New asks to save exactly
-// when the model holds work the file lacks; Discard leaves the file as last saved, Cancel keeps
-// the work.
+// when the model holds what the file lacks, or held it when the working copy was last written
+// (each step's edits are written as it ends, the plan list's one by one); Save leaves the work in
+// the file, Discard leaves the file as last saved, Cancel keeps the work.
 //
-// The run is seeded and bounded by steps: OVX_STRESS_SEED repeats a run, OVX_STRESS_STEPS sets
-// its length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
+// The runs are seeded and bounded by steps: ctest runs fixed seeds; OVX_STRESS_SEED=<n> runs
+// that seed alone, OVX_STRESS_SEED=random a random one (told at the start); OVX_STRESS_STEPS sets
+// the length (a few hundred by default; thousands for a long run, with QTEST_FUNCTION_TIMEOUT
 // raised above Qt Test's five minutes), OVX_STRESS_VERBOSE tells each step as it runs.
 #include "filechooser.h"
 #include "masterdatafixture.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
 #include "sqlitereader.h"
+#include "stressrun.h"
 #include "woxdefecteditor.h"
 #include "woxmarkeritem.h"
 #include "woxmarkertextitem.h"
@@ -92,6 +95,7 @@ struct Plan {
     QString name;
     QDate date;
     QSize size;
+    int versions = 0; // new pictures loaded: each is a change of the file, whatever its size and date
 };
 
 // A marker on a plan: where it points (its position and turning point), its kind, its turn.
@@ -278,6 +282,9 @@ public:
             done = newWithoutSaving();
         else
             done = saveAndReopen();
+        // Each kind of edit writes its work to the working copy as it ends.
+        if (kind < 78)
+            noteWritten();
         recorded.answers.clear();
         if (!done)
             return false;
@@ -285,6 +292,49 @@ public:
         if (!failures.isEmpty())
             return fail(QStringLiteral("a failure was told: ") + failures.join(QLatin1Char('\n')));
         return tableMatches();
+    }
+
+    // The working copy was written: what the model holds beyond the file then stays work to
+    // save, also when a later edit takes it back.
+    void noteWritten()
+    {
+        if (modelState() != savedState)
+            written = true;
+    }
+
+    // Everything the model holds, as one text: what the file must hold after a save.
+    QString modelState() const
+    {
+        QStringList lines;
+        for (const Defect &defect : defects) {
+            QStringList values;
+            const QVariantMap fields = fieldsOf(defect);
+            for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+                values << it.key() + QLatin1Char('=') + shown(it.value());
+            lines << QStringLiteral("defect %1 %2 plan %3/%4").arg(defect.id).arg(values.join(QLatin1Char(' '))).arg(defect.planInfo).arg(defect.plan);
+        }
+        for (const Company &company : companies)
+            lines << QStringLiteral("company %1 %2 %3 %4").arg(company.id).arg(shown(text(company.name)), shown(text(company.trade))).arg(company.modified);
+        for (const Plan &plan : plans)
+            lines << QStringLiteral("plan %1 %2 %3 %4 %5x%6 v%7")
+                         .arg(plan.id)
+                         .arg(plan.picture)
+                         .arg(plan.name, plan.date.toString(Qt::ISODate))
+                         .arg(plan.size.width())
+                         .arg(plan.size.height())
+                         .arg(plan.versions);
+        for (const Marker &marker : markers)
+            lines << QStringLiteral("marker %1 %2 %3 %4 (%5, %6) %7")
+                         .arg(marker.id)
+                         .arg(marker.defect)
+                         .arg(marker.planInfo)
+                         .arg(marker.kind)
+                         .arg(marker.point.x(), 0, 'f', 1)
+                         .arg(marker.point.y(), 0, 'f', 1)
+                         .arg(marker.rotation);
+        for (const MarkerText &text : texts)
+            lines << QStringLiteral("text %1 %2 %3 %4").arg(text.id).arg(text.defect).arg(text.planInfo).arg(text.typed);
+        return lines.join(QLatin1Char('\n'));
     }
 
     bool saveAndReopen()
@@ -299,30 +349,49 @@ public:
     }
 
     // File › New without saving first: the question to save comes exactly when the model holds
-    // work the file lacks. Cancel keeps the work; Discard (or no question) leaves the file as it
-    // was last saved, which is then opened again.
+    // work the file lacks. Cancel keeps the work; Save leaves it in the file; Discard (or no
+    // question) leaves the file as it was last saved. The file is then opened again.
     bool newWithoutSaving()
     {
-        const bool discard = pick(3) > 0;
-        note(QStringLiteral("File › New, %1 if asked").arg(discard ? "Discard" : "Cancel"));
-        recorded.answer(discard ? ovx::BoxButton::Discard : ovx::BoxButton::Cancel);
+        const int choice = pick(6);
+        const ovx::BoxButton answer = choice < 3   ? ovx::BoxButton::Discard
+                                      : choice < 5 ? ovx::BoxButton::Save
+                                                   : ovx::BoxButton::Cancel;
+        note(QStringLiteral("File › New, %1 if asked")
+                 .arg(answer == ovx::BoxButton::Discard ? "Discard" : answer == ovx::BoxButton::Save ? "Save" : "Cancel"));
+        recorded.answer(answer);
         w.trigger(QStringLiteral("actionCreateFile"));
         recorded.answers.clear();
         const bool asked = recorded.titles().contains(QStringLiteral("Projekt geändert"));
         ++tally[asked ? QStringLiteral("File › New asked") : QStringLiteral("File › New not asked")];
+        const bool unsaved = written || modelState() != savedState;
         if (asked != unsaved)
             return fail(unsaved ? QStringLiteral("File › New did not ask to save the unsaved work")
                                 : QStringLiteral("File › New asked to save, but the file holds all the work"));
-        if (asked && !discard)
+        if (asked && answer == ovx::BoxButton::Cancel)
             return w.project()->filepath() == path || fail(QStringLiteral("Cancel did not keep the project"));
         if (w.project()->filepath() == path)
             return fail(QStringLiteral("File › New kept the project"));
+        if (asked && answer == ovx::BoxButton::Save) {
+            ++tally[QStringLiteral("File › New, Save")];
+            const QStringList failures = toldFailures();
+            if (!failures.isEmpty())
+                return fail(QStringLiteral("saving at the question told a failure: ") + failures.join(QLatin1Char('\n')));
+            if (!fileMatches(QStringLiteral("after Save at the question")))
+                return false;
+            savedDefects = defects;
+            savedCompanies = companies;
+            savedPlans = plans;
+            savedMarkers = markers;
+            savedTexts = texts;
+            savedState = modelState();
+        }
         defects = savedDefects;
         companies = savedCompanies;
         plans = savedPlans;
         markers = savedMarkers;
         texts = savedTexts;
-        unsaved = false;
+        written = false;
         note(QStringLiteral("File › Open of the project"));
         w.trigger(QStringLiteral("actionOpenFile"));
         if (w.project()->filepath() != path || !w.project()->isValid())
@@ -420,7 +489,6 @@ private:
         bool planActed = false;
         bool planConfirmed = false;
         bool unassigned = false;
-        markerWork = false;
         for (int edit = 1 + pick(3); edit > 0; --edit) {
             const int field = pick(10);
             switch (field) {
@@ -539,7 +607,6 @@ private:
                 if (editorRun.accepted) {
                     markers = editorRun.markers;
                     texts = editorRun.texts;
-                    markerWork = markerWork || editorRun.changed;
                 }
                 break;
             }
@@ -604,7 +671,6 @@ private:
             return fail(QStringLiteral("\"+\" showed no new defect in the table"));
         if (ok) {
             defects << defect;
-            unsaved = true;
         } else {
             // The cancelled new defect goes with everything made for it.
             dropMarkersOf(defect.id);
@@ -643,9 +709,6 @@ private:
             return false;
         if (withoutPhotoLists(script.seen) != QStringList{"WOXDefectEditor"})
             return fail(QStringLiteral("the double click ran the dialogs [%1]").arg(script.seen.join(QLatin1Char(' '))));
-        if (differs(fieldsOf(defects.at(index)), fieldsOf(defect)) || defects.at(index).planInfo != defect.planInfo
-            || markerWork)
-            unsaved = true;
         defects[index] = defect;
         return true;
     }
@@ -670,7 +733,6 @@ private:
         if (yes) {
             defects.removeAt(index);
             dropMarkersOf(id);
-            unsaved = true;
         }
         return true;
     }
@@ -735,16 +797,6 @@ private:
             || script.seen.count(QStringLiteral("WOXCompanyImportSelectDialog")) != script.seen.size() - 1)
             return fail(QStringLiteral("the command ran the dialogs [%1]").arg(script.seen.join(QLatin1Char(' '))));
         if (accepted) {
-            QMap<int, QVariantMap> before, after;
-            for (const Company &company : companies)
-                before.insert(company.id, fieldsOf(company));
-            for (const Company &company : draft)
-                after.insert(company.id, fieldsOf(company));
-            if (before.keys() != after.keys())
-                unsaved = true;
-            for (auto it = after.constBegin(); it != after.constEnd(); ++it)
-                if (differs(before.value(it.key()), it.value()))
-                    unsaved = true;
             companies = draft;
             for (Defect &defect : defects)
                 if (!defect.company.isNull() && removed.contains(defect.company.toInt()))
@@ -1035,6 +1087,8 @@ private:
             changed = true;
         }
         const int turn = pick(2) ? 15 : -15;
+        // One way a run as well: drags that bring a marker back would be no change.
+        const QPoint drag(pick(2) ? 10 : -10, pick(2) ? 10 : -10);
         for (int edit = pick(4); edit > 0; --edit) {
             const int what = pick(5);
             if (what == 4) {
@@ -1091,7 +1145,7 @@ private:
                     journal << QStringLiteral("  marker %1 lies under another item").arg(id);
                     continue;
                 }
-                const QPoint by(pick(2) ? 10 : -10, pick(2) ? 10 : -10);
+                const QPoint by = drag;
                 journal << QStringLiteral("  marker %1 dragged by (%2, %3) x 4").arg(id).arg(by.x()).arg(by.y());
                 QWidget *viewport = view->viewport();
                 QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
@@ -1274,7 +1328,6 @@ private:
                     journal.last() += QStringLiteral(": plan %1").arg(plan.id);
                     plans << plan;
                     ++tally[QStringLiteral("plans added")];
-                    unsaved = true;
                 }
             } else if (what <= 4) {
                 // A new version of a plan, the plan editor opened after it or not; or no file chosen.
@@ -1306,8 +1359,8 @@ private:
                             marker.point = QPointF(marker.point.x() * sx, marker.point.y() * sy);
                     plan.size = size;
                     plan.date = date;
+                    ++plan.versions;
                     ++tally[QStringLiteral("new plan versions")];
-                    unsaved = true;
                     bool onPlan = false;
                     for (const Defect &defect : defects)
                         onPlan = onPlan || defect.planInfo == plan.id;
@@ -1355,13 +1408,14 @@ private:
                             dropMarkersOf(defect.id);
                         }
                     }
-                    unsaved = true;
                 }
             }
             if (!failure.isEmpty())
                 return false;
             if (!matches(QStringLiteral("after ") + journal.last().trimmed()))
                 return false;
+            // The plan list writes each edit at once.
+            noteWritten();
         }
         return true;
     }
@@ -1382,19 +1436,9 @@ private:
         savedPlans = plans;
         savedMarkers = markers;
         savedTexts = texts;
-        unsaved = false;
+        savedState = modelState();
+        written = false;
         return true;
-    }
-
-    // Whether two rows of the model differ in a value.
-    static bool differs(const QVariantMap &a, const QVariantMap &b)
-    {
-        if (a.keys() != b.keys())
-            return true;
-        for (auto it = a.constBegin(); it != a.constEnd(); ++it)
-            if (it.value().isNull() != b.value(it.key()).isNull() || it.value().toString() != b.value(it.key()).toString())
-                return true;
-        return false;
     }
 
     // The rows of one table against the model's; columns not in the model keep their first
@@ -1630,13 +1674,15 @@ private:
     QString path;
     QList<Defect> defects;
     QList<Company> companies;
-    // The model as last saved, and whether a step since changed what the file holds.
+    // The model as last saved, and whether the working copy was written since while the model
+    // held more than the file: File › New asks then, or when the model holds more than the file.
     QList<Defect> savedDefects;
     QList<Company> savedCompanies;
     QList<Plan> savedPlans;
     QMap<int, Marker> savedMarkers;
     QMap<int, MarkerText> savedTexts;
-    bool unsaved = false;
+    QString savedState;
+    bool written = false;
     QList<Plan> plans;
     QMap<int, Marker> markers;
     QMap<int, MarkerText> texts;
@@ -1647,8 +1693,6 @@ private:
     // The text the next text editor gets, and how often a text editor ran.
     QString typedText;
     int textEditorRuns = 0;
-    // Whether the last run of the defect editor wrote markers or texts through the plan editor.
-    bool markerWork = false;
     // The picture the photo lists add, and how often a photo list ran.
     QString picture;
     int photoListRuns = 0;
@@ -1661,19 +1705,6 @@ private:
     const bool verbose = qEnvironmentVariableIsSet("OVX_STRESS_VERBOSE");
     QElapsedTimer clock;
 };
-
-quint32 stressSeed()
-{
-    bool given = false;
-    const quint32 seed = qEnvironmentVariable("OVX_STRESS_SEED").toUInt(&given);
-    return given ? seed : QRandomGenerator::global()->generate();
-}
-
-int stressSteps(int ciSteps)
-{
-    const int steps = qEnvironmentVariableIntValue("OVX_STRESS_STEPS");
-    return steps > 0 ? steps : ciSteps;
-}
 
 } // namespace
 
@@ -1692,8 +1723,20 @@ private slots:
         ovx::setFileChooser({});
     }
 
+    void randomStepsMatchTheFile_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        quint32 asked = 0;
+        if (ovxtest::askedStressSeed(&asked)) {
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked;
+            return;
+        }
+        for (const quint32 seed : {1u, 2u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
     void randomStepsMatchTheFile()
     {
+        QFETCH(quint32, seed);
         ovxtest::RecordedBoxes recorded;
         woxtest::Window w;
         w.window.resize(1200, 800);
@@ -1702,8 +1745,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         const QString path = ovxtest::freshDir() + QStringLiteral("/Zufall.fxp");
         ovx::setFileChooser([&path](const ovx::FileChoice &) { return path; });
-        const quint32 seed = stressSeed();
-        const int steps = stressSteps(300);
+        const int steps = ovxtest::stressSteps(300);
         qInfo("seed %u, %d steps (OVX_STRESS_SEED=%u OVX_STRESS_STEPS=%d repeat this run)", seed, steps, seed, steps);
         ProjectRun run(w, recorded, seed, path);
         QVERIFY2(run.start(), qPrintable(run.failure));

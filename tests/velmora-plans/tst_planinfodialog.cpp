@@ -10,6 +10,7 @@
 #include "planfixture.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
+#include "resourcetraps.h"
 #include "filechooser.h"
 #include "woxmainwindow.h"
 #include "woxmarkeritem.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -350,6 +352,45 @@ private slots:
         QCOMPARE(boxes.titles, QStringList{title});
         QCOMPARE(boxes.texts, QStringList{text});
         QCOMPARE(p.storedCount("plan_info"), plans.size());
+    }
+
+    // A plan whose name holds a picture tag, removed, and a chosen file whose name holds one,
+    // refused: the real boxes show the names as typed and open nothing they name.
+    void boxesShowNamesAsText_data()
+    {
+        QTest::addColumn<int>("trap");
+        QTest::addColumn<QString>("button");
+        for (const QString &button : {QString("pbRemovePlans"), QString("pbAddPlans")}) {
+            QTest::newRow(qPrintable(button + ", picture")) << int(ovxtest::ResourceTraps::PrivatePicture) << button;
+            QTest::newRow(qPrintable(button + ", FIFO")) << int(ovxtest::ResourceTraps::Fifo) << button;
+            QTest::newRow(qPrintable(button + ", device")) << int(ovxtest::ResourceTraps::Device) << button;
+        }
+    }
+    void boxesShowNamesAsText()
+    {
+        QFETCH(int, trap);
+        QFETCH(QString, button);
+        ovxtest::ResourceTraps traps;
+        QVERIFY(traps.isValid());
+        const auto named = ovxtest::ResourceTraps::Trap(trap);
+        PlanProject p;
+        const QString name = traps.tagNaming(named, "EG ");
+        p.addPlan(300, 300, name);
+        const QString file = traps.fileNaming(named, "plan", ".png", QByteArray("Name;Firma;Ort\n").repeated(40));
+        QVERIFY(!file.isEmpty());
+        choose({file});
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        selectOnly(dialog, {0});
+        ovxtest::RealBoxes boxes({});
+        boxes.whenShown = [](QMessageBox *box) { box->grab(); };
+        click(&dialog, qPrintable(button));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(button == "pbAddPlans" ? file : name), qPrintable(boxes.texts.first()));
+        QVERIFY2(traps.opened().isEmpty(), qPrintable(traps.opened()));
+        QCOMPARE(boxes.html, QList<bool>{false});
+        QCOMPARE(p.storedCount("plan_info"), 1);
     }
 
     // The plan list on first start, and made narrower: every date whole ("03.02.202" before),

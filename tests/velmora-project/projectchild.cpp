@@ -15,6 +15,13 @@
 //   projectchild plan <picture>      creates a project, adds the picture (or PDF) as a plan as the
 //                                    plan dialog does, prints "plan <width>x<height>" of the stored
 //                                    plan and ends with 0; ends with 5 when it was not stored.
+//   projectchild photo <picture>     the same for a photo: prints "photo <width>x<height>" of the
+//                                    stored photo, or "refused: <reason>" and ends with 5.
+//   projectchild stored <picture>    creates a project whose plan, photo and both thumbnails are
+//                                    the picture file's bytes as they are, and reads them as the
+//                                    plan preview, the photo dialog and the lists' tool tips do:
+//                                    prints "plan WxH thumbnail WxH photo WxH thumbnail WxH"
+//                                    (0x0 where one is not read).
 // Every box is answered with its first button and printed to standard error.
 #include "windowport.h"
 #include "childprogram.h"
@@ -23,6 +30,8 @@
 #include "woxprojectimages.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPixmap>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -73,6 +82,53 @@ int main(int argc, char **argv)
         project.closeProject();
         ovx::UserPort::setInstance(nullptr);
         return plan > 0 ? 0 : 5;
+    }
+    if (mode == QLatin1String("photo")) {
+        WOXProject project;
+        if (!project.createProject())
+            return 3;
+        QString reason;
+        const int photo = project.images().insertImage(path, &reason);
+        QSqlQuery size(project.connection());
+        size.prepare(QStringLiteral("SELECT image_width, image_height FROM image WHERE id = ?"));
+        size.addBindValue(photo);
+        if (photo > 0 && size.exec() && size.next())
+            std::printf("photo %dx%d\n", size.value(0).toInt(), size.value(1).toInt());
+        else
+            std::printf("refused: %s\n", qPrintable(reason));
+        size.finish();
+        project.closeProject();
+        ovx::UserPort::setInstance(nullptr);
+        return photo > 0 ? 0 : 5;
+    }
+    if (mode == QLatin1String("stored")) {
+        WOXProject project;
+        QFile file(path);
+        if (!project.createProject() || !file.open(QIODevice::ReadOnly))
+            return 3;
+        const QByteArray bytes = file.readAll();
+        QSqlQuery insert(project.connection());
+        for (const char *table : {"plan", "image"}) {
+            insert.prepare(QStringLiteral("INSERT INTO %1 (id, %1, %1_ct, %1_width, %1_height, thumbnail, thumbnail_ct, "
+                                          "thumbnail_width, thumbnail_height) VALUES (1, ?, 'image/jpeg', 5000, 5000, ?, "
+                                          "'image/jpeg', 240, 240)")
+                               .arg(QLatin1String(table)));
+            insert.addBindValue(bytes);
+            insert.addBindValue(bytes);
+            if (!insert.exec())
+                return 4;
+        }
+        const auto sizeOf = [](const QPixmap &picture) {
+            return QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height());
+        };
+        WOXProjectImages &images = project.images();
+        std::printf("%s\n", qPrintable(QStringLiteral("plan %1 thumbnail %2 photo %3 thumbnail %4")
+                                           .arg(sizeOf(images.readPlanPixmap(1)), sizeOf(images.readPlanThumbnailPixmap(1)),
+                                                sizeOf(images.readImagePixmap(1)),
+                                                sizeOf(images.readImageThumbnailPixmap(1)))));
+        project.closeProject();
+        ovx::UserPort::setInstance(nullptr);
+        return 0;
     }
     if (mode == QLatin1String("moved"))
         ovx::BackgroundFlush::setBeforeFlushHook([] {

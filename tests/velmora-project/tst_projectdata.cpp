@@ -1,6 +1,7 @@
 // The project's records and appends, its photo and plan storage, PDF plans through the real
 // converter, compaction and the shared constants.
 #include "fixtures.h"
+#include "largepictures.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "projectfixture.h"
@@ -12,22 +13,15 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
-#include <QElapsedTimer>
 
-#include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <zlib.h>
-
-#include <vector>
 
 using namespace woxtest;
 
@@ -80,127 +74,10 @@ QString makePdf(int pages)
     return path;
 }
 
-// A PNG of one colour, 8-bit RGB and not interlaced, made row by row: a few MB on disk for any
-// size, as a scanner or a drawing program writes a large plain sheet.
-bool writePlainPng(const QString &path, int width, int height)
+// A run of projectchild with its peak memory measured.
+ovxtest::MeasuredRun runMeasured(const QStringList &arguments, rlim_t addressSpace)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto chunk = [&file](const char *type, const QByteArray &data) {
-        QByteArray bytes;
-        const quint32 length = quint32(data.size());
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.append(char((length >> shift) & 0xff));
-        const QByteArray body = QByteArray(type) + data;
-        bytes.append(body);
-        const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size())));
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.append(char((crc >> shift) & 0xff));
-        return file.write(bytes) == bytes.size();
-    };
-    QByteArray header;
-    for (const int value : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header.append(char((quint32(value) >> shift) & 0xff));
-    header.append("\x08\x02\x00\x00\x00", 5);
-    if (file.write("\x89PNG\r\n\x1a\n", 8) != 8 || !chunk("IHDR", header))
-        return false;
-    QByteArray row(1 + 3 * width, '\0');
-    for (int x = 0; x < width; ++x) {
-        row[1 + 3 * x] = char(0x30);
-        row[2 + 3 * x] = char(0x80);
-        row[3 + 3 * x] = char(0xc0);
-    }
-    z_stream stream{};
-    if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
-        return false;
-    QByteArray out(1 << 20, '\0');
-    bool ok = true;
-    for (int y = 0; y <= height && ok; ++y) {
-        const bool last = y == height;
-        stream.next_in = reinterpret_cast<Bytef *>(last ? nullptr : row.data());
-        stream.avail_in = last ? 0 : uInt(row.size());
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(out.data());
-            stream.avail_out = uInt(out.size());
-            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            const int made = out.size() - int(stream.avail_out);
-            if (made > 0)
-                ok = ok && chunk("IDAT", out.left(made));
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    return ok && chunk("IEND", QByteArray());
-}
-
-// A run of projectchild: its exit code, what it printed (standard output and error) and the
-// largest resident memory it reached (kB, from wait4). Its address space is limited, so that
-// a run beyond every bound fails instead of taking the machine's memory.
-struct MeasuredRun {
-    int exitCode = -1;
-    QByteArray output;
-    long peakKilobytes = 0;
-};
-MeasuredRun runMeasured(const QStringList &arguments, rlim_t addressSpace)
-{
-    MeasuredRun run;
-    QList<QByteArray> strings{QFile::encodeName(ovxtest::buildDir() + QStringLiteral("/tests/projectchild"))};
-    for (const QString &argument : arguments)
-        strings << QFile::encodeName(argument);
-    std::vector<char *> argv;
-    for (QByteArray &string : strings)
-        argv.push_back(string.data());
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return run;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeEnds[1], 1);
-        ::dup2(pipeEnds[1], 2);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-#ifndef __SANITIZE_ADDRESS__
-        // AddressSanitizer reserves terabytes of address space for its shadow: there the peak
-        // resident memory alone is measured.
-        const struct rlimit limit{addressSpace, addressSpace};
-        ::setrlimit(RLIMIT_AS, &limit);
-#else
-        (void)addressSpace;
-#endif
-        ::execv(argv.front(), argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    if (pid < 0) {
-        ::close(pipeEnds[0]);
-        return run;
-    }
-    // The child's output until it ends (it closes the pipe then); one that runs on is ended.
-    QElapsedTimer clock;
-    clock.start();
-    char buffer[4096];
-    for (;;) {
-        struct pollfd ready{pipeEnds[0], POLLIN, 0};
-        if (::poll(&ready, 1, 1000) > 0) {
-            const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            run.output.append(buffer, int(got));
-        } else if (clock.elapsed() > 400000) {
-            ::kill(pid, SIGKILL);
-            break;
-        }
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    struct rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) == pid) {
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        run.peakKilobytes = usage.ru_maxrss;
-    }
-    return run;
+    return ovxtest::runMeasured(ovxtest::buildDir() + QStringLiteral("/tests/projectchild"), arguments, addressSpace);
 }
 
 constexpr long OneGigabyteInKilobytes = 1024L * 1024L;
@@ -439,13 +316,13 @@ private slots:
         QCOMPARE(storedSize("image", b), QSize(900, 600));
         QCOMPARE(thumbnailSize("image", a), QSize(240, 240));
     }
-    // A plan of 30,000 x 30,000 pixels (one colour, 2.6 MB as PNG) is read at the size it is
+    // A plan of 30,000 x 30,000 pixels (one colour, a few MB as PNG) is read at the size it is
     // stored at (the plan size, 5000): the program stays far below a gigabyte.
     void hugePlanIsReadAtItsStoredSize()
     {
         const QString png = ovxtest::freshDir() + "/riesig.png";
-        QVERIFY(writePlainPng(png, 30000, 30000));
-        const MeasuredRun run = runMeasured({"plan", png}, ChildAddressSpace);
+        QVERIFY(ovxtest::writeLargePng(png, 30000, 30000, ovxtest::PngCoding::Plain));
+        const ovxtest::MeasuredRun run = runMeasured({"plan", png}, ChildAddressSpace);
         QVERIFY2(run.exitCode == 0, run.output.constData());
         QVERIFY2(run.output.contains("plan 5000x5000"), run.output.constData());
         QVERIFY2(run.peakKilobytes < OneGigabyteInKilobytes, qPrintable(QString::number(run.peakKilobytes)));
@@ -480,6 +357,98 @@ private slots:
         QCOMPARE(p->images().insertImage(path, &reason), -1);
         QCOMPARE(reason, QStringLiteral("Das Bild ist mit 12000 × 12000 Pixeln zu groß, um gelesen zu werden."));
         QCOMPARE(storedSize("plan", 1), QSize());
+    }
+
+    // The plan list's tool tip shows the thumbnail read within its edge and written anew as a
+    // small JPEG, never the stored bytes (the tip's label would decode them whole); a thumbnail
+    // that cannot be read is told in words.
+    void listTipsShowTheThumbnailWithinItsEdge_data()
+    {
+        QTest::addColumn<QByteArray>("thumbnail");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("grey 3000") << ovxtest::largePngBytes(3000, 3000, ovxtest::PngCoding::Grey) << QSize(240, 240)
+                                   << QString();
+        QTest::newRow("no picture") << QByteArray("kaputt") << QSize() << "Die Datei enthält kein lesbares Bild.";
+    }
+    void listTipsShowTheThumbnailWithinItsEdge()
+    {
+        QFETCH(QByteArray, thumbnail);
+        QFETCH(QSize, shown);
+        QFETCH(QString, text);
+        Project p;
+        QVERIFY(p->createProject());
+        QSqlQuery insert(p->connection());
+        insert.prepare("INSERT INTO plan (id, plan, plan_ct, plan_width, plan_height, thumbnail, thumbnail_ct, "
+                       "thumbnail_width, thumbnail_height) VALUES (1, ?, 'image/jpeg', 240, 240, ?, 'image/jpeg', 240, 240)");
+        insert.addBindValue(thumbnail);
+        insert.addBindValue(thumbnail);
+        QVERIFY(insert.exec());
+        QVERIFY(insert.exec("INSERT INTO plan_info (id, plan_name, plan_id, pos) VALUES (1, 'EG', 1, 1)"));
+        WOXSqlTableModel *plans = p->models().planInfoModel();
+        QVERIFY(plans->select());
+        QCOMPARE(plans->rowCount(), 1);
+        const QString tip = plans->data(plans->index(0, plans->fieldIndex("plan_name")), Qt::ToolTipRole).toString();
+        const QString head = QStringLiteral("<img src=\"data:image/jpg;base64,");
+        if (!shown.isValid()) {
+            QCOMPARE(tip, text);
+            return;
+        }
+        QVERIFY2(tip.startsWith(head) && tip.endsWith("\"/>"), qPrintable(tip.left(80)));
+        QBuffer jpeg;
+        jpeg.setData(QByteArray::fromBase64(tip.mid(head.size(), tip.size() - head.size() - 3).toLatin1()));
+        QVERIFY(jpeg.open(QIODevice::ReadOnly));
+        QImageReader reader(&jpeg);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), shown);
+    }
+};
+
+// Pictures of 30,000 x 30,000 pixels added and stored, each read in a child whose peak memory
+// is measured.
+class TestProjectLargePictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    // A grey or 1-bit PNG of 30,000 x 30,000 pixels (under a MB on disk), which Qt's reader
+    // decodes whole before it scales, is read row by row into the size it is stored at.
+    void greyAndOneBitPngsAreStoredWithinTheBound_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("coding");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("grey plan") << "plan" << int(ovxtest::PngCoding::Grey) << "plan 5000x5000";
+        QTest::newRow("1-bit plan") << "plan" << int(ovxtest::PngCoding::OneBit) << "plan 5000x5000";
+        QTest::newRow("grey photo") << "photo" << int(ovxtest::PngCoding::Grey) << "photo 1000x1000";
+        QTest::newRow("1-bit photo") << "photo" << int(ovxtest::PngCoding::OneBit) << "photo 1000x1000";
+    }
+    void greyAndOneBitPngsAreStoredWithinTheBound()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, coding);
+        QFETCH(QString, stored);
+        const QString png = ovxtest::freshDir() + "/grau.png";
+        QVERIFY(ovxtest::writeLargePng(png, 30000, 30000, ovxtest::PngCoding(coding)));
+        const ovxtest::MeasuredRun run = runMeasured({kind, png}, ovxtest::PictureChildAddressSpace);
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QCOMPARE(QString::fromUtf8(run.output).trimmed(), stored);
+        QVERIFY2(run.peakKilobytes < ovxtest::PictureReadPeakKilobytes, qPrintable(QString::number(run.peakKilobytes)));
+    }
+
+    // A project whose stored plan, photo and thumbnails are a grey PNG of 30,000 x 30,000 pixels
+    // (an exchange file or another program wrote them): each is read within the largest stored
+    // size or the thumbnail edge, as the plan preview, the photo dialog and the lists show them.
+    void storedLargePicturesAreReadWithinTheBound()
+    {
+        const QString png = ovxtest::freshDir() + "/grau.png";
+        QVERIFY(ovxtest::writeLargePng(png, 30000, 30000, ovxtest::PngCoding::Grey));
+        const ovxtest::MeasuredRun run = runMeasured({"stored", png}, ovxtest::PictureChildAddressSpace);
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QCOMPARE(QString::fromUtf8(run.output).trimmed(),
+                 QStringLiteral("plan 5000x5000 thumbnail 240x240 photo 5000x5000 thumbnail 240x240"));
+        QVERIFY2(run.peakKilobytes < ovxtest::PictureReadPeakKilobytes, qPrintable(QString::number(run.peakKilobytes)));
     }
 };
 
@@ -630,7 +599,7 @@ private slots:
     void thousandPages()
     {
         const QString pdf = makePdf(1000);
-        const MeasuredRun run = runMeasured({"plan", pdf}, ChildAddressSpace);
+        const ovxtest::MeasuredRun run = runMeasured({"plan", pdf}, ChildAddressSpace);
         QVERIFY2(run.exitCode == 0, run.output.constData());
         QVERIFY2(run.output.contains("plan "), run.output.constData());
         QVERIFY2(run.output.contains("hat 1000 Seiten. Als Plan wurde die erste Seite"), run.output.constData());
@@ -729,6 +698,7 @@ private slots:
 
 OVX_TEST_CLASS(TestProjectRecords)
 OVX_TEST_CLASS(TestProjectImages)
+OVX_TEST_CLASS(TestProjectLargePictures)
 OVX_TEST_CLASS(TestPdfPlans)
 OVX_TEST_CLASS(TestCompaction)
 OVX_TEST_CLASS(TestWoxConfig)

@@ -227,6 +227,7 @@ private slots:
         QCOMPARE(recorded.asked.size(), shown ? 1 : 0);
         if (shown) {
             QCOMPARE(recorded.asked.first().title, QStringLiteral("Erfassung personenbezogener Daten"));
+            QVERIFY(recorded.asked.first().richText);
             QCOMPARE(recorded.asked.first().checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
             QVERIFY(QSettings().value("Messages/DontShowDataProtectionMsg").toBool());
             project.showDataProtectionNotice();

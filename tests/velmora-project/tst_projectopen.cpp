@@ -103,14 +103,16 @@ private slots:
     }
 
     // Something other than a regular file at a name that opening writes beside the project (the
-    // lock file, the working copy and its journal), as another user of a shared folder may plant
-    // it: the open in a real second Velmora is refused with one box, nothing is written through
-    // a link, and what was planted stays as it was.
+    // lock file, the working copy and its journal) or that SQLite reads beside the project itself
+    // (its journal and log), as another user of a shared folder may plant it: the open in a real
+    // second Velmora is refused with one box (a FIFO does not hold it), nothing is written
+    // through a link, and what was planted stays as it was.
     void notRegularBesideTheProject_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
-        for (const QString name : {"P.fxp.udf", "P.fxp.workingcopy", "P.fxp.workingcopy-journal"})
+        for (const QString name : {"P.fxp.udf", "P.fxp.workingcopy", "P.fxp.workingcopy-journal", "P.fxp-journal",
+                                   "P.fxp-wal", "P.fxp-shm"})
             for (const QString &kind : ovxtest::plantedKinds())
                 QTest::newRow(qPrintable(name + QLatin1Char(' ') + kind)) << name << kind;
     }
@@ -127,6 +129,7 @@ private slots:
         const QDir share(dir + "/share");
         const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList before = share.entryList(everything);
+        const QByteArray project = ovxtest::readFile(path);
 
         const ovxtest::ChildOpen opened = ovxtest::openInChild(QStringLiteral("projectchild"), path);
         QCOMPARE(opened.exitCode, 3);
@@ -139,7 +142,8 @@ private slots:
         QVERIFY2(!QString(opened.boxes).remove(box).contains(QStringLiteral("Datei")), qPrintable(opened.boxes));
         QVERIFY(ovxtest::stillPlanted(kind, planted, victim));
         QCOMPARE(share.entryList(everything), before);
-        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        // Its bytes: SQLite would read what stands beside it.
+        QCOMPARE(ovxtest::readFile(path), project);
     }
 
     // The project's folder is renamed while the working copy an open made is still on its way

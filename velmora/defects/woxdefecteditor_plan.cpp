@@ -71,7 +71,13 @@ int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMark
     call.previewScene = m_previewScene;
     call.project = m_project;
     call.planInfoId = planInfoId;
-    call.plan = m_project->images().readPlanPixmap(planId);
+    QString reason;
+    call.plan = m_project->images().readPlanPixmap(planId, &reason);
+    // Markers lie in the plan's pixels: none is set on a plan that cannot be read.
+    if (call.plan.isNull()) {
+        ovx::warning(this, tr("Plan"), tr("Der Plan kann nicht gezeigt werden.") + QStringLiteral("\n\n") + reason);
+        return QDialog::Rejected;
+    }
     call.defectId = m_defectId;
     call.submitOnOk = true;
     call.forceNewMarker = forceNewMarker;

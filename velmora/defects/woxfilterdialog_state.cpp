@@ -76,7 +76,7 @@ void WOXFilterDialog::saveFilterStates()
     for (const auto &list : lists)
         for (const QString &text : selectedTexts(list.second))
             rows << valueRow(list.first, text, QStringLiteral("saveFilterListSelection"));
-    WOXFilterState::store(m_project->connection(), rows);
+    WOXFilterState::store(*m_project, rows);
 }
 
 void WOXFilterDialog::restoreFilterState()

@@ -2,6 +2,7 @@
 
 #include "woxdefectfilter.h"
 #include "woxhelpers.h"
+#include "woxproject.h"
 #include "ovxerrorboxes.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,18 @@ bool execReported(QSqlQuery &query, const QString &statement)
         return true;
     reportSqlError(notStored(), query.lastError());
     return false;
+}
+
+// The rows of the table in their order, each as SQLite quotes its values; false when unread.
+bool readRows(QSqlDatabase db, QStringList *rows)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT quote(key) || ',' || quote(value) || ',' || quote(date) FROM filter_state "
+                                   "ORDER BY id")))
+        return false;
+    while (query.next())
+        *rows << query.value(0).toString();
+    return true;
 }
 } // namespace
 
@@ -61,11 +74,14 @@ QList<QDate> dates(QSqlDatabase db, const QString &key)
     return result;
 }
 
-bool store(QSqlDatabase db, const QVector<Row> &rows)
+bool store(WOXProject &project, const QVector<Row> &rows)
 {
+    const QSqlDatabase db = project.connection();
     QSqlQuery query(db);
     if (!execReported(query, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")))
         return false;
+    QStringList before;
+    const bool known = readRows(db, &before);
     bool ok = execReported(query, QStringLiteral("DELETE FROM filter_state"));
     for (const Row &row : rows) {
         if (!ok)
@@ -84,14 +100,19 @@ bool store(QSqlDatabase db, const QVector<Row> &rows)
         if (!ok)
             reportSqlError(notStored(), query.lastError());
     }
+    // The same rows again are no change: nothing is written and the project stays as it was.
+    QStringList after;
+    const bool unchanged = ok && known && readRows(db, &after) && after == before;
     // A COMMIT that fails leaves nothing half written either.
-    if (ok)
+    if (ok && !unchanged)
         ok = execReported(query, QStringLiteral("COMMIT TRANSACTION"));
-    if (!ok) {
+    if (!ok || unchanged) {
         QSqlQuery rollback(db);
         execReported(rollback, QStringLiteral("ROLLBACK TRANSACTION"));
+        return ok;
     }
-    return ok;
+    project.markWritten(QStringLiteral("filter_state"));
+    return true;
 }
 
 } // namespace WOXFilterState

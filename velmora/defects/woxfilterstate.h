@@ -1,7 +1,7 @@
 #pragma once
 // The stored filter of the defect list: table filter_state of the project, one row per
 // checked control ("checked"), per date and per selected list entry. Read row by row, written
-// as a whole in one exclusive transaction.
+// as a whole in one exclusive transaction that marks the project changed when the rows differ.
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+class WOXProject;
 
 namespace WOXFilterState {
 
@@ -31,8 +33,10 @@ bool flag(QSqlDatabase db, const QString &key);
 QStringList values(QSqlDatabase db, const QString &key);
 // The dates of all rows of the key, invalid ones included as invalid dates.
 QList<QDate> dates(QSqlDatabase db, const QString &key);
-// Replaces the whole table by the rows. Every failure is reported (class "WOXFilterDialog")
-// and rolled back, so the table keeps its previous content; false then.
-bool store(QSqlDatabase db, const QVector<Row> &rows);
+// Replaces the whole table of the project by the rows and marks the project changed; rows that
+// the table holds already, in the same order, leave it and the mark untouched. Every failure is
+// reported (class "WOXFilterDialog") and rolled back, so the table keeps its previous content;
+// false then.
+bool store(WOXProject &project, const QVector<Row> &rows);
 
 } // namespace WOXFilterState

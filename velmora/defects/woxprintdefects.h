@@ -193,7 +193,8 @@ private:
     QMap<int, QList<OvxPhotoIdent>> m_annexPhotos;
     // The memory of the pictures of a photo page, taken again by the next page's.
     OvxPicture::DecodeBuffers m_photoBuffers{4};
-    QImage m_planBuffer;
+    // The memory of the plan before, taken again by the next plan's picture.
+    OvxPicture::DecodeBuffers m_planBuffers{1};
     QHash<int, QVector<PhotoRow>> m_photoRows;
     bool m_photoRowsRead = false;
     // While a PDF is painted: the stored JPEGs drawn as placeholders.

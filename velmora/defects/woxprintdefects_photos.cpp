@@ -10,8 +10,6 @@
 #include "woxsqltablemodel.h"
 #include "ovxerrorboxes.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QMap>
 #include <QPainter>
 #include <QSqlQuery>
@@ -76,9 +74,7 @@ QVector<WOXPrintDefects::ListPhoto> WOXPrintDefects::getThumbnailsOfDefect(int d
             query.finish();
             if (!sized) {
                 // Only the header is read for the size.
-                QBuffer buffer;
-                buffer.setData(bytes);
-                photo.size = QImageReader(&buffer).size();
+                photo.size = OvxPicture::storedSize(bytes);
             }
             // The stored size stays the one the layout takes; a thumbnail that does not decode
             // leaves its place empty.

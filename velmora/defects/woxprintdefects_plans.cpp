@@ -13,9 +13,7 @@
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 
-#include <QBuffer>
 #include <QGraphicsPixmapItem>
-#include <QImageReader>
 #include <QPainter>
 #include <QSet>
 
@@ -48,18 +46,12 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         // neither painted nor counted. Counting reads only the picture's header.
         const int planId = fieldText(m_planModel, planInfoId, "plan_id").toInt();
         if (dryRun) {
-            QBuffer buffer;
-            buffer.setData(m_project->images().readPlanBytes(planId));
-            QImageReader reader(&buffer);
-            if (reader.canRead() && !reader.size().isEmpty())
+            if (!OvxPicture::storedSize(m_project->images().readPlanBytes(planId)).isEmpty())
                 ++pages;
             continue;
         }
-        QByteArray bytes = m_project->images().readPlanBytes(planId);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize planSize = reader.size();
+        const QByteArray bytes = m_project->images().readPlanBytes(planId);
+        const QSize planSize = OvxPicture::storedSize(bytes);
         if (planSize.isEmpty())
             continue;
         auto valueOf = [&](const char *field) {
@@ -99,13 +91,9 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         const QSize printed = turned ? planSize.transposed().scaled(W, availH, Qt::KeepAspectRatio).transposed()
                                      : planSize.scaled(W, availH, Qt::KeepAspectRatio);
         const QSize decoded = ovx::sizeForPrint(planSize, printed, dpi);
-        if (decoded != planSize)
-            reader.setScaledSize(decoded);
         // Into the buffer of the plan before, which no page holds any more: plan after plan
-        // reuses its memory instead of mapping it anew.
-        if (!reader.read(&m_planBuffer))
-            m_planBuffer = QImage();
-        const QImage picture = m_planBuffer;
+        // reuses its memory instead of mapping it anew. A plan too large to read is left out.
+        const QImage picture = OvxPicture::decodeAt(bytes, decoded, &m_planBuffers);
         if (picture.isNull())
             continue;
         startPage(painter);
@@ -200,6 +188,6 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         paintPageNumberLine(painter);
         ++pages;
     }
-    m_planBuffer = QImage();
+    m_planBuffers.clear();
     return pages;
 }

@@ -61,7 +61,9 @@ WOXDataImportDefectAssignDialog::WOXDataImportDefectAssignDialog(WOXProject *pro
                    + tr("\nRaumname: ") + orDash(record.roomName, true) + tr("\nRaumbuch-Nr.: ")
                    + orDash(record.roombookNumber, true) + tr("\nFirma: ") + record.companyText + tr("\nFrist: ")
                    + orDash(deadline, true) + tr("\nAnzahl Fotos: ") + QString::number(record.photoCount);
-    auto *ostrelLabel = new QLabel(m_ostrelText, ostrelBox);
+    auto *ostrelLabel = new QLabel(ostrelBox);
+    ostrelLabel->setTextFormat(Qt::PlainText);
+    ostrelLabel->setText(m_ostrelText);
     ostrelLabel->setObjectName(QStringLiteral("lblOstrelDefect"));
     auto *ostrelLayout = new QVBoxLayout(ostrelBox);
     ostrelLayout->addWidget(ostrelLabel);

@@ -13,7 +13,10 @@ WOXInitialImportDialog::WOXInitialImportDialog(const QString &text, QWidget *par
     setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-initial-import.ico")));
     setStyleSheet(QStringLiteral("background-color:white"));
 
-    m_label = new QLabel(text, this);
+    // The text names the chosen diary: shown as text.
+    m_label = new QLabel(this);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setText(text);
     m_automatic = new QCheckBox(tr("Automatischer Import neuer Mängel und Firmen beim Öffnen des Projekts"), this);
     m_automatic->setObjectName(QStringLiteral("cbAutomaticImport"));
     m_updates = new QCheckBox(tr("Zusätzlich auch bereits importierte Daten aktualisieren"), this);

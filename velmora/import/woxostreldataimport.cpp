@@ -268,7 +268,7 @@ QString WOXOstrelDataImport::refusalOfFile(const QString &path)
         if (file->read(header.size()) != header)
             return notADiaryText(path);
     }
-    return QString();
+    return OvxDocFiles::databaseRefusal(path);
 }
 
 void WOXOstrelDataImport::warnRefused(const QString &text)

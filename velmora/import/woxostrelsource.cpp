@@ -3,6 +3,8 @@
 #include "woximportvalues.h"
 #include "woxostreldataimport.h"
 
+#include "ovxdocfiles.h"
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -88,6 +90,11 @@ bool WOXOstrelSource::open(const QString &path, QSqlError *error)
         QSqlDatabase::removeDatabase(ConnectionName);
     }
     m_open = false;
+    if (const QString refusal = OvxDocFiles::databaseRefusal(path); !refusal.isEmpty()) {
+        if (error)
+            *error = QSqlError(QString(), refusal, QSqlError::ConnectionError);
+        return false;
+    }
     bool opened = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);

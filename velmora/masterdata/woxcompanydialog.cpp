@@ -151,6 +151,7 @@ void WOXCompanyDialog::showDataProtectionNotice()
     request.icon = ovx::BoxIcon::Information;
     request.window = this;
     request.title = tr("Erfassung personenbezogener Daten");
+    request.richText = true;
     request.text = QStringLiteral("<p>")
                    + tr("Wenn Sie hier personenbezogene Daten (gem. Art. 4 DSGVO) erfassen und Berichte mit diesen "
                         "Daten veröffentlichen, oder per Dropbox synchronisieren, müssen die betroffenen Personen "

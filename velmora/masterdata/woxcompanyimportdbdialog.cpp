@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "ovxcompanyrows.h"
+#include "ovxdocfiles.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxerrorboxes.h"
@@ -113,18 +114,24 @@ ovx::CompanyImportResult WOXCompanyImportDBDialog::openImportDatabase(const QStr
         setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-companyimport-oq.ico")));
     else if (kind == ProjectFile)
         setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-companyimport-vq.ico")));
-    {
+    // What stands beside the file for SQLite to read as part of it is looked at first.
+    QString error = OvxDocFiles::databaseRefusal(path);
+    bool opened = false;
+    if (error.isEmpty()) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
         db.setDatabaseName(path);
         // Only read: the other file stays exactly as it was, and a missing file is not created.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            const QString error = db.lastError().driverText();
+        opened = db.open();
+        if (!opened) {
+            error = db.lastError().driverText();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(ConnectionName);
-            ovx::warning(nullptr, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(error));
-            return ovx::CompanyImportResult::CannotOpen;
         }
+    }
+    if (!opened) {
+        ovx::warning(nullptr, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(error));
+        return ovx::CompanyImportResult::CannotOpen;
     }
     if (!checkCompanyTable(kind)) {
         closeImportDatabase();

@@ -28,10 +28,7 @@ public:
     {
         return m_project ? m_project->images().insertImage(picture, error) : -1;
     }
-    int pictureEdge() const override
-    {
-        return QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
-    }
+    int pictureEdge() const override { return WOXConfig::storedImageSize(); }
     void beginTransaction() override
     {
         if (m_project)

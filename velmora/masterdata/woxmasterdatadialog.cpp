@@ -55,6 +55,27 @@ const QStringList &projectDataFields()
     return fields;
 }
 
+// A field's text is written only where it differs from the stored one: an empty field over a
+// text stored as NULL is no change.
+bool isStoredText(const QVariant &stored, const QString &text)
+{
+    return stored.toString() == text;
+}
+
+// The project data's fields written back by the mapper, each only when it changed.
+class ChangedTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(editor);
+        if (edit && isStoredText(model->data(index, Qt::EditRole), edit->text()))
+            return;
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+};
+
 QString formText(const char *text)
 {
     return QCoreApplication::translate("WOXMasterDataDialogClass", text);
@@ -134,7 +155,7 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     if (WOXSqlTableModel *data = m_project ? m_project->models().projectModel() : nullptr) {
         m_mapper = new QDataWidgetMapper(this);
         m_mapper->setModel(data);
-        m_mapper->setItemDelegate(new QStyledItemDelegate(m_mapper));
+        m_mapper->setItemDelegate(new ChangedTextDelegate(m_mapper));
         m_mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
         const QList<QLineEdit *> edits{m_leProjectName, m_leProjectNumber, m_leHeaderLeft,  m_leHeaderCenter,
                                        m_leHeaderRight,  m_leFooterLeft,    m_leFooterCenter, m_leFooterRight};
@@ -412,11 +433,15 @@ bool WOXMasterDataDialog::actionSubmit()
     if (!data)
         return written;
     const int row = data->rowOfId(ProjectRowId);
+    const auto setText = [data, row](const QString &field, const QString &text) {
+        if (!isStoredText(data->fieldData(row, field), text))
+            data->setFieldData(row, field, text);
+    };
     const QString name = m_leProjectName->text();
     const bool nameChanged = name != m_heldProjectData.value(0);
     if (nameChanged)
         data->setFieldData(row, ProjectDataModifiedField, 1);
-    data->setFieldData(row, projectDataFields().at(0), name);
+    setText(projectDataFields().at(0), name);
     // A left header that still shows the former project name follows the new one; a header the
     // user wrote stays.
     if (nameChanged && m_leHeaderLeft->text() == m_heldProjectData.value(0))
@@ -429,7 +454,7 @@ bool WOXMasterDataDialog::actionSubmit()
         // The flag follows the first change of an unchanged project.
         if (!m_project->changes().isChanged() && text != m_heldProjectData.value(entry.first))
             data->setFieldData(row, ProjectDataModifiedField, 1);
-        data->setFieldData(row, projectDataFields().at(entry.first), text);
+        setText(projectDataFields().at(entry.first), text);
     }
     if (!data->submitChanges(true)) {
         reportSqlError(tr("Die Projektdaten wurden nicht gespeichert."), data->lastError());

@@ -5,6 +5,7 @@
 #include "ovxexif.h"
 #include "ovxhelpers.h"
 #include "ovxphotoimportreport.h"
+#include "ovxpicture.h"
 #include "ovxfiledialogs.h"
 #include "woxphotoeditor.h"
 #include "woxproject.h"
@@ -183,9 +184,18 @@ void WOXPhotoInfoDialog::clearPreview()
 
 bool WOXPhotoInfoDialog::showPicture(int imageId)
 {
-    m_previewPixmap = m_project ? m_project->images().readImagePixmap(imageId) : QPixmap();
-    if (m_previewPixmap.isNull())
+    QString reason;
+    m_previewPixmap = m_project ? m_project->images().readImagePixmap(imageId, &reason) : QPixmap();
+    if (m_previewPixmap.isNull()) {
+        // A stored photo that cannot be read stands as a placeholder saying why.
+        if (m_project) {
+            const QPixmap standIn = QPixmap::fromImage(OvxPicture::placeholder(reason));
+            m_scene.addPixmap(standIn);
+            m_scene.setSceneRect(standIn.rect());
+            preview()->fitInView(m_scene.sceneRect(), Qt::KeepAspectRatio);
+        }
         return false;
+    }
     m_scene.addPixmap(m_previewPixmap);
     m_scene.setSceneRect(m_previewPixmap.rect());
     preview()->fitInView(m_scene.sceneRect(), Qt::KeepAspectRatio);

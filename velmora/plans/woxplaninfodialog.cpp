@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
+#include "ovxpicture.h"
 #include "woxhelpers.h"
 #include "ovxfiledialogs.h"
 #include "woxgraphicsviewzoom.h"
@@ -174,9 +175,12 @@ int WOXPlanInfoDialog::showPlan(int planId, int row)
         return -1;
     clearPreview();
     m_view->resetTransform();
-    m_previewPixmap = m_project->images().readPlanPixmap(planId);
-    if (m_previewPixmap.isNull())
+    QString reason;
+    m_previewPixmap = m_project->images().readPlanPixmap(planId, &reason);
+    if (m_previewPixmap.isNull()) {
+        showUnreadable(reason);
         return -1;
+    }
     m_scene.addPixmap(m_previewPixmap);
     m_view->setPlanPixmap(m_previewPixmap);
     m_view->setProject(m_project);
@@ -189,6 +193,14 @@ int WOXPlanInfoDialog::showPlan(int planId, int row)
     m_scene.setSceneRect(m_scene.itemsBoundingRect());
     fitPlan();
     return 0;
+}
+
+void WOXPlanInfoDialog::showUnreadable(const QString &reason)
+{
+    const QPixmap standIn = QPixmap::fromImage(OvxPicture::placeholder(reason));
+    m_scene.addPixmap(standIn);
+    m_scene.setSceneRect(standIn.rect());
+    fitPlan();
 }
 
 void WOXPlanInfoDialog::fitPlan()
@@ -217,9 +229,12 @@ void WOXPlanInfoDialog::showClickedPlan(const QModelIndex &index)
         return;
     clearPreview();
     m_lastPlanId = planId;
-    m_previewPixmap = m_project->images().readPlanPixmap(planId);
-    if (m_previewPixmap.isNull())
+    QString reason;
+    m_previewPixmap = m_project->images().readPlanPixmap(planId, &reason);
+    if (m_previewPixmap.isNull()) {
+        showUnreadable(reason);
         return;
+    }
     m_scene.addPixmap(m_previewPixmap);
     m_scene.setSceneRect(m_previewPixmap.rect());
     fitPlan();

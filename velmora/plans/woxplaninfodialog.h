@@ -54,6 +54,8 @@ private:
     // The plan's stored size when no picture is shown.
     QSize storedPlanSize(int planId) const;
     void fitPlan();
+    // A plan that cannot be read: a placeholder with the reason in words.
+    void showUnreadable(const QString &reason);
     void openPlanEditorAfterNewVersion(int planInfoId);
 
     int m_defectId;

@@ -1,11 +1,14 @@
 #include "woxpagesurvey.h"
 
+#include "regularfile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSet>
 #include <QVector>
 
 #include <limits>
+#include <memory>
 
 namespace {
 constexpr uchar InteriorTablePage = 5;
@@ -51,10 +54,11 @@ class PageFile
 public:
     bool open(const QString &path)
     {
-        m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadOnly))
+        std::unique_ptr<QFile> file = ovx::openRegularFile(path);
+        if (!file)
             return false;
-        const QByteArray header = m_file.read(100);
+        m_file.swap(file);
+        const QByteArray header = m_file->read(100);
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3", 16)))
             return false;
         const auto *h = reinterpret_cast<const uchar *>(header.constData());
@@ -66,21 +70,21 @@ public:
         m_pageSize = size;
         m_usable = size - h[20];
         // A file cut short has only its whole pages.
-        m_pageCount = quint32(qMin<qint64>(m_file.size() / size, std::numeric_limits<quint32>::max()));
+        m_pageCount = quint32(qMin<qint64>(m_file->size() / size, std::numeric_limits<quint32>::max()));
         m_firstFreeTrunk = be32(h + 32);
         return m_pageCount > 0;
     }
     bool read(quint32 page, QByteArray *data)
     {
-        if (page < 1 || page > m_pageCount || !m_file.seek(qint64(page - 1) * m_pageSize))
+        if (page < 1 || page > m_pageCount || !m_file->seek(qint64(page - 1) * m_pageSize))
             return false;
-        *data = m_file.read(m_pageSize);
+        *data = m_file->read(m_pageSize);
         return data->size() == int(m_pageSize);
     }
     int firstByte(quint32 page)
     {
         char byte = 0;
-        if (!m_file.seek(qint64(page - 1) * m_pageSize) || !m_file.getChar(&byte))
+        if (!m_file->seek(qint64(page - 1) * m_pageSize) || !m_file->getChar(&byte))
             return -1;
         return uchar(byte);
     }
@@ -89,7 +93,7 @@ public:
     quint32 firstFreeTrunk() const { return m_firstFreeTrunk; }
 
 private:
-    QFile m_file;
+    std::unique_ptr<QFile> m_file;
     quint32 m_pageSize = 0;
     quint32 m_usable = 0;
     quint32 m_pageCount = 0;

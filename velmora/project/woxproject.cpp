@@ -124,6 +124,7 @@ void WOXProject::showDataProtectionNotice()
     request.window = mainWindow();
     request.title = QStringLiteral("Erfassung personenbezogener Daten");
     const QString link = QStringLiteral("https://www.tarvelo.example/einwilligung");
+    request.richText = true;
     request.text = QStringLiteral(
                        "<p>Wenn Sie hier personenbezogene Daten (gem. Art. 4 DSGVO) erfassen und Berichte mit diesen "
                        "Daten veröffentlichen, oder per Dropbox synchronisieren, müssen die betroffenen Personen sich "

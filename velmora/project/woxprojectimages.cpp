@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,21 +78,13 @@ QByteArray firstBytes(QSqlDatabase db, const QString &sql, int id)
     return query.value(0).toByteArray();
 }
 
-QPixmap pixmapOf(const QByteArray &bytes)
-{
-    QPixmap pixmap;
-    if (!bytes.isEmpty())
-        pixmap.loadFromData(bytes);
-    return pixmap;
-}
+// Stored pictures are no larger than the largest picture size, their thumbnails no larger than
+// the thumbnail edge; larger stored bytes are read at those edges.
+static_assert(WOXConfig::pictureSizeRange.maximum <= OvxPicture::MostStoredEdge, "pictures fit the stored edge");
 
-QPixmap thumbnailOf(QByteArray bytes)
+QPixmap pixmapOf(const QByteArray &bytes, int edge, QString *reason)
 {
-    QBuffer buffer(&bytes);
-    if (bytes.isEmpty() || !buffer.open(QIODevice::ReadOnly))
-        return QPixmap();
-    QImageReader reader(&buffer);
-    const QImage image = reader.read();
+    const QImage image = OvxPicture::readStored(bytes, edge, reason);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 } // namespace
@@ -259,14 +250,14 @@ QByteArray WOXProjectImages::readPlanBytes(int id)
     return firstBytes(connection(), QStringLiteral("SELECT plan FROM plan WHERE id = :id"), id);
 }
 
-QPixmap WOXProjectImages::readImagePixmap(int id)
+QPixmap WOXProjectImages::readImagePixmap(int id, QString *reason)
 {
-    return pixmapOf(readImageBytes(id));
+    return pixmapOf(readImageBytes(id), OvxPicture::MostStoredEdge, reason);
 }
 
-QPixmap WOXProjectImages::readPlanPixmap(int id)
+QPixmap WOXProjectImages::readPlanPixmap(int id, QString *reason)
 {
-    return pixmapOf(readPlanBytes(id));
+    return pixmapOf(readPlanBytes(id), OvxPicture::MostStoredEdge, reason);
 }
 
 QByteArray WOXProjectImages::readImageThumbnail(int id)
@@ -279,14 +270,14 @@ QByteArray WOXProjectImages::readPlanThumbnail(int id)
     return firstBytes(connection(), QStringLiteral("SELECT thumbnail FROM plan WHERE id = :id"), id);
 }
 
-QPixmap WOXProjectImages::readImageThumbnailPixmap(int id)
+QPixmap WOXProjectImages::readImageThumbnailPixmap(int id, QString *reason)
 {
-    return thumbnailOf(readImageThumbnail(id));
+    return pixmapOf(readImageThumbnail(id), OvxPicture::ThumbnailEdge, reason);
 }
 
-QPixmap WOXProjectImages::readPlanThumbnailPixmap(int id)
+QPixmap WOXProjectImages::readPlanThumbnailPixmap(int id, QString *reason)
 {
-    return thumbnailOf(readPlanThumbnail(id));
+    return pixmapOf(readPlanThumbnail(id), OvxPicture::ThumbnailEdge, reason);
 }
 
 int WOXProjectImages::oversizedImageIds(int maxSize, QList<int> &ids)

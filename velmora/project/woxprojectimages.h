@@ -54,12 +54,15 @@ public:
     bool deletePlan(int planId);
     QByteArray readImageBytes(int id);
     QByteArray readPlanBytes(int id);
-    QPixmap readImagePixmap(int id);
-    QPixmap readPlanPixmap(int id);
+    // The stored pictures decoded within the largest picture size and the thumbnail edge (a
+    // larger picture is read smaller, one too large to read is refused); null, with the reason
+    // in words where asked, when there are none or they don't decode.
+    QPixmap readImagePixmap(int id, QString *reason = nullptr);
+    QPixmap readPlanPixmap(int id, QString *reason = nullptr);
     QByteArray readImageThumbnail(int id);
     QByteArray readPlanThumbnail(int id);
-    QPixmap readImageThumbnailPixmap(int id);
-    QPixmap readPlanThumbnailPixmap(int id);
+    QPixmap readImageThumbnailPixmap(int id, QString *reason = nullptr);
+    QPixmap readPlanThumbnailPixmap(int id, QString *reason = nullptr);
     int oversizedImageIds(int maxSize, QList<int> &ids);
     int oversizedPlanIds(int maxSize, QList<int> &ids);
     // Shrinks the pictures of the ids to fit maxSize, each row (a plan with its markers) written

@@ -10,6 +10,7 @@
 #include "durablefile.h"
 #include "ovxhelpers.h"
 #include "ovxpicture.h"
+#include "regularfile.h"
 #include "woxconfig.h"
 #include "woxkeys.h"
 
@@ -61,10 +62,10 @@ QString firstPagePicture(const QString &base)
 // size the plan is stored at.
 bool isBlankPicture(const QString &path, int edge)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(path);
+    if (!file)
         return true;
-    const QImage image = OvxPicture::readBounded(file, edge).convertToFormat(QImage::Format_RGB32);
+    const QImage image = OvxPicture::readBounded(*file, edge).convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return true;
     const QRgb first = image.pixel(0, 0);
@@ -205,8 +206,7 @@ int WOXProjectImages::importPdfPlan(const QString &pdfPath, int maxSize, bool sc
     }
     // A damaged page renders as one plain colour with exit code 0; what the converter said
     // about it (a line for every fault it met) goes into the box's scrollable details.
-    const int planSize = QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt();
-    if (isBlankPicture(page, maxSize >= 1 ? maxSize : planSize)) {
+    if (isBlankPicture(page, maxSize >= 1 ? maxSize : WOXConfig::storedPlanSize())) {
         removeConverterFiles(pdfCopy, base);
         ovx::Message request;
         request.icon = ovx::BoxIcon::Critical;

@@ -172,6 +172,7 @@ void WOXSettingsImageSizeDialog::shrinkExisting(int size, const QList<int> &ids)
     question.window = this;
     question.title = boxTitle;
     question.text = text;
+    question.richText = true;
     question.windowIcon = plans ? QStringLiteral(":/WOXMainWindow/Resources/icon-plan-settings.ico")
                                 : QStringLiteral(":/WOXMainWindow/Resources/icon-foto-settings.ico");
     question.buttons = ovx::BoxButton::None;

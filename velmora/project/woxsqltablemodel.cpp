@@ -6,6 +6,7 @@
 #include "woxitemdelegate.h"
 #include "woxproject.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDate>
@@ -358,14 +359,23 @@ QString WOXSqlTableModel::thumbnailToolTip(const QModelIndex &index) const
     auto *owner = qobject_cast<WOXProject *>(m_project);
     if (!owner)
         return QString();
-    QByteArray thumbnail;
-    if (tableName() == QLatin1String("photo_info"))
-        thumbnail = owner->images().readImageThumbnail(fieldData(index.row(), QStringLiteral("image_id")).toInt());
-    else
-        thumbnail = owner->images().readPlanThumbnail(fieldData(index.row(), QStringLiteral("plan_id")).toInt());
-    if (thumbnail.isEmpty())
+    // The tip shows the thumbnail read within its edge and written anew, never the stored bytes
+    // (the tip's label would decode them whole); a row without a thumbnail has no tip, one whose
+    // thumbnail cannot be read says why.
+    const bool photo = tableName() == QLatin1String("photo_info");
+    const int id = fieldData(index.row(), photo ? QStringLiteral("image_id") : QStringLiteral("plan_id")).toInt();
+    WOXProjectImages &images = owner->images();
+    QString reason;
+    const QPixmap thumbnail = photo ? images.readImageThumbnailPixmap(id, &reason) : images.readPlanThumbnailPixmap(id, &reason);
+    if (thumbnail.isNull()) {
+        const QByteArray stored = photo ? images.readImageThumbnail(id) : images.readPlanThumbnail(id);
+        return stored.isEmpty() ? QString() : reason;
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "JPG"))
         return QString();
-    return QStringLiteral("<img src=\"data:image/jpg;base64,") + QString::fromLatin1(thumbnail.toBase64())
+    return QStringLiteral("<img src=\"data:image/jpg;base64,") + QString::fromLatin1(jpeg.toBase64())
            + QStringLiteral("\"/>");
 }
 

@@ -3,6 +3,7 @@
 #include "woxmainwindow.h"
 
 #include "windowport.h"
+#include "windowtitle.h"
 #include "kavcompleter.h"
 #include "kavspellchecker.h"
 #include "kavspellcheckercompletertextedit.h"
@@ -498,7 +499,7 @@ void WOXMainWindow::updateWindowTitle()
     else if (m_project->isNewProject())
         setWindowTitle(tr("Neues Fendrix-Projekt"));
     else
-        setWindowTitle(tr("Fendrix-Projekt - %0").arg(QFileInfo(m_project->filepath()).fileName()));
+        setWindowTitle(ovx::windowTitleText(tr("Fendrix-Projekt - %0").arg(QFileInfo(m_project->filepath()).fileName())));
 }
 
 void WOXMainWindow::updateProjectLabel()

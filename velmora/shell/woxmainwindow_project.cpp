@@ -5,6 +5,7 @@
 #include "ovxstorednumber.h"
 #include "windowport.h"
 #include "ovxhelpers.h"
+#include "ovxpicture.h"
 #include "ovxrecentfileswriter.h"
 #include "woxdefectcolumns.h"
 #include "ovxfiledialogs.h"
@@ -542,9 +543,16 @@ int WOXMainWindow::loadPlanPreview(int planId, int row)
     m_preview->setZoomFactor(1.0);
     clearPlanPreview();
     m_preview->resetTransform();
-    m_previewPixmap = m_project->images().readPlanPixmap(planId);
-    if (m_previewPixmap.isNull())
+    QString reason;
+    m_previewPixmap = m_project->images().readPlanPixmap(planId, &reason);
+    if (m_previewPixmap.isNull()) {
+        // A stored plan that cannot be read stands as a placeholder saying why.
+        const QPixmap standIn = QPixmap::fromImage(OvxPicture::placeholder(reason));
+        m_previewScene.addPixmap(standIn);
+        m_previewScene.setSceneRect(standIn.rect());
+        m_preview->fitInView(standIn.rect(), Qt::KeepAspectRatio);
         return -1;
+    }
     m_previewScene.addPixmap(m_previewPixmap);
     m_preview->setPlanPixmap(m_previewPixmap);
     m_preview->setProject(m_project);

@@ -1,8 +1,10 @@
 #include "printqtbackend.h"
 
 #include "ovxfonts.h"
+#include "ovxpicture.h"
 #include "printmanager.h"
 #include "printoutput.h"
+#include "regularfile.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -11,10 +13,14 @@
 #include <QPainter>
 #include <QPicture>
 
+#include <memory>
+
 namespace print {
 namespace backend {
 
 namespace {
+// A picture a script names is decoded at most at this edge: more than a page takes at 300 dpi.
+constexpr int MostPictureEdge = 4096;
 constexpr int PageWidth = 21000;
 constexpr int PageHeight = 29700;
 constexpr double FontShrink = 0.88;
@@ -211,9 +217,13 @@ bool PrintQTBackend::drawText(PrintManager *manager, const output::fixed::FixedT
 bool PrintQTBackend::imageSize(PrintManager *, const output::common::ImageItem &item, helper::Scale &width,
                                helper::Scale &height)
 {
-    QSize size = QImageReader(item.path).size();
-    if (!size.isValid())
-        size = QImage(item.path).size();
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(item.path);
+    if (!file)
+        return false;
+    QImageReader reader(file.get());
+    QSize size = reader.size();
+    if (!size.isValid() && file->seek(0))
+        size = OvxPicture::readBounded(*file, MostPictureEdge).size();
     if (size.isEmpty())
         return false;
     width = helper::Scale(UNIT_PIXEL, size.width());
@@ -246,7 +256,9 @@ QRect PrintQTBackend::imageTarget(PrintManager *manager, const output::fixed::Fi
 
 bool PrintQTBackend::drawImage(PrintManager *manager, const output::fixed::FixedImageItem &item)
 {
-    const QImage image(item.path);
+    // Only a regular file, decoded within the bound.
+    const std::unique_ptr<QFile> file = ovx::openRegularFile(item.path);
+    const QImage image = file ? OvxPicture::readBounded(*file, MostPictureEdge) : QImage();
     if (image.isNull() || !m_painter)
         return false;
     const QRect target = imageTarget(manager, item, image.size());
