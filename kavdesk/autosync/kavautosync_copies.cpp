@@ -445,7 +445,9 @@ KAVCopyUpResult KAVAutoSync::copyLocalFileToCloud(const QString &localPath, cons
         QEventLoop loop;
         QTimer::singleShot(g_retryInterval, &loop, &QEventLoop::quit);
         waiting = &loop;
-        loop.exec();
+        // Without a box on screen the user's input waits for the end of the copy; with it, the
+        // box is modal and takes its own Cancel.
+        loop.exec(wait ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         waiting = nullptr;
         if (wait && wait->wasCanceled())
             break;

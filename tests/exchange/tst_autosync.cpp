@@ -44,7 +44,6 @@
 #include <QTimer>
 #include <QMenu>
 #include <QSettings>
-#include <QToolBar>
 
 #include <cerrno>
 #include <cstring>
@@ -1258,10 +1257,8 @@ private slots:
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         QVERIFY(sync);
         sync->addSyncFile(listed, S);
-        real->show();
-        QVERIFY(QTest::qWaitForWindowExposed(real.window.get()));
-        QWidget *newButton = real->form().mainToolBar->widgetForAction(real->form().actionFileNew);
-        QVERIFY(newButton && newButton->isVisible());
+        QWidget *newButton = real.showWithNewButton();
+        QVERIFY(newButton);
 
         ovxtest::QueuedInput input;
         input.click(newButton);

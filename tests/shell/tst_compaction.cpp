@@ -21,7 +21,6 @@
 #include "shellfakes.h"
 
 #include <QAction>
-#include <QToolBar>
 #include <QFileInfo>
 #include <QTimer>
 #include <QSqlQuery>
@@ -184,10 +183,8 @@ private slots:
         QVERIFY(makeDiary(diary));
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->show();
-        QVERIFY(QTest::qWaitForWindowExposed(real.window.get()));
-        QWidget *newButton = real->form().mainToolBar->widgetForAction(real->form().actionFileNew);
-        QVERIFY(newButton && newButton->isVisible());
+        QWidget *newButton = real.showWithNewButton();
+        QVERIFY(newButton);
 
         ovxtest::QueuedInput input;
         input.click(newButton);
