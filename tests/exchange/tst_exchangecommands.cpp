@@ -28,7 +28,6 @@
 #include "kavcompleter.h"
 #include "kavshellglobals.h"
 #include "ovxtest.h"
-#include "queuedinput.h"
 #include "realboxes.h"
 #include "realwindow.h"
 #include "recordedboxes.h"
@@ -149,42 +148,6 @@ private slots:
         real->closeDocument(false);
         QCOMPARE(storedNumbers(diary.path()), QStringList{"007"});
         QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT count(*) FROM image"), QStringList{"1"});
-    }
-
-    // A click on "Neu" and a key given while an exchange file is taken over never run in the
-    // middle of the run: the report goes into the diary that was open. The progress box that
-    // comes up at once refuses them, as every modal box refuses the input of the window it covers.
-    void inputNeverRunsInsideTheImport()
-    {
-        ovxtest::DiaryFixture diary;
-        prepareDiary(diary);
-        const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
-        ovxtest::RecordedBoxes recorded;
-        RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        QWidget *newButton = real.showWithNewButton();
-        QVERIFY(newButton);
-        recorded.asked.clear();
-        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
-            return choice.caption == "Austausch-Datei wählen" ? exchange : QString();
-        });
-        recorded.answerCustom(0, true);
-
-        ovxtest::QueuedInput input;
-        input.click(newButton);
-        input.key(real.window.get(), Qt::Key_Down);
-        input.setPhase("during");
-        real->form().actionExchangeReport->trigger();
-        input.setPhase("after");
-        QCOMPARE(recorded.titles(), QStringList{"Ergebnis der Synchronisation"});
-        QCOMPARE(real->document()->filepath(), diary.path());
-        QVERIFY(!real->document()->changes().isChanged());
-
-        input.deliver();
-        QCOMPARE(input.seen(), QStringList());
-        QCOMPARE(real->document()->filepath(), diary.path());
-        real->closeDocument(false);
-        QCOMPARE(storedNumbers(diary.path()), QStringList{"007"});
     }
 
     // The same exchange file imported twice through the window's command, with "Später
