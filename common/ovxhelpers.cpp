@@ -1,20 +1,16 @@
 #include "ovxhelpers.h"
 
-#include <QCoreApplication>
+#include "userport.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-
-void processPendingEvents()
-{
-    QCoreApplication::processEvents();
-}
 
 // Draws the changed cursor. The user's clicks and keys wait for the event loop the work returns
 // to: run here, they would act in the middle of the work (a dialog opened while a document is
 // being saved and put away for the write).
 static void showCursorChange()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ovx::letWindowsDraw();
 }
 
 static void pushUnlessOnTop(const QCursor &cursor)

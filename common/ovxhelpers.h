@@ -15,8 +15,6 @@ void setWaitCursor();
 void setOverrideCursorShape(const QCursor &cursor);
 // Pops one override cursor (nothing on an empty stack).
 void restoreCursor();
-// Lets pending events run once.
-void processPendingEvents();
 
 // Size of the available area of the primary screen.
 QSize availableScreenSize();

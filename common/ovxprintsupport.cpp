@@ -113,7 +113,7 @@ void waitForPrinter(QPrinter *printer, int timeoutMs)
     QElapsedTimer timer;
     timer.start();
     while (printer->printerState() == QPrinter::Active && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        letWindowsDraw();
         QThread::msleep(5);
     }
 }

@@ -30,7 +30,8 @@ void removeCopies(const QString &folder)
 }
 
 // Waits in an event loop for the program's end, at most the given time: the window stays
-// drawn and a notice without buttons holds its input. True when the program ended.
+// drawn, and the user's input waits until the hand-off is done (a notice without buttons shows
+// after a moment). True when the program ended.
 bool waitForEnd(QProcess *process, int milliseconds)
 {
     QEventLoop loop;
@@ -49,7 +50,7 @@ bool waitForEnd(QProcess *process, int milliseconds)
     notice.setValue(0);
     limit.start(milliseconds);
     if (process->state() != QProcess::NotRunning)
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     return process->state() == QProcess::NotRunning;
 }
 } // namespace

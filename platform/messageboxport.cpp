@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -84,9 +83,13 @@ public:
         if (m_dialog)
             m_dialog->setRange(minimum, maximum);
     }
+    // A value set while the box is on screen runs every pending event: only the box's own
+    // input is taken then.
     void setValue(int value) override
     {
-        if (m_dialog)
+        if (m_dialog && m_dialog->isVisible())
+            withOnlyBoxInput(m_dialog, [this, value] { m_dialog->setValue(value); });
+        else if (m_dialog)
             m_dialog->setValue(value);
     }
     int value() const override { return m_dialog ? m_dialog->value() : 0; }
@@ -112,6 +115,7 @@ public:
         if (m_dialog)
             m_dialog->show();
     }
+    void letCancelThrough() override { letBoxAnswer(m_dialog); }
 
 private:
     // The window may delete it with itself first.
@@ -179,7 +183,7 @@ void MessageBoxPort::showNotice(const Message &m)
     g_notice->setModal(false);
     g_notice->show();
     // Drawn now; the user's clicks and keys wait until the work the notice is about is done.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    letWindowsDraw();
 }
 
 void MessageBoxPort::closeNotice()

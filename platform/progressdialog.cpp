@@ -1,5 +1,7 @@
 #include "progressdialog.h"
 
+#include "userport.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -8,6 +10,70 @@
 #include <algorithm>
 
 namespace ovx {
+
+namespace {
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While it lives, the user's input reaches only the box and its children. A window hands its
+// input on to one of its widgets, where it is judged; a shortcut's action is no widget of the box.
+class OnlyBoxInput : public QObject
+{
+public:
+    explicit OnlyBoxInput(const QWidget *box)
+        : m_box(box)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~OnlyBoxInput() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!isUserInput(event->type()) || watched->isWindowType())
+            return false;
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        return !(widget && m_box && (widget == m_box || m_box->isAncestorOf(widget)));
+    }
+
+private:
+    QPointer<const QWidget> m_box;
+};
+} // namespace
+
+void withOnlyBoxInput(const QWidget *box, const std::function<void()> &step)
+{
+    const OnlyBoxInput only(box);
+    step();
+}
+
+void letBoxAnswer(const QWidget *box)
+{
+    if (box && box->isVisible() && box->isModal())
+        withOnlyBoxInput(box, [] { QCoreApplication::processEvents(); });
+    else
+        letWindowsDraw();
+}
 
 namespace {
 // Not a window that the progress box must leave in front: any but a modal window of its own,

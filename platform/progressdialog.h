@@ -8,7 +8,19 @@
 #include <QPointer>
 #include <QProgressDialog>
 
+#include <functional>
+
 namespace ovx {
+
+// Lets the windows draw and, while the box is on screen and modal, its own buttons answer (its
+// Cancel): the box refuses the user's clicks and keys for every other window, as a modal box
+// does for the windows it covers. While the box is not on screen (before its minimum duration,
+// aside for a question, or none at all) the user's input waits for the end of the work, as with
+// letWindowsDraw() (userport.h).
+void letBoxAnswer(const QWidget *box);
+// Runs the step (such as a value set on a shown modal QProgressDialog, which runs every pending
+// event) while the user's input for any window but the box is refused.
+void withOnlyBoxInput(const QWidget *box, const std::function<void()> &step);
 
 class ProgressDialog : public QProgressDialog
 {

@@ -44,6 +44,11 @@ BoxButton simple(UserPort &port, BoxIcon icon, const QString &title, const QStri
 
 Progress::~Progress() = default;
 
+void Progress::letCancelThrough()
+{
+    letWindowsDraw();
+}
+
 UserPort::~UserPort() = default;
 
 void UserPort::showNotice(const Message &) {}
@@ -143,9 +148,14 @@ void setNoticePause(int milliseconds)
     pauseMilliseconds() = milliseconds;
 }
 
-void pauseForNotice()
+void letWindowsDraw()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void pauseForNotice()
+{
+    letWindowsDraw();
     if (noticePause() <= 0)
         return;
     QEventLoop pause;

@@ -133,6 +133,11 @@ public:
     virtual void setCanceledHandler(std::function<void()> handler) = 0;
     // Shows it now rather than after the minimum duration.
     virtual void show() = 0;
+    // Lets the windows draw and, while the box is on screen, its own Cancel answer; wasCanceled()
+    // tells the outcome. The box on screen is modal: the user's clicks and keys for the windows
+    // it covers are refused. Before it shows, they wait for the end of the work as with
+    // letWindowsDraw(), which is all the base does.
+    virtual void letCancelThrough();
 };
 
 class UserPort
@@ -199,11 +204,17 @@ private:
     bool m_firstOwnButton;
 };
 
+// Lets the windows draw the state of work that runs on the GUI thread: pending events run once
+// (painting, timers, posted events), but the user's clicks and keys wait for the event loop
+// the work returns to, so that no command runs in the middle of the work. Where the user must be
+// able to stop the work, its progress box lets its own Cancel through (Progress::letCancelThrough).
+void letWindowsDraw();
+
 // Shows the notice through the port before long blocking work (the database compaction) and
-// keeps it on screen for noticePause() milliseconds first, with events running so that it
-// paints; what the user types waits until the end.
+// keeps it on screen for noticePause() milliseconds first, drawn as by letWindowsDraw(); what the
+// user types waits until the end.
 void showNoticeWithPause(UserPort &port, const Message &notice);
-// The pause after a notice was shown: events run, user input waits.
+// The pause after a notice was shown: the windows draw, user input waits.
 void pauseForNotice();
 // 5000 ms unless set; the tests set 0.
 int noticePause();

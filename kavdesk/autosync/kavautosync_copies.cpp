@@ -169,7 +169,7 @@ bool SyncCopy::copyFrom(int in, const struct stat &source, ovx::UserPort *progre
             g_copyHooks.written(m_dst, done);
         if (dialog) {
             dialog->setValue(int(done * 1000 / qMax<qint64>(size, 1)));
-            QCoreApplication::processEvents();
+            dialog->letCancelThrough();
             if (dialog->wasCanceled()) {
                 errorNumber = ECANCELED;
                 errorText = QCoreApplication::translate("KAVAutoSync", "Der Vorgang wurde abgebrochen.");
@@ -437,13 +437,17 @@ KAVCopyUpResult KAVAutoSync::copyLocalFileToCloud(const QString &localPath, cons
                 if (waiting)
                     waiting->quit();
             });
+            // On screen before the wait, so that the wait takes only its Cancel.
+            wait->show();
         }
         if (wait)
             wait->setValue(retry);
         QEventLoop loop;
         QTimer::singleShot(g_retryInterval, &loop, &QEventLoop::quit);
         waiting = &loop;
-        loop.exec();
+        // Without a box on screen the user's input waits for the end of the copy; with it, the
+        // box is modal and takes its own Cancel.
+        loop.exec(wait ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         waiting = nullptr;
         if (wait && wait->wasCanceled())
             break;

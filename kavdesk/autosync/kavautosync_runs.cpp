@@ -101,7 +101,7 @@ void KAVAutoSync::syncAllFiles()
     notice.text = QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation läuft.");
     notice.buttons = ovx::BoxButton::None;
     port().showNotice(notice);
-    QCoreApplication::processEvents();
+    ovx::letWindowsDraw();
     folder = cloudFolder(false);
     QStringList switchedOff;
     if (!folder.isEmpty())
@@ -111,7 +111,7 @@ void KAVAutoSync::syncAllFiles()
                 switchedOff << path;
         }
     port().closeNotice();
-    QCoreApplication::processEvents();
+    ovx::letWindowsDraw();
     if (switchedOff.isEmpty())
         return;
     QString text = QCoreApplication::translate("KAVAutoSync",
@@ -175,7 +175,7 @@ void KAVAutoSync::moveSyncFilesToCloud(const QString &oldFolder, const QString &
                                                    "nicht und schalten Sie den Computer nicht aus.\n");
         request.buttons = ovx::BoxButton::None;
         port().showNotice(request);
-        QCoreApplication::processEvents();
+        ovx::letWindowsDraw();
     }
     int failures = 0;
     for (const QString &name : qAsConst(moves)) {
@@ -193,7 +193,7 @@ void KAVAutoSync::moveSyncFilesToCloud(const QString &oldFolder, const QString &
     if (notice)
         port().closeNotice();
     QGuiApplication::restoreOverrideCursor();
-    QCoreApplication::processEvents();
+    ovx::letWindowsDraw();
     if (failures > 0)
         ovx::warning(port(), QCoreApplication::translate("KAVAutoSync", "Cloud ändern"),
                      QCoreApplication::translate("KAVAutoSync",

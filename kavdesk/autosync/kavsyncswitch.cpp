@@ -181,12 +181,12 @@ bool KAVSyncSwitch::start(bool quiet)
             ovx::Message notice = message(ovx::BoxIcon::None, title, tr("Das Dokument wird gespeichert."), nullptr);
             notice.buttons = ovx::BoxButton::None;
             port.showNotice(notice);
-            QCoreApplication::processEvents();
+            ovx::letWindowsDraw();
         }
         const ovx::SaveResult saved = m_host.submitEdits() ? m_host.saveDiary(QString()) : ovx::SaveResult::Cancelled;
         if (large) {
             port.closeNotice();
-            QCoreApplication::processEvents();
+            ovx::letWindowsDraw();
         }
         if (saved != ovx::SaveResult::Saved) {
             if (saved == ovx::SaveResult::Failed)

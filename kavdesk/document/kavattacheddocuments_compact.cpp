@@ -149,7 +149,7 @@ bool KAVAttachedDocuments::compactDocumentsDatabase(bool interactive, bool clean
     const auto fail = [&](const QString &text) {
         if (interactive) {
             port.closeNotice();
-            processPendingEvents();
+            ovx::letWindowsDraw();
             restoreCursor();
             ovx::critical(port, title, text);
         }
@@ -177,7 +177,7 @@ bool KAVAttachedDocuments::compactDocumentsDatabase(bool interactive, bool clean
 
     if (interactive) {
         port.closeNotice();
-        processPendingEvents();
+        ovx::letWindowsDraw();
         const QString report = compactionReport(before, QFileInfo(path).size());
         restoreCursor();
         ovx::information(port, tr("Dokumente-Datenbank bereinigen"), report);

@@ -382,7 +382,7 @@ void KAVReportSynchronisation::flushProgress()
     setProgressValue(m_pendingValue);
     if (m_progress)
         m_progress->setLabelText(m_pendingText);
-    processPendingEvents();
+    letProgressAnswer();
     m_eventsRun.start();
     m_progressShown.start();
 }
@@ -392,7 +392,15 @@ void KAVReportSynchronisation::setProgressText(const QString &text)
     if (m_progress)
         m_progress->setLabelText(text);
     emit progressTextChanged(text);
-    processPendingEvents();
+    letProgressAnswer();
+}
+
+void KAVReportSynchronisation::letProgressAnswer()
+{
+    if (m_progress)
+        m_progress->letCancelThrough();
+    else
+        ovx::letWindowsDraw();
 }
 
 void KAVReportSynchronisation::setProgressValue(int value)
@@ -418,7 +426,7 @@ bool KAVReportSynchronisation::cancelRequested()
     if (!m_cancelled) {
         // Often enough that Cancel answers at once, seldom enough to cost nothing.
         if (!m_eventsRun.isValid() || m_eventsRun.elapsed() >= EventsIntervalMs) {
-            processPendingEvents();
+            letProgressAnswer();
             m_eventsRun.start();
         }
         m_cancelled = m_progress && m_progress->wasCanceled();

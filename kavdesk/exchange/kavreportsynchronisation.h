@@ -334,7 +334,11 @@ private:
     void setProgressValue(int value);
     void setProgressMaximum(int maximum);
     void hideProgress();
-    // Lets pending events run and tells whether the user cancelled; once cancelled it stays so.
+    // Lets the windows draw and the progress box's Cancel answer; the main window's commands
+    // wait for the end of the run.
+    void letProgressAnswer();
+    // Lets the progress box's Cancel answer now and then and tells whether the user cancelled;
+    // once cancelled it stays so.
     bool cancelRequested();
     // Runs a counting query on the file (0 when it fails).
     static int countRows(QSqlDatabase db, const QString &sql);

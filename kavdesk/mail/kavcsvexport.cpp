@@ -151,7 +151,7 @@ public:
             m_progress->setLabelText(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen... (%1)"))
                                          .arg(QLocale().toString(rowsRead)));
         }
-        QCoreApplication::processEvents();
+        m_progress->letCancelThrough();
         return !m_progress->wasCanceled();
     }
 

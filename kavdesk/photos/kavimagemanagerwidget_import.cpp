@@ -163,7 +163,7 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
         if (!portrait)
             portrait = isPortrait(photo.picture.imageSize);
         progress->setValue(i + 1);
-        processPendingEvents();
+        progress->letCancelThrough();
     }
     progress->setValue(files.size());
     // The rows are in the working copy already; the diary itself is changed now.

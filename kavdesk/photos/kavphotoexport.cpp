@@ -218,7 +218,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
         if (write && kavWriteExportedPicture(window, document, record.value(QStringLiteral("photo_image_id")).toInt(), path))
             ++written;
         progress->setValue(qMin(found, total));
-        QCoreApplication::processEvents();
+        progress->letCancelThrough();
         if (progress->wasCanceled())
             break;
     }

@@ -87,10 +87,8 @@ void KAVMainWindow::compactDiary()
             askCompaction(*m_windowPort, ovx::BoxIcon::Critical,
                           tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                              "bereinigt werden.\n"));
-        if (saved != ovx::SaveResult::Saved) {
-            processPendingEvents();
+        if (saved != ovx::SaveResult::Saved)
             return;
-        }
         m_controller.refreshAfterDecision(false);
     }
     compactDatabase(true);
@@ -112,7 +110,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
     ovx::showNoticeWithPause(*m_windowPort, notice);
     const auto closeNotice = [this] {
         m_windowPort->closeNotice();
-        processPendingEvents();
+        ovx::letWindowsDraw();
     };
     const QString sqlFailure = tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.");
 

@@ -19,6 +19,7 @@
 #include "filelock.h"
 #include "fixtures.h"
 #include "processgroup.h"
+#include "queuedinput.h"
 #include "smallfolder.h"
 #include "dialogrunner.h"
 #include "realboxes.h"
@@ -1238,6 +1239,40 @@ private slots:
         RealWindow real;
         real->form().actionShowCloudSyncFiles->trigger();
         QCOMPARE(recorded.texts(), QStringList{"Die automatische Synchronisation ist für keine Datei eingeschaltet."});
+    }
+
+    // A click on "Neu" and a key given while the listed diaries are synchronised reach the window
+    // only when the run is done: the newer cloud copy of a listed diary is taken under the
+    // notice, and then the new diary comes.
+    void inputWaitsForTheRun()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("open");
+        const QString listed = ovxtest::freshDir("listed") + "/Bau.qk2";
+        writeFile(listed, "local", S);
+        writeFile(cloud + "/Bau.qk2", "cloud", S.addSecs(60));
+        ovxtest::RecordedBoxes recorded;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
+        QVERIFY(sync);
+        sync->addSyncFile(listed, S);
+        QWidget *newButton = real.showWithNewButton();
+        QVERIFY(newButton);
+
+        ovxtest::QueuedInput input;
+        input.click(newButton);
+        input.key(real.window.get(), Qt::Key_Down);
+        input.setPhase("during");
+        sync->syncAllFiles();
+        input.setPhase("after");
+        QCOMPARE(readFile(listed), QByteArray("cloud"));
+        QCOMPARE(recorded.texts(), QStringList{"Automatische Synchronisation läuft."});
+        QCOMPARE(real->document()->filepath(), diary.path());
+
+        input.deliver();
+        QCOMPARE(input.seen(), QStringList({"click after", "key after"}));
+        QVERIFY(real->document()->filepath().isEmpty());
     }
 };
 

@@ -29,6 +29,7 @@
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
+#include "queuedinput.h"
 #include "recordedboxes.h"
 
 #include <QAction>
@@ -300,6 +301,54 @@ private slots:
                              + photos->valueAt(row, QStringLiteral("date"), Qt::EditRole).toDate().toString(Qt::ISODate);
         }
         QCOMPARE(dates.join('|'), QStringLiteral("Mauerwerk/2024-03-11|riss.jpg/2024-03-11|Zeichnung/2024-03-11"));
+    }
+
+    // A click on "Alle Bilder löschen" and the Delete key given while a photo is imported reach
+    // the manager only when the import is done: the photo is in, and then come the two questions.
+    void inputWaitsForTheImport()
+    {
+        ovxtest::RecordedBoxes recorded;
+        ovxtest::DiaryFixture diary;
+        const QString path = writeDiary(diary);
+        const QString dir = ovxtest::freshDir("import");
+        QVERIFY(writeBytes(dir + "/riss.jpg", markedJpeg(1200, 900)));
+        Window w;
+        QCOMPARE(w.window->openDocument(path, false, true), ovx::OpenResult::Opened);
+        QVERIFY(w.showReport(6));
+        ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir + "/riss.jpg"; });
+        QStringList seen;
+        int askedWhenImported = -1;
+        int rowsWhenImported = -1;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            auto *manager = qobject_cast<KAVImageManagerWidget *>(dialog);
+            if (!manager)
+                return int(QDialog::Rejected);
+            manager->show();
+            if (!QTest::qWaitForWindowExposed(manager))
+                return int(QDialog::Rejected);
+            ovxtest::QueuedInput input;
+            input.click(manager->findChild<QToolButton *>("toolButtonRemoveAll"));
+            input.key(manager->grid(), Qt::Key_Delete);
+            input.setPhase("during");
+            manager->findChild<QToolButton *>("toolButtonAddImages")->click();
+            input.setPhase("after");
+            askedWhenImported = recorded.asked.size();
+            rowsWhenImported = manager->grid()->model()->rowCount();
+            input.deliver();
+            seen = input.seen();
+            manager->findChild<QPushButton *>("pushButtonOk")->click();
+            return manager->result();
+        });
+        recorded.answer(ovx::BoxButton::Abort);
+        recorded.answer(ovx::BoxButton::Abort);
+        w.form()->findChild<QPushButton *>("pushButtonPhotos1")->click();
+        QCOMPARE(askedWhenImported, 0);
+        QCOMPARE(rowsWhenImported, 2);
+        QCOMPARE(seen, QStringList({"click after", "key after"}));
+        QCOMPARE(recorded.titles(), QStringList({"Alle Bilder löschen", "Bild löschen"}));
+        KAVSqlTableModel *photos = w.window->document()->models().modelEntryPhoto1(6);
+        photos->select();
+        QCOMPARE(photos->rowCount(), 2);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
+#include "queuedinput.h"
 #include "recordinguserport.h"
 #include "recordedboxes.h"
 
@@ -426,6 +427,41 @@ private slots:
         QCOMPARE(handled, 1);
         progress.reset();
         QVERIFY(!dialog);
+    }
+    // Work that sets the value of its progress box on screen lets the box's own Cancel through and
+    // nothing else: a click on another window of the program, given before, is refused as the
+    // box's modality refuses the input of the window it covers; the click on Cancel cancels.
+    void shownProgressTakesOnlyItsCancel()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton other("Neu");
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        int clicked = 0;
+        connect(&other, &QPushButton::clicked, [&clicked] { ++clicked; });
+        ovx::WindowPort port(&window);
+        ovx::ProgressRequest request;
+        request.cancelText = "Abbrechen";
+        request.maximum = 10;
+        std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
+        progress->show();
+        auto *dialog = window.findChild<QProgressDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QPushButton *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel);
+
+        ovxtest::QueuedInput input;
+        input.click(&other);
+        input.click(cancel);
+        for (int value = 1; value <= 10 && !progress->wasCanceled(); ++value)
+            progress->setValue(value);
+        QVERIFY(progress->wasCanceled());
+        QCOMPARE(clicked, 0);
+        input.deliver();
+        QCOMPARE(clicked, 0);
     }
     // A window that goes first takes its dialog along; the progress stays usable.
     void progressOutlivesItsWindow()

@@ -7,6 +7,9 @@
 #include "kavdocumentadapter.h"
 #include "kavmainwindow.h"
 
+#include <QTest>
+#include <QToolBar>
+
 #include <functional>
 #include <memory>
 
@@ -31,6 +34,16 @@ struct RealWindow {
         kavServices() = KAVServices();
     }
     KAVMainWindow *operator->() const { return window.get(); }
+    // Shows the window and returns its tool bar's button "Neu" once it is on screen; null when
+    // the window does not come up.
+    QWidget *showWithNewButton()
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        QWidget *button = window->form().mainToolBar->widgetForAction(window->form().actionFileNew);
+        return button && button->isVisible() ? button : nullptr;
+    }
 };
 
 } // namespace shelltest

@@ -15,6 +15,7 @@
 #include "kavresources.h"
 #include "lifecycle.h"
 #include "ovxtest.h"
+#include "queuedinput.h"
 #include "realwindow.h"
 #include "recordedboxes.h"
 #include "shellfakes.h"
@@ -170,6 +171,39 @@ private slots:
         QCOMPARE(recorded.asked.size(), 3);
         QCOMPARE(recorded.asked.at(2).text, QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n"));
         QVERIFY(imageIds(diary.path()).contains(QStringLiteral("8")));
+    }
+
+    // A click on "Neu" and a key given while the diary is cleaned up reach the window only when
+    // the work is done: the diary is compacted and saved and its own sizes are told, and then
+    // the new diary comes.
+    void inputWaitsForTheEnd()
+    {
+        ovxtest::RecordedBoxes recorded;
+        ovxtest::DiaryFixture diary;
+        QVERIFY(makeDiary(diary));
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
+        QWidget *newButton = real.showWithNewButton();
+        QVERIFY(newButton);
+
+        ovxtest::QueuedInput input;
+        input.click(newButton);
+        input.key(real.window.get(), Qt::Key_Down);
+        recorded.answerCustom(0);
+        input.setPhase("during");
+        compactAction(real)->trigger();
+        input.setPhase("after");
+        QCOMPARE(titlesAndIcons(recorded), QStringList({Title + "|icon", Title + "|icon", Title + "|icon"}));
+        QVERIFY2(recorded.asked.at(2).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\nDie "
+                                                                     "Dateigröße wurde von 1 MB auf ")),
+                 qPrintable(recorded.asked.at(2).text));
+        QCOMPARE(real->document()->filepath(), diary.path());
+        QCOMPARE(imageIds(diary.path()), QStringList({"1", "2", "3", "6"}));
+
+        input.deliver();
+        QCOMPARE(input.seen(), QStringList({"click after", "key after"}));
+        QVERIFY(real->document()->filepath().isEmpty());
+        QCOMPARE(recorded.asked.size(), 3);
     }
 
     void cancelled()

@@ -6,6 +6,7 @@
 #include "importfixture.h"
 #include "ovxdates.h"
 #include "ovxtest.h"
+#include "queuedinput.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
 #include "resourcetraps.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace woxtest;
 
@@ -506,6 +508,37 @@ private slots:
         QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'appImportlDatabasePath'"),
                  QStringList({diary.path()}));
         QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 1);
+    }
+
+    // A click on "Neu" and a key given while the diary's changes are taken over never run in the
+    // middle of the import: it ends on the project it was started for. The progress box that
+    // comes up then refuses them, as every modal box refuses the input of the window it covers.
+    void inputNeverRunsInsideTheImport()
+    {
+        VelmoraWindow velmora;
+        QVERIFY(!importedDiary(velmora).isEmpty());
+        WOXMainWindow &window = velmora.window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *newButton = window.findChild<QToolBar *>("mainToolBar")->widgetForAction(window.commands().actionCreateFile);
+        QVERIFY(newButton && newButton->isVisible());
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
+
+        ovxtest::QueuedInput input;
+        input.click(newButton);
+        input.key(window.defectTable(), Qt::Key_Down);
+        input.setPhase("during");
+        window.commands().actionUpdateDataImport->trigger();
+        input.setPhase("after");
+        QCOMPARE(recorded.texts().size(), 2);
+        QCOMPARE(recorded.texts().last(), Updated);
+        QCOMPARE(velmora.project()->filepath(), velmora.projectPath());
+        QCOMPARE(window.defectTable()->model()->rowCount(), 2);
+
+        input.deliver();
+        QCOMPARE(input.seen(), QStringList());
+        QCOMPARE(velmora.project()->filepath(), velmora.projectPath());
     }
 };
 

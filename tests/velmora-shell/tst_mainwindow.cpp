@@ -8,6 +8,7 @@
 #include "ovxdocfiles.h"
 #include "ovxrecentfileswriter.h"
 #include "ovxtest.h"
+#include "queuedinput.h"
 #include "dialogrunner.h"
 #include "realboxes.h"
 #include "recordedboxes.h"
@@ -856,6 +857,39 @@ private slots:
                  qPrintable(boxes.texts.last()));
         QVERIFY(w->project()->isValid());
         QCOMPARE(ovxtest::readFile(path), before);
+    }
+
+    // A click on "Neu" and a key given while the project is compacted reach the window only
+    // when the work is done: the project is compacted and saved under its name, and then the
+    // new project comes.
+    void inputWaitsForTheCompaction()
+    {
+        const QString path = savedProject("A.fxp");
+        Window w;
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QWidget *newButton = w->findChild<QToolBar *>("mainToolBar")->widgetForAction(w->commands().actionCreateFile);
+        QVERIFY(newButton && newButton->isVisible());
+
+        ovxtest::RecordedBoxes recorded;
+        recorded.answerCustom(0);
+        ovxtest::QueuedInput input;
+        input.click(newButton);
+        input.key(w->defectTable(), Qt::Key_Down);
+        input.setPhase("during");
+        w->commands().actionCompactDB->trigger();
+        input.setPhase("after");
+        QCOMPARE(recorded.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen", "Datenbank bereinigen"}));
+        QVERIFY2(recorded.texts().last().startsWith("Die Datenbank wurde erfolgreich bereinigt."),
+                 qPrintable(recorded.texts().last()));
+        QCOMPARE(w->project()->filepath(), path);
+        QVERIFY(!w->project()->changes().isChanged());
+
+        input.deliver();
+        QCOMPARE(input.seen(), QStringList({"click after", "key after"}));
+        QVERIFY(w->project()->isNewProject());
+        QCOMPARE(recorded.asked.size(), 3);
     }
 };
 

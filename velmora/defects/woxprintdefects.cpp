@@ -17,7 +17,6 @@
 #include "woxsqltablemodel.h"
 #include "woxtooltips.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -158,7 +157,7 @@ bool WOXPrintDefects::savePdf(bool ask)
                 restoreCursor();
                 const QString path =
                     ovx::chooseSaveFile(window(), caption, start, filter, ovx::FolderPurpose::ProjectPdf);
-                QCoreApplication::processEvents();
+                ovx::letWindowsDraw();
                 setWaitCursor();
                 return path;
             },

@@ -12,6 +12,7 @@
 #include "ovxhelpers.h"
 #include "ovxwindowstate.h"
 #include "ovxfiledialogs.h"
+#include "progressdialog.h"
 #include "woximportservice.h"
 #include "woximportfromappdialog.h"
 #include "woximportproject.h"
@@ -627,7 +628,8 @@ void WOXOstrelDataImport::closeProgress()
 
 bool WOXOstrelDataImport::keepGoing()
 {
-    processPendingEvents();
+    // The progress window's Abbrechen answers; the main window's commands wait.
+    ovx::letBoxAnswer(progressDialog);
     if (progressDialog && progressDialog->wasCancelled())
         m_cancelled = true;
     return !m_cancelled;

@@ -366,8 +366,8 @@ void WOXMasterDataDialog::showEvent(QShowEvent *event)
 
 void WOXMasterDataDialog::submitAndAccept()
 {
-    // An editing-finished notice of the focused field comes first.
-    processPendingEvents();
+    // An editing-finished notice of the focused field comes first; a second click on OK waits.
+    ovx::letWindowsDraw();
     if (!actionSubmit())
         return;
     saveCompanyOutputFormat();
@@ -503,7 +503,7 @@ void WOXMasterDataDialog::slotImportCompanyData()
     // The imports write into the project and read the company list again: what the dialog holds
     // pending is written first, and only when the user agrees, since Cancel can no longer take it
     // back then (a removed company's defects lose it at once).
-    processPendingEvents();
+    ovx::letWindowsDraw();
     if (hasPendingChanges()) {
         if (!OvxPendingChanges::agreeToWrite(this, OvxPendingChanges::Use::Import) || !actionSubmit())
             return;

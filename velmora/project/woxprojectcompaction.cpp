@@ -64,7 +64,7 @@ void WOXProjectCompaction::compactDatabase(bool silent)
     const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
     if (!silent)
         port.closeNotice();
-    processPendingEvents();
+    ovx::letWindowsDraw();
     if (!vacuumed) {
         restoreCursor();
         // One box: what failed, and SQLite's reason below it.
@@ -85,7 +85,6 @@ void WOXProjectCompaction::compactDatabase(bool silent)
             ovx::critical(port, title,
                           tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                              "bereinigt werden.\n"));
-            processPendingEvents();
             return;
         }
     }

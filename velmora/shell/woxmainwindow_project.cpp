@@ -300,13 +300,10 @@ void WOXMainWindow::compactDatabase()
             ovx::critical(this, title,
                           tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                              "bereinigt werden.\n"));
-            processPendingEvents();
             return;
         }
-        if (saved == ovx::SaveResult::Cancelled) {
-            processPendingEvents();
+        if (saved == ovx::SaveResult::Cancelled)
             return;
-        }
         m_project->changes().clear();
     }
     m_project->compaction().compactDatabase(false);
