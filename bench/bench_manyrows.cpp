@@ -28,19 +28,11 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
 constexpr int PlanInfoId = 900000;
 constexpr int FirstUserStatus = 9;
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 struct Cost {
     double wall = -1;
@@ -51,11 +43,11 @@ struct Cost {
 Cost measured(const std::function<bool()> &step)
 {
     QElapsedTimer wall;
-    const double cpuBefore = cpuMs();
+    const double cpuBefore = bench::cpuMs();
     wall.start();
     if (!step())
         return {};
-    return {wall.nsecsElapsed() / 1e6, cpuMs() - cpuBefore};
+    return {wall.nsecsElapsed() / 1e6, bench::cpuMs() - cpuBefore};
 }
 
 // A project of defects, each with a user status and company 1 (of companies), the first markers

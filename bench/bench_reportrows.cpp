@@ -30,20 +30,12 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
 using bench::exec;
 
 QString folder;
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 // Wall and processor milliseconds of a step.
 struct Cost {
@@ -171,11 +163,11 @@ Cost timed(int rows, int roundCount, const std::function<bool(KAVDocument *)> &s
         if (!diary.document)
             return {};
         QElapsedTimer timer;
-        const double cpuBefore = cpuMs();
+        const double cpuBefore = bench::cpuMs();
         timer.start();
         if (!step(diary.document))
             return {};
-        times.append({timer.nsecsElapsed() / 1e6, cpuMs() - cpuBefore});
+        times.append({timer.nsecsElapsed() / 1e6, bench::cpuMs() - cpuBefore});
     }
     const QPair<double, double> median = bench::medianOfEach(times);
     return {median.first, median.second};
