@@ -1,7 +1,8 @@
 // How the paths that append a report's rows through the table model grow: a report copied with
 // its category rows and its workforce with the time recording (a row per workforce row), a
 // report locked with every company its rows name archived, and the time recording of one
-// workforce row filled row by row; each at its usual size and at ten times that.
+// workforce row filled row by row; each at its usual size and at ten times that, in wall and
+// processor time.
 //   bench_reportrows [rows] [rounds]   (default 30 rows of each category, 3 rounds)
 #include "benchdiary.h"
 #include "benchopendiary.h"
@@ -35,6 +36,12 @@ namespace {
 using bench::exec;
 
 QString folder;
+
+// Wall and processor milliseconds of a step.
+struct Cost {
+    double wall = -1;
+    double cpu = -1;
+};
 
 // Rows 1..count of the table: every column a value of its type, the given ones as the function
 // gives them for row n.
@@ -140,39 +147,42 @@ int rowOfReport(KAVDocument *doc, int id)
     return doc->models().modelEntryAll()->rowById(id);
 }
 
-// Median milliseconds of the step over the rounds, each on a fresh copy of the diary; -1 when
-// it failed.
-double timed(int rows, int roundCount, const std::function<bool(KAVDocument *)> &step)
+// Median milliseconds of the step over the rounds, each on a fresh copy of the diary, wall and
+// processor time each on its own; -1 when it failed.
+Cost timed(int rows, int roundCount, const std::function<bool(KAVDocument *)> &step)
 {
     const QString source = folder + QStringLiteral("/quelle.qk2");
     const QString target = folder + QStringLiteral("/Bench.qk2");
     if (!createDiary(source, rows))
-        return -1;
-    QList<double> times;
+        return {};
+    QVector<QPair<double, double>> times;
     for (int round = 0; round < roundCount; ++round) {
         QFile::remove(target);
         QFile::copy(source, target);
         OpenDiary diary(target);
         if (!diary.document)
-            return -1;
+            return {};
         QElapsedTimer timer;
+        const double cpuBefore = bench::cpuMs();
         timer.start();
         if (!step(diary.document))
-            return -1;
-        times << timer.nsecsElapsed() / 1e6;
+            return {};
+        times.append({timer.nsecsElapsed() / 1e6, bench::cpuMs() - cpuBefore});
     }
-    return bench::median(times);
+    const QPair<double, double> median = bench::medianOfEach(times);
+    return {median.first, median.second};
 }
 
-bool report(const char *name, int usual, double small, double large)
+bool report(const char *name, int usual, Cost small, Cost large)
 {
-    if (small < 0 || large < 0) {
+    if (small.wall < 0 || large.wall < 0) {
         std::printf("%s: FAILED\n", name);
         return false;
     }
-    std::printf("%s\n  %6d rows: %.1f ms\n  %6d rows: %.1f ms\n  growth for ten times the rows: %.1f (goal: <= 11, "
-                "linear)\n",
-                name, usual, small, usual * 10, large, bench::growth(large, small));
+    std::printf("%s\n  %6d rows: %.1f ms wall, %.1f ms CPU\n  %6d rows: %.1f ms wall, %.1f ms CPU\n"
+                "  growth for ten times the rows: %.1f wall, %.1f CPU (goal: <= 11, linear)\n",
+                name, usual, small.wall, small.cpu, usual * 10, large.wall, large.cpu,
+                bench::growth(large.wall, small.wall), bench::growth(large.cpu, small.cpu));
     std::fflush(stdout);
     return true;
 }

@@ -44,7 +44,7 @@ bool fieldEquals(const KAVSqlTableModel *model, int row, const QString &field, i
 } // namespace
 
 KAVSqlTableModel::KAVSqlTableModel(int tableKind, QObject *parent, QSqlDatabase db)
-    : QSqlTableModel(parent, db)
+    : OvxSqlTableModel(parent, db)
     , m_document(qobject_cast<KAVDocument *>(parent))
     , m_tableKind(tableKind)
 {
@@ -126,23 +126,6 @@ bool KAVSqlTableModel::setValueById(int id, const QString &fieldName, const QVar
     return setData(fieldCellIndexById(id, fieldName), value, role);
 }
 
-int KAVSqlTableModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid())
-        return 0;
-    // Counted anew while the pending rows change, and while rows are appended after the count
-    // was lost (it would hold them before they are announced).
-    if (m_countingEachTime > 0 || (m_appendingCount > 0 && m_insertCount < 0))
-        return QSqlTableModel::rowCount(parent);
-    const int read = QSqlQueryModel::rowCount(parent);
-    if (m_insertCount < 0)
-        m_insertCount = QSqlTableModel::rowCount(parent) - read;
-    // Rows being appended count once the base class holds them as pending inserts.
-    if (m_appendingCount > 0 && isDirty(createIndex(m_appendingLast, 0)))
-        return read + m_insertCount + m_appendingCount;
-    return read + m_insertCount;
-}
-
 int KAVSqlTableModel::rowById(int id)
 {
     fetchAll();
@@ -213,7 +196,7 @@ int KAVSqlTableModel::maxPos()
     fetchAll();
     if (fieldIndex(PosField) < 0)
         return 0;
-    if (m_maxPos < 0 || m_countingEachTime > 0)
+    if (m_maxPos < 0 || countingEachTime())
         m_maxPos = maxOfField(this, PosField);
     return m_maxPos;
 }

@@ -12,16 +12,17 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include "ovxsqltablemodel.h"
 
 #include <functional>
 
 class KAVDocument;
 
-class KAVSqlTableModel : public QSqlTableModel
+class KAVSqlTableModel : public OvxSqlTableModel
 {
     Q_OBJECT
 public:
@@ -85,8 +86,7 @@ public:
     bool setValueAt(int row, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
     bool setValueById(int id, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
     // The cell as data() gives it for the role, addressed without the row check of index(),
-    // which counts the pending inserts each time: for scans over every row, which take the row
-    // count once. Row and column must exist.
+    // which counts the rows each time: for scans over every row, which take the row count once. Row and column must exist.
     QVariant cellValue(int row, int column, int role = Qt::EditRole) const
     {
         return data(createIndex(row, column), role);
@@ -209,11 +209,6 @@ public:
     void clear() override;
     void revertRow(int row) override;
     void setTable(const QString &tableName) override;
-    // The rows read and the pending inserts. The base class counts its pending inserts over
-    // every pending row at each call (and index() and setData() call it for every cell): the
-    // count is taken once and kept while rows are appended, and taken again after any other
-    // change of the pending rows.
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
 
     // Cells: typed values, company names, minutes, the defect of a photo, the photo tool tip,
     // the camera icon of defect rows, check boxes, and the row colours of pending inserts
@@ -335,39 +330,24 @@ private:
     // when the rows are read again or cleared.
     void forgetPendingNotes();
 
-    // The pending inserts the base class holds; -1 while not known.
-    mutable int m_insertCount = -1;
     // The largest pos of the rows; -1 while not known.
     mutable int m_maxPos = -1;
-    // While the base class appends rows at the end: the last of them (its views ask for the row
-    // count before and after the rows are there), and their number.
-    int m_appendingLast = -1;
-    int m_appendingCount = 0;
-    // While the base class changes its pending rows in another way: the rows are counted at
-    // each call, and the count is taken again afterwards.
-    mutable int m_countingEachTime = 0;
     // For its lifetime the rows are counted at each call; the count (and the largest pos) is
     // taken again afterwards.
     class Recount
     {
     public:
-        explicit Recount(const KAVSqlTableModel *model)
-            : m_model(model)
+        explicit Recount(KAVSqlTableModel *model)
+            : m_count(model), m_model(model)
         {
-            ++m_model->m_countingEachTime;
-            m_model->m_insertCount = -1;
             m_model->m_maxPos = -1;
         }
-        ~Recount()
-        {
-            --m_model->m_countingEachTime;
-            m_model->m_insertCount = -1;
-            m_model->m_maxPos = -1;
-        }
+        ~Recount() { m_model->m_maxPos = -1; }
         Recount(const Recount &) = delete;
         Recount &operator=(const Recount &) = delete;
 
     private:
-        const KAVSqlTableModel *m_model;
+        OvxSqlTableModel::Recount m_count;
+        KAVSqlTableModel *m_model;
     };
 };

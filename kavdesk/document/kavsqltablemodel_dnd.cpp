@@ -408,18 +408,11 @@ bool KAVSqlTableModel::insertRows(int row, int count, const QModelIndex &parent)
     // Rows inserted before others move them.
     const bool appended = row == rowCount() && !canFetchMore();
     bool ok = false;
-    if (appended && count > 0 && !parent.isValid() && m_insertCount >= 0 && m_countingEachTime == 0) {
-        // The count grows by the rows once the base class holds them (its views ask in between).
-        m_appendingLast = row + count - 1;
-        m_appendingCount = count;
-        ok = QSqlTableModel::insertRows(row, count, parent);
-        m_appendingLast = -1;
-        m_appendingCount = 0;
-        if (ok && m_insertCount >= 0)
-            m_insertCount += count;
+    if (appended) {
+        ok = OvxSqlTableModel::insertRows(row, count, parent);
     } else {
         const Recount recount(this);
-        ok = QSqlTableModel::insertRows(row, count, parent);
+        ok = OvxSqlTableModel::insertRows(row, count, parent);
     }
     if (ok && appended)
         noteTouchedRows(row, count);

@@ -103,7 +103,7 @@ bool KAVSqlTableModel::select()
     // Selecting drops every pending removal, and with it what was scheduled for it.
     forgetPendingNotes();
     const Recount recount(this);
-    const bool ok = QSqlTableModel::select();
+    const bool ok = OvxSqlTableModel::select();
     if (ok)
         forgetTouchedRows();
     return ok;
@@ -113,7 +113,7 @@ void KAVSqlTableModel::clear()
 {
     forgetPendingNotes();
     const Recount recount(this);
-    QSqlTableModel::clear();
+    OvxSqlTableModel::clear();
     forgetTouchedRows();
 }
 
@@ -127,7 +127,7 @@ bool KAVSqlTableModel::selectRow(int row)
 void KAVSqlTableModel::setTable(const QString &tableName)
 {
     const Recount recount(this);
-    QSqlTableModel::setTable(tableName);
+    OvxSqlTableModel::setTable(tableName);
 }
 
 void KAVSqlTableModel::forgetPendingNotes()
@@ -147,10 +147,9 @@ void KAVSqlTableModel::revertRow(int row)
     // A reverted insert leaves the model; the rows after it move up.
     if (isPendingInsert(row))
         m_touchedRowsKnown = false;
-    {
-        const Recount recount(this);
-        QSqlTableModel::revertRow(row);
-    }
+    // The reverted values go past setData: the largest pos is looked for again.
+    m_maxPos = -1;
+    OvxSqlTableModel::revertRow(row);
     if (!id.isNull())
         m_linkedCleanups.remove(id.toInt());
 }

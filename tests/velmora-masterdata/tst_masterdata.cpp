@@ -11,6 +11,7 @@
 #include "ovxhelpers.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
+#include "statementcount.h"
 #include "woxhelpers.h"
 #include "woxmasterdatadialog.h"
 #include "woxproject.h"
@@ -32,6 +33,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <memory>
 
 using woxtest::column;
 
@@ -547,6 +550,66 @@ private slots:
         QCOMPARE(ovxtest::sqliteRows(path, "SELECT id, company_id FROM defect ORDER BY id"), expectedLinks);
         QCOMPARE(ovxtest::sqliteRows(path, "SELECT company FROM company ORDER BY id"),
                  accept ? QStringList{"Fliesen Kern"} : QStringList({"Maler Roth", "Fliesen Kern"}));
+    }
+
+    // A company named by thousands of defects deleted in the list: OK writes their links in one
+    // statement, shows them empty and marks the project; Cancel writes nothing, keeps every
+    // link and leaves the project unmarked.
+    void deletingACompanyOfManyDefects_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("OK") << true;
+    }
+    void deletingACompanyOfManyDefects()
+    {
+        QFETCH(bool, accept);
+        woxtest::Window w;
+        WOXProject *project = w.project();
+        WOXSqlTableModel *companies = project->models().companyModel();
+        const int row = project->records().appendCompany("Maler");
+        companies->setFieldData(row, "company", "Maler Roth");
+        const int roth = companies->fieldData(row, "id").toInt();
+        QVERIFY(companies->submitChanges(false));
+        const QList<int> ids = woxtest::addDefects(project, QVector<int>(2000, 1).toList());
+        QCOMPARE(ids.size(), 2000);
+        // Every fourth defect has no company.
+        QStringList without;
+        for (int i = 3; i < ids.size(); i += 4)
+            without << QString::number(ids.at(i));
+        QVERIFY(woxtest::exec("UPDATE defect SET company_id = ?", {roth}));
+        QVERIFY(woxtest::exec("UPDATE defect SET company_id = NULL WHERE id IN (" + without.join(',') + ")"));
+        WOXSqlTableModel *defects = project->models().defectModel();
+        QVERIFY(defects->submitChanges(true));
+        project->changes().clear();
+
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "&Yes"}});
+        std::unique_ptr<ovxtest::StatementCount> statements;
+        woxtest::DialogScript script([&](QDialog *dialog) {
+            if (auto *masterData = qobject_cast<WOXMasterDataDialog *>(dialog)) {
+                dialog->show();
+                WOXTableView *grid = masterData->companyGrid();
+                const QModelIndex cell = grid->model()->index(grid->viewRowOfId(roth), companies->fieldIndex("company"));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                grid->findChild<QToolButton *>("deleteButton")->click();
+                statements.reset(new ovxtest::StatementCount(project->connection()));
+                click(*dialog, accept ? "pbOk" : "pbCancel");
+            }
+            return dialog->result();
+        });
+        w.trigger("actionEditCompanyTable");
+        QCOMPARE(boxes.titles, QStringList{"Firma entfernen"});
+        QVERIFY(statements);
+        QCOMPARE(statements->updatesOf("defect"), accept ? 1 : 0);
+        QCOMPARE(column("SELECT COUNT(*) FROM defect WHERE company_id = ?", {roth}).value(0).toInt(), accept ? 0 : 1500);
+        QCOMPARE(column("SELECT COUNT(*) FROM defect WHERE company_id IS NULL").value(0).toInt(), accept ? 2000 : 500);
+        QCOMPARE(column("SELECT COUNT(*) FROM company WHERE id = ?", {roth}).value(0).toInt(), accept ? 0 : 1);
+        const int companyColumn = defects->fieldIndex("company_id");
+        const QString shown = defects->index(defects->rowOfId(ids.at(1)), companyColumn).data().toString();
+        QCOMPARE(shown.isEmpty(), accept);
+        QVERIFY(defects->index(defects->rowOfId(ids.at(3)), companyColumn).data().toString().isEmpty());
+        QVERIFY(!defects->isDirty());
+        QCOMPARE(project->changes().isChanged(), accept);
     }
 
     // "Firmen importieren" after "−" on a company with defects: the import needs the list

@@ -4,6 +4,7 @@
 #include "masterdatafixture.h"
 #include "ovxtest.h"
 #include "recordedboxes.h"
+#include "statementcount.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
@@ -184,6 +185,39 @@ private slots:
         QCOMPARE(p->models().statusColorOfDefect(defects.first()), QStringLiteral("#859FAF"));
         QVERIFY(w.project()->changes().isChanged());
         QCOMPARE(dialog.grid()->currentIndex().row(), 0);
+    }
+
+    // Thousands of defects of user statuses lose their status in one statement, not one per
+    // defect; the defect list shows it and the project is marked.
+    void removingUserStatusesWritesTheDefectsAtOnce()
+    {
+        woxtest::Window w;
+        WOXProject *p = w.project();
+        const int a = userStatus(p, "A");
+        const int b = userStatus(p, "B");
+        QList<int> statuses;
+        for (int i = 0; i < 2000; ++i)
+            statuses << (i % 3 == 0 ? 2 : i % 3 == 1 ? a : b);
+        const QList<int> defects = woxtest::addDefects(p, statuses);
+        QCOMPARE(defects.size(), 2000);
+        p->changes().clear();
+
+        ovxtest::RecordedBoxes recorded;
+        recorded.answer(ovx::BoxButton::Ok);
+        WOXStatusDialog dialog(p, &w.window);
+        dialog.loadStatusTable();
+        const ovxtest::StatementCount statements(p->connection());
+        click(dialog, "pbRemoveUserStatus");
+
+        QCOMPARE(statements.updatesOf("defect"), 1);
+        QCOMPARE(column("SELECT COUNT(*) FROM defect WHERE status_id = 0").value(0).toInt(), 1333);
+        QCOMPARE(column("SELECT COUNT(*) FROM defect WHERE status_id = 2").value(0).toInt(), 667);
+        WOXSqlTableModel *model = p->models().defectModel();
+        QCOMPARE(model->fieldData(model->rowOfId(defects.at(1)), "status_id").toInt(), 0);
+        QCOMPARE(model->fieldData(model->rowOfId(defects.last()), "status_id").toInt(), 0);
+        QCOMPARE(model->fieldData(model->rowOfId(defects.first()), "status_id").toInt(), 2);
+        QVERIFY(!model->isDirty());
+        QVERIFY(p->changes().isChanged());
     }
 
     void removingUserStatusesIsOneTransaction()

@@ -107,6 +107,12 @@ private:
     int nextPhotoPos(int defectId);
     bool finishDeletion(bool ok);
     void reloadModels();
+    // In the open bracket: the defects' field set to the value wherever it holds one of the ids,
+    // in one statement for up to some hundred ids, the project marked when a row changed; the
+    // defect model writes what it holds first and reads the rows again after. False with the
+    // error when a write failed.
+    bool replaceDefectReferences(const QString &field, const QList<int> &ids, const QVariant &value,
+                                 QSqlError *error);
 
     WOXProject &m_project;
     bool m_companyListChanged = false;

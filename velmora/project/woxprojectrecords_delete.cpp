@@ -15,22 +15,53 @@
 
 namespace {
 const QString IdField = QStringLiteral("id");
-
-// Sets the field to the value in every row where it holds id; whether a row changed.
-bool replaceReferences(WOXSqlTableModel *model, const QString &field, int id, const QVariant &value)
-{
-    fetchAllRows(model);
-    bool changed = false;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QVariant current = model->fieldData(row, field);
-        if (!current.isNull() && current.toInt() == id) {
-            model->setFieldData(row, field, value);
-            changed = true;
-        }
-    }
-    return changed;
-}
+// Ids bound in one statement, well below SQLite's limit of bound values.
+constexpr int IdsPerStatement = 500;
 } // namespace
+
+bool WOXProjectRecords::replaceDefectReferences(const QString &field, const QList<int> &ids, const QVariant &value,
+                                                QSqlError *error)
+{
+    WOXSqlTableModel *defects = models().defectModel();
+    if (!defects || ids.isEmpty())
+        return true;
+    // Changes the list holds are written first: reading the rows again would drop them, and one
+    // written after the statement could name a row that is gone.
+    if (defects->isDirty() && !defects->submitChanges(true)) {
+        *error = defects->lastError();
+        return false;
+    }
+    bool changed = false;
+    QSqlQuery query(connection());
+    for (int first = 0; first < ids.size(); first += IdsPerStatement) {
+        const QList<int> part = ids.mid(first, IdsPerStatement);
+        QStringList marks;
+        for (int i = 0; i < part.size(); ++i)
+            marks << QStringLiteral("?");
+        // The field is one of the defect table's own columns, named by the code.
+        if (!query.prepare(QStringLiteral("UPDATE defect SET %1 = ? WHERE %1 IN (%2)")
+                               .arg(field, marks.join(QLatin1Char(','))))) {
+            *error = query.lastError();
+            return false;
+        }
+        query.addBindValue(value);
+        for (int id : part)
+            query.addBindValue(id);
+        if (!query.exec()) {
+            *error = query.lastError();
+            return false;
+        }
+        changed = changed || query.numRowsAffected() > 0;
+    }
+    if (changed)
+        m_project.markWritten(QStringLiteral("defect"));
+    // Nothing is pending now: the rows are only read again, between the notices to its views.
+    if (changed && !defects->submitChanges(true)) {
+        *error = defects->lastError();
+        return false;
+    }
+    return true;
+}
 
 bool WOXProjectRecords::deleteDefect(int row)
 {
@@ -75,9 +106,8 @@ bool WOXProjectRecords::deleteStatus(int row)
         return false;
     const int statusId = models().statusModel()->fieldData(row, IdField).toInt();
     beginTransaction();
-    bool ok = true;
-    if (replaceReferences(models().defectModel(), QStringLiteral("status_id"), statusId, 0))
-        ok = models().defectModel()->submitChanges(true);
+    QSqlError error;
+    bool ok = replaceDefectReferences(QStringLiteral("status_id"), {statusId}, 0, &error);
     if (ok) {
         models().statusModel()->removeRow(row);
         ok = models().statusModel()->submitChanges(true);
@@ -101,15 +131,8 @@ int WOXProjectRecords::deleteUserStatuses()
         models().statusModel()->removeRow(models().statusModel()->rowOfId(id));
     bool ok = models().statusModel()->submitChanges(true);
     QSqlError error = models().statusModel()->lastError();
-    if (ok && models().defectModel()) {
-        bool changed = false;
-        for (int id : qAsConst(ids))
-            changed = replaceReferences(models().defectModel(), QStringLiteral("status_id"), id, 0) || changed;
-        if (changed && !models().defectModel()->submitChanges(true)) {
-            ok = false;
-            error = models().defectModel()->lastError();
-        }
-    }
+    if (ok)
+        ok = replaceDefectReferences(QStringLiteral("status_id"), ids, 0, &error);
     if (!ok) {
         finishDeletion(false);
         ovx::critical(mainWindow(), tr("Datenbankfehler"), error.text());
@@ -139,26 +162,12 @@ bool WOXProjectRecords::submitCompanyList(QSqlError *error)
     if (!models().companyModel())
         return true;
     beginTransaction();
-    bool ok = true;
-    bool defectsChanged = false;
-    if (models().defectModel() && !m_deletedCompanyIds.isEmpty()) {
-        // Defects of a deleted company keep no id of a row that is gone: they have no company.
-        const QSet<int> deleted(m_deletedCompanyIds.cbegin(), m_deletedCompanyIds.cend());
-        const QString field = QStringLiteral("company_id");
-        fetchAllRows(models().defectModel());
-        for (int row = 0; row < models().defectModel()->rowCount(); ++row) {
-            const QVariant current = models().defectModel()->fieldData(row, field);
-            if (!current.isNull() && deleted.contains(current.toInt())) {
-                models().defectModel()->setFieldData(row, field, QVariant(QVariant::Int));
-                defectsChanged = true;
-            }
-        }
-        if (defectsChanged && !models().defectModel()->submitChanges(true)) {
-            ok = false;
-            if (error)
-                *error = models().defectModel()->lastError();
-        }
-    }
+    // Defects of a deleted company keep no id of a row that is gone: they have no company.
+    QSqlError defectError;
+    bool ok = replaceDefectReferences(QStringLiteral("company_id"), m_deletedCompanyIds, QVariant(QVariant::Int),
+                                      &defectError);
+    if (!ok && error)
+        *error = defectError;
     for (WOXSqlTableModel *model : {models().companyModel(), models().deletedOstrelCompanyModel()}) {
         if (ok && model && !model->submitChanges(true)) {
             ok = false;
@@ -168,7 +177,8 @@ bool WOXProjectRecords::submitCompanyList(QSqlError *error)
     }
     if (!ok) {
         rollbackTransaction();
-        if (models().defectModel() && defectsChanged) {
+        // The defects show the file's rows again.
+        if (models().defectModel()) {
             models().defectModel()->revertAll();
             models().defectModel()->select();
             fetchAllRows(models().defectModel());

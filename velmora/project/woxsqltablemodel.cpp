@@ -29,7 +29,7 @@ void fetchAllRows(QSqlTableModel *model)
 }
 
 WOXSqlTableModel::WOXSqlTableModel(int tableKind, QObject *project, QSqlDatabase db)
-    : QSqlTableModel(project, db), m_kind(tableKind), m_project(project)
+    : OvxSqlTableModel(project, db), m_kind(tableKind), m_project(project)
 {
     setObjectName(kindName(tableKind));
     // Descriptions sort by the text they show, in the locale's order.

@@ -5,13 +5,14 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
-#include <QSqlTableModel>
 #include <QVariantMap>
+
+#include "ovxsqltablemodel.h"
 
 class QAbstractItemView;
 class WOXItemDelegate;
 
-class WOXSqlTableModel : public QSqlTableModel
+class WOXSqlTableModel : public OvxSqlTableModel
 {
     Q_OBJECT
 public:
