@@ -43,6 +43,15 @@ void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre)
         centerOnScreen(widget);
 }
 
+void resizeWithinScreen(QWidget *widget, int width, int height)
+{
+    const QSize available = availableScreenSize();
+    if (available.isValid())
+        widget->resize(qMin(width, available.width()), qMin(height, available.height()));
+    else
+        widget->resize(width, height);
+}
+
 int titleBarWidth(const QWidget *window)
 {
     QFont font = window->font();

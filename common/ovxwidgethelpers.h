@@ -12,6 +12,8 @@ void endBusy(QWidget *widget);
 void centerOnScreen(QWidget *widget);
 void resizeToScreen(QWidget *widget, int widthPercent, int heightPercent, bool centre);
 void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre);
+// Gives a window its start size, but no larger than the screen's available area.
+void resizeWithinScreen(QWidget *widget, int width, int height);
 
 // The least width at which a title bar shows the window's title whole: the title in the bold
 // window font, with room for the window icon and the title bar's buttons.

@@ -18,6 +18,7 @@
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
 #include "ovxpicture.h"
 
 #include <QAbstractButton>
@@ -105,7 +106,6 @@ void KAVImageManagerWidget::setUpForm()
     setObjectName(QStringLiteral("KAVImageManagerWidgetClass"));
     setWindowTitle(tr("Fotos"));
     setWindowIcon(QIcon(IconPrefix + QStringLiteral("icon-fotos.ico")));
-    resize(1035, 554);
     setMinimumSize(600, 500);
     setSizeGripEnabled(true);
 
@@ -158,7 +158,9 @@ void KAVImageManagerWidget::setUpForm()
     buttons->addWidget(sketchSize);
     buttons->addStretch();
     buttons->addWidget(ok);
-    grid->addLayout(buttons, 5, 1);
+    // Below both the list's tools and the preview, so that the two rows of buttons need not fit
+    // side by side on a narrow screen.
+    grid->addLayout(buttons, 6, 0, 1, 2);
 
     connect(m_assignButton, &QPushButton::clicked, this, &KAVImageManagerWidget::assignImagesToDefect);
     connect(m_grid, &QAbstractItemView::clicked, this, &KAVImageManagerWidget::showClickedImage);
@@ -171,8 +173,9 @@ void KAVImageManagerWidget::setUpForm()
     connect(photoSize, &QPushButton::clicked, this, &KAVImageManagerWidget::choosePhotoSize);
     connect(sketchSize, &QPushButton::clicked, this, &KAVImageManagerWidget::chooseSketchSize);
     connect(ok, &QPushButton::clicked, this, &KAVImageManagerWidget::finish);
-    // The buttons' texts stay whole in the fonts installed here.
-    resize(size().expandedTo(sizeHint()));
+    // The buttons' texts stay whole in the fonts installed here, within the screen.
+    const QSize start = QSize(1035, 554).expandedTo(sizeHint());
+    resizeWithinScreen(this, start.width(), start.height());
 }
 
 void KAVImageManagerWidget::slotDocumentOpened(KAVDocument *document)

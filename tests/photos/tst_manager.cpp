@@ -1,3 +1,4 @@
+#include "desktopfont.h"
 #include "fixtures.h"
 #include "kavdocument.h"
 #include "kavdocumentmeta.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -79,6 +81,21 @@ private slots:
         QCOMPARE(f.count("SELECT count(*) FROM image WHERE id = ?", {shared}), 1);
         QCOMPARE(f.count("SELECT count(*) FROM image WHERE id = ?", {removedImage}), 0);
         QCOMPARE(f.count("SELECT image_cnt FROM entry_progress WHERE id = 500"), 2);
+    }
+
+    // The manager needs no more than 1024 x 768 and starts no larger than the screen.
+    void startsWithinTheScreen()
+    {
+        ovxtest::DesktopFont desktopFont;
+        KAVImageManagerWidget manager(1);
+        const QSize least = manager.minimumSizeHint().expandedTo(manager.minimumSize());
+        const QSize available = manager.screen()->availableGeometry().size();
+        QVERIFY2(least.width() <= 1024 && least.height() <= 768,
+                 qPrintable(QStringLiteral("least %1 x %2").arg(least.width()).arg(least.height())));
+        QVERIFY2(manager.width() <= qMax(available.width(), least.width())
+                     && manager.height() <= qMax(available.height(), least.height()),
+                 qPrintable(QStringLiteral("shown %1 x %2 on %3 x %4")
+                                .arg(manager.width()).arg(manager.height()).arg(available.width()).arg(available.height())));
     }
 
     // With row 0 current, row 0 stays current; Abort removes nothing.

@@ -2,6 +2,7 @@
 // values, the sort orders, the filter dialog with its stored state, and the print mode choice.
 #include "defectfixture.h"
 #include "actionnamed.h"
+#include "desktopfont.h"
 #include "dialogrunner.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
@@ -26,6 +27,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -355,6 +357,30 @@ private slots:
         ovxtest::removeTranslators();
         QCOMPARE(shown, deadline);
         QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join('|')));
+    }
+
+    // The dialog starts no larger than the screen and needs no more than 1024 x 768.
+    void fitsTheScreen_data() { textsOfTheLanguage_data(); }
+    void fitsTheScreen()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        ovxtest::DesktopFont desktopFont;
+        Window w;
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        WOXFilterDialog dialog(w.project(), w.host(), WOXDefectListLayout::Detailed, &w.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+        const QSize shown = dialog.size();
+        const QSize available = dialog.screen()->availableGeometry().size();
+        ovxtest::removeTranslators();
+        QVERIFY2(least.width() <= 1024 && least.height() <= 768,
+                 qPrintable(QStringLiteral("least %1 x %2").arg(least.width()).arg(least.height())));
+        QVERIFY2(shown.width() <= qMax(available.width(), least.width())
+                     && shown.height() <= qMax(available.height(), least.height()),
+                 qPrintable(QStringLiteral("shown %1 x %2 on %3 x %4")
+                                .arg(shown.width()).arg(shown.height()).arg(available.width()).arg(available.height())));
     }
 
     void emptyStateGivesTheDefaults()

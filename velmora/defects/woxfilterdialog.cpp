@@ -5,6 +5,7 @@
 
 #include "windowport.h"
 #include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
 #include "woxconstants.h"
 #include "woxdateedit.h"
 #include "woxhelpers.h"
@@ -124,7 +125,7 @@ void WOXFilterDialog::buildForm()
     setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("Mängelliste drucken"));
     setWindowIcon(QIcon(ListIcon));
-    resize(1044, 528);
+    resizeWithinScreen(this, 1044, 528);
     auto *layout = new QVBoxLayout(this);
     auto *groups = new QHBoxLayout;
 
@@ -181,7 +182,6 @@ void WOXFilterDialog::buildForm()
         listButtons->addWidget(b);
     }
     listLayout->addLayout(listButtons);
-    groups->addWidget(listBox);
 
     auto *right = new QVBoxLayout;
     auto *sort = named(new QGroupBox(tr("Sortierung"), this), "gbxSort");
@@ -214,6 +214,8 @@ void WOXFilterDialog::buildForm()
     right->addStretch();
     groups->addLayout(right);
     layout->addLayout(groups);
+    // The list below the filter, so that the dialog fits a narrow screen.
+    layout->addWidget(listBox);
 
     lblFilterText = named(new QLabel(tr("Um nur bestimmte Mängel zu drucken, setzen Sie bitte die entsprechenden "
                                         "Filter. \nUm alle Mängel zu drucken, entfernen Sie sämtliche Häkchen."),
