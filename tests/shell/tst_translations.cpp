@@ -220,15 +220,17 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("opening");
-        QTest::newRow("German") << 42 << "Dateifehler" << "Die Datei\n";
-        QTest::newRow("British English") << 31 << "File error" << "The file\n";
-        QTest::newRow("Spanish") << 111 << "Error de archivo" << "El archivo\n";
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("German") << 42 << "Dateifehler" << "Die Datei " << " konnte nicht geschrieben werden.\n";
+        QTest::newRow("British English") << 31 << "File error" << "The file " << " could not be written.\n";
+        QTest::newRow("Spanish") << 111 << "Error de archivo" << "No se ha podido escribir el archivo " << ".\n";
     }
     void unreplaceablePdfInTheLanguage()
     {
         QFETCH(int, code);
         QFETCH(QString, title);
         QFETCH(QString, opening);
+        QFETCH(QString, closing);
         QSettings().setValue(QStringLiteral("language"), code);
         kavApplyLanguage(kavLanguage(kavReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
         // A folder in place of the file: no PDF can replace it.
@@ -240,7 +242,7 @@ private slots:
             [&](const QString &) { return ++asked == 1 ? taken : QString(); }, taken, nullptr);
         QVERIFY(chosen.isEmpty());
         QCOMPARE(boxes.titles, QStringList{title});
-        QVERIFY2(boxes.texts.first().startsWith(opening + QDir::toNativeSeparators(taken) + QLatin1Char('\n')),
+        QVERIFY2(boxes.texts.first().startsWith(opening + QDir::toNativeSeparators(taken) + closing),
                  qPrintable(boxes.texts.first()));
         QVERIFY2(!boxes.texts.first().contains(QStringLiteral("existiert")) || code == 42, qPrintable(boxes.texts.first()));
     }

@@ -12,6 +12,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <csignal>
 
@@ -182,6 +183,19 @@ inline QString checkWorkBesideLockFile(const EndRequest &test, const QString &lo
         return QStringLiteral("left beside the document after the second run: ") +
                leftBeside(test.document).join(QLatin1Char(' ')) + QStringLiteral(" (%1 rows waiting)").arg(waiting);
     return QString();
+}
+
+// The rows of checkFolderMovedWhileOpening: columns "step" and "recovered", each step of the open,
+// and the two after which a lost run's work is reopened.
+inline void addFolderMovedRows()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("recovered");
+    for (const char *step : {"copy made", "copy named", "connection open", "set up"})
+        QTest::newRow(step) << QString::fromLatin1(step) << false;
+    for (const char *step : {"connection open", "set up"})
+        QTest::newRow(qPrintable(QStringLiteral("lost run's work, ") + QLatin1String(step)))
+            << QString::fromLatin1(step) << true;
 }
 
 // The folder of the document is renamed (by a file manager, a sync client) while the program

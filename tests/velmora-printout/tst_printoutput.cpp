@@ -548,7 +548,7 @@ private slots:
         WOXPrintDefects(w.project(), nullptr)
             .print(ovx::PrintOutput::PdfFile, allRecords(w.project()), WOXDefectListLayout::Compact, false, false, false);
         QCOMPARE(recorded.titles(), QStringList(QStringLiteral("Dateifehler")));
-        QVERIFY(recorded.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(folder)));
+        QVERIFY(recorded.texts().first().startsWith(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(folder)));
         // The dialog came back with the refused path proposed.
         QCOMPARE(save.starts.size(), 2);
         QCOMPARE(save.starts.at(1), folder + QStringLiteral("/busy.pdf"));

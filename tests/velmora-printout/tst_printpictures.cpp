@@ -295,7 +295,8 @@ private slots:
         const QString pdf = folder + QStringLiteral("/liste.pdf");
         ovxtest::RecordingOpener opener;
         printPdf(w.project(), pdf);
-        // The printer route draws every picture decoded; its "printer" is a file here.
+        // The print dialog's printer is a file here: printed into a file, the list is a PDF file
+        // as one saved as such, the stored JPEGs in their places.
         const QString printed = folder + QStringLiteral("/drucker.pdf");
         ovx::setDialogRunner([&](QDialog *dialog) {
             auto *print = qobject_cast<QPrintDialog *>(dialog);
@@ -311,8 +312,7 @@ private slots:
         QVERIFY(ovxtest::pdfPages(pdf) > 2);
         QCOMPARE(ovxtest::pdfPages(printed), ovxtest::pdfPages(pdf));
         QCOMPARE(ovxtest::pdfText(pdf), ovxtest::pdfText(printed));
-        // The printer got decoded pictures, of the same shapes: in the list its thumbnails, where
-        // the PDF shows the photos of its annex.
+        // The same pictures, of the same shapes.
         const QList<ovxtest::PdfImage> passed = ovxtest::pdfImages(pdf);
         const QList<ovxtest::PdfImage> drawn = ovxtest::pdfImages(printed);
         QCOMPARE(drawn.size(), passed.size());
@@ -322,7 +322,7 @@ private slots:
                          && qAbs(fitted.height() - drawn.at(i).size.height()) <= 1,
                      qPrintable(QString::number(i)));
         }
-        QVERIFY(ovxtest::pdfJpegStreams(printed) != ovxtest::pdfJpegStreams(pdf));
+        QCOMPARE(ovxtest::pdfJpegStreams(printed), ovxtest::pdfJpegStreams(pdf));
         // Every page looks the same on both.
         for (int page = 1; page <= ovxtest::pdfPages(pdf); ++page) {
             const QImage a = ovxtest::pdfPageImage(pdf, page, 40);
@@ -408,7 +408,7 @@ private slots:
         QVERIFY(QDir(folder).mkdir(QStringLiteral("liste.pdf")));
         printout.sl_PrintPreview(printout.printer());
         QCOMPARE(recorded.titles(), QStringList(QStringLiteral("Dateifehler")));
-        QVERIFY(recorded.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(path)));
+        QVERIFY(recorded.texts().first().startsWith(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(path)));
         QVERIFY(opener.opened.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
         // Neither the painted file nor a part of the PDF is left.

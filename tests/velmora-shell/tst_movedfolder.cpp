@@ -12,16 +12,7 @@ class TestVelmoraFolderMovedWhileOpening : public QObject
 {
     Q_OBJECT
 private slots:
-    void folderMoved_data()
-    {
-        QTest::addColumn<QString>("step");
-        QTest::addColumn<bool>("recovered");
-        for (const char *step : {"copy made", "copy named", "connection open", "set up"})
-            QTest::newRow(step) << QString::fromLatin1(step) << false;
-        for (const char *step : {"connection open", "set up"})
-            QTest::newRow(qPrintable(QStringLiteral("lost run's work, ") + QLatin1String(step)))
-                << QString::fromLatin1(step) << true;
-    }
+    void folderMoved_data() { ovxtest::addFolderMovedRows(); }
     void folderMoved()
     {
         QFETCH(QString, step);
