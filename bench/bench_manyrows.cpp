@@ -34,10 +34,7 @@ namespace {
 constexpr int PlanInfoId = 900000;
 constexpr int FirstUserStatus = 9;
 
-struct Cost {
-    double wall = -1;
-    double cpu = -1;
-};
+using bench::Cost;
 
 // Runs the step once and gives its wall and processor time; -1 when it failed.
 Cost measured(const std::function<bool()> &step)
@@ -240,19 +237,6 @@ PlanCosts planEditorOk(int markers)
     return costs;
 }
 
-bool report(const char *name, int usual, Cost small, Cost large, const char *unit = "defects")
-{
-    if (small.wall < 0 || large.wall < 0) {
-        std::printf("%s: FAILED\n", name);
-        return false;
-    }
-    std::printf("%s\n  %6d %s: %8.1f ms wall, %8.1f ms CPU\n  %6d %s: %8.1f ms wall, %8.1f ms CPU\n"
-                "  growth for ten times the rows: %.1f wall, %.1f CPU (goal: <= 11, linear)\n",
-                name, usual, unit, small.wall, small.cpu, usual * 10, unit, large.wall, large.cpu,
-                bench::growth(large.wall, small.wall), bench::growth(large.cpu, small.cpu));
-    std::fflush(stdout);
-    return true;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -270,15 +254,15 @@ int main(int argc, char **argv)
     std::printf("baseline: the status of %d defects changed row by row through Qt's table model: %.1f ms wall, "
                 "%.1f ms CPU\n",
                 defects, former.wall, former.cpu);
-    ok = report("Velmora, the user statuses deleted (every defect loses its status)", defects,
-                deleteUserStatuses(defects), deleteUserStatuses(defects * 10)) && ok;
-    ok = report("Velmora, a company deleted in the company list and OK (every defect names it)", defects,
-                deleteCompany(defects), deleteCompany(defects * 10)) && ok;
+    ok = bench::reportGrowth("Velmora, the user statuses deleted (every defect loses its status)", defects,
+                             deleteUserStatuses(defects), deleteUserStatuses(defects * 10), "defects") && ok;
+    ok = bench::reportGrowth("Velmora, a company deleted in the company list and OK (every defect names it)", defects,
+                             deleteCompany(defects), deleteCompany(defects * 10), "defects") && ok;
     const PlanCosts small = planEditorOk(markers);
     const PlanCosts large = planEditorOk(markers * 10);
-    ok = report("Velmora, OK in the plan editor with every marker moved", markers, small.ok, large.ok, "markers") && ok;
-    ok = report("Velmora, the plan's items torn down after the editor", markers, small.teardown, large.teardown,
-                "markers") && ok;
+    ok = bench::reportGrowth("Velmora, OK in the plan editor with every marker moved", markers, small.ok, large.ok, "markers") && ok;
+    ok = bench::reportGrowth("Velmora, the plan's items torn down after the editor", markers, small.teardown, large.teardown,
+                             "markers") && ok;
     std::printf("memory of the loaded markers: %.1f kB per marker at %d, %.1f kB at %d (goal: flat)\n",
                 small.kbPerMarker, markers, large.kbPerMarker, markers * 10);
     ovx::UserPort::setInstance(nullptr);

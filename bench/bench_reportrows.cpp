@@ -38,10 +38,7 @@ using bench::exec;
 QString folder;
 
 // Wall and processor milliseconds of a step.
-struct Cost {
-    double wall = -1;
-    double cpu = -1;
-};
+using bench::Cost;
 
 // Rows 1..count of the table: every column a value of its type, the given ones as the function
 // gives them for row n.
@@ -173,19 +170,6 @@ Cost timed(int rows, int roundCount, const std::function<bool(KAVDocument *)> &s
     return {median.first, median.second};
 }
 
-bool report(const char *name, int usual, Cost small, Cost large)
-{
-    if (small.wall < 0 || large.wall < 0) {
-        std::printf("%s: FAILED\n", name);
-        return false;
-    }
-    std::printf("%s\n  %6d rows: %.1f ms wall, %.1f ms CPU\n  %6d rows: %.1f ms wall, %.1f ms CPU\n"
-                "  growth for ten times the rows: %.1f wall, %.1f CPU (goal: <= 11, linear)\n",
-                name, usual, small.wall, small.cpu, usual * 10, large.wall, large.cpu,
-                bench::growth(large.wall, small.wall), bench::growth(large.cpu, small.cpu));
-    std::fflush(stdout);
-    return true;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -221,12 +205,12 @@ int main(int argc, char **argv)
         return doc->transactions().submitTogether({model});
     };
     bool ok = true;
-    ok = report("kavdesk, a report copied (its category rows, workforce and time recording)", rows,
-                timed(rows, roundCount, copy), timed(rows * 10, roundCount, copy)) && ok;
-    ok = report("kavdesk, a report locked (every company its rows name archived)", rows, timed(rows, roundCount, lock),
-                timed(rows * 10, roundCount, lock)) && ok;
-    ok = report("kavdesk, time recording rows appended one by one and written", rows, timed(rows, roundCount, times),
-                timed(rows * 10, roundCount, times)) && ok;
+    ok = bench::reportGrowth("kavdesk, a report copied (its category rows, workforce and time recording)", rows,
+                             timed(rows, roundCount, copy), timed(rows * 10, roundCount, copy)) && ok;
+    ok = bench::reportGrowth("kavdesk, a report locked (every company its rows name archived)", rows, timed(rows, roundCount, lock),
+                             timed(rows * 10, roundCount, lock)) && ok;
+    ok = bench::reportGrowth("kavdesk, time recording rows appended one by one and written", rows, timed(rows, roundCount, times),
+                             timed(rows * 10, roundCount, times)) && ok;
     ovx::UserPort::setInstance(nullptr);
     std::printf("peak memory %ld MB\n", bench::peakKilobytes() / 1024);
     return ok ? 0 : 1;

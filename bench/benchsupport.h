@@ -188,6 +188,28 @@ inline double growth(double large, double small)
     return large / qMax(small, 0.1);
 }
 
+// The wall and processor time of a step in milliseconds; negative when it failed.
+struct Cost {
+    double wall = -1;
+    double cpu = -1;
+};
+
+// Prints a step's times at the usual size and at ten times it with their growth beside the goal;
+// false (and "FAILED") when either failed.
+inline bool reportGrowth(const char *name, int usual, Cost small, Cost large, const char *unit = "rows")
+{
+    if (small.wall < 0 || large.wall < 0) {
+        std::printf("%s: FAILED\n", name);
+        return false;
+    }
+    std::printf("%s\n  %6d %s: %.1f ms wall, %.1f ms CPU\n  %6d %s: %.1f ms wall, %.1f ms CPU\n"
+                "  growth for ten times the rows: %.1f wall, %.1f CPU (goal: <= 11, linear)\n",
+                name, usual, unit, small.wall, small.cpu, usual * 10, unit, large.wall, large.cpu,
+                growth(large.wall, small.wall), growth(large.cpu, small.cpu));
+    std::fflush(stdout);
+    return true;
+}
+
 // Runs the statement; false with the statement and the error on stderr when it fails.
 inline bool exec(QSqlQuery &query, const QString &sql)
 {
