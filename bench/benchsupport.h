@@ -76,16 +76,23 @@ inline long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-// A size of /proc/self/status (key with its colon) in MB, -1 when it cannot be read.
-inline qint64 statusMB(const QByteArray &key)
+// A size of /proc/self/status (key with its colon) in kB, -1 when it cannot be read.
+inline qint64 statusKilobytes(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
         if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() / 1024;
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+// The same in MB.
+inline qint64 statusMB(const QByteArray &key)
+{
+    const qint64 kilobytes = statusKilobytes(key);
+    return kilobytes < 0 ? -1 : kilobytes / 1024;
 }
 
 // The largest resident size since the last resetPeak(), in MB (-1 when it cannot be read).

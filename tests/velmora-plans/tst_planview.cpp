@@ -1,5 +1,6 @@
 // The plan display: marker shapes, building markers and texts from their rows, highlighting,
 // default texts and the Delete key.
+#include "largepictures.h"
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "recordedboxes.h"
@@ -312,11 +313,38 @@ private slots:
     }
 };
 
+// The most memory a marker with its text may take on a shown plan, in kB: its items, rows and
+// document take about 30.
+constexpr double MarkerKilobytes = 48;
+
 class TestPlanView : public QObject
 {
     Q_OBJECT
 private slots:
     void init() { ovxtest::clearSettings(); }
+
+    // A plan of 3,000 markers, each with its text, shown and painted as the window shows it,
+    // against one of 300 in the same child: each further marker with its text takes a few
+    // kilobytes (its items, its rows and its document), not a copy of its text's glyph outlines.
+    void eachMarkerTakesLittleMemory()
+    {
+        const auto peakOf = [](int markers) {
+            const ovxtest::MeasuredRun run = ovxtest::runMeasured(ovxtest::buildDir() + QStringLiteral("/tests/planchild"),
+                                                                  {QString::number(markers)},
+                                                                  ovxtest::PictureChildAddressSpace);
+            const QString painted = QStringLiteral("painted %1 markers, %1 texts").arg(markers);
+            return QString::fromUtf8(run.output).contains(painted) && run.exitCode == 0 ? run.peakKilobytes : -1L;
+        };
+        const long few = peakOf(300);
+        const long many = peakOf(3000);
+        QVERIFY(few > 0 && many > 0);
+        const double perMarker = double(many - few) / 2700;
+        QVERIFY2(perMarker < MarkerKilobytes,
+                 qPrintable(QStringLiteral("%1 kB at 300 markers, %2 kB at 3000: %3 kB per marker")
+                                .arg(few)
+                                .arg(many)
+                                .arg(perMarker, 0, 'f', 1)));
+    }
 
     void loadsTheRowsOfItsPlan()
     {
