@@ -47,17 +47,33 @@ qreal largestCachedGlyph()
     return size;
 }
 
-// The outline of a glyph of a font at its size, made from the font once for every text using it.
-QPainterPath glyphOutline(const QRawFont &font, quint32 glyph)
+// The outlines of the glyphs of a font at its size, each made from the font once for every text
+// using it.
+QHash<quint32, QPainterPath> &glyphOutlines(const QRawFont &font)
 {
     static QHash<QRawFont, QHash<quint32, QPainterPath>> outlines;
     if (outlines.size() > 64 && !outlines.contains(font))
         outlines.clear();
-    QHash<quint32, QPainterPath> &ofFont = outlines[font];
-    auto found = ofFont.constFind(glyph);
-    if (found == ofFont.constEnd())
-        found = ofFont.insert(glyph, font.pathForGlyph(glyph));
-    return *found;
+    return outlines[font];
+}
+
+// The glyphs of the run as one path, placed as the layout places them from the origin: the path
+// the raster engine fills for glyphs too large for its glyph cache.
+QPainterPath runOutline(const QGlyphRun &run, const QPointF &origin)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const QRawFont font = run.rawFont();
+    QHash<quint32, QPainterPath> &ofFont = glyphOutlines(font);
+    const QVector<quint32> glyphs = run.glyphIndexes();
+    const QVector<QPointF> positions = run.positions();
+    for (int i = 0; i < glyphs.size(); ++i) {
+        auto found = ofFont.constFind(glyphs.at(i));
+        if (found == ofFont.constEnd())
+            found = ofFont.insert(glyphs.at(i), font.pathForGlyph(glyphs.at(i)));
+        path.addPath(found->translated(origin + positions.at(i)));
+    }
+    return path;
 }
 } // namespace
 
@@ -202,7 +218,7 @@ bool WOXMarkerTextItem::paintOutlines(QPainter *painter, const QStyleOptionGraph
         if (outlined(outline)) {
             painter->setWorldTransform(world);
             painter->setRenderHint(QPainter::Antialiasing, textSmooth && outline.smooth);
-            painter->fillPath(outline.path, outline.brush);
+            painter->fillPath(runOutline(outline.run, outline.origin), outline.brush);
         } else {
             // Translated as the raster engine translates for a text item, to the same bits.
             painter->setWorldTransform(world);
@@ -271,14 +287,11 @@ void WOXMarkerTextItem::buildOutlines()
                     if (glyphs.isEmpty())
                         continue;
                     Outline outline;
-                    outline.path.setFillRule(Qt::WindingFill);
                     outline.origin = positions.first() + at;
                     QVector<QPointF> placed;
                     placed.reserve(positions.size());
-                    for (int i = 0; i < glyphs.size(); ++i) {
-                        outline.path.addPath(glyphOutline(font, glyphs.at(i)).translated(positions.at(i) + at));
-                        placed.append(positions.at(i) - positions.first());
-                    }
+                    for (const QPointF &position : positions)
+                        placed.append(position - positions.first());
                     outline.run = run;
                     outline.run.setPositions(placed);
                     outline.brush = brush;

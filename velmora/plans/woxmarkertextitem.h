@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QGraphicsTextItem>
-#include <QPainterPath>
 #include <QPointer>
 #include <QVector>
 
@@ -79,13 +78,14 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
-    // One run of glyphs of one font and colour, laid out in item coordinates: the glyphs and, for
-    // glyphs too large for the glyph cache, their outlines.
+    // One run of glyphs of one font and colour, laid out in item coordinates. Glyphs too large for
+    // the glyph cache are filled as one path made, as it is drawn, from the outlines every text
+    // shares: a path of every glyph kept with each of thousands of texts took most of a plan's
+    // memory.
     struct Outline {
         // The glyphs placed from the origin, where the layout draws the run from.
         QGlyphRun run;
         QPointF origin;
-        QPainterPath path;
         QBrush brush;
         qreal pixelSize = 0;
         bool smooth = true;
