@@ -24,6 +24,19 @@ WOXMarkerItem *WOXPlanGraphicsScene::markerItemById(int markerId) const
     return nullptr;
 }
 
+QHash<int, WOXMarkerItem *> WOXPlanGraphicsScene::markerItemsById() const
+{
+    QHash<int, WOXMarkerItem *> markers;
+    for (QGraphicsItem *item : items()) {
+        if (item->type() == WOXMarkerItem::Type) {
+            auto *marker = static_cast<WOXMarkerItem *>(item);
+            if (!markers.contains(marker->markerId))
+                markers.insert(marker->markerId, marker);
+        }
+    }
+    return markers;
+}
+
 void WOXPlanGraphicsScene::setPendingDocument(const QTextDocument *document)
 {
     clearPendingDocument();

@@ -2,6 +2,7 @@
 // The scene of a plan display: the plan picture with its markers and marker texts, and the
 // settings that new markers and texts of this plan are built with.
 #include <QColor>
+#include <QHash>
 #include <QGraphicsScene>
 
 class QTextDocument;
@@ -27,6 +28,8 @@ public:
 
     // The first marker, topmost first, of that row id; null when none.
     WOXMarkerItem *markerItemById(int markerId) const;
+    // The same for every row id at once, for lookups of many markers.
+    QHash<int, WOXMarkerItem *> markerItemsById() const;
 
     // The last document the text format dialog sent while a marker text is edited; the scene
     // keeps it until it is taken or dropped.

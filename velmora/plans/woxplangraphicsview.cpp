@@ -184,6 +184,10 @@ void WOXPlanGraphicsView::loadMarkerTexts()
         return;
     fetchAllRows(texts);
     const QHash<int, QList<int>> markerIds = markerIdsByDefect(m_project->models().markerModel());
+    // Looked up once for every text: a search of the scene's items for each took time growing
+    // with the square of the markers.
+    const QHash<int, WOXMarkerItem *> markers =
+        m_planScene ? m_planScene->markerItemsById() : QHash<int, WOXMarkerItem *>();
     const int planColumn = texts->fieldIndex(PlanInfoIdField);
     const int idColumn = texts->fieldIndex(IdField);
     const int defectColumn = texts->fieldIndex(DefectIdField);
@@ -206,17 +210,17 @@ void WOXPlanGraphicsView::loadMarkerTexts()
             text->editable = 0;
         }
         text->fitWidth();
-        linkToMarker(text, m_planScene, markerIds.value(text->defectId));
+        linkToMarker(text, markers, markerIds.value(text->defectId));
     }
 }
 
-void WOXPlanGraphicsView::linkToMarker(WOXMarkerTextItem *text, WOXPlanGraphicsScene *scene,
+void WOXPlanGraphicsView::linkToMarker(WOXMarkerTextItem *text, const QHash<int, WOXMarkerItem *> &markers,
                                        const QList<int> &markerIds)
 {
     // Only a defect with exactly one marker row takes its text along.
-    if (!scene || markerIds.size() != 1 || markerIds.first() == -1)
+    if (markerIds.size() != 1 || markerIds.first() == -1)
         return;
-    if (WOXMarkerItem *marker = scene->markerItemById(markerIds.first()))
+    if (WOXMarkerItem *marker = markers.value(markerIds.first()))
         marker->textItem = text;
 }
 
@@ -272,7 +276,9 @@ WOXMarkerTextItem *WOXPlanGraphicsView::createDefaultMarkerText(int defectId, WO
     }
     addToScene(text);
     text->fitWidth();
-    linkToMarker(text, scene, m_project->records().markerIdsOfDefect(defectId));
+    const QList<int> markerIds = m_project->records().markerIdsOfDefect(defectId);
+    if (scene && markerIds.size() == 1)
+        linkToMarker(text, {{markerIds.first(), scene->markerItemById(markerIds.first())}}, markerIds);
     return text;
 }
 
