@@ -51,6 +51,13 @@ void placeFromRow(QGraphicsItem *item, WOXSqlTableModel *model, int row)
                  model->fieldData(row, QStringLiteral("pos_y")).toDouble());
 }
 
+// The marker row, of a defect's marker rows, whose marker takes the defect's text along: only a
+// defect with exactly one marker row has one; -1 else.
+int carryingMarkerId(const QList<int> &markerIds)
+{
+    return markerIds.size() == 1 ? markerIds.first() : -1;
+}
+
 // The ids of the marker rows of every defect, in model order.
 QHash<int, QList<int>> markerIdsByDefect(WOXSqlTableModel *markers)
 {
@@ -210,18 +217,10 @@ void WOXPlanGraphicsView::loadMarkerTexts()
             text->editable = 0;
         }
         text->fitWidth();
-        linkToMarker(text, markers, markerIds.value(text->defectId));
+        const int carrier = carryingMarkerId(markerIds.value(text->defectId));
+        if (WOXMarkerItem *marker = carrier == -1 ? nullptr : markers.value(carrier))
+            marker->textItem = text;
     }
-}
-
-void WOXPlanGraphicsView::linkToMarker(WOXMarkerTextItem *text, const QHash<int, WOXMarkerItem *> &markers,
-                                       const QList<int> &markerIds)
-{
-    // Only a defect with exactly one marker row takes its text along.
-    if (markerIds.size() != 1 || markerIds.first() == -1)
-        return;
-    if (WOXMarkerItem *marker = markers.value(markerIds.first()))
-        marker->textItem = text;
 }
 
 WOXMarkerItem *WOXPlanGraphicsView::createNewMarker(int kind, int defectId)
@@ -276,9 +275,9 @@ WOXMarkerTextItem *WOXPlanGraphicsView::createDefaultMarkerText(int defectId, WO
     }
     addToScene(text);
     text->fitWidth();
-    const QList<int> markerIds = m_project->records().markerIdsOfDefect(defectId);
-    if (scene && markerIds.size() == 1)
-        linkToMarker(text, {{markerIds.first(), scene->markerItemById(markerIds.first())}}, markerIds);
+    const int carrier = carryingMarkerId(m_project->records().markerIdsOfDefect(defectId));
+    if (WOXMarkerItem *marker = scene && carrier != -1 ? scene->markerItemById(carrier) : nullptr)
+        marker->textItem = text;
     return text;
 }
 

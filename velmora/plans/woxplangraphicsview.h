@@ -4,7 +4,6 @@
 // default text), highlights the current defect's items, deletes selected items with the Delete
 // key while editable, and zooms and pans by touch gestures.
 #include <QGraphicsView>
-#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -78,8 +77,6 @@ protected:
 private:
     void gestureEvent(QGestureEvent *event);
     void addToScene(QGraphicsItem *item);
-    static void linkToMarker(WOXMarkerTextItem *text, const QHash<int, WOXMarkerItem *> &markers,
-                             const QList<int> &markerIds);
     bool isShown(int defectId) const { return !m_onlyListedDefects || m_shownDefects.contains(defectId); }
 
     WOXProject *m_project = nullptr;
