@@ -24,13 +24,16 @@
 #include "kavphotoservice.h"
 #include "kavreporteditorservice.h"
 #include "kavrichtexteditdialog.h"
+#include "kavscriptservice.h"
 #include "kavservices.h"
 #include "kavspellchecker.h"
 #include "kavspellcheckerdialog.h"
 #include "kavsynclistdialog.h"
 #include "kavallentrytablemodel.h"
+#include "kavaudioplayer.h"
 #include "kavtableview.h"
 #include "kavtexteditor.h"
+#include "kavtimeedit.h"
 #include "myproxystyle.h"
 #include "kavresources.h"
 #include "covxprintpreview.h"
@@ -57,6 +60,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -338,6 +342,23 @@ const QMap<QString, Row> &rows()
          {"KAVAudioRecordDialog",
           [](WindowDiary &d, WindowCatcher &) {
               kavServices().dictation->recordDictation(d.window.get(), d.doc, d.form->currentRow());
+          }}},
+        {"album upload",
+         {"KAVPhotoAlbumUploadDialog",
+          [](WindowDiary &d, WindowCatcher &) {
+              kavServices().scripts->runPhotoAlbumUpload(d.window.get(), d.doc, {2});
+          }}},
+        {"dictation played",
+         {"KAVAudioPlayer",
+          built<KAVAudioPlayer>([](WindowDiary &d) { return new KAVAudioPlayer(d.doc, d.window.get()); })}},
+        {"time picker",
+         {"KAVTimePickerWidget",
+          [](WindowDiary &d, WindowCatcher &) {
+              auto *field = d.form->findChild<KAVTimeEdit *>(QStringLiteral("entrydataInspectionTimeFrom"));
+              QVERIFY(field);
+              auto *button = field->findChild<QToolButton *>();
+              QVERIFY(button);
+              QTest::mouseClick(button, Qt::LeftButton);
           }}},
         {"time recording",
          {"KAVTimeRecordingWidget",
