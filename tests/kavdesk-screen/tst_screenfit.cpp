@@ -38,13 +38,7 @@
 #include "kavresources.h"
 #include "covxprintpreview.h"
 
-#include "kavdataexportwiring.h"
-#include "kavdictationwiring.h"
-#include "kavlistswiring.h"
-#include "kavmasterdatawiring.h"
-#include "kavphotoswiring.h"
-#include "kavprintoutwiring.h"
-#include "kavscriptwiring.h"
+#include "kavprogramwiring.h"
 
 #include "actionnamed.h"
 #include "ovxtest.h"
@@ -413,13 +407,7 @@ private slots:
         m_style = QApplication::style()->objectName();
         QApplication::setStyle(new MyProxyStyle);
         // The subsystems main wires before the window is built.
-        kavWireDictation();
-        kavWirePhotos();
-        kavWirePrintout();
-        kavWireLists();
-        kavWireMasterData();
-        kavWireDataExport();
-        kavWireScripts();
+        kavWireProgram(QCoreApplication::applicationDirPath());
     }
     void cleanupTestCase() { QApplication::setStyle(m_style); }
     void init() { ovxtest::clearSettings(); }
