@@ -36,7 +36,6 @@
 #include "kavtimeedit.h"
 #include "myproxystyle.h"
 #include "kavresources.h"
-#include "covxprintpreview.h"
 
 #include "kavprogramwiring.h"
 
@@ -48,8 +47,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFile>
-#include <QImage>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
@@ -204,14 +203,6 @@ QList<QStringList> addressRecords()
             {"Baugesellschaft Nord", "Meier", "Karin", "Rohbau", "040 98765", "meier@nord.example"}};
 }
 
-QString previewPage()
-{
-    const QString path = ovxtest::freshDir(QStringLiteral("preview")) + QStringLiteral("/page1.png");
-    QImage page(827, 1169, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    return page.save(path) ? path : QString();
-}
-
 const QMap<QString, Row> &rows()
 {
     static const QMap<QString, Row> table = {
@@ -220,6 +211,16 @@ const QMap<QString, Row> &rows()
          {"KAVMainWindow",
           [](WindowDiary &d, WindowCatcher &catcher) {
               d.window->restoreWindowSettings();
+              catcher.measure(d.window.get());
+          }}},
+        // The main window with its search dock shown beside the others.
+        {"main window with the search",
+         {"KAVMainWindow",
+          [](WindowDiary &d, WindowCatcher &catcher) {
+              d.window->restoreWindowSettings();
+              trigger(d, "actionSettingsSearch");
+              auto *dock = d.window->findChild<QDockWidget *>(QStringLiteral("dockWidgetSearch"));
+              QVERIFY(dock && !dock->isHidden());
               catcher.measure(d.window.get());
           }}},
         // The menus.
@@ -379,10 +380,7 @@ const QMap<QString, Row> &rows()
          {"KAVDropboxAuthorizationDialog", built<KAVDropboxAuthorizationDialog>([](WindowDiary &d) {
               return new KAVDropboxAuthorizationDialog(d.window.get());
           })}},
-        {"print preview",
-         {"COvxPrintPreview", built<COvxPrintPreview>([](WindowDiary &d) {
-              return new COvxPrintPreview(d.window.get(), {previewPage()});
-          })}},
+        {"report preview", {"COvxPrintPreview", command("actionFilePreviewEntry")}},
         {"grid enlarged",
          {"KAVTableViewDialog",
           [](WindowDiary &d, WindowCatcher &) {
