@@ -13,17 +13,9 @@
 #include "messageboxport.h"
 #include "benchdiary.h"
 #include "filechooser.h"
-#include "kavdataexportwiring.h"
-#include "kavdictationwiring.h"
-#include "kaveditorwiring.h"
-#include "kavlistswiring.h"
 #include "kavmainwindow.h"
-#include "kavmasterdatawiring.h"
-#include "kavphotoswiring.h"
-#include "kavprintoutwiring.h"
+#include "kavprogramwiring.h"
 #include "kavresources.h"
-#include "kavscriptwiring.h"
-#include "kavwiring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,15 +73,7 @@ int main(int argc, char **argv)
     // The notice about a large file would stop the open with a dialog.
     QSettings().setValue(QStringLiteral("file/FileSize"), 1000000);
     const QString programDir = QCoreApplication::applicationDirPath();
-    kavWireDictation();
-    kavWireSubsystems(programDir);
-    kavWireReportEditor();
-    kavWirePhotos();
-    kavWirePrintout();
-    kavWireLists();
-    kavWireMasterData();
-    kavWireDataExport();
-    kavWireScripts();
+    kavWireProgram(programDir);
     {
         KAVMainWindow window;
         window.show();

@@ -4,20 +4,12 @@
 #include "windowport.h"
 #include "completerlists.h"
 #include "kavconstants.h"
-#include "kavdataexportwiring.h"
-#include "kavdictationwiring.h"
-#include "kaveditorwiring.h"
-#include "kavlistswiring.h"
 #include "kavmainwindow.h"
-#include "kavprintoutwiring.h"
-#include "kavscriptwiring.h"
-#include "kavmasterdatawiring.h"
-#include "kavphotoswiring.h"
+#include "kavprogramwiring.h"
 #include "kavshellglobals.h"
 #include "kavservices.h"
 #include "kavspellingservice.h"
 #include "kavstartup.h"
-#include "kavwiring.h"
 #include "myproxystyle.h"
 #include "ovxendrequests.h"
 #include "ovxstartup.h"
@@ -59,18 +51,7 @@ int main(int argc, char *argv[])
     QSplashScreen splash(QPixmap(KavConst::SplashResource));
     kavShowSplash(splash);
 
-    // Each subsystem registers the implementation of its service in kavServices(), where the
-    // main window and the report form find it; the shell's own services come with
-    // kavWireSubsystems.
-    kavWireDictation();
-    kavWireSubsystems(programDir);
-    kavWireReportEditor();
-    kavWirePhotos();
-    kavWirePrintout();
-    kavWireLists();
-    kavWireMasterData();
-    kavWireDataExport();
-    kavWireScripts();
+    kavWireProgram(programDir);
     KAVSpellingService *spelling = kavServices().spelling;
     if (spelling)
         spelling->setUp();

@@ -15,6 +15,6 @@ QToolButton *createFieldButton(QLineEdit *field)
 
 void placeFieldButton(QToolButton *button, const QLineEdit *field)
 {
-    button->resize(14, field->height() - 2);
-    button->move(field->width() - 14 - 1, 1);
+    button->resize(FieldButtonWidth, field->height() - 2);
+    button->move(field->width() - FieldButtonWidth - 1, 1);
 }

@@ -10,6 +10,8 @@
 #include <QCursor>
 #include <QPalette>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 
@@ -122,6 +124,21 @@ void KAVTimeEdit::slot_timePickerWidgetOK(const QTime &time)
     if (time.isValid())
         setTime(time);
     m_picker->hide();
+}
+
+QSize KAVTimeEdit::minimumSizeHint() const
+{
+    QSize least = QLineEdit::minimumSizeHint();
+    // As QLineEdit measures its text: two pixels of margin on either side and the cursor.
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int inner = fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 2 * 2 + 1 + text.left() + text.right()
+                      + contents.left() + contents.right() + FieldButtonWidth + 1;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    least.setWidth(qMax(least.width(),
+                        style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, least.height()), this).width()));
+    return least;
 }
 
 void KAVTimeEdit::resizeEvent(QResizeEvent *event)

@@ -29,6 +29,8 @@ public:
     void setTime(const QTime &time);
     // The text is not empty and no time ("73" on the way to "730").
     bool isUnfinished() const;
+    // Never narrower than a time "hh:mm" whole beside the picker button.
+    QSize minimumSizeHint() const override;
 
 public slots:
     void togglePicker(bool checked);

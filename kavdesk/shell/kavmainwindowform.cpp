@@ -1,6 +1,7 @@
 #include "kavmainwindowform.h"
 
 #include "myproxystyle.h"
+#include "ovxwidgethelpers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -343,8 +344,9 @@ void KAVMainWindowForm::setupUi(QMainWindow *window)
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("KAVMainWindowClass"));
     // No minimum of its own: the window is at least as large as its layout needs (the report
-    // form and the docks with their lists whole), and grows when the docks need more.
-    window->resize(1130, 610);
+    // form and the docks with their lists whole), and grows when the docks need more. It starts
+    // no larger than the screen.
+    resizeWithinScreen(window, 1130, 610);
     window->setWindowIcon(resourceIcon("icon-programm.ico"));
     window->setDockNestingEnabled(true);
 

@@ -8,6 +8,7 @@
 #include "kaventrylistwidget.h"
 #include "kavmainwindow.h"
 #include "kavtableview.h"
+#include "kavtimeedit.h"
 #include "desktopfont.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QToolButton>
 
 using editortest::WindowDiary;
 
@@ -111,6 +113,45 @@ private slots:
                                     .arg(windowRight)));
         }
         QVERIFY(!table->horizontalScrollBar()->isVisible());
+    }
+
+    // The times of the day's data whole beside their picker buttons in the window of either
+    // size: the end of "hh:mm" left of the button.
+    void timesWholeOnTheScreen_data() { datesWholeOnTheScreen_data(); }
+    void timesWholeOnTheScreen()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QSize, size);
+        ovxtest::DesktopFont desktopFont;
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.insert("entry", {{"id", 1}, {"number", "001"}, {"locked", 0}, {"user_id", "AB"},
+                                   {"inspection_date", "2026-04-01"}, {"inspection_time_from", "07:45"},
+                                   {"inspection_time_to", "16:30"}, {"env_time", "08:00"}});
+        });
+        QVERIFY(d.isValid());
+        d.window->resize(size);
+        d.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.window.get()));
+        d.window->resize(size);
+        QTRY_COMPARE(d.window->size(), size);
+        QStringList cut;
+        for (KAVTimeEdit *field : d.window->form().widgetEntry->findChildren<KAVTimeEdit *>()) {
+            if (!field->isVisible())
+                continue;
+            field->setTime(QTime(23, 58));
+            field->setCursorPosition(field->text().size());
+            const int textEnd = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            const int button = field->findChild<QToolButton *>()->x();
+            if (textEnd >= button)
+                cut << QStringLiteral("%1: \"%2\" ends at %3, the button starts at %4 of %5")
+                           .arg(field->objectName(), field->text())
+                           .arg(textEnd)
+                           .arg(button)
+                           .arg(field->width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
 

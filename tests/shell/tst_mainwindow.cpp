@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -219,7 +221,8 @@ private slots:
         QCOMPARE(walkMenuBar(form.menuBar), ExpectedMenus);
         QCOMPARE(window.objectName(), QStringLiteral("KAVMainWindowClass"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Ostrand"));
-        QCOMPARE(window.size(), QSize(1130, 610));
+        // The start size, as far as the screen allows.
+        QCOMPARE(window.size(), QSize(1130, 610).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
         QVERIFY(form.menuManuelle_Synchronisation->toolTipsVisible());
         QVERIFY(!form.menuExportReport->toolTipsVisible());
         QVERIFY(!form.menuFile->toolTipsVisible());
