@@ -291,7 +291,7 @@ const std::map<QString, Check> &velmoraWindows()
                      "\nEs werden alle Mängel und Firmen aus dem Ostrand %1 importiert.\n\nWenn Sie einen automatischen "
                      "Import aus dem Ostrand bei jedem Öffnen des Projekts wünschen,\nsetzen Sie unten das entsprechende "
                      "Häkchen.\n\n")
-                     .arg(QStringLiteral("Bauvorhaben Hauptstraße 12.qk2")),
+                     .arg(QStringLiteral("Neubau Kindertagesstätte Am Stadtpark, Haus 3 - Bautagebuch Rohbau und Ausbau 2026.qk2")),
                  g.parent());
              return measure(&dialog);
          }},
