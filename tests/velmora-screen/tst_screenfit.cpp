@@ -35,6 +35,7 @@
 #include "woxservices.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
+#include "woxtexteditor.h"
 #include "woxtextinputdialog.h"
 
 #include <QDialog>
@@ -101,8 +102,11 @@ struct Ground {
         woxServices().masterData = woxWireMasterData();
         woxServices().imports = woxImportService();
         WOXProject *p = w.project();
-        woxdefecttest::addCompany(p, QStringLiteral("Elektro Berg GmbH"), QStringLiteral("Elektro"));
+        // Names as long as firms and statuses have them.
+        woxdefecttest::addCompany(p, QStringLiteral("Elektro- und Sicherheitstechnik Berg GmbH & Co. KG"),
+                                  QStringLiteral("Elektroinstallation und Blitzschutz"));
         woxdefecttest::addCompany(p, QStringLiteral("Bau AG"), QStringLiteral("Rohbau"));
+        woxdefecttest::addStatus(p, QStringLiteral("Nachbesserung angezeigt, Frist bis zur Abnahme verlängert"), 1);
         plan = woxdefecttest::addPlan(p, QStringLiteral("Erdgeschoss"), QStringLiteral("B"), 2400, 1700);
         defect = woxdefecttest::addDefect(
             p, {{QStringLiteral("description"), QStringLiteral("Riss im Putz über der Tür")},
@@ -238,6 +242,21 @@ const std::map<QString, Check> &velmoraWindows()
          [](Ground &g) {
              WOXPhotoEditor editor(g.project(), g.photoImage, g.project()->images().readImagePixmap(g.photoImage),
                                    g.parent());
+             return measure(&editor);
+         }},
+        {"marker text",
+         [](Ground &g) {
+             WOXTextEditor editor(QColor(Qt::black), OvxTextEditorPurpose::EditText, g.parent());
+             return measure(&editor);
+         }},
+        {"photo text",
+         [](Ground &g) {
+             WOXTextEditor editor(QColor(Qt::red), OvxTextEditorPurpose::NewText, g.parent());
+             return measure(&editor);
+         }},
+        {"photo symbol",
+         [](Ground &g) {
+             WOXTextEditor editor(QColor(Qt::red), OvxTextEditorPurpose::NewSymbol, g.parent());
              return measure(&editor);
          }},
         {"plan data",
