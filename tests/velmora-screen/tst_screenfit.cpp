@@ -127,6 +127,12 @@ struct Ground {
         photoImage = record.image_id;
         p->records().appendPhotoInfo(record);
         p->models().photoInfoModel()->submitChanges(false);
+        WOXSqlTableModel *meta = p->models().projectModel();
+        meta->setFieldData(0, QStringLiteral("projectname"),
+                           QStringLiteral("Neubau einer Kindertagesstätte mit Familienzentrum, Am Stadtpark 12, "
+                                          "2. Bauabschnitt - Ausbau"));
+        meta->submitChanges(false);
+        w.window.updateProjectLabel();
         p->changes().clear();
         // The program's dialogs come up over its shown window.
         w.window.show();
