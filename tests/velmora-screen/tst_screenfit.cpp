@@ -202,6 +202,13 @@ QString longDescription(int number)
                           "neu verputzen und streichen.").arg(number);
 }
 
+// The text editor as the plan editor's texts and the photo editor open it.
+QString textEditor(Ground &g, const QColor &colour, OvxTextEditorPurpose purpose)
+{
+    WOXTextEditor editor(colour, purpose, g.parent());
+    return measure(&editor);
+}
+
 using Check = std::function<QString(Ground &)>;
 
 // The Velmora windows, each as the program opens it.
@@ -250,21 +257,9 @@ const std::map<QString, Check> &velmoraWindows()
                                    g.parent());
              return measure(&editor);
          }},
-        {"marker text",
-         [](Ground &g) {
-             WOXTextEditor editor(QColor(Qt::black), OvxTextEditorPurpose::EditText, g.parent());
-             return measure(&editor);
-         }},
-        {"photo text",
-         [](Ground &g) {
-             WOXTextEditor editor(QColor(Qt::red), OvxTextEditorPurpose::NewText, g.parent());
-             return measure(&editor);
-         }},
-        {"photo symbol",
-         [](Ground &g) {
-             WOXTextEditor editor(QColor(Qt::red), OvxTextEditorPurpose::NewSymbol, g.parent());
-             return measure(&editor);
-         }},
+        {"marker text", [](Ground &g) { return textEditor(g, Qt::black, OvxTextEditorPurpose::EditText); }},
+        {"photo text", [](Ground &g) { return textEditor(g, Qt::red, OvxTextEditorPurpose::NewText); }},
+        {"photo symbol", [](Ground &g) { return textEditor(g, Qt::red, OvxTextEditorPurpose::NewSymbol); }},
         {"plan data",
          [](Ground &g) {
              WOXPlanInfoEditor dialog(g.parent());
