@@ -52,13 +52,26 @@ using woxdefecttest::Window;
 
 namespace {
 
-// A shown window measured against the small screen: empty when it fits, else what misses.
+// A shown window measured against the small screen: empty when it fits and opens showing its
+// layout whole, else what misses.
 QString measure(QWidget *window)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return QStringLiteral("%1 was not shown").arg(QString::fromLatin1(window->metaObject()->className()));
-    return ovxtest::screenFitFailure(window);
+    const QString failure = ovxtest::screenFitFailure(window);
+    if (!failure.isEmpty())
+        return failure;
+    // Its start size shows what its layout holds whole (a smaller fixed minimum squeezes it).
+    const QSize least = window->minimumSizeHint();
+    if (window->width() < least.width() || window->height() < least.height())
+        return QStringLiteral("%1 \"%2\" opens at %3 x %4, its layout needs %5 x %6")
+            .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle())
+            .arg(window->width())
+            .arg(window->height())
+            .arg(least.width())
+            .arg(least.height());
+    return QString();
 }
 
 // Every dialog the program runs (through the dialog seam) shown as exec() shows it, the first
