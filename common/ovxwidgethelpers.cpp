@@ -52,6 +52,16 @@ void resizeWithinScreen(QWidget *widget, int width, int height)
         widget->resize(width, height);
 }
 
+void keepLayoutWhole(QWidget *window)
+{
+    QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    const QSize available = availableScreenSize();
+    if (available.isValid())
+        least = least.boundedTo(available);
+    window->setMinimumSize(least);
+    window->resize(window->size().expandedTo(least));
+}
+
 int titleBarWidth(const QWidget *window)
 {
     QFont font = window->font();

@@ -14,6 +14,10 @@ void resizeToScreen(QWidget *widget, int widthPercent, int heightPercent, bool c
 void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre);
 // Gives a window its start size, but no larger than the screen's available area.
 void resizeWithinScreen(QWidget *widget, int width, int height);
+// Raises a window's minimum size to what its layout needs and its size to that minimum, no
+// further than the screen's available area: a fixed minimum chosen for the German texts must not
+// squeeze a translated row of buttons. Called once the layout holds every widget.
+void keepLayoutWhole(QWidget *window);
 
 // The least width at which a title bar shows the window's title whole: the title in the bold
 // window font, with room for the window icon and the title bar's buttons.

@@ -288,7 +288,9 @@ private slots:
                  qPrintable(datedText));
         // Id 4 has no row and is not offered.
         QCOMPARE(dialog.shownDefectIds(), QList<int>({5, 6}));
-        QCOMPARE(dialog.radioButtons().first()->text(), QString("Mangel 0005:\nRiss im Putz"));
+        QCOMPARE(dialog.radioButtons().first()->text(), QString("Mangel 0005:"));
+        QCOMPARE(dialog.descriptionLabels().first()->text(), QString("Riss im Putz"));
+        QCOMPARE(dialog.descriptionLabels().first()->textFormat(), Qt::PlainText);
 
         // Details do not check the radio button.
         QTest::mouseClick(dialog.detailsButtons().at(1), Qt::LeftButton);
@@ -308,6 +310,11 @@ private slots:
         dialog.assignButton()->click();
         QCOMPARE(dialog.assignedDefectId(), 6);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        // A click on a description chooses its defect.
+        QTest::mouseClick(dialog.descriptionLabels().first(), Qt::LeftButton);
+        QVERIFY(dialog.radioButtons().first()->isChecked());
+        QVERIFY(!dialog.radioButtons().at(1)->isChecked());
     }
 
     void newWithoutChoice()

@@ -52,7 +52,9 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel *>("lblType")->text(), QStringLiteral("Gewerk:"));
         QCOMPARE(dialog.findChild<QLabel *>("lblCompany")->text(), QStringLiteral("Firma:"));
         QCOMPARE(dialog.findChild<QGroupBox *>("groupBox_2")->title(), QStringLiteral("Ansprechpartner"));
-        QCOMPARE(dialog.minimumSize(), QSize(400, 210));
+        // At least 400 x 210, and never less than its fields need.
+        QCOMPARE(dialog.minimumSize(), QSize(400, 210).expandedTo(dialog.minimumSizeHint()));
+        QCOMPARE(dialog.size(), dialog.minimumSize());
         QCOMPARE(dialog.maximumSize(), QSize(750, 300));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
         QVERIFY(dialog.toolTip().isEmpty());

@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "ovxdates.h"
+#include "ovxwidgethelpers.h"
 #include "woxhelpers.h"
 #include "woximportproject.h"
 #include "woxproject.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace {
 const QString DialogIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-initial-import.ico");
@@ -63,33 +66,59 @@ WOXDataImportDefectAssignDialog::WOXDataImportDefectAssignDialog(WOXProject *pro
                    + orDash(deadline, true) + tr("\nAnzahl Fotos: ") + QString::number(record.photoCount);
     auto *ostrelLabel = new QLabel(ostrelBox);
     ostrelLabel->setTextFormat(Qt::PlainText);
+    ostrelLabel->setWordWrap(true);
     ostrelLabel->setText(m_ostrelText);
     ostrelLabel->setObjectName(QStringLiteral("lblOstrelDefect"));
     auto *ostrelLayout = new QVBoxLayout(ostrelBox);
     ostrelLayout->addWidget(ostrelLabel);
 
-    auto *rows = new QVBoxLayout(projectBox);
+    // The offered defects scroll inside their box; each description wraps below its choice.
+    auto *offered = new QWidget;
+    auto *rows = new QVBoxLayout(offered);
+    rows->setContentsMargins(0, 0, 0, 0);
     m_group = new QButtonGroup(projectBox);
     m_group->setExclusive(true);
+    const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                       + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     for (int id : record.candidateDefectIds) {
         const int row = defects->rowOfId(id);
         if (row < 0)
             continue;
         const QString number = storedText(defects, row, QStringLiteral("number"));
         const QString description = plainText(storedText(defects, row, QStringLiteral("description")));
-        auto *radio = new QRadioButton(tr("Mangel ") + number + QStringLiteral(":\n") + description, projectBox);
-        auto *details = new QPushButton(tr("Details"), projectBox);
+        auto *radio = new QRadioButton(tr("Mangel ") + number + QStringLiteral(":"), offered);
+        auto *text = new QLabel(offered);
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        text->setText(description);
+        text->setContentsMargins(indent, 0, 0, 0);
+        // A click on the description chooses the defect as one on its number does.
+        text->installEventFilter(this);
+        auto *details = new QPushButton(tr("Details"), offered);
         details->installEventFilter(this);
+        auto *choice = new QVBoxLayout;
+        choice->setSpacing(0);
+        choice->addWidget(radio);
+        choice->addWidget(text);
         auto *line = new QHBoxLayout;
-        line->addWidget(radio);
-        line->addStretch();
-        line->addWidget(details);
+        line->addLayout(choice, 1);
+        line->addWidget(details, 0, Qt::AlignTop);
         rows->addLayout(line);
         m_group->addButton(radio, m_radios.size());
         m_radios << radio;
+        m_descriptions << text;
         m_details << details;
         m_shownIds << id;
     }
+    rows->addStretch();
+    auto *scroll = new QScrollArea(projectBox);
+    scroll->setObjectName(QStringLiteral("saOfferedDefects"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(offered);
+    auto *projectLayout = new QVBoxLayout(projectBox);
+    projectLayout->addWidget(scroll);
 
     connect(m_newButton, &QPushButton::clicked, this, &WOXDataImportDefectAssignDialog::slotNewDefectClicked);
     connect(m_assignButton, &QPushButton::clicked, this, &WOXDataImportDefectAssignDialog::slotAssignDefectClicked);
@@ -107,6 +136,8 @@ WOXDataImportDefectAssignDialog::WOXDataImportDefectAssignDialog(WOXProject *pro
     buttons->addWidget(m_newButton);
     buttons->addWidget(m_assignButton);
     layout->addLayout(buttons);
+    layout->setStretchFactor(projectBox, 1);
+    resizeWithinScreen(this, sizeHint().width(), sizeHint().height());
 }
 
 void WOXDataImportDefectAssignDialog::slotAssignDefectClicked()
@@ -159,6 +190,9 @@ bool WOXDataImportDefectAssignDialog::eventFilter(QObject *object, QEvent *event
         const int index = m_details.indexOf(qobject_cast<QPushButton *>(object));
         if (index >= 0)
             showDefectDetails(m_shownIds.at(index));
+        const int described = m_descriptions.indexOf(qobject_cast<QLabel *>(object));
+        if (described >= 0)
+            m_radios.at(described)->setChecked(true);
     }
     return false;
 }

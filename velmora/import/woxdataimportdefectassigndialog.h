@@ -2,13 +2,15 @@
 // During the update import: a diary defect that matches no defect of the project is either
 // imported as a new defect or assigned to one of the offered project defects, which is then
 // updated from it. The dialog only collects the decision; "Details" shows all fields of an
-// offered project defect.
+// offered project defect. Descriptions wrap and the offered defects scroll, so that the dialog
+// fits the screen however long they are and however many there are.
 #include "ostreldefectrecord.h"
 
 #include <QDialog>
 #include <QList>
 
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class WOXProject;
@@ -22,7 +24,9 @@ public:
     // -1 closed without a decision, 0 import as a new defect, else the chosen project defect.
     int assignedDefectId() const { return m_assignedDefectId; }
     QList<int> shownDefectIds() const { return m_shownIds; }
+    // Per offered defect: its choice ("Mangel 0005:") and its description below it.
     QList<QRadioButton *> radioButtons() const { return m_radios; }
+    QList<QLabel *> descriptionLabels() const { return m_descriptions; }
     QList<QPushButton *> detailsButtons() const { return m_details; }
     QPushButton *newDefectButton() const { return m_newButton; }
     QPushButton *assignButton() const { return m_assignButton; }
@@ -44,6 +48,7 @@ private:
     WOXProject *m_project;
     QList<int> m_shownIds;
     QList<QRadioButton *> m_radios;
+    QList<QLabel *> m_descriptions;
     QList<QPushButton *> m_details;
     QButtonGroup *m_group = nullptr;
     QPushButton *m_newButton;

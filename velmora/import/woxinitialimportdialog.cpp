@@ -1,5 +1,8 @@
 #include "woxinitialimportdialog.h"
 
+#include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
@@ -42,6 +45,12 @@ WOXInitialImportDialog::WOXInitialImportDialog(const QString &text, QWidget *par
     outer->addLayout(content);
     outer->addSpacing(10);
     outer->addLayout(buttons);
+
+    // The text's own lines where they fit the screen; a long diary name wraps at its width.
+    const QSize natural = sizeHint();
+    m_label->setWordWrap(true);
+    const int width = qMin(natural.width(), availableScreenSize().width());
+    resizeWithinScreen(this, width, qMax(natural.height(), heightForWidth(width)));
 
     connect(m_automatic, &QCheckBox::stateChanged, this, &WOXInitialImportDialog::slotAutomaticImportStateChanged);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "windowport.h"
 #include "ovxlanguagecode.h"
+#include "ovxwidgethelpers.h"
 #include "woxkeys.h"
 #include "woxtooltips.h"
 
@@ -110,6 +111,7 @@ WOXCompanyDialog::WOXCompanyDialog(QWidget *parent)
     setWindowTitle(tr("Gewerk / Baufirma anlegen"));
     setToolTip(tr("Gewerk / Baufirma anlegen"));
     resize(width(), 180);
+    keepLayoutWhole(this);
     m_leCompany->setFocus(Qt::OtherFocusReason);
     setToolTip(helpToolTipsActive() ? WOXTooltips::instance()->text(HelpText) : QString());
 }

@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
 #include "ovxpendingchanges.h"
 #include "woxcompanyimportselectdialog.h"
 #include "woxhelpers.h"
@@ -127,6 +128,7 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
     connect(m_tvCompanies->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &WOXMasterDataDialog::slotScrollAfterSorting);
 
+    keepLayoutWhole(this);
     ovx::restoreStoredGeometry(this, GeometryKey);
     connect(m_pbImport, &QPushButton::clicked, this, &WOXMasterDataDialog::slotImportCompanyData);
     connect(this, &QDialog::rejected, this, &WOXMasterDataDialog::actionRevert);

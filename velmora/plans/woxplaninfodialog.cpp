@@ -3,6 +3,7 @@
 #include "windowport.h"
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
 #include "ovxpicture.h"
 #include "woxhelpers.h"
 #include "ovxfiledialogs.h"
@@ -66,6 +67,8 @@ WOXPlanInfoDialog::WOXPlanInfoDialog(WOXProject *project, int defectId, QWidget 
                 &WOXPlanInfoDialog::rowChanged);
     auto *assign = findChild<QPushButton *>(QStringLiteral("pbAssignPlanToDefect"));
     assign->setVisible(assignMode());
+    // The buttons of the assignment need more than the fixed minimum in some languages.
+    keepLayoutWhole(this);
     clearPreview();
     (assignMode() ? assign : findChild<QPushButton *>(QStringLiteral("pbClose")))->setDefault(true);
     findChild<QPushButton *>(QStringLiteral("pbPlanSize"))->setEnabled(hasWoxSizeSettings());
