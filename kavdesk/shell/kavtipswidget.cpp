@@ -2,6 +2,7 @@
 
 #include "ovxdatatextedit.h"
 #include "ovxstorednumber.h"
+#include "ovxwidgethelpers.h"
 #include "kavconstants.h"
 #include "kavhelp.h"
 #include "opener.h"
@@ -66,10 +67,8 @@ KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode, KAVWelcomeLinks 
     connect(m_pushButtonNext, &QPushButton::clicked, this, &KAVTipsWidget::showNext);
     connect(m_pushButtonClose, &QPushButton::clicked, this, &QDialog::accept);
     showNextTip();
-    // The check box and the buttons stay whole in every language: the dialog is at least as
-    // wide as its bottom row needs.
-    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
-    resize(size().expandedTo(minimumSize()));
+    // The check box and the buttons stay whole in every language.
+    keepLayoutWhole(this);
 }
 
 void KAVTipsWidget::setupUi()
