@@ -5,10 +5,10 @@
 //                                    after opening takes a second), writes the value as the
 //                                    meta key "content" into its working copy at once, prints
 //                                    "written" and keeps it open until its standard input closes;
-//   diarychild moved <diary> <value> opens the diary; once the working copy's flush after
-//                                    opening starts, prints "flushing" and lets it wait for a
-//                                    line on standard input (the test moves the diary's folder
-//                                    meanwhile); then as write.
+//   diarychild moved <diary> <value> opens the diary; once the open has ended and the working
+//                                    copy's flush after it started, prints "flushing" and lets
+//                                    the flush wait for a line on standard input (the test moves
+//                                    the diary's folder meanwhile); then as write.
 //   diarychild save <diary> <value> [stop]
 //                                    opens the diary, writes the value as the meta key
 //                                    "content", prints "saving" and saves; prints "saved". With
@@ -51,6 +51,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QSemaphore>
 #include <QSqlQuery>
 
 #include <unistd.h>
@@ -104,9 +105,12 @@ int main(int argc, char **argv)
     }
     if (mode == QLatin1String("write"))
         ovx::BackgroundFlush::setBeforeFlushHook([] { ::sleep(1); });
+    // The flush starts before the open ends: "flushing" is said once both happened, so that the
+    // folder moves after the open, while the copy is still on its way.
+    static QSemaphore flushStarted;
     if (mode == QLatin1String("moved"))
         ovx::BackgroundFlush::setBeforeFlushHook([] {
-            say("flushing");
+            flushStarted.release();
             for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin)) {
             }
         });
@@ -116,6 +120,10 @@ int main(int argc, char **argv)
         bool reportFailure = true;
         if (!document.open(path, reportFailure))
             return 3;
+        if (mode == QLatin1String("moved")) {
+            flushStarted.acquire();
+            say("flushing");
+        }
         if (mode == QLatin1String("pictures") && argc > 3) {
             KAVDocumentImages &images = document.images();
             const int imageId = images.allImageIds().value(0);
