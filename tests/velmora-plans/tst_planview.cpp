@@ -328,6 +328,9 @@ private slots:
     // kilobytes (its items, its rows and its document), not a copy of its text's glyph outlines.
     void eachMarkerTakesLittleMemory()
     {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("The address sanitizer's allocator takes several times the program's own memory per allocation");
+#endif
         const auto peakOf = [](int markers) {
             const ovxtest::MeasuredRun run = ovxtest::runMeasured(ovxtest::buildDir() + QStringLiteral("/tests/planchild"),
                                                                   {QString::number(markers)},
