@@ -212,15 +212,18 @@ void OutputFile::discard()
     m_temporary.clear();
 }
 
-bool writeOutputFile(const QString &target, const QByteArray &bytes, QString *error)
+namespace {
+// Opens the output file, lets fill write its temporary file and puts it in place; the reason of the
+// step that failed goes to error.
+template<typename Fill>
+bool fillOutputFile(const QString &target, Fill fill, QString *error)
 {
     OutputFile out(target);
-    QFileDevice *device = out.open() ? out.device() : nullptr;
     QString reason;
-    if (!device)
+    if (!out.open())
         reason = out.errorString();
-    else if (device->write(bytes) != bytes.size())
-        reason = device->errorString();
+    else if (!fill(out, &reason))
+        out.discard();
     else if (out.commit())
         return true;
     else
@@ -228,6 +231,18 @@ bool writeOutputFile(const QString &target, const QByteArray &bytes, QString *er
     if (error)
         *error = reason;
     return false;
+}
+} // namespace
+
+bool writeOutputFile(const QString &target, const QByteArray &bytes, QString *error)
+{
+    return fillOutputFile(target, [&bytes](OutputFile &out, QString *reason) {
+        QFileDevice *device = out.device();
+        if (device && device->write(bytes) == bytes.size())
+            return true;
+        *reason = device ? device->errorString() : out.errorString();
+        return false;
+    }, error);
 }
 
 bool isReplaceableFile(const QString &path)
@@ -241,20 +256,10 @@ bool isReplaceableFile(const QString &path)
 
 bool copyToOutputFile(const QString &source, const QString &target, QString *error)
 {
-    OutputFile out(target);
-    QString reason;
-    if (!out.open())
-        reason = out.errorString();
     // The copy takes the permission bits of its source.
-    else if (!copyFileContent(source, out.temporaryPath(), true, &reason))
-        out.discard();
-    else if (out.commit())
-        return true;
-    else
-        reason = out.errorString();
-    if (error)
-        *error = reason;
-    return false;
+    return fillOutputFile(target, [&source](OutputFile &out, QString *reason) {
+        return copyFileContent(source, out.temporaryPath(), true, reason);
+    }, error);
 }
 
 std::unique_ptr<QFile> openOutputInPlace(const QString &path, QIODevice::OpenMode mode, QString *reason)
